@@ -7,7 +7,7 @@
 //                                   made and written as the request's JSON text
 #include "common/core/json_library.h"
 #include "data/models/inventory/audit_operations.h"
-#include "presentation/features/inventory/types/extensions.h"
+#include "presentation/features/inventory/audit/audit_counted_rows.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,7 +16,7 @@
 #include "data/models/inventory/ingredient_operations.h"
 #include "data/remote/inventory/demo_inventory.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
-#include "data/repositories/inventory/audit_repository.h"
+#include "data/repositories/inventory/audit/audit_repository.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 

@@ -37,7 +37,7 @@ Q_IMPORT_QML_PLUGIN(Pos_WidgetsPlugin)
 
 namespace {
 
-constexpr char kField[] = POS_SOURCE_DIR "/src/presentation/features/inventory/screens/reports/ReportChoiceField.qml";
+constexpr char kField[] = POS_SOURCE_DIR "/src/presentation/features/inventory/common/ReportChoiceField.qml";
 
 std::map<std::string, std::vector<double>>& samples() {
     static std::map<std::string, std::vector<double>> s;

@@ -10,7 +10,7 @@ void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/inventory"), [](const RouteSettings& s, const RouteEnvironment&) {
         return RoutePage{s.name,
                          QStringLiteral("inventory"),
-                         Routes::qmlUrl(QStringLiteral("InventoryRootScreen.qml"), QString::fromLatin1(kModule)),
+                         Routes::qmlUrl(QStringLiteral("shell/InventoryRootScreen.qml"), QString::fromLatin1(kModule)),
                          {},
                          RouteTransition::standard};
     });

@@ -1,7 +1,7 @@
 #pragma once
 // The inventory section: the application route "/inventory", whose root screen registers the
-// section's repositories and holders on its first opening (di/inventory_di.h) and runs every
-// inventory page on a nested navigator of its own (routes/inventory_navigator.h).
+// section's repositories and holders on its first opening (shell/inventory_di.h) and runs every
+// inventory page on a nested navigator of its own (shell/inventory_navigator.h).
 namespace pos {
 class RouteRegistry;
 namespace inventory_feature {

@@ -1,0 +1,212 @@
+#include "data/repositories/inventory/audit/audit_repository.h"
+
+#include "common/core/json_library.h"
+#include "common/log/log_categories.h"
+#include "common/log/logger.h"
+#include "data/models/inventory/audit_operations.h"
+#include "data/models/inventory/graphql_call_shape.h"
+#include "data/models/inventory/ingredient_operations.h"
+
+#include <QSet>
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+namespace pos::inventory {
+
+namespace {
+
+using gql::CallShape;
+using gql::CallText;
+
+// A result row turned into its JSON form and read back as the audit record: the record holds
+// exactly what the query selected.
+template <class Record, class Row>
+Record auditRecordOf(const Row& row) {
+    return Record::fromJson(json::Json(row.toJson()));
+}
+
+}  // namespace
+
+// ---- the list ------------------------------------------------------------------------------
+
+QCoro::Task<AuditListResult> AuditRepositoryImpl::getAudits(AuditsQuery query) {
+    Variables$Query$GetAudits::Args args;
+    args.start = query.start;
+    args.limit = query.limit;
+    args.sort = query.sort;
+    args.filter = query.filter;
+    args.warehouseId = query.warehouseId;
+    if (query.status) args.status = value(*query.status);
+    const Options$Query$GetAudits options{Variables$Query$GetAudits(args)};
+    const auto result = co_await query$GetAudits(client_, options);
+    const qint64 start = query.start;
+    const CallText text{QStringLiteral("Failed to load audits: "), true};
+    // A row whose status names none of the three fails the read of the whole page.
+    auto page = gql::settle<AuditListResult>(
+        CallShape::page, result,
+        [start](const Query$GetAudits& data) {
+            AuditListResult out;
+            out.audits.reserve(data.getAudits.data.size());
+            for (const auto& row : data.getAudits.data) out.audits.push_back(auditRecordOf<AuditModel>(row));
+            out.total = data.getAudits.total;
+            out.hasReachMax = out.audits.empty() || start + qint64(out.audits.size()) >= out.total;
+            return out;
+        },
+        text);
+    if (!page.value) {
+        AuditListResult failed = AuditListResult::empty();
+        failed.failure = page.failure.value_or(gql::noDataText());
+        co_return failed;
+    }
+    co_return std::move(*page.value);
+}
+
+QCoro::Task<bool> AuditRepositoryImpl::deleteAudit(QString id) {
+    const Options$Mutation$DeleteInventoryAudit options{Variables$Mutation$DeleteInventoryAudit({.id = id})};
+    const auto result = co_await mutate$DeleteInventoryAudit(client_, options);
+    const CallText text{QStringLiteral("Delete audit failed: ")};
+    co_return gql::settle<bool>(
+        CallShape::answerFlag, result, [](const Mutation$DeleteInventoryAudit& r) { return r.deleteInventoryAudit; }, text)
+        .value.value_or(false);
+}
+
+QCoro::Task<gql::CallOutcome<bool>> AuditRepositoryImpl::balanceAudit(QString id) {
+    const Input$UpdateBalanceAuditRequest input({.id = id});
+    const Options$Mutation$UpdateBalanceAudit options{Variables$Mutation$UpdateBalanceAudit({.request = input})};
+    const auto result = co_await mutate$UpdateBalanceAudit(client_, options);
+    const CallText text{QStringLiteral("Balance audit failed: ")};
+    co_return gql::settle<bool>(
+        CallShape::answerFlag, result, [](const Mutation$UpdateBalanceAudit& r) { return r.updateBalanceAudit; }, text);
+}
+
+// ---- one audit -----------------------------------------------------------------------------
+
+namespace {
+
+// One page of a warehouse's stock; nothing when the answer holds no data.
+QCoro::Task<std::optional<std::vector<IngredientQuantityModel>>> auditStockPage(gql::Client& client, QString warehouseId,
+                                                                                qint64 start) {
+    const Options$Query$GetIngredientQuantityByWarehouseId options{Variables$Query$GetIngredientQuantityByWarehouseId(
+        {.start = start, .limit = kAuditStockPage, .warehouseId = warehouseId})};
+    const auto result = co_await query$GetIngredientQuantityByWarehouseId(client, options);
+    const CallText text{QStringLiteral("Failed to load the warehouse stock: ")};
+    auto page = gql::settle<std::vector<IngredientQuantityModel>>(
+        CallShape::readRethrown, result,
+        [](const Query$GetIngredientQuantityByWarehouseId& data) {
+            std::vector<IngredientQuantityModel> rows;
+            rows.reserve(data.getIngredientQuantityByWarehouseId.size());
+            for (const auto& row : data.getIngredientQuantityByWarehouseId)
+                rows.push_back(auditRecordOf<IngredientQuantityModel>(row));
+            return rows;
+        },
+        text);
+    co_return std::move(page.value);
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::getIngredientQuantityByWarehouseId(
+    QString warehouseId) {
+    std::vector<IngredientQuantityModel> all;
+    // A back end that ignored the start would send the same rows again: a page that brings no
+    // ingredient not seen before ends the read.
+    QSet<QString> seen;
+    // The first page alone (most warehouses fit in it); after a full one, the next pages are
+    // asked at once, twice as many each round up to kAuditStockPagesAtOnce, and read in order
+    // until the first short page.
+    qint64 start = 0;
+    for (qint64 round = 1;; round = std::min(round * 2, kAuditStockPagesAtOnce)) {
+        std::vector<QCoro::Task<std::optional<std::vector<IngredientQuantityModel>>>> asked;
+        asked.reserve(std::size_t(round));
+        for (qint64 i = 0; i < round; ++i) asked.push_back(auditStockPage(client_, warehouseId, start + i * kAuditStockPage));
+        bool more = true;
+        std::exception_ptr failure;
+        for (auto& pending : asked) {
+            // Every page asked is awaited, also after the end or a failure, so none outlives the
+            // read; the first failure is the read's.
+            std::optional<std::vector<IngredientQuantityModel>> page;
+            try {
+                page = co_await std::move(pending);
+            } catch (...) {
+                if (!failure && more) failure = std::current_exception();
+                more = false;
+            }
+            if (!more) continue;
+            if (!page) {  // no data: nothing more to read
+                more = false;
+                continue;
+            }
+            const auto received = qint64(page->size());
+            bool anyNew = false;
+            for (const auto& row : *page) anyNew = anyNew || !seen.contains(row.ingredientId.value_or(QString()));
+            if (!anyNew && received > 0) {
+                more = false;
+                continue;
+            }
+            for (auto& row : *page) {
+                seen.insert(row.ingredientId.value_or(QString()));
+                all.push_back(std::move(row));
+            }
+            start += received;
+            if (received < kAuditStockPage) more = false;
+        }
+        if (failure) std::rethrow_exception(failure);
+        if (!more) break;
+    }
+    co_return all;
+}
+
+QCoro::Task<std::optional<InventoryAuditModel>> AuditDetailRepositoryImpl::getInventoryAudit(QString id) {
+    const Options$Query$GetInventoryAudit options{Variables$Query$GetInventoryAudit({.id = id})};
+    const auto result = co_await query$GetInventoryAudit(client_, options);
+    // The back end answers a null audit for an id it does not know: none, not a failure.
+    if (!result.hasException() && result.data()) {
+        const auto& data = *result.data();
+        const auto it = data.is_object() ? data.find("getInventoryAudit") : data.end();
+        if (it == data.end() || it->is_null()) co_return std::nullopt;
+    }
+    const CallText text{QStringLiteral("Failed to load the audit: ")};
+    auto audit = gql::settle<InventoryAuditModel>(
+        CallShape::readRethrown, result,
+        [](const Query$GetInventoryAudit& data) { return auditRecordOf<InventoryAuditModel>(data.getInventoryAudit); }, text);
+    co_return std::move(audit.value);
+}
+
+QCoro::Task<gql::CallOutcome<bool>> AuditDetailRepositoryImpl::updateBalanceAudit(QString id) {
+    const Input$UpdateBalanceAuditRequest input({.id = id});
+    const Options$Mutation$UpdateBalanceAudit options{Variables$Mutation$UpdateBalanceAudit({.request = input})};
+    const auto result = co_await mutate$UpdateBalanceAudit(client_, options);
+    const CallText text{QStringLiteral("Update balance audit failed: ")};
+    co_return gql::settle<bool>(
+        CallShape::answerFlag, result, [](const Mutation$UpdateBalanceAudit& r) { return r.updateBalanceAudit; }, text);
+}
+
+QCoro::Task<bool> AuditDetailRepositoryImpl::createAudit(std::vector<InventoryAuditItemModel> items, QString name,
+                                                         StatusAuditEnum status, QString warehouseId) {
+    const Input$CreateInventoryAuditRequest input(
+        {.name = name, .warehouseId = warehouseId, .status = value(status), .inventoryAuditItems = createAuditItemInputs(items)});
+    const Options$Mutation$CreateInventoryAudit options{Variables$Mutation$CreateInventoryAudit({.request = input})};
+    const auto result = co_await mutate$CreateInventoryAudit(client_, options);
+    const CallText text{QStringLiteral("Create audit failed: ")};
+    co_return gql::settle<bool>(
+        CallShape::answerFlag, result, [](const Mutation$CreateInventoryAudit& r) { return r.createInventoryAudit; }, text)
+        .value.value_or(false);
+}
+
+QCoro::Task<bool> AuditDetailRepositoryImpl::updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
+                                                         StatusAuditEnum status, QString warehouseId) {
+    const Input$UpdateInventoryAuditRequest input({.name = name,
+                                                   .warehouseId = warehouseId,
+                                                   .status = value(status),
+                                                   .inventoryAuditItems = createAuditItemInputs(items),
+                                                   .id = id});
+    const Options$Mutation$UpdateInventoryAudit options{Variables$Mutation$UpdateInventoryAudit({.request = input})};
+    const auto result = co_await mutate$UpdateInventoryAudit(client_, options);
+    const CallText text{QStringLiteral("Update audit failed: ")};
+    co_return gql::settle<bool>(
+        CallShape::answerFlag, result, [](const Mutation$UpdateInventoryAudit& r) { return r.updateInventoryAudit; }, text)
+        .value.value_or(false);
+}
+
+}  // namespace pos::inventory

@@ -1,0 +1,112 @@
+#include "presentation/features/inventory/audit/audit_row.h"
+
+#include "common/core/clock.h"
+#include "common/utils/date_time_utils.h"
+#include "generated/s.h"
+
+#include <cmath>
+
+namespace pos::inventory {
+
+namespace {
+
+const WarehouseModel* listWarehouseOf(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses) {
+    for (const WarehouseModel& w : warehouses)
+        if (w.id == audit.warehouseId) return &w;
+    return nullptr;
+}
+
+bool listWarehouseDeleted(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses) {
+    const WarehouseModel* w = listWarehouseOf(audit, warehouses);
+    return w && w->deletedAt.has_value();
+}
+
+QString auditRowDate(const DateTime& at) { return DateTimeUtils::getDate(at, QStringLiteral("MM/dd/yyyy, HH:mm")); }
+
+}  // namespace
+
+bool auditCanDelete(const AuditModel& audit) { return audit.status != StatusAuditEnum::balance; }
+
+bool auditCanModify(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses) {
+    if (audit.status == StatusAuditEnum::balance) return false;
+    return !listWarehouseDeleted(audit, warehouses);
+}
+
+bool auditCanBalance(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses) {
+    if (audit.status != StatusAuditEnum::success) return false;
+    if (listWarehouseDeleted(audit, warehouses)) return false;
+    if (!audit.inventoryAuditItems || audit.inventoryAuditItems->empty()) return false;
+    for (const AuditItemModel& item : *audit.inventoryAuditItems)
+        if (item.active != true) return false;
+    return true;
+}
+
+std::optional<AuditRowWarehouse> auditRowWarehouse(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses) {
+    const WarehouseModel* listed = listWarehouseOf(audit, warehouses);
+    QString name;
+    if (listed && listed->name) name = *listed->name;
+    else if (audit.warehouse && audit.warehouse->name) name = *audit.warehouse->name;
+    if (name.isEmpty()) return std::nullopt;
+    const bool deleted = (listed && listed->deletedAt) || (audit.warehouse && audit.warehouse->deletedAt);
+    return AuditRowWarehouse{name, deleted};
+}
+
+QString auditDifferenceTotal(const AuditModel& audit) {
+    double sum = 0;
+    if (audit.inventoryAuditItems)
+        for (const AuditItemModel& item : *audit.inventoryAuditItems) sum += item.differenceQty.value_or(0);
+    double rounded = std::round(sum * 100.0) / 100.0;
+    if (rounded == 0) rounded = 0;  // no "-0.0"
+    QString text = QString::number(rounded, 'g', 17);
+    // The shortest text that reads back as the rounded number.
+    for (int digits = 1; digits <= 17; ++digits) {
+        const QString shorter = QString::number(rounded, 'g', digits);
+        if (shorter.toDouble() == rounded) {
+            text = shorter;
+            break;
+        }
+    }
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
+    return text;
+}
+
+QString auditChipText(const QString& text) {
+    return text.size() > 28 ? text.left(28) + QStringLiteral("…") : text;
+}
+
+QVariantMap auditRowCard(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses) {
+    const S& s = S::current();
+    QString key, strong = QStringLiteral("#7A838C"), light = QStringLiteral("#E9EAEC");
+    if (audit.status) {
+        key = value(*audit.status);
+        switch (*audit.status) {
+        case StatusAuditEnum::draft: strong = QStringLiteral("#005BAA"); light = QStringLiteral("#EAF7FE"); break;
+        case StatusAuditEnum::success: strong = QStringLiteral("#FB7331"); light = QStringLiteral("#FEE3D6"); break;
+        case StatusAuditEnum::balance: strong = QStringLiteral("#13CE66"); light = QStringLiteral("#EDF9E7"); break;
+        }
+    }
+    const auto warehouse = auditRowWarehouse(audit, warehouses);
+    const QString difference = auditDifferenceTotal(audit);
+    const int items = audit.inventoryAuditItems ? static_cast<int>(audit.inventoryAuditItems->size()) : 0;
+    return {
+        {QStringLiteral("id"), audit.id.value_or(QString())},
+        {QStringLiteral("name"), audit.name.value_or(QStringLiteral("—"))},
+        {QStringLiteral("statusKey"), key},
+        {QStringLiteral("statusTitle"), audit.status ? title(*audit.status, s) : QString()},
+        {QStringLiteral("strong"), strong},
+        {QStringLiteral("light"), light},
+        {QStringLiteral("warehouseShown"), warehouse.has_value()},
+        {QStringLiteral("warehouseText"), warehouse ? auditChipText(warehouse->name) : QString()},
+        {QStringLiteral("warehouseDeleted"), warehouse && warehouse->deleted},
+        {QStringLiteral("createdText"), auditChipText(auditRowDate(audit.createdAt.value_or(appClock().now())))},
+        {QStringLiteral("itemsText"), auditChipText(s.numberIngredients(items))},
+        {QStringLiteral("differenceText"), auditChipText(s.differenceValue() + QStringLiteral(": ") + difference)},
+        {QStringLiteral("differenceZero"), difference == QStringLiteral("0.0")},
+        {QStringLiteral("balanceText"), audit.balanceDate ? auditChipText(auditRowDate(*audit.balanceDate)) : QString()},
+        {QStringLiteral("canModify"), auditCanModify(audit, warehouses)},
+        {QStringLiteral("canBalance"), auditCanBalance(audit, warehouses)},
+        {QStringLiteral("canDelete"), auditCanDelete(audit)},
+    };
+}
+
+}  // namespace pos::inventory

@@ -1,0 +1,337 @@
+#include "presentation/features/inventory/dashboard/inventory_dashboard_view_model.h"
+
+#include "common/core/async.h"
+#include "common/utils/date_time_utils.h"
+#include "common/utils/money_format.h"
+#include "generated/message_runtime.h"
+#include "generated/s.h"
+#include "presentation/features/inventory/common/holder_source.h"
+#include "presentation/features/inventory/dashboard/inventory_dashboard_cubit.h"
+#include "presentation/features/inventory/shell/inventory_navigator.h"
+#include "presentation/features/inventory/shell/inventory_route_args.h"
+#include "shell/services/registry_lookup.h"
+
+#include <QColor>
+#include <QMap>
+#include <cmath>
+
+namespace pos::inventory {
+
+namespace DashboardFigures {
+
+std::optional<double> change(double current, double previous) {
+    if (previous == 0) return std::nullopt;
+    return (current - previous) / previous * 100.0;
+}
+
+QString badgeText(double change) { return QString::number(std::abs(change), 'f', 1) + QLatin1Char('%'); }
+
+QList<qreal> barFractions(const QList<qreal>& values) {
+    qreal top = 0.0;
+    for (const qreal v : values)
+        if (v > top) top = v;  // a value that is no number never wins
+    if (!(top > 0)) top = 1.0;
+    QList<qreal> out;
+    out.reserve(values.size());
+    for (const qreal v : values) {
+        const qreal f = v / top;
+        out << (f > 0 ? f : 0.02);  // an empty warehouse still shows a sliver
+    }
+    return out;
+}
+
+qreal columnWidth(int columns, qreal available) {
+    if (columns <= 0) return available;
+    if (columns * 100.0 > available) return 100.0;
+    return available / columns;
+}
+
+}  // namespace DashboardFigures
+
+namespace {
+
+QColor dashboardColor(quint32 argb) { return QColor::fromRgba(argb); }
+
+QString dashboardPeriodTitle(DashboardPeriod period) {
+    const S& s = S::current();
+    switch (period) {
+    case DashboardPeriod::last7Days: return s.invDashboardPeriod7Days();
+    case DashboardPeriod::thisMonth: return s.invDashboardPeriodThisMonth();
+    case DashboardPeriod::lastMonth: return s.invDashboardPeriodLastMonth();
+    }
+    return {};
+}
+
+QString dashboardStatusName(WarningStockStatusEnum status) {
+    switch (status) {
+    case WarningStockStatusEnum::inStock: return QStringLiteral("inStock");
+    case WarningStockStatusEnum::warningStock: return QStringLiteral("warningStock");
+    case WarningStockStatusEnum::outOfStock: return QStringLiteral("outOfStock");
+    case WarningStockStatusEnum::unknown: break;
+    }
+    return QStringLiteral("unknown");
+}
+
+bool dashboardOutgoing(const std::optional<TransactionTypeEnum>& type) {
+    if (!type) return false;
+    switch (*type) {
+    case TransactionTypeEnum::transferFromWarehousesToVendors:
+    case TransactionTypeEnum::transferFromWarehousesToWarehouses:
+    case TransactionTypeEnum::transferFromWarehousesToDestruction:
+    case TransactionTypeEnum::transferFromWarehousesToLost:
+    case TransactionTypeEnum::transferFromWarehousesToOrder:
+    case TransactionTypeEnum::transferFromWarehousesToBalance: return true;
+    default: return false;
+    }
+}
+
+quint32 dashboardRankColor(int rank) {
+    switch (rank) {
+    case 1: return 0xFFF59E0Bu;
+    case 2: return 0xFF94A3B8u;
+    case 3: return 0xFFCD7F32u;
+    default: return 0xFFA7ADB2u;
+    }
+}
+
+// The quantity in stock in the alert's first unit, with that unit's label.
+QString dashboardAlertQuantity(const WarningStockModel& alert) {
+    const std::optional<json::OJson> units(alert.measureUnits);
+    const QString unit = StockQuantityExt::effectiveUnit(std::nullopt, units);
+    const std::optional<json::OJson> stock(alert.inStock);
+    QString text = StockQuantityExt::formatQuantity(StockQuantityExt::quantity(stock, unit));
+    for (const auto& [code, label] : StockQuantityExt::unitChoices(units))
+        if (code == unit && !label.isEmpty()) return text + QLatin1Char(' ') + label;
+    return text;
+}
+
+}  // namespace
+
+void InventoryDashboardViewModel::setHolderSource(std::function<std::shared_ptr<InventoryDashboardCubit>()> source) {
+    HolderSource<InventoryDashboardViewModel, InventoryDashboardCubit>::override() = std::move(source);
+}
+
+InventoryDashboardViewModel::InventoryDashboardViewModel(QObject* parent)
+    : InventoryDashboardViewModel(HolderSource<InventoryDashboardViewModel, InventoryDashboardCubit>::get("Inventory dashboard"),
+                                  parent) {}
+
+InventoryDashboardViewModel::InventoryDashboardViewModel(std::shared_ptr<InventoryDashboardCubit> cubit, QObject* parent)
+    : QObject(parent), cubit_(std::move(cubit)) {
+    if (cubit_) watch_ = cubit_->listen([this](const InventoryDashboardState&) { Q_EMIT changed(); });
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
+}
+
+InventoryDashboardViewModel::~InventoryDashboardViewModel() {
+    messages::removeLanguageListener(this);
+    watch_ = {};
+    if (cubit_) cubit_->close();
+}
+
+const InventoryDashboardState* InventoryDashboardViewModel::state() const { return cubit_ ? &cubit_->state() : nullptr; }
+
+void InventoryDashboardViewModel::start() {
+    if (started_ || !cubit_) return;
+    started_ = true;
+    spawn(cubit_->loadData(), QStringLiteral("InventoryDashboardScreen"));
+}
+
+QString InventoryDashboardViewModel::content() const {
+    const auto* s = state();
+    if (!s || s->isLoading || !started_) return QStringLiteral("loading");
+    if (s->error) return QStringLiteral("error");
+    return QStringLiteral("content");
+}
+
+QString InventoryDashboardViewModel::errorText() const {
+    const auto* s = state();
+    return s && s->error ? QStringLiteral("Error: ") + *s->error : QString();
+}
+
+QVariantList InventoryDashboardViewModel::periodChips() const {
+    QVariantList out;
+    const auto* s = state();
+    for (const DashboardPeriod p : dashboardPeriodValues())
+        out << QVariantMap{{QStringLiteral("title"), dashboardPeriodTitle(p)},
+                           {QStringLiteral("selected"), s && s->selectedPeriod == p}};
+    return out;
+}
+
+QString InventoryDashboardViewModel::periodLine() const {
+    const auto* s = state();
+    const S& t = S::current();
+    return t.invDashboardCurrentPeriod() + QStringLiteral(": ") +
+           dashboardPeriodTitle(s ? s->selectedPeriod : DashboardPeriod::thisMonth) + QStringLiteral("  \u2022  ") +
+           t.invDashboardPrevPeriodLabel();
+}
+
+QVariantList InventoryDashboardViewModel::cards() const {
+    const auto* s = state();
+    if (!s) return {};
+    const S& t = S::current();
+    const QColor positive = dashboardColor(kPositive);
+    const QColor negative = dashboardColor(kNegative);
+    auto card = [&](const QString& title, const char* icon, const QString& value, const QColor& valueColor,
+                    const QString& subtitle, const QColor& subtitleColor, bool hasChange, const std::optional<double>& change) {
+        const bool ring = hasChange && s->isComparativeLoading;
+        const bool up = change && *change >= 0;
+        return QVariantMap{{QStringLiteral("title"), title},
+                           {QStringLiteral("icon"), QString::fromLatin1(icon)},
+                           {QStringLiteral("value"), value},
+                           {QStringLiteral("valueColor"), valueColor},
+                           {QStringLiteral("subtitle"), subtitle},
+                           {QStringLiteral("subtitleColor"), subtitleColor},
+                           {QStringLiteral("ring"), ring},
+                           {QStringLiteral("badge"), !ring && hasChange && change.has_value()},
+                           {QStringLiteral("badgeText"), change ? DashboardFigures::badgeText(*change) : QString()},
+                           {QStringLiteral("badgeUp"), up},
+                           {QStringLiteral("badgeColor"), up ? positive : negative}};
+    };
+    const QColor plain(QStringLiteral("#1D2939"));
+    const auto valueChange = DashboardFigures::change(s->currentPeriodInbound, s->previousPeriodInbound);
+    const auto txChange = DashboardFigures::change(double(s->currentPeriodTxCount), double(s->previousPeriodTxCount));
+    const qint64 out = s->warningStockSummary ? s->warningStockSummary->amountOutOfStock : 0;
+    const qint64 warning = s->warningStockSummary ? s->warningStockSummary->amountWarningStock : 0;
+    const qint64 low = out + warning;
+    const QColor lowColor = low == 0 ? positive : negative;
+    const qint64 transactions = s->currentPeriodTxCount < 1 ? qint64(s->recentTransactions.size()) : s->currentPeriodTxCount;
+    QString comparison = t.invDashboardRecentTransSub();
+    if (!s->isComparativeLoading && txChange)
+        comparison = (*txChange >= 0 ? QStringLiteral("\u2191 ") : QStringLiteral("\u2193 ")) +
+                     QString::number(std::abs(*txChange), 'f', 1) + QStringLiteral("% vs ") +
+                     QString::number(s->previousPeriodTxCount) + QLatin1Char(' ') + t.invDashboardVsPrevPeriod();
+    return {card(t.invDashboardTotalSkus(), "inventory_2", QString::number(s->totalSkus), plain, t.invDashboardTotalSkusSub(),
+                 positive, false, std::nullopt),
+            card(t.invDashboardTotalStockValue(), "payments", formatCurrency(s->totalStockValue, CurrencyFormat{.isCent = false}),
+                 plain, t.invDashboardTotalStockUnitsSub(), positive, true, valueChange),
+            card(t.invDashboardLowStockAlerts(), "warning", QString::number(low), lowColor,
+                 t.invDashboardLowStockAlertsSub(int(out), int(warning)), lowColor, false, std::nullopt),
+            card(t.invDashboardRecentTrans(), "swap_horiz", QString::number(transactions), plain, comparison,
+                 txChange && *txChange < 0 ? negative : positive, true, txChange)};
+}
+
+QVariantList InventoryDashboardViewModel::warehouses() const {
+    const auto* s = state();
+    if (!s) return {};
+    QList<qreal> values;
+    for (const auto& w : s->warehouseStockTotals) values << w.value;
+    const QList<qreal> fractions = DashboardFigures::barFractions(values);
+    QVariantList out;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const auto& w = s->warehouseStockTotals[size_t(i)];
+        out << QVariantMap{{QStringLiteral("name"), w.name},
+                           {QStringLiteral("valueText"), formatCurrency(w.value, CurrencyFormat{.isCent = false})},
+                           {QStringLiteral("fraction"), fractions[i]}};
+    }
+    return out;
+}
+
+QList<qreal> InventoryDashboardViewModel::chartValues() const {
+    const auto* s = state();
+    if (!s) return {};
+    // One point per shop-zone calendar day that has requests, in date order.
+    QMap<QString, qreal> perDay;
+    for (const auto& r : s->recentTransactions) {
+        if (!r.execDate) continue;
+        const QString day = DateTimeUtils::toShopTimeZone(*r.execDate).date().toString(QStringLiteral("yyyy-MM-dd"));
+        perDay[day] += r.totalAmount.value_or(0.0);
+    }
+    return perDay.values();
+}
+
+QVariantList InventoryDashboardViewModel::alerts() const {
+    const auto* s = state();
+    if (!s) return {};
+    QVariantList out;
+    for (const auto& a : s->alerts)
+        out << QVariantMap{
+            {QStringLiteral("name"), a.ingredientName},
+            {QStringLiteral("quantity"), dashboardAlertQuantity(a) + QLatin1Char(' ') + S::current().invDashboardLeft()},
+            {QStringLiteral("status"), dashboardStatusName(a.status)},
+            {QStringLiteral("color"), dashboardColor(a.status == WarningStockStatusEnum::outOfStock ? kNegative : kAmber)}};
+    return out;
+}
+
+bool InventoryDashboardViewModel::topLoading() const { return state() && state()->isTopIngredientsLoading; }
+
+bool InventoryDashboardViewModel::showTopRows() const {
+    const auto* s = state();
+    return s && (!s->topIngredients.empty() || s->isTopIngredientsLoading);
+}
+
+QVariantList InventoryDashboardViewModel::topIngredients() const {
+    const auto* s = state();
+    if (!s) return {};
+    qint64 top = 0;
+    for (const auto& row : s->topIngredients) top = std::max(top, row.transactionCount);
+    QVariantList out;
+    int rank = 0;
+    for (const auto& row : s->topIngredients) {
+        ++rank;
+        out << QVariantMap{
+            {QStringLiteral("rank"), rank},
+            {QStringLiteral("rankColor"), dashboardColor(dashboardRankColor(rank))},
+            {QStringLiteral("name"), row.ingredientName.isEmpty() ? QStringLiteral("-") : row.ingredientName},
+            {QStringLiteral("fraction"), top > 0 ? qreal(row.transactionCount) / qreal(top) : 0.0},
+            {QStringLiteral("countText"),
+             QString::number(row.transactionCount) + QLatin1Char(' ') + S::current().invDashboardTopIngTransactions()},
+            {QStringLiteral("statsText"), QStringLiteral("\u2205 ") + QString::number(row.medianQty, 'f', 1) +
+                                              QStringLiteral(" \u00B7 \u03A3 ") + QString::number(row.totalQty, 'f', 1)},
+            {QStringLiteral("last"), rank == int(s->topIngredients.size())}};
+    }
+    return out;
+}
+
+QVariantList InventoryDashboardViewModel::recent() const {
+    const auto* s = state();
+    if (!s) return {};
+    const S& t = S::current();
+    QVariantList out;
+    for (const auto& r : s->recentTransactions) {
+        const bool outgoing = dashboardOutgoing(r.transactionType);
+        const std::optional<QString>& party = outgoing ? r.destinationName : r.sourceName;
+        QString date = QStringLiteral("-");
+        if (r.execDate) {
+            const QDate d = DateTimeUtils::toShopTimeZone(*r.execDate).date();
+            date = QStringLiteral("%1/%2").arg(d.day()).arg(d.month());
+        }
+        const qsizetype lines = r.ingredients ? qsizetype(r.ingredients->size()) : 0;
+        out << QVariantMap{
+            {QStringLiteral("date"), date},
+            {QStringLiteral("outgoing"), outgoing},
+            {QStringLiteral("color"), dashboardColor(outgoing ? kNegative : kPositive)},
+            {QStringLiteral("arrow"), outgoing ? QStringLiteral("north_east") : QStringLiteral("south_west")},
+            {QStringLiteral("code"), r.code && !r.code->isEmpty() ? *r.code : QStringLiteral("-")},
+            {QStringLiteral("party"), party && !party->isEmpty() ? *party : QStringLiteral("-")},
+            {QStringLiteral("type"), r.transactionType ? title(*r.transactionType, t).toUpper() : QStringLiteral("UNK")},
+            {QStringLiteral("status"), r.status ? title(*r.status, t).toUpper() : QStringLiteral("-")},
+            {QStringLiteral("amount"), r.totalAmount ? formatCurrency(*r.totalAmount) : QString()},
+            {QStringLiteral("items"), lines > 0 ? QString::number(lines) : QString()}};
+    }
+    return out;
+}
+
+void InventoryDashboardViewModel::choosePeriod(int index) {
+    const auto& all = dashboardPeriodValues();
+    if (!cubit_ || index < 0 || index >= int(all.size())) return;
+    cubit_->setPeriod(all[size_t(index)]);
+}
+
+bool InventoryDashboardViewModel::topBarStacked(qreal width, bool smallDevice) const { return smallDevice || width < 620; }
+
+qreal InventoryDashboardViewModel::warehouseColumnWidth(qreal available, int columns) const {
+    return DashboardFigures::columnWidth(columns, available);
+}
+
+void InventoryDashboardViewModel::openAudit() {
+    InventoryNavigate::pushNamed(QStringLiteral("/audit/modify"), InventoryAuditModifyArgs{});
+}
+
+void InventoryDashboardViewModel::openImport() {
+    InventoryNavigate::pushNamed(QStringLiteral("/inbound/modify"), RequestInboundModifyArgs{});
+}
+
+void InventoryDashboardViewModel::openLostGoods() { InventoryNavigate::pushNamed(QStringLiteral("/lostGoods"), {}); }
+
+void InventoryDashboardViewModel::openWarehouses() { InventoryNavigate::pushNamed(QStringLiteral("/warehouses"), {}); }
+
+}  // namespace pos::inventory

@@ -1,0 +1,69 @@
+#include "presentation/features/inventory/master_data/ingredient/ingredient_card.h"
+
+#include "common/utils/money_format.h"
+#include "data/models/inventory/master_data.h"
+
+#include <QVariantList>
+#include <cmath>
+
+namespace pos::inventory {
+
+namespace {
+QVariantMap ingredientChip(const QString& kind, const QString& icon, const QString& text, const QString& color,
+                           bool tappable = false) {
+    return QVariantMap{{QStringLiteral("kind"), kind},
+                       {QStringLiteral("icon"), icon},
+                       {QStringLiteral("text"), IngredientCard::chipText(text)},
+                       {QStringLiteral("color"), color},
+                       {QStringLiteral("tappable"), tappable}};
+}
+}  // namespace
+
+QString IngredientCard::chipText(const QString& text) { return text.size() > 16 ? text.left(16) + QChar(0x2026) : text; }
+
+QString IngredientCard::money(double units) { return formatCurrency(units, CurrencyFormat{.isCent = false}); }
+
+QVariantMap IngredientCard::of(const IngredientModel& ingredient) {
+    const QString sku = ingredient.sku.value_or(QString());
+    const QString name = ingredient.name.value_or(QString());
+    QVariantList chips;
+    if (!sku.isEmpty())
+        chips << ingredientChip(QStringLiteral("sku"), QStringLiteral("qr_code"), sku, QStringLiteral("#5F6B7A"), true);
+    const QString measure = ingredient.purchaseMeasureUnit && ingredient.purchaseMeasureUnit->name
+                                ? *ingredient.purchaseMeasureUnit->name
+                                : QString();
+    if (!measure.isEmpty())
+        chips << ingredientChip(QStringLiteral("measure"), QStringLiteral("scale"), measure, QStringLiteral("#5F6B7A"));
+    const double warning = ingredient.warningStock.value_or(0);
+    if (warning > 0)
+        chips << ingredientChip(QStringLiteral("warning"), QStringLiteral("warning_amber"),
+                                QString::number(std::llround(warning)), QStringLiteral("#B7791F"));
+    const auto& measures = ingredient.recipeMeasures;
+    const qsizetype measureCount = measures ? qsizetype(measures->size()) : 0;
+    if (measureCount > 0)
+        chips << ingredientChip(QStringLiteral("measures"), QStringLiteral("menu"), QString::number(measureCount),
+                                QStringLiteral("#5F6B7A"));
+    const double cost = ingredient.costPerUnit.value_or(0);
+    if (cost > 0) {
+        chips << ingredientChip(QStringLiteral("cost"), QStringLiteral("payments"), money(cost), QStringLiteral("#2E7D32"));
+        if (measures) {
+            for (const auto& m : *measures) {
+                const double ratio = m.ratio.value_or(0);
+                if (ratio <= 0 || !m.measureUnit || !m.measureUnit->name) continue;
+                chips << ingredientChip(QStringLiteral("unitPrice"), QStringLiteral("swap_horiz"),
+                                        *m.measureUnit->name + QStringLiteral(": ") + money(cost / ratio),
+                                        QStringLiteral("#2E7D32"));
+            }
+        }
+    }
+    return QVariantMap{{QStringLiteral("id"), ingredient.id.value_or(QString())},
+                       {QStringLiteral("name"), name.isEmpty() ? QStringLiteral("—") : name},
+                       {QStringLiteral("active"), ingredient.active},
+                       {QStringLiteral("canDelete"), ingredient.canDelete.value_or(false)},
+                       {QStringLiteral("hasSku"), !sku.isEmpty()},
+                       {QStringLiteral("sku"), sku},
+                       {QStringLiteral("qrTitle"), name},
+                       {QStringLiteral("chips"), chips}};
+}
+
+}  // namespace pos::inventory

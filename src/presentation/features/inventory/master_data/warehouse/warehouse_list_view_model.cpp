@@ -1,0 +1,288 @@
+#include "presentation/features/inventory/master_data/warehouse/warehouse_list_view_model.h"
+
+#include "common/core/async.h"
+#include "common/core/bound_task.h"
+#include "common/log/log_categories.h"
+#include "common/log/logger.h"
+#include "common/utils/keyed_debounce.h"
+#include "common/utils/money_format.h"
+#include "data/repositories/inventory/master_data/master_data_repositories.h"
+#include "data/repositories/inventory/reports/inv_report_repository.h"
+#include "generated/s.h"
+#include "presentation/features/inventory/master_data/master_data_common.h"
+#include "presentation/features/inventory/master_data/master_data_detail_cubits.h"
+#include "presentation/features/inventory/master_data/warehouse/warehouse_card.h"
+#include "presentation/features/inventory/master_data/warehouse/warehouse_form_view_model.h"
+#include "shell/services/registry_lookup.h"
+#include "shell/services/shell_services.h"
+
+#include <exception>
+#include <optional>
+
+namespace pos::inventory {
+
+namespace {
+const QString kWarehouseSearchKey = QStringLiteral("search_warehouse");
+
+// The stock figures, or none when the read raised.
+QCoro::Task<std::optional<std::vector<WarehouseStockValueModel>>> readWarehouseStock(
+    std::shared_ptr<InvReportRepository> reports) {
+    std::optional<std::vector<WarehouseStockValueModel>> out;
+    if (!reports) co_return out;
+    try {
+        std::vector<WarehouseStockValueModel> rows = co_await reports->getWarehouseStockValues();
+        out = std::move(rows);
+    } catch (const std::exception& error) {
+        logger().w(QStringLiteral("warehouse stock values: ") + QString::fromUtf8(error.what()));
+    }
+    co_return out;
+}
+
+QVariantMap warehouseSummaryItem(const QString& label, const QString& value, const char* icon, const char* accent) {
+    return QVariantMap{{QStringLiteral("label"), label},
+                       {QStringLiteral("value"), value},
+                       {QStringLiteral("icon"), QString::fromLatin1(icon)},
+                       {QStringLiteral("accent"), QString::fromLatin1(accent)}};
+}
+}  // namespace
+
+struct WarehouseListViewModel::Loaded {
+    WarehousePageOutcome page;
+    std::optional<std::vector<WarehouseStockValueModel>> stock;
+};
+
+WarehouseListViewModel::WarehouseListViewModel(QObject* parent)
+    : WarehouseListViewModel(fromRegistry<WarehouseRepository>("warehouses"), fromRegistry<InvReportRepository>("warehouses"),
+                             parent) {}
+
+WarehouseListViewModel::WarehouseListViewModel(std::shared_ptr<WarehouseRepository> repository,
+                                               std::shared_ptr<InvReportRepository> reports, QObject* parent)
+    : QObject(parent), repository_(std::move(repository)), reports_(std::move(reports)), debounce_(new KeyedDebounce(this)) {
+    load();
+}
+
+WarehouseListViewModel::~WarehouseListViewModel() = default;
+
+void WarehouseListViewModel::setToasts(QObject* t) {
+    if (toasts_ == t) return;
+    toasts_ = t;
+    if (form_) form_->setToasts(t);
+    Q_EMIT toastsChanged();
+}
+
+void WarehouseListViewModel::setSearchText(const QString& text) {
+    if (text == searchText_) return;
+    searchText_ = text;
+    Q_EMIT searchTextChanged();
+    debounce_->run(kWarehouseSearchKey, std::chrono::milliseconds(kSearchDelayMs), [this] {
+        query_ = searchText_.toLower();
+        page_ = 1;
+        Q_EMIT changed();
+        load();
+    });
+}
+
+bool WarehouseListViewModel::searchPending() const { return debounce_->isPending(kWarehouseSearchKey); }
+void WarehouseListViewModel::flushSearch() { debounce_->flush(kWarehouseSearchKey); }
+
+void WarehouseListViewModel::load() {
+    if (!repository_) return;
+    const quint64 ticket = ++ticket_;
+    loading_ = true;
+    Q_EMIT changed();
+    const std::optional<QString> filter = query_.isEmpty() ? std::nullopt : std::optional<QString>(query_);
+    auto read = [](std::shared_ptr<WarehouseRepository> repository, std::shared_ptr<InvReportRepository> reports,
+                   std::optional<QString> f, qint64 limit, qint64 start) -> QCoro::Task<Loaded> {
+        // Both reads start before either is awaited.
+        QCoro::Task<WarehousePageOutcome> page = repository->getWarehouses(std::move(f), limit, start);
+        QCoro::Task<std::optional<std::vector<WarehouseStockValueModel>>> stock = readWarehouseStock(std::move(reports));
+        Loaded out;
+        out.page = co_await std::move(page);
+        out.stock = co_await std::move(stock);
+        co_return out;
+    };
+    startBound(this, read(repository_, reports_, filter, pageSize_, qint64(page_ - 1) * pageSize_),
+               [this, ticket](Loaded loaded) { apply(std::move(loaded), ticket); }, QStringLiteral("warehouse page"));
+}
+
+void WarehouseListViewModel::apply(Loaded loaded, quint64 ticket) {
+    // A newer load is under way: its answer is the one to show.
+    if (ticket != ticket_) return;
+    loading_ = false;
+    refreshing_ = false;
+    if (loaded.page.failed() || !loaded.page.value) {
+        failure_ = loaded.page.failure.value_or(gql::noDataText());
+        warehouses_.clear();
+        total_ = 0;
+    } else {
+        failure_.reset();
+        warehouses_ = std::move(loaded.page.value->warehouses);
+        total_ = loaded.page.value->total;
+    }
+    stock_.clear();
+    if (loaded.stock)
+        for (WarehouseStockValueModel& v : *loaded.stock) stock_[v.warehouseId] = std::move(v);
+    // A delete that emptied a page above the first: the page before it still has warehouses.
+    if (afterDelete_ && !failure_ && warehouses_.empty() && page_ > 1) {
+        afterDelete_ = false;
+        --page_;
+        load();
+        return;
+    }
+    afterDelete_ = false;
+    Q_EMIT changed();
+}
+
+QVariantList WarehouseListViewModel::cards() const {
+    QVariantList out;
+    for (const WarehouseModel& w : warehouses_) {
+        const auto it = w.id ? stock_.find(*w.id) : stock_.end();
+        out << WarehouseCard::of(w, it == stock_.end() ? nullptr : &it->second);
+    }
+    return out;
+}
+
+double WarehouseListViewModel::totalStockQty() const {
+    double sum = 0;
+    for (const auto& [id, v] : stock_) sum += v.totalIngredientCount;
+    return sum;
+}
+
+double WarehouseListViewModel::totalStockValue() const {
+    double sum = 0;
+    for (const auto& [id, v] : stock_) sum += v.totalStockValue;
+    return sum;
+}
+
+QVariantList WarehouseListViewModel::summary() const {
+    if (loading_ || warehouses_.empty()) return {};
+    int active = 0;
+    for (const WarehouseModel& w : warehouses_)
+        if (w.status == QLatin1String("active")) ++active;
+    const S& s = S::current();
+    return {warehouseSummaryItem(s.invWarehousesTitle(), QString::number(total_), "warehouse", "#FB7331"),
+            warehouseSummaryItem(s.invWarehousesStatusActive(), QString::number(active), "check_circle", "#13CE66"),
+            warehouseSummaryItem(s.invWarehousesSummaryStock(), MasterDataText::compactNumber(totalStockQty()), "inventory_2",
+                                 "#48C70C"),
+            warehouseSummaryItem(s.invWarehousesSummaryValue(),
+                                 formatCurrency(totalStockValue(), CurrencyFormat{.isCent = false}), "payments", "#FFC226")};
+}
+
+QString WarehouseListViewModel::emptyText() const {
+    const S& s = S::current();
+    if (failure_) return s.error();
+    return query_.isEmpty() ? s.invWarehousesNoWarehousesYet() : s.invWarehousesNoWarehousesFound();
+}
+
+QString WarehouseListViewModel::emptyHint() const {
+    const S& s = S::current();
+    if (failure_) return {};
+    return query_.isEmpty() ? s.invWarehousesAddWarehouse() : s.invWarehousesSearchPlaceholder();
+}
+
+QObject* WarehouseListViewModel::form() const { return form_; }
+
+void WarehouseListViewModel::setPage(int page) {
+    if (page < 1) return;
+    page_ = page;
+    load();
+}
+
+void WarehouseListViewModel::setPageSize(int size) {
+    if (size < 1) return;
+    pageSize_ = size;
+    page_ = 1;
+    load();
+}
+
+void WarehouseListViewModel::refresh() {
+    page_ = 1;
+    refreshing_ = true;
+    load();
+}
+
+QCoro::Task<bool> WarehouseListViewModel::deleteWarehouse(QString id) {
+    if (!repository_) co_return false;
+    auto run = [](std::shared_ptr<WarehouseDetailCubit> holder, QString warehouseId) -> QCoro::Task<bool> {
+        const bool deleted = co_await holder->deleteWarehouse(std::move(warehouseId));
+        holder->close();
+        co_return deleted;
+    };
+    bool deleted = false;
+    const auto apply = [this, &deleted](bool ok) {
+        deleted = ok;
+        if (ok) {
+            afterDelete_ = true;
+            load();
+            return;
+        }
+        showMasterDataError(toasts_, S::current().invWarehousesDeleteFailed());
+    };
+    QCoro::Task<bool> running = run(std::make_shared<WarehouseDetailCubit>(repository_), std::move(id));
+    co_await bound(this, std::move(running), apply);
+    co_return deleted;
+}
+
+void WarehouseListViewModel::remove(int index) {
+    if (index < 0 || index >= int(warehouses_.size())) return;
+    const WarehouseModel& w = warehouses_[size_t(index)];
+    const S& s = S::current();
+    if (WarehouseModelExt::isSyncStatus(w)) {
+        showMasterDataError(toasts_, s.invWarehousesCannotDeleteSync());
+        return;
+    }
+    if (!w.id) return;
+    const QString id = *w.id;
+    askMasterDataDelete(
+        this, s.invWarehousesDeleteWarehouse(), s.invWarehousesDeleteConfirm(),
+        [this, id]() -> QCoro::Task<> {
+            QCoro::Task<bool> deleting = deleteWarehouse(id);
+            co_await std::move(deleting);
+        },
+        QStringLiteral("warehouse delete"));
+}
+
+QCoro::Task<bool> WarehouseListViewModel::runSync() {
+    if (!repository_) co_return false;
+    auto run = [](std::shared_ptr<WarehouseDetailCubit> holder) -> QCoro::Task<bool> {
+        const bool synced = co_await holder->syncWarehouses();
+        holder->close();
+        co_return synced;
+    };
+    bool synced = false;
+    const auto apply = [this, &synced](bool ok) {
+        synced = ok;
+        const S& s = S::current();
+        if (!ok) {
+            showMasterDataError(toasts_, s.invWarehousesSyncFailed());
+            return;
+        }
+        if (auto* center = qobject_cast<ToastCenter*>(toasts_.data())) center->showSuccess(s.invWarehousesSyncSuccess());
+        load();
+    };
+    QCoro::Task<bool> running = run(std::make_shared<WarehouseDetailCubit>(repository_));
+    co_await bound(this, std::move(running), apply);
+    co_return synced;
+}
+
+void WarehouseListViewModel::sync() { spawn(detail::discardResult(runSync()), QStringLiteral("warehouse sync")); }
+
+void WarehouseListViewModel::openForm(int index) {
+    std::optional<WarehouseModel> warehouse;
+    if (index >= 0 && index < int(warehouses_.size())) warehouse = warehouses_[size_t(index)];
+    if (form_) form_->deleteLater();
+    form_ = new WarehouseFormViewModel(std::move(warehouse), std::make_shared<WarehouseDetailCubit>(repository_), this);
+    form_->setToasts(toasts_);
+    Q_EMIT formChanged();
+}
+
+void WarehouseListViewModel::formClosed() {
+    if (form_) {
+        form_->deleteLater();
+        form_ = nullptr;
+        Q_EMIT formChanged();
+    }
+    load();
+}
+
+}  // namespace pos::inventory

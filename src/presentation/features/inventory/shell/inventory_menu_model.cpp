@@ -1,0 +1,73 @@
+#include "presentation/features/inventory/shell/inventory_menu_model.h"
+
+#include "presentation/features/inventory/shell/inventory_menu.h"
+#include "presentation/features/inventory/shell/inventory_navigator.h"
+
+#include <QVariantMap>
+
+namespace pos::inventory {
+
+InventoryMenuModel::InventoryMenuModel(QObject* parent) : QObject(parent), currentRoute_(InventoryRoutes::kDashboard) {}
+
+void InventoryMenuModel::setSmall(bool small) {
+    if (small_ == small) return;
+    small_ = small;
+    Q_EMIT changed();
+}
+
+bool InventoryMenuModel::isRouteActive(const QString& route) const {
+    if (small_ || route.isEmpty() || currentRoute_.isEmpty()) return false;
+    return currentRoute_.startsWith(route);
+}
+
+namespace {
+QVariantMap inventoryMenuRowOf(InventoryMenu entry, bool active) {
+    const QString route = InventoryMenuExt::route(entry).value_or(QString());
+    return QVariantMap{{QStringLiteral("key"), InventoryMenuExt::key(entry)},
+                       {QStringLiteral("title"), InventoryMenuExt::title(entry)},
+                       {QStringLiteral("icon"), InventoryMenuExt::icon(entry)},
+                       {QStringLiteral("route"), route},
+                       {QStringLiteral("enabled"), !route.isEmpty()},
+                       {QStringLiteral("active"), active}};
+}
+}  // namespace
+
+QVariantMap InventoryMenuModel::entry(const QString& key) const {
+    for (InventoryMenu e : InventoryMenuExt::all())
+        if (InventoryMenuExt::key(e) == key) return inventoryMenuRowOf(e, isRouteActive(InventoryMenuExt::route(e).value_or(QString())));
+    return {};
+}
+
+QVariantList InventoryMenuModel::sections() const {
+    QVariantList out;
+    for (const auto& [type, entries] : inventoryMenuGroups()) {
+        QVariantList rows;
+        for (InventoryMenu entry : entries)
+            rows.append(inventoryMenuRowOf(entry, isRouteActive(InventoryMenuExt::route(entry).value_or(QString()))));
+        out.append(QVariantMap{{QStringLiteral("title"), InventoryMenuTypeExt::title(type)}, {QStringLiteral("entries"), rows}});
+    }
+    return out;
+}
+
+void InventoryMenuModel::tap(const QString& key) {
+    for (InventoryMenu entry : InventoryMenuExt::all()) {
+        if (InventoryMenuExt::key(entry) != key) continue;
+        const auto route = InventoryMenuExt::route(entry);
+        if (!route) return;
+        if (small_) {
+            InventoryNavigate::navigateTo(*route);
+        } else {
+            InventoryNavigate::pushNamedAndRemoveUntil(*route);
+            onNavigationComplete(*route);
+        }
+        return;
+    }
+}
+
+void InventoryMenuModel::onNavigationComplete(const QString& route) {
+    if (route == currentRoute_) return;
+    currentRoute_ = route;
+    Q_EMIT changed();
+}
+
+}  // namespace pos::inventory

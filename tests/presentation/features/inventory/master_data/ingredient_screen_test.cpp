@@ -1,0 +1,277 @@
+// The ingredients page on screen, on both canvases in English, Spanish and Vietnamese: the list
+// with its summary and cards, a card's SKU code sheet, the label dialogue and the form, tapped
+// through the window and photographed once loading has ended.
+#include "../../../common/printer/printer_store.h"
+#include "data/models/inventory/ingredient_operations.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
+#include "data/repositories/inventory/master_data/master_data_repositories.h"
+#include "generated/s.h"
+#include "presentation/features/inventory/common/inventory_cubit.h"
+#include "presentation/features/inventory/master_data/ingredient/ingredient_form_view_model.h"
+#include "presentation/features/inventory/master_data/ingredient/ingredient_label_dialog.h"
+#include "presentation/features/inventory/master_data/ingredient/ingredient_list_view_model.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "support/async_test.h"
+#include "support/quick_fixture.h"
+#include "support/screen_host.h"
+
+#include <gtest/gtest.h>
+#include <QQuickItem>
+#include <QTest>
+
+namespace pos::inventory {
+namespace {
+
+// An ingredient as the service stores it: bought in kilograms, counted in kilograms and grams.
+nlohmann::json shownIngredient(int n, const char* name, const char* sku, double cost, bool active) {
+    const std::string id = "ing-" + std::to_string(n);
+    return {{"id", id},
+            {"name", name},
+            {"sku", sku ? nlohmann::json(sku) : nlohmann::json()},
+            {"purchaseMeasureCode", "kg"},
+            {"costPerUnit", cost},
+            {"warningStock", n * 2.0},
+            {"active", active},
+            {"canDelete", n % 3 != 0},
+            {"recipeMeasures", {{{"id", id + "-kg"}, {"measureUnitCode", "kg"}, {"ratio", 1}},
+                                {{"id", id + "-g"}, {"measureUnitCode", "g"}, {"ratio", 1000}}}}};
+}
+
+nlohmann::json shownUnits() {
+    return nlohmann::json::array({{{"id", "unit-kg"}, {"code", "kg"}, {"name", "Kilogram"}, {"type", "default"}},
+                                  {{"id", "unit-g"}, {"code", "g"}, {"name", "Gram"}, {"type", "default"}},
+                                  {{"id", "unit-l"}, {"code", "l"}, {"name", "Litre"}, {"type", "default"}}});
+}
+
+struct Language {
+    const char* code;
+    const char* tag;
+};
+const Language kIngredientLanguages[] = {{"en_US", "en"}, {"es_ES", "es"}, {"vi_VN", "vi"}};
+
+class IngredientScreenTest : public test::DemoInventoryWire, protected test::ScreenHost {
+protected:
+    void SetUp() override {
+        test::DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
+        seed();
+        std::shared_ptr<gql::Client> shared = std::move(client);
+        repo = std::make_shared<IngredientRepositoryImpl>(shared);
+        cubit = std::make_shared<InventoryCubit>(std::make_shared<InventoryRepositoryImpl>(shared), repo);
+        test::await(cubit->getAllUnits());
+        ASSERT_EQ(cubit->state().units.size(), 3u);
+        POSPrinterDevice a = POSPrinterDevice::create();
+        a.id = QStringLiteral("front");
+        a.name = QStringLiteral("Front counter");
+        a.ip = QStringLiteral("192.168.1.40");
+        POSPrinterDevice b = POSPrinterDevice::create();
+        b.id = QStringLiteral("kitchen");
+        b.name = QStringLiteral("Kitchen labels");
+        b.ip = QStringLiteral("192.168.1.41");
+        printers->printers = {a, b};
+    }
+    void TearDown() override {
+        closeScreenHost();
+        vm.reset();
+        DialogCenter::instance().dismissAll();
+        if (cubit) cubit->close();
+        S::load(QStringLiteral("en_US"));
+    }
+    // The four ingredients of the pictures, whatever a test before deleted.
+    void seed() {
+        service->seed(QStringLiteral("tenant-demo"),
+                      {{"units", shownUnits()},
+                       {"ingredients",
+                        nlohmann::json::array(
+                            {shownIngredient(1, "Bột mì đa dụng", "FLOUR-0001", 25, true),
+                             shownIngredient(2, "Đường cát trắng tinh luyện loại một", "SUGAR-0002-EXTRA-LONG", 18.5, true),
+                             shownIngredient(3, "Sữa tươi", nullptr, 0, false),
+                             shownIngredient(4, "Cà phê hạt Robusta", "COFFEE-4", 120, true)})}});
+    }
+    void open(const test::Canvas& c, const Language& l) {
+        seed();
+        S::load(QString::fromLatin1(l.code));
+        openScreenHost(c.small);
+        vm = std::make_unique<IngredientListViewModel>(cubit, repo, new IngredientLabelDialog(printers, nullptr));
+        ui->setContextObject(QStringLiteral("ingredientTestModel"), vm.get());
+        const QString qml = QStringLiteral(
+            "import QtQuick\nimport Pos.Features.Inventory\nimport Pos.Shell\n"
+            "InventoryIngredientScreen { anchors.fill: parent; model: ingredientTestModel }");
+        ASSERT_TRUE(ui->loadString(qml, c.size)) << ui->errors().toStdString();
+        vm->setToasts(root->toasts());
+        ASSERT_TRUE(ui->waitFor([&] { return vm->cards().size() == 4; }));
+        ASSERT_TRUE(ui->settle());
+    }
+    bool tap(const QString& name) {
+        if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        QTest::qWait(320);  // the kit's tap throttle: a person's taps lie apart
+        return ui->click(name);
+    }
+    QString shot(const test::Canvas& c, const Language& l, const char* what) {
+        ui->settle();
+        return ui->screenshot(QStringLiteral("inventory-ingredients-%1-%2-%3")
+                                  .arg(QLatin1String(what), QLatin1String(c.name), QLatin1String(l.tag)));
+    }
+    // Closes an open sheet as a tap beside it does.
+    void closeSheet(const char* name) {
+        QQuickItem* screen = ui->find(QStringLiteral("inventoryIngredientScreen"));
+        ASSERT_NE(screen, nullptr);
+        for (QObject* o : screen->findChildren<QObject*>(QString::fromLatin1(name)))
+            if (o->property("opened").toBool()) QMetaObject::invokeMethod(o, "close");
+        ASSERT_TRUE(ui->waitFor([&] {
+            for (QObject* o : screen->findChildren<QObject*>(QString::fromLatin1(name)))
+                if (o->property("visible").toBool()) return false;
+            return true;
+        }));
+    }
+    bool sheetOpen(const char* name) {
+        return ui->waitFor([&] {
+            QQuickItem* screen = ui->find(QStringLiteral("inventoryIngredientScreen"));
+            if (!screen) return false;
+            for (QObject* o : screen->findChildren<QObject*>(QString::fromLatin1(name)))
+                if (o->property("opened").toBool()) return true;
+            return false;
+        });
+    }
+
+    // A drag from the right of a card towards its start, through the window.
+    bool swipeCard(int index) {
+        QQuickItem* card = ui->findVisible(QStringLiteral("ingredientCard_%1").arg(index));
+        if (!card) return false;
+        QTest::qWait(320);
+        const QPoint from = card->mapToScene(QPointF(card->width() * 0.8, card->height() / 2)).toPoint();
+        QTest::mousePress(ui->window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 12; ++i) QTest::mouseMove(ui->window(), from + QPoint(-220 * i / 12, 0), 16);
+        QTest::mouseRelease(ui->window(), Qt::LeftButton, {}, from + QPoint(-220, 0), 16);
+        QQuickItem* slide = nullptr;
+        for (QQuickItem* k : card->findChildren<QQuickItem*>(QStringLiteral("ingredientSlide"))) slide = k;
+        return slide && ui->waitFor([&] { return slide->property("isOpen").toBool(); });
+    }
+    // The visible item of that name among an item's own, at any depth of its visual tree.
+    static QQuickItem* inside(QQuickItem* item, const QString& name) {
+        for (QQuickItem* k : item->childItems()) {
+            if (!k->isVisible()) continue;
+            if (k->objectName() == name) return k;
+            if (QQuickItem* found = inside(k, name)) return found;
+        }
+        return nullptr;
+    }
+    // A tap at the middle of the named item inside one card.
+    bool tapInCard(int index, const char* name) {
+        QQuickItem* card = ui->findVisible(QStringLiteral("ingredientCard_%1").arg(index));
+        if (!card) return false;
+        QQuickItem* target = inside(card, QString::fromLatin1(name));
+        if (!target) return false;
+        QTest::qWait(320);
+        ui->clickAt(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)));
+        return true;
+    }
+
+    std::shared_ptr<IngredientRepository> repo;
+    std::shared_ptr<InventoryCubit> cubit;
+    std::shared_ptr<test::PrinterStore> printers = std::make_shared<test::PrinterStore>();
+    std::unique_ptr<IngredientListViewModel> vm;
+};
+
+TEST_F(IngredientScreenTest, TheListACardsQrSheetTheLabelDialogueAndTheForm) {
+    for (const test::Canvas& c : test::kCanvases) {
+        for (const Language& l : kIngredientLanguages) {
+            SCOPED_TRACE(std::string(c.name) + " " + l.tag);
+            open(c, l);
+            QQuickItem* summary = ui->findVisible(QStringLiteral("ingredientSummary"));
+            ASSERT_NE(summary, nullptr);
+            EXPECT_TRUE(summary->property("text").toString().startsWith(QStringLiteral("4 ")));
+            EXPECT_FALSE(shot(c, l, "list").isEmpty());
+
+            ASSERT_TRUE(tap(QStringLiteral("chip_sku")));
+            ASSERT_TRUE(sheetOpen("ingredientQrSheet"));
+            QQuickItem* qr = ui->findVisible(QStringLiteral("ingredientQr"));
+            ASSERT_NE(qr, nullptr);
+            EXPECT_TRUE(qr->property("valid").toBool());
+            EXPECT_EQ(qr->property("text").toString(), QStringLiteral("FLOUR-0001"));
+            EXPECT_FALSE(shot(c, l, "qr").isEmpty());
+            closeSheet("ingredientQrSheet");
+
+            // The print dialogue: the card's button on desktop, a swipe on the card on small devices.
+            if (c.small) {
+                ASSERT_TRUE(swipeCard(0));
+                ASSERT_TRUE(tapInCard(0, "slideAction_print"));
+            } else {
+                ASSERT_TRUE(tapInCard(0, "ingredientAction_print"));
+            }
+            ASSERT_TRUE(sheetOpen("ingredientLabelModeSheet"));
+            QQuickItem* change = ui->findVisible(QStringLiteral("labelPrinterChange"));
+            ASSERT_NE(change, nullptr) << "two printers: Change";
+            EXPECT_GE(change->height(), 44);
+            EXPECT_FALSE(shot(c, l, "print").isEmpty());
+            ASSERT_TRUE(tap(QStringLiteral("labelPrinterChange")));
+            ASSERT_TRUE(sheetOpen("ingredientPrinterSheet"));
+            EXPECT_FALSE(shot(c, l, "printers").isEmpty());
+            ASSERT_TRUE(tap(QStringLiteral("labelPrinter_1")));
+            ASSERT_TRUE(ui->waitFor([&] { return vm->labels()->property("printerName").toString() == QStringLiteral("Kitchen labels"); }));
+            closeSheet("ingredientLabelModeSheet");
+
+            // A tap on the card beside its chips (its icon badge) opens the form.
+            QQuickItem* card = ui->findVisible(QStringLiteral("ingredientCard_1"));
+            ASSERT_NE(card, nullptr);
+            QTest::qWait(320);
+            ui->clickAt(card->mapToScene(QPointF(30, card->height() / 2)));
+            ASSERT_TRUE(sheetOpen("ingredientFormSheet"));
+            ASSERT_NE(vm->formModel(), nullptr);
+            EXPECT_TRUE(vm->formModel()->isEdit());
+            EXPECT_NE(ui->findVisible(QStringLiteral("ingredientMeasureRow_1")), nullptr);
+            EXPECT_FALSE(shot(c, l, "form").isEmpty());
+
+            // The purchase unit is chosen on its select sheet.
+            ASSERT_TRUE(tap(QStringLiteral("ingredientPurchaseField")));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("selectOptionRow_2")) != nullptr; }));
+            EXPECT_FALSE(shot(c, l, "purchase").isEmpty());
+            ASSERT_TRUE(tap(QStringLiteral("selectOptionRow_2")));
+            ASSERT_TRUE(ui->waitFor([&] { return vm->formModel()->purchaseCode() == QStringLiteral("l"); }));
+            QQuickItem* purchaseLabel = ui->findVisible(QStringLiteral("selectFieldLabel"));
+            ASSERT_NE(purchaseLabel, nullptr);
+            EXPECT_EQ(purchaseLabel->property("text").toString(), vm->formModel()->purchaseText());
+            EXPECT_TRUE(vm->formModel()->purchaseText().startsWith(QStringLiteral("Litre")));
+
+            // The save button lies whole inside the window, above the sheet's bottom edge.
+            QQuickItem* save = ui->findVisible(QStringLiteral("ingredientSaveButton"));
+            ASSERT_NE(save, nullptr);
+            const QRectF saveBox = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
+            EXPECT_LE(saveBox.bottom(), c.size.height() - 8) << "the save button at the window's edge";
+            closeSheet("ingredientFormSheet");
+            ASSERT_TRUE(ui->waitFor([&] { return vm->formModel() == nullptr; })) << "closing the sheet reloads";
+        }
+    }
+}
+
+// A swipe on a card of the small layout and its delete action: the question, then the delete at
+// the service and the list without it.
+TEST_F(IngredientScreenTest, ASwipedCardsDeleteAsksAndRemovesIt) {
+    const test::Canvas& phone = test::kSmallCanvas;
+    open(phone, kIngredientLanguages[0]);
+    ASSERT_TRUE(swipeCard(0));
+    EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("slideAction_delete")) != nullptr; }));
+    ASSERT_TRUE(tapInCard(0, "slideAction_delete"));
+    ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() != nullptr; }));
+    EXPECT_EQ(DialogCenter::instance().top()->title(), QStringLiteral("Delete Ingredient"));
+    EXPECT_FALSE(ui->screenshot(QStringLiteral("inventory-ingredients-delete-phone-en")).isEmpty());
+    DialogCenter::instance().top()->confirm();
+    ASSERT_TRUE(ui->waitFor([&] { return vm->cards().size() == 3; }));
+    EXPECT_EQ(service->state(QStringLiteral("tenant-demo"))["ingredients"].size(), 3u);
+    EXPECT_EQ(vm->cards()[0].toMap().value(QStringLiteral("name")).toString(),
+              QStringLiteral("Đường cát trắng tinh luyện loại một"));
+
+    // The milk can be deleted no more and has no SKU: its card has nothing to slide to.
+    QQuickItem* milk = ui->findVisible(QStringLiteral("ingredientCard_1"));
+    ASSERT_NE(milk, nullptr);
+    EXPECT_EQ(inside(milk, QStringLiteral("slideAction_delete")), nullptr);
+    EXPECT_EQ(inside(milk, QStringLiteral("slideAction_print")), nullptr);
+
+    // Leaving the screen while the deleted card's row still slides shut: what the list let go of
+    // goes with the screen, and nothing of it runs on afterwards.
+    closeScreenHost();
+    test::spin(300);
+}
+
+}  // namespace
+}  // namespace pos::inventory
