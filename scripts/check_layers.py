@@ -10,6 +10,13 @@ sub-folders a unit of its own: units of such a row are side by side and never in
 To place a new folder, add it to the row it belongs to (or add a row); a source file or an
 include that no row covers is reported too, so nothing slips past the table.
 
+A feature (or a repository folder) split into areas is a row of AREAS below: each sub-folder is an
+area, and an area never includes the insides of another, as a feature never includes another
+feature. An area includes its own files, the feature's shared areas (`common`: sheets, pickers
+and holders two areas use), its composing areas (`shell`: the navigator and its route table, the
+sidebar, the registry module's holders) and the files at the feature's root. A shared area
+includes only shared areas and the root; a composing area and the root files include any area.
+
 Includes are resolved by their first path component: "common/…", "data/…", "generated/…",
 "presentation/…", "shell/…" and "app/…" name folders under src/ (generated headers live in the
 build folder but belong to src/generated), and the name of a folder under packages/ names that
@@ -49,6 +56,16 @@ LAYERS = [
     ("features", ["src/presentation/features/*"]),
     # main.cpp and the registry modules compose everything.
     ("app", ["src/app"]),
+]
+
+# Folders split into areas. Each entry: (folder, shared areas, composing areas); every other
+# sub-folder is an area of its own (see the description at the top).
+AREAS = [
+    # The inventory section: shell, common, audit, inbound, lost_goods, in_out, reports,
+    # dashboard, master_data.
+    ("src/presentation/features/inventory", ["common"], ["shell"]),
+    # Its repositories, one folder per area of the section; none includes another.
+    ("src/data/repositories/inventory", [], []),
 ]
 
 # Crossings that exist today and are waiting for their move; each entry is
@@ -116,7 +133,27 @@ def known_crossing(rel_file, include):
                for f, p in KNOWN_CROSSINGS)
 
 
-def check(root, folders, layers=LAYERS, out=None):
+def area_crossing(rel_file, target_path, areas):
+    """Why an include runs from one area into another's insides, or None when it may."""
+    for folder, shared, composing in areas:
+        if not (rel_file.startswith(folder + "/") and target_path.startswith(folder + "/")):
+            continue
+        source_rest = rel_file[len(folder) + 1:]
+        target_rest = target_path[len(folder) + 1:]
+        if "/" not in source_rest or "/" not in target_rest:
+            return None  # the root composes the areas; every area may use the root
+        source = source_rest.split("/", 1)[0]
+        target = target_rest.split("/", 1)[0]
+        if source == target or source in composing or target in shared:
+            return None
+        if target in composing and source not in shared:
+            return None
+        name = os.path.basename(folder)
+        return f"{name} area {source} must not include area {target} (side by side)"
+    return None
+
+
+def check(root, folders, layers=LAYERS, out=None, areas=AREAS):
     """Answers the number of problems found; prints each."""
     out = out or sys.stdout
     packages_dir = os.path.join(root, "packages")
@@ -154,6 +191,12 @@ def check(root, folders, layers=LAYERS, out=None):
                         problems += 1
                         continue
                     (s_rank, s_unit), (t_rank, t_unit) = source, target
+                    if s_unit == t_unit:
+                        why = area_crossing(rel, target_path, areas)
+                        if why and not known_crossing(rel, include):
+                            print(f"{rel}:{number}: #include \"{include}\": {why}", file=out)
+                            problems += 1
+                        continue
                     if t_rank < s_rank:
                         continue
                     if t_rank == s_rank and (s_unit == t_unit or not is_isolated(table, s_unit)):

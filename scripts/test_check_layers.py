@@ -70,6 +70,55 @@ class LayerCheckTest(unittest.TestCase):
             self.assertIn(include.strip('"'), line, out)
             self.assertIn(words, line, out)
 
+    def area_tree(self):
+        feature = "src/presentation/features/stock"
+        self.areas = [(feature, ["common"], ["shell"]), ("src/data/repositories/stock", [], [])]
+        self.write(f"{feature}/stock_module.cpp", '"presentation/features/stock/shell/stock_di.h"')
+        self.write(f"{feature}/shell/stock_di.cpp", '"presentation/features/stock/audit/audit_cubit.h"',
+                   '"presentation/features/stock/common/picker.h"', '"presentation/features/stock/stock_module.h"')
+        self.write(f"{feature}/common/picker.cpp", '"presentation/features/stock/common/picker.h"',
+                   '"presentation/features/stock/stock_module.h"')
+        self.write(f"{feature}/audit/sub/audit_view_model.cpp", '"presentation/features/stock/audit/audit_cubit.h"',
+                   '"presentation/features/stock/common/picker.h"', '"presentation/features/stock/shell/navigator.h"',
+                   '"presentation/features/stock/stock_module.h"', '"data/repositories/stock/audit/audit_repository.h"')
+        self.write("src/data/repositories/stock/audit/audit_repository.cpp",
+                   '"data/repositories/stock/audit/audit_repository.h"')
+
+    def run_area_check(self):
+        out = io.StringIO()
+        problems = check_layers.check(self.root, ["src", "packages"], out=out, areas=self.areas)
+        return problems, out.getvalue()
+
+    def test_areas_include_their_own_the_shared_and_the_shell(self):
+        self.clean_tree()
+        self.area_tree()
+        problems, out = self.run_area_check()
+        self.assertEqual(problems, 0, out)
+
+    def test_an_area_reaching_into_another_is_reported(self):
+        self.clean_tree()
+        self.area_tree()
+        feature = "src/presentation/features/stock"
+        cases = [
+            # (file, include, words the report must carry)
+            (f"{feature}/audit/audit_cubit.cpp", '"presentation/features/stock/inbound/inbound_bloc.h"',
+             "stock area audit must not include area inbound"),
+            (f"{feature}/common/sheet.cpp", '"presentation/features/stock/audit/audit_row.h"',
+             "stock area common must not include area audit"),
+            (f"{feature}/common/modal.cpp", '"presentation/features/stock/shell/navigator.h"',
+             "stock area common must not include area shell"),
+            ("src/data/repositories/stock/in_out/in_out_repository.cpp",
+             '"data/repositories/stock/audit/audit_repository.h"', "stock area in_out must not include area audit"),
+        ]
+        for path, include, words in cases:
+            self.write(path, include)
+        problems, out = self.run_area_check()
+        self.assertEqual(problems, len(cases), out)
+        for path, include, words in cases:
+            line = next((l for l in out.splitlines() if l.startswith(path + ":")), "")
+            self.assertIn(include.strip('"'), line, out)
+            self.assertIn(words, line, out)
+
     def test_places_outside_the_table_are_reported(self):
         self.clean_tree()
         self.write("src/unknown/thing.cpp", '"common/log/logger.h"')
