@@ -41,9 +41,6 @@ PlaceNeed placeNeed(const CartState& s, bool shopNeedsTicket);
 // The message shown for a failed placing: the cart error's message for a known code, else the
 // code itself, else the generic network message.
 QString failureMessage(const QString& code);
-// One order the back office could not tell apart from the sale: "#number at time: lines", marked
-// when another cart holds it.
-QString candidateText(const PlacedCandidate& order);
 // Whether a placed order opens the payment at once.
 bool opensPayment(const CartState& s, bool payNow, const QString& orderId);
 // The guest count a chosen table gives when the shop does not ask for it.

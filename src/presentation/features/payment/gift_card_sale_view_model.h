@@ -4,17 +4,20 @@
 // merged by card, the total, "Place order", "Clear order"). A placed sale opens its payment.
 // A card is sold at its fixed price for its face value; only the quantity is chosen.
 #include "common/core/state_holder.h"
+#include "presentation/common/cart/placement_lookup.h"
 #include "data/models/order/customer.h"
 #include "presentation/common/catalog/customer_list_view_model.h"
 #include "presentation/features/payment/gift_card_search_view_model.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pos {
 
@@ -142,6 +145,8 @@ Q_SIGNALS:
 
 private:
     void onCart(const GCCartState& st);
+    // Asks the cashier about the orders found for a sale the back office did not confirm.
+    QCoro::Task<> decideUnconfirmed(std::vector<PlacedCandidate> found);
     const GiftCard* line(const QString& uuid) const;
 
     std::shared_ptr<GiftCardBloc> cards_;

@@ -11,6 +11,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace pos {
 class KeyedDebounce;
@@ -35,6 +36,11 @@ class InventoryLostGoodsViewModel : public QObject {
     Q_PROPERTY(QVariantList warehouseOptions READ warehouseOptions NOTIFY warehousesChanged)
     // The warehouse the list is filtered by ("" for all).
     Q_PROPERTY(QString selectedWarehouseId READ selectedWarehouseId NOTIFY changed)
+    // A first page failed with no report on show: the error view stands in for the list until a
+    // first page loads.
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)
+    // The first page is being asked for again.
+    Q_PROPERTY(bool reloading READ reloading NOTIFY changed)
 public:
     static constexpr int kSearchPauseMs = 500;
     static inline const QString kSearchKey = QStringLiteral("search_lost_report");
@@ -53,6 +59,8 @@ public:
     LostGoodsCubit* cubit() const { return cubit_.get(); }
     QVariantList warehouseOptions() const { return warehouseOptions_; }
     QString selectedWarehouseId() const;
+    bool loadFailed() const { return loadFailed_; }
+    bool reloading() const;
 
     // The first frame: the warehouses and page 1.
     Q_INVOKABLE void start();
@@ -69,6 +77,8 @@ Q_SIGNALS:
 
 private:
     void showState();
+    // What the answer of a first page does: `completes` marks a pull as completed on success.
+    std::function<void(std::optional<QString>)> firstPageDone(bool completes);
 
     std::shared_ptr<LostGoodsCubit> cubit_;
     LostReportRowModel* rows_ = nullptr;
@@ -77,6 +87,7 @@ private:
     QVariantList warehouseOptions_;
     Subscription subscription_;
     int shownPage_ = 1;
+    bool loadFailed_ = false;
 };
 
 }  // namespace pos::inventory
