@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pos.Shell
 
 // The toasts of the root view's toast list: filled cards (success green, info blue, error red),
@@ -23,7 +24,7 @@ Item {
     Popup {
         id: layer
         objectName: "toastLayer"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         readonly property real windowWidth: parent ? parent.width : root.width
         z: Theme.toastLayer
         modal: false
