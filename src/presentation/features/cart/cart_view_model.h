@@ -110,7 +110,7 @@ class CartViewModel : public QObject {
     // The table sheet: the shop's tables {id, name, pax, selected} and its load state.
     Q_PROPERTY(QVariantList tables READ tables NOTIFY tablesChanged FINAL)
     Q_PROPERTY(bool tablesLoading READ tablesLoading NOTIFY tablesChanged FINAL)
-    Q_PROPERTY(CustomerListViewModel* customers READ customers CONSTANT FINAL)
+    Q_PROPERTY(pos::CustomerListViewModel* customers READ customers CONSTANT FINAL)
 public:
     explicit CartViewModel(QObject* parent = nullptr);
     CartViewModel(std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user, std::shared_ptr<TableRepository> tables,

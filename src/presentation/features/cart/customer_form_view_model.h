@@ -47,7 +47,7 @@ class CustomerFormViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
-    Q_PROPERTY(CustomerListViewModel* list READ list WRITE setList NOTIFY formChanged FINAL)
+    Q_PROPERTY(pos::CustomerListViewModel* list READ list WRITE setList NOTIFY formChanged FINAL)
     // Empty: create mode; else the customer shown and edited.
     Q_PROPERTY(QString customerId READ customerId WRITE setCustomerId NOTIFY formChanged FINAL)
     Q_PROPERTY(bool editMode READ editMode NOTIFY formChanged FINAL)

@@ -54,7 +54,7 @@ class HomeViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
-    Q_PROPERTY(ProductGridModel* products READ grid CONSTANT FINAL)
+    Q_PROPERTY(pos::ProductGridModel* products READ grid CONSTANT FINAL)
     // Catalogue: category chips {id, name, selected, unavailable}, search text, sort, load status
     // ("initial", "loading", "success", "failure").
     Q_PROPERTY(QVariantList categories READ categories NOTIFY catalogueChanged FINAL)

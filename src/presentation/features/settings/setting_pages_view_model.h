@@ -19,7 +19,7 @@ namespace pos {
 class LanguageSettingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(SettingViewModel* screen READ screen WRITE setScreen NOTIFY screenChanged FINAL)
+    Q_PROPERTY(pos::SettingViewModel* screen READ screen WRITE setScreen NOTIFY screenChanged FINAL)
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY screenChanged FINAL)
     // Offered languages {code, name}.
     Q_PROPERTY(QVariantList languages READ languages NOTIFY textsChanged FINAL)
@@ -65,7 +65,7 @@ private:
 class NotificationSettingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(SettingViewModel* screen READ screen WRITE setScreen NOTIFY screenChanged FINAL)
+    Q_PROPERTY(pos::SettingViewModel* screen READ screen WRITE setScreen NOTIFY screenChanged FINAL)
     // "sound" or "voice".
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY screenChanged FINAL)
     Q_PROPERTY(bool choice READ choice NOTIFY choiceChanged FINAL)

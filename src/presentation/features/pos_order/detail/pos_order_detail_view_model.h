@@ -46,7 +46,7 @@ class PosOrderDetailViewModel : public QObject {
     Q_MOC_INCLUDE("presentation/features/pos_order/history/pos_order_view_model.h")
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // The tablet sheet borrows the list screen's holder; without it the detail makes its own.
-    Q_PROPERTY(PosOrderViewModel* history READ history WRITE setHistory NOTIFY stateChanged FINAL)
+    Q_PROPERTY(pos::PosOrderViewModel* history READ history WRITE setHistory NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY stateChanged FINAL)
     // The cards' row of the list (with `history`): an action loads the card's order into the
     // shared holder first and reloads the list afterwards instead of closing anything.

@@ -43,8 +43,8 @@ class PosOrderViewModel : public QObject {
     Q_PROPERTY(bool isOnlineOrder READ isOnlineOrder WRITE setIsOnlineOrder NOTIFY filtersChanged FINAL)
     // Set by the screen from the layout switch: small devices push the detail route.
     Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY filtersChanged FINAL)
-    Q_PROPERTY(PosOrderListModel* orders READ orders CONSTANT FINAL)
-    Q_PROPERTY(PullRefreshController* refresher READ refresher CONSTANT FINAL)
+    Q_PROPERTY(pos::PosOrderListModel* orders READ orders CONSTANT FINAL)
+    Q_PROPERTY(pos::PullRefreshController* refresher READ refresher CONSTANT FINAL)
     Q_PROPERTY(bool loading READ loading NOTIFY listChanged FINAL)
     Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY listChanged FINAL)
     // Bumped by each reload from page 1: the rows a list has laid out belong to one generation.

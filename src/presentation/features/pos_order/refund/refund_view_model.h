@@ -46,7 +46,7 @@ class RefundViewModel : public QObject {
     Q_MOC_INCLUDE("presentation/features/pos_order/history/pos_order_view_model.h")
     Q_MOC_INCLUDE("presentation/features/pos_order/detail/pos_order_detail_view_model.h")
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
-    Q_PROPERTY(PosOrderDetailViewModel* detail READ detail WRITE setDetail NOTIFY changed FINAL)
+    Q_PROPERTY(pos::PosOrderDetailViewModel* detail READ detail WRITE setDetail NOTIFY changed FINAL)
     Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed FINAL)
     // "/refundItem", "/refundTransaction", or "" while the steps are closed (or on the empty
     // start page below a whole-order refund).

@@ -28,7 +28,7 @@ class TransactionListViewModel : public QObject {
     Q_MOC_INCLUDE("presentation/features/pos_order/history/pos_order_view_model.h")
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // The list screen whose detail holder the sheet shares.
-    Q_PROPERTY(PosOrderViewModel* history READ history WRITE setHistory NOTIFY changed FINAL)
+    Q_PROPERTY(pos::PosOrderViewModel* history READ history WRITE setHistory NOTIFY changed FINAL)
     Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed FINAL)
     Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY changed FINAL)
     Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)

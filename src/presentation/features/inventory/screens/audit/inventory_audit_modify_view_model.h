@@ -62,9 +62,9 @@ class InventoryAuditModifyViewModel : public QObject, public BaseStatefulWidget 
     // Every counted row, whatever the search.
     Q_PROPERTY(int itemCount READ itemCount NOTIFY changed FINAL)
     Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY searchChanged FINAL)
-    Q_PROPERTY(IngredientItemModifierModel* rows READ rowModel CONSTANT FINAL)
-    Q_PROPERTY(AuditQuickAddModel* quickAdd READ quickAddModel CONSTANT FINAL)
-    Q_PROPERTY(AuditQuickAddModel* drawerQuickAdd READ drawerQuickAddModel CONSTANT FINAL)
+    Q_PROPERTY(pos::inventory::IngredientItemModifierModel* rows READ rowModel CONSTANT FINAL)
+    Q_PROPERTY(pos::inventory::AuditQuickAddModel* quickAdd READ quickAddModel CONSTANT FINAL)
+    Q_PROPERTY(pos::inventory::AuditQuickAddModel* drawerQuickAdd READ drawerQuickAddModel CONSTANT FINAL)
 public:
     explicit InventoryAuditModifyViewModel(QObject* parent = nullptr);
     InventoryAuditModifyViewModel(std::shared_ptr<AuditDetailCubit> cubit, std::shared_ptr<InventoryCubit> inventory,

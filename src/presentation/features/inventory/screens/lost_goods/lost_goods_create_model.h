@@ -52,8 +52,8 @@ class LostGoodsCreateModel : public QObject, public BaseStatefulWidget {
     Q_PROPERTY(int pickedCount READ pickedCount NOTIFY changed FINAL)
     Q_PROPERTY(QString searchText READ searchText NOTIFY changed FINAL)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
-    Q_PROPERTY(AuditQuickAddModel* quickAdd READ quickAdd CONSTANT FINAL)
-    Q_PROPERTY(IngredientItemModifierModel* rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(pos::inventory::AuditQuickAddModel* quickAdd READ quickAdd CONSTANT FINAL)
+    Q_PROPERTY(pos::inventory::IngredientItemModifierModel* rows READ rows CONSTANT FINAL)
 public:
     explicit LostGoodsCreateModel(QObject* parent = nullptr);
     ~LostGoodsCreateModel() override;
