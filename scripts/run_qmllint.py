@@ -12,6 +12,8 @@ Usage: run_qmllint.py [--left FILE] -- <qmllint> <its arguments...>
        run_qmllint.py --expect REGEX [--expect REGEX...] -- <qmllint> <its arguments...>
            the other way round, for the lint's self-test: exits 0 only when the run fails and
            every REGEX matches one of its findings
+       run_qmllint.py --self-test
+           runs the reading of findings on made-up qmllint output
 """
 import os
 import re
@@ -98,7 +100,47 @@ def run(command):
     return done.stdout
 
 
+def self_test():
+    output = "\n".join([
+        'Info: /src/a/Page.qml:3:5: Cannot defer property assignment to "contentItem".',
+        '    contentItem: Column {',
+        'Warning: /src/a/Page.qml:9:22: Property "cancle" not found on type "pos::QmlTexts"',
+        '    text: S.cancle',
+        'Warning: /src/a/Page.qml:12:9: Property "callLater" is a QJSValue property. It may or may not be a method.',
+        '    Qt.callLater(f)',
+        'Warning: /src/b/Sheet.qml:4:40: Property "visible" not found on type "QObject"',
+        '    height: Qt.inputMethod.visible ? 1 : 0',
+        'Warning: /src/b/Sheet.qml:7:20: Property "visible" not found on type "QObject"',
+        '    height: root.owner.visible ? 1 : 0',
+        'Warning: /src/b/Sheet.qml:8:20: Property "filter" not found on type "QVariantList"',
+        '    text: [a, b].filter(f).join(" ")',
+        'Error: /src/c/Row.qml:2:1: Unqualified access',
+        '    addAll([])',
+    ])
+    failures = []
+    got = [(message_of(line), name) for line, name in findings(output)]
+    want = [('Property "cancle" not found on type "pos::QmlTexts"', "Page.qml"),
+            ('Property "visible" not found on type "QObject"', "Sheet.qml"),
+            ("Unqualified access", "Row.qml")]
+    if got != want:
+        failures.append("read %s, want %s" % (got, want))
+    left = {"Sheet.qml": ['Property "visible" not found on type "QObject"'],
+            "Row.qml": ["Unqualified access", "Unqualified access"]}
+    new, stale = not_yet_fixed(findings(output), left)
+    if [message_of(line) for line in new] != ['Property "cancle" not found on type "pos::QmlTexts"']:
+        failures.append("a finding not listed is not the one new finding: %s" % new)
+    if stale != [("Row.qml", "Unqualified access")]:
+        failures.append("the entry listed once too often is not reported stale: %s" % stale)
+    for failure in failures:
+        print("self-test failed: " + failure)
+    if not failures:
+        print("self-test passed")
+    return 1 if failures else 0
+
+
 def main(argv):
+    if len(argv) == 2 and argv[1] == "--self-test":
+        return self_test()
     args = argv[1:]
     expected = []
     left = {}
