@@ -54,8 +54,10 @@ struct Service {
     }
 };
 
+// Made by the first run, ended by main once the runs are over (its services with it).
+std::unique_ptr<Service> made;
 Service& service() {
-    static Service* made = new Service;
+    if (!made) made = std::make_unique<Service>();
     return *made;
 }
 
@@ -124,5 +126,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    made.reset();
     return 0;
 }
