@@ -19,6 +19,8 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/runtime" "$scratch/home" && chmod 700 "$scratch/runtime"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch/home" XDG_CACHE_HOME="$scratch/home/.cache"
 export QT_QUICK_CONTROLS_STYLE=Basic
+# Every step runs several times slower under the sanitizers: the tests' waits get longer limits.
+export POS_TEST_TIMEOUT_SCALE="${POS_TEST_TIMEOUT_SCALE:-6}"
 # Leaks that belong to Qt or a system library are listed, each with its reason, in the
 # suppression file; everything else fails the test that shows it.
 # Qt's libraries have no frame pointers: the slow unwinder gives a leak its whole stack, so an

@@ -27,20 +27,20 @@ class InventoryLostGoodsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("presentation/widgets/pull_refresh/pull_refresh_controller.h")
-    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
-    Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
-    Q_PROPERTY(pos::PullRefreshController* refresher READ refresher CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY changed FINAL)
+    Q_PROPERTY(pos::PullRefreshController* refresher READ refresher CONSTANT FINAL)
     // The page's holder, for its sheets.
-    Q_PROPERTY(QObject* cubit READ cubitObject CONSTANT)
+    Q_PROPERTY(QObject* cubit READ cubitObject CONSTANT FINAL)
     // {title, value} of every warehouse, deleted ones included.
-    Q_PROPERTY(QVariantList warehouseOptions READ warehouseOptions NOTIFY warehousesChanged)
+    Q_PROPERTY(QVariantList warehouseOptions READ warehouseOptions NOTIFY warehousesChanged FINAL)
     // The warehouse the list is filtered by ("" for all).
-    Q_PROPERTY(QString selectedWarehouseId READ selectedWarehouseId NOTIFY changed)
+    Q_PROPERTY(QString selectedWarehouseId READ selectedWarehouseId NOTIFY changed FINAL)
     // A first page failed with no report on show: the error view stands in for the list until a
     // first page loads.
-    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed FINAL)
     // The first page is being asked for again.
-    Q_PROPERTY(bool reloading READ reloading NOTIFY changed)
+    Q_PROPERTY(bool reloading READ reloading NOTIFY changed FINAL)
 public:
     static constexpr int kSearchPauseMs = 500;
     static inline const QString kSearchKey = QStringLiteral("search_lost_report");
