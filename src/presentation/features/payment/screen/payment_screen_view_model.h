@@ -7,17 +7,17 @@
 // stack, and closes the screen with the reload flag for its opener. A broker that cannot be
 // reached is shown and the check is offered at once.
 #include "common/core/state_holder.h"
-#include "presentation/features/payment/adjust_tip_view_model.h"
-#include "presentation/features/payment/customer_info_view_model.h"
-#include "presentation/features/payment/gift_card_redeem_view_model.h"
+#include "presentation/features/payment/signature/adjust_tip_view_model.h"
+#include "presentation/features/payment/customer/customer_info_view_model.h"
+#include "presentation/features/payment/gift_card/gift_card_redeem_view_model.h"
 #include "presentation/features/payment/online_wait/online_payment_wait_cubit.h"
-#include "presentation/features/payment/payment_actions_view_model.h"
-#include "presentation/features/payment/payment_amount_entry_view_model.h"
-#include "presentation/features/payment/payment_check_countdown.h"
-#include "presentation/features/payment/payment_panels_view_model.h"
+#include "presentation/features/payment/actions/payment_actions_view_model.h"
+#include "presentation/features/payment/amount_entry/payment_amount_entry_view_model.h"
+#include "presentation/features/payment/online_wait/payment_check_countdown.h"
+#include "presentation/features/payment/panels/payment_panels_view_model.h"
 #include "presentation/features/payment/payment_print_hook.h"
-#include "presentation/features/payment/payment_summary_view_model.h"
-#include "presentation/features/payment/split_payment_view_model.h"
+#include "presentation/features/payment/summary/payment_summary_view_model.h"
+#include "presentation/features/payment/split/split_payment_view_model.h"
 #include "presentation/widgets/receipt/receipt_choice_view_model.h"
 
 #include <QtQml/qqmlregistration.h>
