@@ -53,16 +53,7 @@ protected:
         d.payment = payment;
         d.split = split;
         const QString uri = broker->tcpUri();
-        d.makeReader = [this, uri] {
-            MqttSettings s;
-            s.serverUri = uri;
-            s.backoffBase = std::chrono::milliseconds(100);
-            s.backoffCap = std::chrono::milliseconds(400);
-            s.connectTimeout = std::chrono::milliseconds(1000);
-            auto reader = std::make_unique<MQTTClientManager>(s);
-            readers.add(reader.get());
-            return reader;
-        };
+        d.makeReader = [this, uri] { return readers.open(uri); };
         d.shopId = [] { return kWaitShop; };
         d.announcePaid = [this](double cents) { announced.push_back(cents); };
         wait = std::make_shared<OnlinePaymentWaitCubit>(std::move(d));

@@ -251,16 +251,7 @@ protected:
         d.split = std::make_shared<SplitPaymentBloc>(interactor, nullptr);
         d.setting = settings;
         const QString uri = broker->tcpUri();
-        d.makeReader = [this, uri] {
-            MqttSettings s;
-            s.serverUri = uri;
-            s.backoffBase = std::chrono::milliseconds(100);
-            s.backoffCap = std::chrono::milliseconds(400);
-            s.connectTimeout = std::chrono::milliseconds(1000);
-            auto reader = std::make_unique<MQTTClientManager>(s);
-            readers.add(reader.get());
-            return reader;
-        };
+        d.makeReader = [this, uri] { return readers.open(uri); };
         d.printer = printer;
         d.announcePaid = [this](double cents) { announced.push_back(cents); };
         d.isOmbrix = [this] { return ombrix; };
