@@ -92,6 +92,17 @@ void BrokerConnections::add(MQTTClientManager* manager) {
     if (manager) seen_.emplace_back(manager);
 }
 
+std::unique_ptr<MQTTClientManager> BrokerConnections::open(const QString& uri) {
+    MqttSettings s;
+    s.serverUri = uri;
+    s.backoffBase = std::chrono::milliseconds(100);
+    s.backoffCap = std::chrono::milliseconds(400);
+    s.connectTimeout = std::chrono::milliseconds(1000);
+    auto manager = std::make_unique<MQTTClientManager>(s);
+    add(manager.get());
+    return manager;
+}
+
 bool BrokerConnections::allClosed() const {
     return waitUntil([this] { return std::all_of(seen_.begin(), seen_.end(), [](const auto& m) { return m.isNull(); }); }, 6000);
 }

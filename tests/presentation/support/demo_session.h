@@ -72,6 +72,8 @@ bool disconnectAndWait(RealtimeConnection& connection);
 class BrokerConnections {
 public:
     void add(MQTTClientManager* manager);
+    // A connection to the broker at `uri` that tries again quickly after a loss, recorded.
+    std::unique_ptr<MQTTClientManager> open(const QString& uri);
     bool allClosed() const;
 
 private:

@@ -50,7 +50,7 @@ void registerModule(RouteRegistry& routes) {
         if (!args) return Routes::errorPage(s.name);
         return RoutePage{s.name,
                          QStringLiteral("payment"),
-                         Routes::qmlUrl(QStringLiteral("PaymentScreen.qml"), QString::fromLatin1(kModule)),
+                         Routes::qmlUrl(QStringLiteral("screen/PaymentScreen.qml"), QString::fromLatin1(kModule)),
                          {{QStringLiteral("orderId"), args->orderId}, {QStringLiteral("isGiftCard"), args->isGiftCard}},
                          RouteTransition::standard};
     });
@@ -58,7 +58,7 @@ void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/giftCard"), [](const RouteSettings& s, const RouteEnvironment&) {
         return RoutePage{s.name,
                          QStringLiteral("giftCard"),
-                         Routes::qmlUrl(QStringLiteral("GiftCardScreen.qml"), QString::fromLatin1(kModule)),
+                         Routes::qmlUrl(QStringLiteral("gift_card/GiftCardScreen.qml"), QString::fromLatin1(kModule)),
                          {},
                          RouteTransition::standard};
     });
@@ -66,7 +66,7 @@ void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/invoice"), [](const RouteSettings& s, const RouteEnvironment&) {
         return RoutePage{s.name,
                          QStringLiteral("invoice"),
-                         Routes::qmlUrl(QStringLiteral("InvoiceScreen.qml"), QString::fromLatin1(kModule)),
+                         Routes::qmlUrl(QStringLiteral("invoice/InvoiceScreen.qml"), QString::fromLatin1(kModule)),
                          {},
                          RouteTransition::standard};
     });

@@ -9,7 +9,7 @@
 #include "presentation/common/cart/cart_error.h"
 #include "presentation/common/cart/cart_requests.h"
 #include "presentation/features/cart/cart_view_model.h"
-#include "presentation/features/payment/gift_card_sale_view_model.h"
+#include "presentation/features/payment/gift_card/gift_card_sale_view_model.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/catalog/customer_list_view_model.h"
 #include "presentation/widgets/dialogs/dialog_center.h"

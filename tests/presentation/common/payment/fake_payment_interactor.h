@@ -76,8 +76,14 @@ public:
         signCalls.push_back(std::move(id));
         co_return ok(true);
     }
-    QCoro::Task<BaseResponse<OrderTransaction>> checkFinixAuthorization(QString) override {
-        co_return BaseResponse<OrderTransaction>{};
+    // The authorisation check finds the transaction as `transactions` holds it (none: no answer).
+    std::vector<QString> checkCalls;
+    std::map<QString, OrderTransaction> transactions;
+    QCoro::Task<BaseResponse<OrderTransaction>> checkFinixAuthorization(QString id) override {
+        checkCalls.push_back(id);
+        BaseResponse<OrderTransaction> r;
+        if (const auto found = transactions.find(id); found != transactions.end()) r = ok(found->second);
+        co_return r;
     }
     std::optional<QString> getSelectedPaymentTerminal() override { return terminal; }
     void savePaymentTerminalDevice(const QString& id) override { terminal = id; }

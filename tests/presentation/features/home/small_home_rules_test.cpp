@@ -5,7 +5,7 @@
 #include "presentation/features/home/home_view_model.h"
 #include "presentation/features/home/items_added_view_model.h"
 #include "presentation/features/home/product_grid_model.h"
-#include "presentation/features/payment/gift_card_search_view_model.h"
+#include "presentation/features/payment/gift_card/gift_card_search_view_model.h"
 
 #include "common/utils/money_format.h"
 #include "generated/s.h"

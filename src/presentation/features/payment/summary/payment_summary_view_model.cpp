@@ -1,4 +1,4 @@
-#include "presentation/features/payment/payment_summary_view_model.h"
+#include "presentation/features/payment/summary/payment_summary_view_model.h"
 
 #include "common/core/project.h"
 #include "common/utils/money_format.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/payment/gift_card_sale_view_model.h"
+#include "presentation/features/payment/gift_card/gift_card_sale_view_model.h"
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"

@@ -1,6 +1,6 @@
 // The invoice page: which pages are given the terminal's token, the one extra load after the
 // first signed-in page, and nothing without a token or a handler.
-#include "presentation/features/payment/invoice_view_model.h"
+#include "presentation/features/payment/invoice/invoice_view_model.h"
 #include "presentation/widgets/web_view/webview_handler.h"
 #include "support/async_test.h"
 

@@ -1,7 +1,6 @@
-#include "presentation/features/payment/payment_screen_view_model.h"
+#include "presentation/features/payment/screen/payment_screen_view_model.h"
 
 #include "common/core/bound_task.h"
-#include "common/core/json.h"
 #include "common/core/project.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
@@ -9,7 +8,6 @@
 #include "common/utils/brand_texts.h"
 #include "data/models/order/order_ext.h"
 #include "data/models/order/order_transaction.h"
-#include "data/remote/mqtt/payment_events.h"
 #include "data/repositories/app_repository.h"
 #include "generated/message_runtime.h"
 #include "presentation/common/extra_fee/extra_fee_bloc.h"
@@ -18,9 +16,10 @@
 #include "presentation/common/payment/split_payment_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
-#include "presentation/features/payment/adjust_tip_view_model.h"
-#include "presentation/features/payment/payment_panels_view_model.h"
-#include "presentation/features/payment/payment_summary_view_model.h"
+#include "presentation/features/payment/signature/adjust_tip_view_model.h"
+#include "presentation/features/payment/online_wait/online_payment_wait_cubit.h"
+#include "presentation/features/payment/panels/payment_panels_view_model.h"
+#include "presentation/features/payment/summary/payment_summary_view_model.h"
 #include "presentation/features/payment/payment_view_support.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "shell/config/config.h"
@@ -36,7 +35,6 @@ namespace {
 using payment_view::fromRegistry;
 using payment_view::s;
 
-const QString kPaymentKind = QStringLiteral("payment_shop");
 const QString kPaymentRoute = QStringLiteral("/payment");
 const QString kSummaryPage = QStringLiteral("/summary");
 const QString kCustomerPage = QStringLiteral("/customerInfo");
@@ -47,40 +45,6 @@ const QString kOrderAlreadyPaid = QStringLiteral("order_already_paid");
 bool isErrorCode(const QString& text) {
     static const QRegularExpression code(QStringLiteral("^[a-z][a-z0-9_]*$"));
     return code.match(text).hasMatch();
-}
-
-QCoro::Task<> closeReader(std::unique_ptr<MQTTClientManager> reader) { co_await reader->disconnect(); }
-
-// A refused subscription (the connection dropped meanwhile) is tried again on the next
-// connection instead of leaving the wait deaf.
-QCoro::Task<bool> trySubscribe(MQTTClientManager* reader, QString shopId) {
-    try {
-        co_await reader->subscribe(shopId, kPaymentKind);
-        co_return true;
-    } catch (...) {
-        logger(lcMqtt()).w(QStringLiteral("payment status: subscribing failed, retried on the next connection"));
-        co_return false;
-    }
-}
-
-std::optional<QString> authorizationOf(const OrderTransaction& t) {
-    try {
-        return t.data ? t.data->authorizeId() : std::nullopt;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
-std::optional<QString> lastFourOf(const OrderTransaction& t) {
-    try {
-        return OrderTransactionExt::lastFour(t);
-    } catch (...) {
-        return t.cardLastFourNumber;
-    }
-}
-
-bool backEndCancels(const std::optional<PaymentMethodModel>& m) {
-    return m && (PaymentMethodSettingEx::isSmartPay(*m) || PaymentMethodSettingEx::isFinix(*m));
 }
 
 PaymentScreenViewModel::Deps registryDeps() {
@@ -163,10 +127,18 @@ PaymentScreenViewModel::PaymentScreenViewModel(Deps deps, QObject* parent) : QOb
 PaymentScreenViewModel::~PaymentScreenViewModel() {
     messages::removeLanguageListener(this);
     stateSub_.cancel();
-    disconnectReader();
+    outcomeSub_.cancel();
 }
 
 void PaymentScreenViewModel::wirePieces() {
+    wait_ = std::make_shared<OnlinePaymentWaitCubit>(
+        OnlinePaymentWaitCubit::Deps{deps_.payment, deps_.split, deps_.makeReader, deps_.shopId, deps_.announcePaid});
+    connect(wait_.get(), &StateHolderBase::stateChanged, this, [this] {
+        // While nothing can be heard, the check is not made to wait for its countdown.
+        if (wait_->state().liveUnavailable) countdown_->setSkipWait(true);
+        Q_EMIT changed();
+    });
+    outcomeSub_ = wait_->listenOutcomes([this](const OnlinePaymentOutcome& o) { onWaitOutcome(o); });
     PaymentSummaryViewModel::Options options;
     options.isOmbrix = deps_.isOmbrix;
     options.beforePay = [this](std::function<void()> pay) { gatePay(std::move(pay)); };
@@ -204,6 +176,7 @@ void PaymentScreenViewModel::wirePieces() {
 void PaymentScreenViewModel::setOrderId(const QString& id) {
     if (id == orderId_) return;
     orderId_ = id;
+    wait_->setOrderId(id);
     Q_EMIT changed();
 }
 
@@ -233,13 +206,13 @@ bool PaymentScreenViewModel::loadFailed() const {
 }
 
 QString PaymentScreenViewModel::qrLink() const {
-    if (waitShare_) return deps_.split ? deps_.split->qrPaymentLink().value_or(QString()) : QString();
+    if (wait_->state().share) return deps_.split ? deps_.split->qrPaymentLink().value_or(QString()) : QString();
     return deps_.payment ? deps_.payment->qrPaymentLink().value_or(QString()) : QString();
 }
 
 QString PaymentScreenViewModel::qrImage() const {
     if (!deps_.payment) return {};
-    const QString image = waitShare_ ? (deps_.split ? deps_.split->qrPaymentImageUrl().value_or(QString()) : QString())
+    const QString image = wait_->state().share ? (deps_.split ? deps_.split->qrPaymentImageUrl().value_or(QString()) : QString())
                                      : deps_.payment->qrPaymentImageUrl().value_or(QString());
     // A bare Base64 picture is shown as a data address.
     if (image.isEmpty() || image.contains(QLatin1String("://")) || image.startsWith(QLatin1String("data:"))) return image;
@@ -307,7 +280,7 @@ void PaymentScreenViewModel::onPaymentState(const PaymentState& st) {
 void PaymentScreenViewModel::onPaymentSuccess(std::optional<double> total) {
     if (successHandled_ || !deps_.payment) return;
     successHandled_ = true;
-    disconnectReader();
+    wait_->stop();
     printReceipt(true, false, std::nullopt, std::nullopt);
     if (deps_.payment->isPrintSplitPayment()) {
         const auto credit = deps_.payment->creditTransactionId();
@@ -432,223 +405,42 @@ void PaymentScreenViewModel::showMethodChooser() {
 void PaymentScreenViewModel::onWaitingOnlinePayResponse() {
     if (closedWith_ || !deps_.payment) return;
     if (small_) waitDialogOpen_ = true;
-    outcomeHandled_ = false;
-    connectReader();
+    wait_->start(false);
     openDialog(deps_.payment->includedQR() ? QStringLiteral("qr") : QStringLiteral("waiting"));
 }
 
-void PaymentScreenViewModel::connectReader() {
-    // One connection per wait: an earlier one still open is closed first.
-    disconnectReader();
-    if (!deps_.makeReader) {
-        liveUnavailable_ = true;
-        countdown_->setSkipWait(true);
-        return;
-    }
-    reader_ = deps_.makeReader();
-    MQTTClientManager* r = reader_.get();
-    const QString topic = mqttTopic(kPaymentKind, deps_.shopId());
-    // Every message of a delivery, in order.
-    readerSub_ = r->messagesStream().listen([this, topic](const MQTTClientManager::Messages& batch) {
-        for (const MqttMessage& m : batch)
-            if (m.topic == topic) handlePaymentEvent(m.text());
-    });
-    connect(r, &MQTTClientManager::connectedChanged, this, [this, r](bool connected) {
-        if (reader_.get() == r) onReaderConnected(connected);
-    });
-    connect(r, &MQTTClientManager::subscriptionsRestored, this, [this, r] {
-        if (reader_.get() != r || !readerHadOutage_) return;
-        readerHadOutage_ = false;
-        runCheck(true);
-    });
-    const auto attempted = [this, r] {
-        if (reader_.get() != r || r->isConnected()) return;
-        // The manager keeps trying in the background; meanwhile the check is the only way.
-        logger(lcMqtt()).w(QStringLiteral("payment status: the broker cannot be reached, the check stays available"));
-        readerHadOutage_ = true;
-        liveUnavailable_ = true;
-        countdown_->setSkipWait(true);
-        Q_EMIT changed();
-    };
-    startBound(this, r->connect(), attempted, QStringLiteral("payment status connection"));
-}
-
-void PaymentScreenViewModel::onReaderConnected(bool connected) {
-    if (!connected) {
-        readerHadOutage_ = true;
-        liveUnavailable_ = true;
-        countdown_->setSkipWait(true);
-        Q_EMIT changed();
-        return;
-    }
-    liveUnavailable_ = false;
-    Q_EMIT changed();
-    if (!readerSubscribed_) subscribeReader();
-}
-
-void PaymentScreenViewModel::subscribeReader() {
-    MQTTClientManager* r = reader_.get();
-    const QString shopId = deps_.shopId();
-    if (!r || shopId.isEmpty()) {
-        logger(lcMqtt()).w(QStringLiteral("payment status: no shop, nothing to listen to"));
-        liveUnavailable_ = true;
-        countdown_->setSkipWait(true);
-        Q_EMIT changed();
-        return;
-    }
-    readerSubscribed_ = true;
-    const auto subscribed = [this, r](bool ok) {
-        if (reader_.get() != r) return;
-        if (!ok) {
-            readerSubscribed_ = false;
-            return;
-        }
-        // What was decided before anybody listened (or while the connection was down) is asked
-        // for instead of waited for.
-        readerHadOutage_ = false;
-        runCheck(true);
-    };
-    startBound(this, trySubscribe(r, shopId), subscribed, QStringLiteral("payment status subscription"));
-}
-
-void PaymentScreenViewModel::disconnectReader() {
-    readerSub_.cancel();
-    readerSubscribed_ = false;
-    readerHadOutage_ = false;
-    if (!reader_) return;
-    std::unique_ptr<MQTTClientManager> r = std::move(reader_);
-    QObject::disconnect(r.get(), nullptr, this, nullptr);
-    spawn(closeReader(std::move(r)), QStringLiteral("payment status disconnect"));
-    if (liveUnavailable_) {
-        liveUnavailable_ = false;
-        Q_EMIT changed();
-    }
-}
-
 void PaymentScreenViewModel::handlePaymentEvent(const QString& text) {
-    if (closedWith_ || !deps_.payment) return;
-    try {
-        const json::Json j = json::parse(text.toUtf8());
-        if (!j.is_object()) throw json::ReadError("a payment status is not an object");
-        const PaymentGateway g = PaymentGateway::fromJson(j);
-        const QString transaction = g.orderTransactionId.value_or(QString());
-        if (waitShare_) {
-            // Only the share being paid, of this order, with a status.
-            const SplitPaymentState& st = deps_.split->state();
-            const QString order = st.order ? st.order->id.value_or(QString()) : QString();
-            const QString paying = st.splitPaying ? st.splitPaying->transactionId.value_or(QString()) : QString();
-            if (g.orderId.value_or(QString()) != order || transaction.isEmpty() || transaction != paying || !g.status) return;
-            if (*g.status == OrderTransactionStatus::succeeded)
-                return confirmPushedSuccess(transaction, g.amount, g.authorizationId, g.cardLastFourNumber);
-            return handleTransactionStatus(*g.status, g.authorizationId, g.cardLastFourNumber, g.failureMessage, g.amount);
-        }
-        const QString current = deps_.payment->transactionId().value_or(QString());
-        const bool ours =
-            g.orderId == orderId_ && !transaction.isEmpty() && (transaction == current || transaction == abandonedTransaction_);
-        if (!ours || !g.status) return;
-        switch (*g.status) {
-        case OrderTransactionStatus::succeeded:
-            confirmPushedSuccess(transaction, g.amount, g.authorizationId, g.cardLastFourNumber);
-            break;
-        case OrderTransactionStatus::failed:
-        case OrderTransactionStatus::canceled:
-            if (transaction == abandonedTransaction_) {
-                // The payment given up earlier has ended: nothing waits for it any more.
-                abandonedTransaction_.clear();
-                disconnectReader();
-                break;
-            }
-            handleTransactionStatus(*g.status, g.authorizationId, g.cardLastFourNumber, g.failureMessage, g.amount);
-            break;
-        default: break;
-        }
-    } catch (...) {
-        logger(lcMqtt()).e(QStringLiteral("payment status: message dropped"), std::current_exception());
-    }
+    if (closedWith_) return;
+    wait_->handlePaymentEvent(text);
 }
 
-void PaymentScreenViewModel::confirmPushedSuccess(const QString& transactionId, std::optional<double> amount,
-                                                  std::optional<QString> authorization, std::optional<QString> lastFour) {
-    if (confirming_) return;
-    confirming_ = true;
-    const auto answered = [this, transactionId, amount, authorization, lastFour](std::optional<QString> error,
-                                                                                 std::optional<OrderTransaction> t) {
-        confirming_ = false;
-        if (error || !t || t->status != OrderTransactionStatus::succeeded) {
-            logger(lcUi()).w(
-                QStringLiteral("payment status: a pushed success of %1 is not confirmed by the back end (%2)")
-                    .arg(transactionId, error.value_or(t && t->status ? toString(*t->status) : QStringLiteral("none"))));
-            if (!error && t && t->status && OrderTransactionStatusExt::isFinalStatusForPayment(*t->status) &&
-                transactionId != abandonedTransaction_)
-                handleTransactionStatus(*t->status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
-            return;
-        }
-        if (amount.value_or(0) > 0 && deps_.announcePaid) deps_.announcePaid(*amount);
-        if (transactionId == abandonedTransaction_) abandonedTransaction_.clear();
-        // The card details as the back office holds them, else as the terminal pushed them.
-        const auto confirmedAuthorization = authorizationOf(*t);
-        const auto confirmedLastFour = lastFourOf(*t);
-        handleTransactionStatus(OrderTransactionStatus::succeeded,
-                                confirmedAuthorization ? confirmedAuthorization : authorization,
-                                confirmedLastFour ? confirmedLastFour : lastFour, std::nullopt, amount);
-    };
-    deps_.payment->add(CheckTransactionEvent{boundCallback(this, answered), transactionId});
-}
-
-void PaymentScreenViewModel::handleTransactionStatus(OrderTransactionStatus status, std::optional<QString> authorizationId,
-                                                     std::optional<QString> lastFour, std::optional<QString> failureMessage,
-                                                     std::optional<double> amount) {
+void PaymentScreenViewModel::onWaitOutcome(const OnlinePaymentOutcome& o) {
     if (small_) hideWaitDialog();
-    const bool ends = status == OrderTransactionStatus::succeeded || status == OrderTransactionStatus::failed ||
-                      status == OrderTransactionStatus::canceled;
-    // A push and a check may both report the end of one wait: it is handled once.
-    if (ends && outcomeHandled_) return;
-    if (ends) outcomeHandled_ = true;
-    if (waitShare_) return onShareStatus(status, std::move(authorizationId), std::move(lastFour), std::move(failureMessage));
-    switch (status) {
+    if (o.share) return onShareStatus(o);
+    switch (o.status) {
     case OrderTransactionStatus::succeeded:
-        disconnectReader();
-        if (deps_.payment->includedSignature()) return onSignTransaction(authorizationId, lastFour);
-        return onPaymentSuccess(small_ ? std::nullopt : amount);
+        if (deps_.payment->includedSignature()) return onSignTransaction(o.authorizationId, o.lastFour);
+        return onPaymentSuccess(small_ ? std::nullopt : o.amount);
     case OrderTransactionStatus::failed:
     case OrderTransactionStatus::canceled:
-        printDeclinedCard();
-        disconnectReader();
-        return onPaymentFail(failureMessage);
+        printDeclinedCard(false);
+        return onPaymentFail(o.failureMessage);
     default: return;
     }
 }
 
-void PaymentScreenViewModel::check() { runCheck(false); }
-
-void PaymentScreenViewModel::runCheck(bool quiet) {
-    if (!deps_.payment) return;
-    if (waitShare_ ? (!deps_.split || deps_.split->state().paymentStep != SplitPaymentStep::waitOnlineResponse)
-                   : deps_.payment->state().status != PaymentStatus::waitOnlineResponse)
-        return;
-    if (!quiet) {
-        if (!countdown_->enabled()) return;
-        countdown_->setChecking(true);
-    }
-    const auto answered = [this, quiet](std::optional<QString> error, std::optional<OrderTransaction> t) {
-        onCheckAnswer(std::move(error), std::move(t), quiet);
+void PaymentScreenViewModel::check() {
+    if (!wait_->waiting() || !countdown_->enabled()) return;
+    countdown_->setChecking(true);
+    const auto answered = [this](std::optional<QString> error, bool open) {
+        countdown_->setChecking(false);
+        if (error) {
+            const auto type = paymentErrorTypeFromString(*error);
+            return showError(type && type != PaymentErrorType::error ? message(*type) : s().networkFailed());
+        }
+        if (open) showInfo(s().transactionNotCompleted());
     };
-    if (waitShare_) return deps_.split->add(SplitCheckTransactionEvent{boundCallback(this, answered)});
-    deps_.payment->add(CheckTransactionEvent{boundCallback(this, answered), std::nullopt});
-}
-
-void PaymentScreenViewModel::onCheckAnswer(std::optional<QString> error, std::optional<OrderTransaction> t, bool quiet) {
-    if (!quiet) countdown_->setChecking(false);
-    if (error) {
-        if (quiet) return;
-        const auto type = paymentErrorTypeFromString(*error);
-        return showError(type && type != PaymentErrorType::error ? message(*type) : s().networkFailed());
-    }
-    if (!t || !t->status || !OrderTransactionStatusExt::isFinalStatusForPayment(*t->status)) {
-        if (!quiet) showInfo(s().transactionNotCompleted());
-        return;
-    }
-    handleTransactionStatus(*t->status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
+    wait_->check(boundCallback(this, answered));
 }
 
 // ---- cancelling the wait
@@ -665,85 +457,49 @@ void PaymentScreenViewModel::cancelQr() {
 }
 
 void PaymentScreenViewModel::runCancel() {
-    if (waitShare_) return runShareCancel();
-    if (!deps_.payment || deps_.payment->state().status != PaymentStatus::waitOnlineResponse) return;
-    setLoading(true);
-    if (backEndCancels(deps_.payment->state().method)) {
-        // The back end cancels it; until it says so, the payment may still be taken, so the
-        // wait and its connection stay.
-        const auto answered = [this](std::optional<QString> error) {
-            if (!error) {
-                setLoading(false);
-                disconnectReader();
-                if (small_)
-                    hideWaitDialog();
-                else
-                    closeDialog();
-                return;
-            }
-            // A refusal, or an answer that got lost: the transaction's state tells which.
-            const auto checked = [this](std::optional<QString> checkError, std::optional<OrderTransaction> t) {
-                setLoading(false);
-                const auto status = !checkError && t ? t->status : std::nullopt;
-                if (status == OrderTransactionStatus::succeeded)
-                    return handleTransactionStatus(*status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
-                if (status == OrderTransactionStatus::canceled || status == OrderTransactionStatus::failed) {
-                    disconnectReader();
-                    closeDialog();
-                    if (deps_.payment) deps_.payment->add(ResetPaymentStatusEvent{});
-                    return;
-                }
-                showError(s().paymentCancelNotConfirmed(), s().notification());
-            };
-            deps_.payment->add(CheckTransactionEvent{boundCallback(this, checked), std::nullopt});
-        };
-        deps_.payment->add(CancelPaymentEvent{boundCallback(this, answered)});
-        return;
-    }
-    // Nothing cancels it on the back end: its state decides, and one still open stays watched.
-    const QString transaction = deps_.payment->transactionId().value_or(QString());
-    const auto answered = [this, transaction](std::optional<QString> error, std::optional<OrderTransaction> t) {
+    if (!wait_->waiting()) return;
+    const bool share = wait_->state().share;
+    const auto answered = [this, share](OnlineWaitCancel how) {
         setLoading(false);
-        if (!error && t && t->status == OrderTransactionStatus::succeeded)
-            return handleTransactionStatus(*t->status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
-        const bool ended = !error && t && t->status && OrderTransactionStatusExt::isFinalStatusForPayment(*t->status);
-        if (ended)
-            disconnectReader();
-        else
-            abandonedTransaction_ = transaction;
-        closeDialog();
-        if (deps_.payment) deps_.payment->add(ResetPaymentStatusEvent{});
-        Q_EMIT changed();
+        switch (how) {
+        case OnlineWaitCancel::cancelled:
+            if (small_ && !share)
+                hideWaitDialog();
+            else
+                closeDialog();
+            return;
+        case OnlineWaitCancel::givenUp:
+            closeDialog();
+            Q_EMIT changed();
+            return;
+        case OnlineWaitCancel::notConfirmed: return showError(s().paymentCancelNotConfirmed(), s().notification());
+        case OnlineWaitCancel::settled: return;  // the outcome follows
+        }
     };
-    deps_.payment->add(CheckTransactionEvent{boundCallback(this, answered), transaction});
+    setLoading(true);
+    wait_->cancel(boundCallback(this, answered));
 }
 
 void PaymentScreenViewModel::gatePay(std::function<void()> pay) {
-    if (abandonedTransaction_.isEmpty()) return pay();
-    const QString transaction = abandonedTransaction_;
+    if (wait_->state().abandonedTransaction.isEmpty()) return pay();
     setLoading(true);
-    const auto answered = [this, transaction, pay](std::optional<QString> error, std::optional<OrderTransaction> t) {
+    const auto answered = [this, pay](AbandonedCheck found) {
         setLoading(false);
-        if (transaction != abandonedTransaction_) return;  // settled meanwhile
-        if (!error && t && t->status == OrderTransactionStatus::succeeded) {
-            abandonedTransaction_.clear();
-            return handleTransactionStatus(*t->status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
-        }
-        if (!error && t && t->status && OrderTransactionStatusExt::isFinalStatusForPayment(*t->status)) {
-            abandonedTransaction_.clear();
-            disconnectReader();
-            return pay();
-        }
+        switch (found) {
+        case AbandonedCheck::ended: return pay();
         // Still open (or unknown): a second payment could charge the customer twice.
-        showInfo(s().transactionNotCompleted());
+        case AbandonedCheck::open: return showInfo(s().transactionNotCompleted());
+        case AbandonedCheck::settled:
+        case AbandonedCheck::moot: return;
+        }
     };
-    deps_.payment->add(CheckTransactionEvent{boundCallback(this, answered), transaction});
+    wait_->checkAbandoned(boundCallback(this, answered));
 }
 
 void PaymentScreenViewModel::printQr() {
     if (!deps_.payment) return;
     setLoading(true);
-    const bool share = waitShare_ && deps_.split;
+    const bool share = wait_->state().share && deps_.split;
     deps_.printer->printQrCode(share ? deps_.split->qrPaymentLink() : deps_.payment->qrPaymentLink(),
                                share ? deps_.split->qrPaymentImageUrl() : deps_.payment->qrPaymentImageUrl(),
                                boundCallback(this, [this](std::optional<QString> error) {
@@ -752,8 +508,8 @@ void PaymentScreenViewModel::printQr() {
                                }));
 }
 
-void PaymentScreenViewModel::printDeclinedCard() {
-    const auto credit = waitShare_ ? (deps_.split ? deps_.split->creditTransactionId() : std::nullopt)
+void PaymentScreenViewModel::printDeclinedCard(bool share) {
+    const auto credit = share ? (deps_.split ? deps_.split->creditTransactionId() : std::nullopt)
                                    : (deps_.payment ? deps_.payment->creditTransactionId() : std::nullopt);
     if (!credit) return;
     deps_.printer->printDeclinedCard(*credit, boundCallback(this, [this](std::optional<QString> error) {
@@ -856,23 +612,18 @@ void PaymentScreenViewModel::printReceipt(bool autoPrint, bool reprint, std::opt
 
 void PaymentScreenViewModel::onShareWaitStarted() {
     if (closedWith_ || !deps_.split) return;
-    waitShare_ = true;
-    outcomeHandled_ = false;
-    connectReader();
+    wait_->start(true);
     openDialog(deps_.split->includedQR() ? QStringLiteral("qr") : QStringLiteral("waiting"));
 }
 
-void PaymentScreenViewModel::onShareStatus(OrderTransactionStatus status, std::optional<QString> authorizationId,
-                                           std::optional<QString> lastFour, std::optional<QString> failureMessage) {
-    switch (status) {
+void PaymentScreenViewModel::onShareStatus(const OnlinePaymentOutcome& o) {
+    switch (o.status) {
     case OrderTransactionStatus::succeeded:
-        disconnectReader();
-        waitShare_ = false;
         closeDialog();
         if (deps_.split->includedSignature()) {
             signShare_ = true;
-            signAuthorization_ = std::move(authorizationId);
-            signLastFour_ = std::move(lastFour);
+            signAuthorization_ = o.authorizationId;
+            signLastFour_ = o.lastFour;
             const auto& paying = deps_.split->state().splitPaying;
             tip_->setAmount(qint64(paying ? paying->amount : 0.0));
             tip_->setInitialTip(0);
@@ -882,45 +633,18 @@ void PaymentScreenViewModel::onShareStatus(OrderTransactionStatus status, std::o
         return splitVm_->shareSucceeded();
     case OrderTransactionStatus::failed:
     case OrderTransactionStatus::canceled:
-        printDeclinedCard();
-        disconnectReader();
-        return onShareFailed(failureMessage);
+        printDeclinedCard(true);
+        return onShareFailed(o.failureMessage);
     default: return;
     }
 }
 
 void PaymentScreenViewModel::onShareFailed(std::optional<QString> failureMessage) {
-    waitShare_ = false;
     closeDialog();
     leaveAction_ = {};
     deps_.split->add(SplitResetStatusEvent{});
     const QString text = failureMessage.value_or(QString());
     showError(text.isEmpty() ? s().paymentFail() : text, s().notification());
-}
-
-// The back end cancels the share's payment, or its state says it ended; one still open stays
-// waited for, so the customer is never charged for a share the screen gave up.
-void PaymentScreenViewModel::runShareCancel() {
-    if (!deps_.split || deps_.split->state().paymentStep != SplitPaymentStep::waitOnlineResponse) return;
-    setLoading(true);
-    const auto answered = [this](std::optional<QString> error) {
-        if (!error) {
-            setLoading(false);
-            disconnectReader();
-            waitShare_ = false;
-            closeDialog();
-            return;
-        }
-        const auto checked = [this](std::optional<QString> checkError, std::optional<OrderTransaction> t) {
-            setLoading(false);
-            const auto status = !checkError && t ? t->status : std::nullopt;
-            if (status && OrderTransactionStatusExt::isFinalStatusForPayment(*status))
-                return handleTransactionStatus(*status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
-            showError(s().paymentCancelNotConfirmed(), s().notification());
-        };
-        deps_.split->add(SplitCheckTransactionEvent{boundCallback(this, checked)});
-    };
-    deps_.split->add(SplitCancelPayEvent{boundCallback(this, answered)});
 }
 
 // Every share is paid: the order's receipt, then the brand's way to finish.
@@ -1075,7 +799,7 @@ void PaymentScreenViewModel::leaveFromLoadFailure() {
     if (closedWith_) return;
     closedWith_ = false;
     closeAbovePayment();
-    disconnectReader();
+    wait_->stop();
     deps_.closeScreen(QVariant());
 }
 
@@ -1083,7 +807,7 @@ void PaymentScreenViewModel::leave(bool reload) {
     if (closedWith_) return;
     closedWith_ = reload;
     closeAbovePayment();
-    disconnectReader();
+    wait_->stop();
     Q_EMIT changed();
     deps_.closeScreen(QVariant(reload));
 }

@@ -1,4 +1,4 @@
-#include "presentation/features/payment/signature_pad.h"
+#include "presentation/features/payment/signature/signature_pad.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -2,28 +2,22 @@
 // The payment screen of one order ("/payment"): it owns the screen's payment and split holders
 // and gives its pieces (summary card, method list, info panel, tip editor) their view models
 // over them. It reacts to the payment holder (success, refusal, billable completion, method
-// choice), runs the online wait over its own MQTT connection (check, cancel, QR, signature),
-// holds which payment dialog is open with its countdown, the small-device page stack, and
-// closes the screen with the reload flag for its opener.
-//
-// Safety of the online wait:
-// - a pushed "succeeded" is believed only once the back end confirms it (the authorisation
-//   check); only then is "Order paid" announced, the receipt printed and the screen closed;
-// - a cancelled payment that the back end cannot cancel stays watched, and its state is asked
-//   again before another payment of the order is sent;
-// - a broker that cannot be reached is shown, the check is offered at once, and the connection
-//   comes back on its own (with a check on its return for what was missed meanwhile).
+// choice), shows the online wait that its wait holder runs (check, cancel, QR, signature) and
+// what ends it, holds which payment dialog is open with its countdown, the small-device page
+// stack, and closes the screen with the reload flag for its opener. A broker that cannot be
+// reached is shown and the check is offered at once.
 #include "common/core/state_holder.h"
-#include "presentation/features/payment/adjust_tip_view_model.h"
-#include "presentation/features/payment/customer_info_view_model.h"
-#include "presentation/features/payment/gift_card_redeem_view_model.h"
-#include "presentation/features/payment/payment_actions_view_model.h"
-#include "presentation/features/payment/payment_amount_entry_view_model.h"
-#include "presentation/features/payment/payment_check_countdown.h"
-#include "presentation/features/payment/payment_panels_view_model.h"
+#include "presentation/features/payment/signature/adjust_tip_view_model.h"
+#include "presentation/features/payment/customer/customer_info_view_model.h"
+#include "presentation/features/payment/gift_card/gift_card_redeem_view_model.h"
+#include "presentation/features/payment/online_wait/online_payment_wait_cubit.h"
+#include "presentation/features/payment/actions/payment_actions_view_model.h"
+#include "presentation/features/payment/amount_entry/payment_amount_entry_view_model.h"
+#include "presentation/features/payment/online_wait/payment_check_countdown.h"
+#include "presentation/features/payment/panels/payment_panels_view_model.h"
 #include "presentation/features/payment/payment_print_hook.h"
-#include "presentation/features/payment/payment_summary_view_model.h"
-#include "presentation/features/payment/split_payment_view_model.h"
+#include "presentation/features/payment/summary/payment_summary_view_model.h"
+#include "presentation/features/payment/split/split_payment_view_model.h"
 #include "presentation/widgets/receipt/receipt_choice_view_model.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -44,9 +38,9 @@ class SplitPaymentBloc;
 class SettingCubit;
 class UserCubit;
 class MQTTClientManager;
+class OnlinePaymentWaitCubit;
+struct OnlinePaymentOutcome;
 struct PaymentState;
-struct OrderTransaction;
-enum class OrderTransactionStatus;
 
 // The screen's texts in the language in force.
 class PaymentScreenTexts : public QObject {
@@ -128,7 +122,7 @@ class PaymentScreenViewModel : public QObject {
     Q_PROPERTY(pos::GiftCardRedeemViewModel* giftCards READ giftCards CONSTANT FINAL)
     Q_PROPERTY(pos::PaymentCustomerInfoViewModel* customerInfo READ customerInfo CONSTANT FINAL)
 public:
-    using ReaderFactory = std::function<std::unique_ptr<MQTTClientManager>()>;
+    using ReaderFactory = OnlinePaymentWaitCubit::ReaderFactory;
     struct Deps {
         std::shared_ptr<PaymentBloc> payment;
         std::shared_ptr<SplitPaymentBloc> split;
@@ -155,8 +149,9 @@ public:
     std::optional<bool> closedWith() const { return closedWith_; }
     const std::shared_ptr<PaymentBloc>& paymentBloc() const { return deps_.payment; }
     const std::shared_ptr<SplitPaymentBloc>& splitBloc() const { return deps_.split; }
-    MQTTClientManager* reader() const { return reader_.get(); }
-    bool waitingForCancelledPayment() const { return !abandonedTransaction_.isEmpty(); }
+    const std::shared_ptr<OnlinePaymentWaitCubit>& onlineWait() const { return wait_; }
+    MQTTClientManager* reader() const { return wait_->reader(); }
+    bool waitingForCancelledPayment() const { return !wait_->state().abandonedTransaction.isEmpty(); }
 
     QString orderId() const { return orderId_; }
     void setOrderId(const QString& id);
@@ -172,7 +167,7 @@ public:
     bool splitOpen() const { return splitOpen_; }
     bool leaveQuestionOpen() const { return static_cast<bool>(leaveAction_); }
     QString failureMessage() const { return failureMessage_; }
-    bool liveStatusUnavailable() const { return liveUnavailable_; }
+    bool liveStatusUnavailable() const { return wait_->state().liveUnavailable; }
     QString qrLink() const;
     QString qrImage() const;
     QString signatureAgreement() const;
@@ -223,7 +218,7 @@ public:
     Q_INVOKABLE void openSplit();
     Q_INVOKABLE void closeSplit();
 
-    // One message text of the reader socket (the screen's topic only).
+    // One message text of the payment topic, as the wait's connection hands it over.
     void handlePaymentEvent(const QString& text);
 
 Q_SIGNALS:
@@ -237,31 +232,19 @@ private:
     void handleCompleteBillable();
     void showMethodChooser();
     void onWaitingOnlinePayResponse();
-    void connectReader();
-    void subscribeReader();
-    void disconnectReader();
-    void onReaderConnected(bool connected);
-    void handleTransactionStatus(OrderTransactionStatus status, std::optional<QString> authorizationId,
-                                 std::optional<QString> lastFour, std::optional<QString> failureMessage,
-                                 std::optional<double> amount);
-    void confirmPushedSuccess(const QString& transactionId, std::optional<double> amount, std::optional<QString> authorization,
-                              std::optional<QString> lastFour);
-    void runCheck(bool quiet);
-    void onCheckAnswer(std::optional<QString> error, std::optional<OrderTransaction> transaction, bool quiet);
+    void onWaitOutcome(const OnlinePaymentOutcome& o);
     void runCancel();
     void onSignTransaction(std::optional<QString> authorizationId, std::optional<QString> lastFour);
     void printReceipt(bool autoPrint, bool reprint, std::optional<QString> creditTransactionId,
                       std::optional<QString> orderTransactionId, std::function<void()> then = {});
-    void printDeclinedCard();
+    void printDeclinedCard(bool share);
     void gatePay(std::function<void()> pay);
     void hideWaitDialog();
     void closeAbovePayment();
     // The online wait of one split share, beside the payment's own.
     void onShareWaitStarted();
-    void onShareStatus(OrderTransactionStatus status, std::optional<QString> authorizationId, std::optional<QString> lastFour,
-                       std::optional<QString> failureMessage);
+    void onShareStatus(const OnlinePaymentOutcome& o);
     void onShareFailed(std::optional<QString> failureMessage);
-    void runShareCancel();
     void onSplitPaidInFull();
     // The receipt choice that follows a finished payment in the brand that offers one.
     void offerReceipt(std::optional<double> total, std::optional<double> received, std::optional<double> change);
@@ -293,8 +276,8 @@ private:
     QTimer overlayTimer_;
     bool overlayFromState_ = false;
     Subscription stateSub_;
-    Subscription readerSub_;
-    std::unique_ptr<MQTTClientManager> reader_;
+    std::shared_ptr<OnlinePaymentWaitCubit> wait_;
+    Subscription outcomeSub_;
     QPointer<QObject> toasts_;
 
     QString orderId_;
@@ -310,14 +293,7 @@ private:
     bool billableDialogShown_ = false;
     bool orderEdited_ = false;
     bool waitDialogOpen_ = false;
-    bool readerSubscribed_ = false;
-    bool readerHadOutage_ = false;
-    bool liveUnavailable_ = false;
-    bool confirming_ = false;
-    bool outcomeHandled_ = false;
-    QString abandonedTransaction_;
     bool splitOpen_ = false;
-    bool waitShare_ = false;  // the online wait running is a split share's
     bool signShare_ = false;  // the signature sheet open is a split share's
     QStringList nested_;
     std::optional<bool> closedWith_;

@@ -1,4 +1,4 @@
-#include "presentation/features/payment/payment_actions_view_model.h"
+#include "presentation/features/payment/actions/payment_actions_view_model.h"
 
 #include "common/core/bound_task.h"
 #include "common/core/clock.h"
@@ -10,7 +10,7 @@
 #include "presentation/common/extra_fee/extra_fee_bloc.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/user/user_cubit.h"
-#include "presentation/features/payment/amount_input.h"
+#include "presentation/features/payment/amount_entry/amount_input.h"
 #include "presentation/features/payment/payment_view_support.h"
 #include "shell/services/shell_services.h"
 

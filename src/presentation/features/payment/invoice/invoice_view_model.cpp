@@ -1,4 +1,4 @@
-#include "presentation/features/payment/invoice_view_model.h"
+#include "presentation/features/payment/invoice/invoice_view_model.h"
 
 #include "common/core/bound_task.h"
 #include "common/log/logger.h"

@@ -7,7 +7,7 @@
 #include "presentation/common/cart/placement_lookup.h"
 #include "data/models/order/customer.h"
 #include "presentation/common/catalog/customer_list_view_model.h"
-#include "presentation/features/payment/gift_card_search_view_model.h"
+#include "presentation/features/payment/gift_card/gift_card_search_view_model.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>

@@ -1,6 +1,6 @@
 // The payment summary card, tip editor, info panel and method list: what they show and what
 // their controls do, with the card on the desktop and small-device canvases in three languages.
-#include "../../common/payment/fake_payment_interactor.h"
+#include "../../../common/payment/fake_payment_interactor.h"
 #include "common/core/service_locator.h"
 #include "common/core/shop_context.h"
 #include "generated/s.h"
@@ -8,9 +8,9 @@
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/split_payment_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"
-#include "presentation/features/payment/adjust_tip_view_model.h"
-#include "presentation/features/payment/payment_panels_view_model.h"
-#include "presentation/features/payment/payment_summary_view_model.h"
+#include "presentation/features/payment/signature/adjust_tip_view_model.h"
+#include "presentation/features/payment/panels/payment_panels_view_model.h"
+#include "presentation/features/payment/summary/payment_summary_view_model.h"
 #include "support/async_test.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/payment/payment_panels_view_model.h"
+#include "presentation/features/payment/panels/payment_panels_view_model.h"
 
 #include "common/utils/money_format.h"
 #include "data/models/catalog/user_info.h"

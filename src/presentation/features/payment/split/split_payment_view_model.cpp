@@ -1,4 +1,4 @@
-#include "presentation/features/payment/split_payment_view_model.h"
+#include "presentation/features/payment/split/split_payment_view_model.h"
 
 #include "common/core/bound_task.h"
 #include "common/core/shop_context.h"
@@ -8,7 +8,7 @@
 #include "presentation/common/payment/payment_state.h"
 #include "presentation/common/payment/split_payment_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"
-#include "presentation/features/payment/amount_input.h"
+#include "presentation/features/payment/amount_entry/amount_input.h"
 #include "presentation/features/payment/payment_print_hook.h"
 #include "presentation/features/payment/payment_view_support.h"
 #include "shell/services/shell_services.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/payment/payment_amount_entry_view_model.h"
+#include "presentation/features/payment/amount_entry/payment_amount_entry_view_model.h"
 
 #include "common/core/shop_context.h"
 #include "common/utils/keypad_input.h"
@@ -6,7 +6,7 @@
 #include "generated/message_runtime.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"
-#include "presentation/features/payment/amount_input.h"
+#include "presentation/features/payment/amount_entry/amount_input.h"
 #include "presentation/features/payment/payment_view_support.h"
 
 #include <algorithm>

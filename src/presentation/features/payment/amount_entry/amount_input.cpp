@@ -1,4 +1,4 @@
-#include "presentation/features/payment/amount_input.h"
+#include "presentation/features/payment/amount_entry/amount_input.h"
 
 #include "common/core/shop_context.h"
 #include "common/utils/money_format.h"

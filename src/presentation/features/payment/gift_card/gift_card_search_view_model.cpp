@@ -1,4 +1,4 @@
-#include "presentation/features/payment/gift_card_search_view_model.h"
+#include "presentation/features/payment/gift_card/gift_card_search_view_model.h"
 
 #include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/catalog/search_debounce.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/payment/gift_card_redeem_view_model.h"
+#include "presentation/features/payment/gift_card/gift_card_redeem_view_model.h"
 
 #include "common/core/bound_task.h"
 #include "common/core/shop_context.h"
@@ -6,7 +6,7 @@
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
 #include "presentation/common/payment/payment_bloc.h"
-#include "presentation/features/payment/amount_input.h"
+#include "presentation/features/payment/amount_entry/amount_input.h"
 #include "presentation/features/payment/payment_view_support.h"
 #include "shell/services/shell_services.h"
 

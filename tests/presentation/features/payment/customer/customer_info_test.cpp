@@ -1,9 +1,9 @@
 // The buyer of a gift-card sale at payment: the form starts from the order's buyer, valid fields
 // become the payment's customer, a customer found by code refills the form, removing it empties it.
-#include "../../common/payment/fake_payment_interactor.h"
+#include "../../../common/payment/fake_payment_interactor.h"
 #include "generated/s.h"
 #include "presentation/common/payment/payment_bloc.h"
-#include "presentation/features/payment/customer_info_view_model.h"
+#include "presentation/features/payment/customer/customer_info_view_model.h"
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>

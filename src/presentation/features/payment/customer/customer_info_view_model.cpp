@@ -1,4 +1,4 @@
-#include "presentation/features/payment/customer_info_view_model.h"
+#include "presentation/features/payment/customer/customer_info_view_model.h"
 
 #include "common/core/bound_task.h"
 #include "common/utils/phone_utils.h"

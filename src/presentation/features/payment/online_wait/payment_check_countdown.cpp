@@ -1,4 +1,4 @@
-#include "presentation/features/payment/payment_check_countdown.h"
+#include "presentation/features/payment/online_wait/payment_check_countdown.h"
 
 #include "presentation/features/payment/payment_view_support.h"
 

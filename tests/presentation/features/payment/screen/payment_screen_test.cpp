@@ -3,8 +3,8 @@
 // (succeeded, failed, a forged success, a broker stopped mid-wait, a cancel), a QR payment that
 // cannot be cancelled on the back end, the check button's countdown, and pictures of the screen
 // and of every payment dialog on the desktop and small-device canvases.
-#include "../../common/payment/fake_payment_interactor.h"
-#include "../../common/shared_state_test_support.h"
+#include "../../../common/payment/fake_payment_interactor.h"
+#include "../../../common/shared_state_test_support.h"
 #include "common/core/service_locator.h"
 #include "common/mqtt/mqtt_client_manager.h"
 #include "data/models/order/order_ext.h"
@@ -34,10 +34,10 @@
 #include "presentation/common/payment/split_payment_bloc.h"
 #include "presentation/common/setting/rest_app_interactor.h"
 #include "presentation/common/setting/setting_cubit.h"
-#include "presentation/features/payment/gift_card_sale_view_model.h"
+#include "presentation/features/payment/gift_card/gift_card_sale_view_model.h"
 #include "presentation/features/payment/payment_module.h"
-#include "presentation/features/payment/payment_screen_view_model.h"
-#include "presentation/features/payment/signature_pad.h"
+#include "presentation/features/payment/screen/payment_screen_view_model.h"
+#include "presentation/features/payment/signature/signature_pad.h"
 #include "presentation/support/demo_session.h"
 #include "presentation/support/screen_fit.h"
 #include "shell/routes/route_registry.h"
@@ -251,16 +251,7 @@ protected:
         d.split = std::make_shared<SplitPaymentBloc>(interactor, nullptr);
         d.setting = settings;
         const QString uri = broker->tcpUri();
-        d.makeReader = [this, uri] {
-            MqttSettings s;
-            s.serverUri = uri;
-            s.backoffBase = std::chrono::milliseconds(100);
-            s.backoffCap = std::chrono::milliseconds(400);
-            s.connectTimeout = std::chrono::milliseconds(1000);
-            auto reader = std::make_unique<MQTTClientManager>(s);
-            readers.add(reader.get());
-            return reader;
-        };
+        d.makeReader = [this, uri] { return readers.open(uri); };
         d.printer = printer;
         d.announcePaid = [this](double cents) { announced.push_back(cents); };
         d.isOmbrix = [this] { return ombrix; };

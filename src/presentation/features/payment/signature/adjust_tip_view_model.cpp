@@ -1,4 +1,4 @@
-#include "presentation/features/payment/adjust_tip_view_model.h"
+#include "presentation/features/payment/signature/adjust_tip_view_model.h"
 
 #include "common/core/shop_context.h"
 #include "common/utils/money_format.h"
