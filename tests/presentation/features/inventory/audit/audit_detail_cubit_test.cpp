@@ -143,10 +143,10 @@ TEST_F(AuditDetailCubitTest, TheTwoThousandItemAuditKeepsEveryLineInOrder) {
     await(cubit->getInventoryAudit(QStringLiteral("audit-big")));
     const auto& s = cubit->state();
     ASSERT_EQ(s.status, AuditDetailStatus::success);
-    // The whole stock is read, 100 a page, until the short page: the first page alone, then 2,
-    // 4 and 6 at a time, the last round's short page (the 21st) followed by four more asked with it.
+    // The whole stock is read, 500 a page, until the short page: the first page alone, then 2
+    // and 4 at a time, the last round's short page (the 5th) followed by two more asked with it.
     EXPECT_EQ(s.ingredientQuantities.size(), 2000u);
-    EXPECT_EQ(requestsOf("GetIngredientQuantityByWarehouseId"), 25);
+    EXPECT_EQ(requestsOf("GetIngredientQuantityByWarehouseId"), 7);
     ASSERT_EQ(s.selectedIngredientQuantities.size(), 2000u);
     for (std::size_t i = 0; i < 2000; ++i) {
         const QString id = QStringLiteral("ing-gen-%1").arg(int(i + 1), 3, 10, QLatin1Char('0'));
