@@ -54,7 +54,7 @@ function scalarKind(named) {
     case 'Float': return 'double';
     case 'Boolean': return 'bool';
     case 'DateTime': return 'DateTime';
-    case 'JSONObject': return 'json::OJson';
+    case 'JSONObject': return '::pos::json::OJson';
     default: throw new Error(`no C++ kind for scalar ${named.name}`);
   }
 }
@@ -95,7 +95,9 @@ function resultRecords(op) {
       }
       // A field the schema leaves nullable may be read as required where the caller deals with
       // its null before the record is read (areas.js: records[…].required).
-      const outerNonNull = wrap[0] === '!' || ((area.records || {})[name] || {}).required?.includes(key);
+      // and one it makes non-null may be read leniently (records[…].optional).
+      const own = (area.records || {})[name] || {};
+      const outerNonNull = (wrap[0] === '!' && !own.optional?.includes(key)) || own.required?.includes(key);
       void nonNull;
       if (!outerNonNull) type = `std::optional<${type}>`;
       const init = outerNonNull && zeroOf[type] ? zeroOf[type] : '';
@@ -116,8 +118,8 @@ function emitRecord(r, extra) {
   lines.push(`        return std::tuple{${r.members.map((m) => `field(&R::${m.key}, "${m.key}")`).join(',\n                          ')}};`);
   lines.push('    }');
   for (const e of extra || []) lines.push(`    ${e}`);
-  lines.push(`    static ${r.name} fromJson(const json::OJson& object);`);
-  lines.push('    json::OJson toJson() const;');
+  lines.push(`    static ${r.name} fromJson(const ::pos::json::OJson& object);`);
+  lines.push('    ::pos::json::OJson toJson() const;');
   lines.push(`    bool operator==(const ${r.name}& other) const;`);
   lines.push('    std::size_t hash() const;');
   lines.push('};');
@@ -173,7 +175,7 @@ function accessor(k) {
 const readerKind = (k) => {
   if (k.list) return k.input ? 'objectList' : 'textList';
   if (k.input) return 'object';
-  return { QString: 'text', DateTime: 'dateTime', double: 'number', qint64: 'integer', bool: 'boolean', 'json::OJson': 'object' }[k.kind];
+  return { QString: 'text', DateTime: 'dateTime', double: 'number', qint64: 'integer', bool: 'boolean', '::pos::json::OJson': 'object' }[k.kind];
 };
 
 // A record of the keys given: declaration, constructor body and (where asked) a reader of maps.
@@ -198,7 +200,7 @@ function inputRecord(cls, keys, cfg) {
   h.push('    };');
   h.push(`    explicit ${cls}(const Args& args);`);
   h.push('    using InputObject::InputObject;');
-  if (c.reader) h.push(`    static ${cls} fromJson(const json::OJson& map);`);
+  if (c.reader) h.push(`    static ${cls} fromJson(const ::pos::json::OJson& map);`);
   for (const e of c.members || []) h.push(`    ${e}`);
   for (const k of keys) if (!(c.customAccessors || []).includes(k.name)) h.push(`    ${accessor(k)}`);
   for (const name of c.customAccessors || []) {
@@ -265,7 +267,7 @@ function generateArea(area) {
     const c = (area.records || {})[cls] || {};
     if (c.reader) {
       const table = readerTable(cls, keys, tables, cfg);
-      cpp.push(`${cls} ${cls}::fromJson(const json::OJson& map) {`,
+      cpp.push(`${cls} ${cls}::fromJson(const ::pos::json::OJson& map) {`,
         `    return ${cls}(gql::storedForm, gql::readInputObject(map, ${table}));`, '}', '');
     }
   }
@@ -278,8 +280,8 @@ function generateArea(area) {
     if (!handWritten) {
       for (const r of records) {
         h.push(emitRecord(r, ((area.records || {})[r.name] || {}).members), '');
-        cpp.push(`${r.name} ${r.name}::fromJson(const json::OJson& object) { return gql::readRecord<${r.name}>(object); }`,
-          `json::OJson ${r.name}::toJson() const { return gql::writeValue(*this); }`,
+        cpp.push(`${r.name} ${r.name}::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<${r.name}>(object); }`,
+          `::pos::json::OJson ${r.name}::toJson() const { return gql::writeValue(*this); }`,
           `bool ${r.name}::operator==(const ${r.name}& other) const { return gql::equalValue(*this, other); }`,
           `std::size_t ${r.name}::hash() const { return gql::hashValue(*this); }`, '');
       }
@@ -298,7 +300,7 @@ function generateArea(area) {
     const c = (area.calls || {})[name] || {};
     const call = `${op.def.operation === 'query' ? 'query' : 'mutate'}$${name}`;
     h.push(`const gql::Document& document$${rootName}();`,
-      `${rootName} _parserFn$${rootName}(const json::OJson& data);`,
+      `${rootName} _parserFn$${rootName}(const ::pos::json::OJson& data);`,
       `struct Options$${rootName} : gql::OperationOptions<${rootName}> {`,
       keys.length ? `    explicit Options$${rootName}(const ${varsCls}& variables);` : `    Options$${rootName}();`,
       '};');
@@ -308,7 +310,7 @@ function generateArea(area) {
       `    static const gql::Document d{gql::OperationType::${op.def.operation}, QStringLiteral("${name}"),`,
       `                                 ${cppString(op.text)}};`,
       '    return d;', '}',
-      `${rootName} _parserFn$${rootName}(const json::OJson& data) { return ${rootName}::fromJson(data); }`,
+      `${rootName} _parserFn$${rootName}(const ::pos::json::OJson& data) { return ${rootName}::fromJson(data); }`,
       keys.length
         ? `Options$${rootName}::Options$${rootName}(const ${varsCls}& variables)\n    : gql::OperationOptions<${rootName}>{&document$${rootName}(), gql::variablesObject(variables.toJson()), &_parserFn$${rootName}} {}`
         : `Options$${rootName}::Options$${rootName}()\n    : gql::OperationOptions<${rootName}>{&document$${rootName}(), gql::noVariables(), &_parserFn$${rootName}} {}`);

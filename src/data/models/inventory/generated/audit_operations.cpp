@@ -8,28 +8,28 @@
 
 namespace pos::inventory {
 
-Query$GetAudits$getAudits$data$warehouse Query$GetAudits$getAudits$data$warehouse::fromJson(const json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data$warehouse>(object); }
-json::OJson Query$GetAudits$getAudits$data$warehouse::toJson() const { return gql::writeValue(*this); }
+Query$GetAudits$getAudits$data$warehouse Query$GetAudits$getAudits$data$warehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data$warehouse>(object); }
+::pos::json::OJson Query$GetAudits$getAudits$data$warehouse::toJson() const { return gql::writeValue(*this); }
 bool Query$GetAudits$getAudits$data$warehouse::operator==(const Query$GetAudits$getAudits$data$warehouse& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetAudits$getAudits$data$warehouse::hash() const { return gql::hashValue(*this); }
 
-Query$GetAudits$getAudits$data$inventoryAuditItems Query$GetAudits$getAudits$data$inventoryAuditItems::fromJson(const json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data$inventoryAuditItems>(object); }
-json::OJson Query$GetAudits$getAudits$data$inventoryAuditItems::toJson() const { return gql::writeValue(*this); }
+Query$GetAudits$getAudits$data$inventoryAuditItems Query$GetAudits$getAudits$data$inventoryAuditItems::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data$inventoryAuditItems>(object); }
+::pos::json::OJson Query$GetAudits$getAudits$data$inventoryAuditItems::toJson() const { return gql::writeValue(*this); }
 bool Query$GetAudits$getAudits$data$inventoryAuditItems::operator==(const Query$GetAudits$getAudits$data$inventoryAuditItems& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetAudits$getAudits$data$inventoryAuditItems::hash() const { return gql::hashValue(*this); }
 
-Query$GetAudits$getAudits$data Query$GetAudits$getAudits$data::fromJson(const json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data>(object); }
-json::OJson Query$GetAudits$getAudits$data::toJson() const { return gql::writeValue(*this); }
+Query$GetAudits$getAudits$data Query$GetAudits$getAudits$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data>(object); }
+::pos::json::OJson Query$GetAudits$getAudits$data::toJson() const { return gql::writeValue(*this); }
 bool Query$GetAudits$getAudits$data::operator==(const Query$GetAudits$getAudits$data& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetAudits$getAudits$data::hash() const { return gql::hashValue(*this); }
 
-Query$GetAudits$getAudits Query$GetAudits$getAudits::fromJson(const json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits>(object); }
-json::OJson Query$GetAudits$getAudits::toJson() const { return gql::writeValue(*this); }
+Query$GetAudits$getAudits Query$GetAudits$getAudits::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits>(object); }
+::pos::json::OJson Query$GetAudits$getAudits::toJson() const { return gql::writeValue(*this); }
 bool Query$GetAudits$getAudits::operator==(const Query$GetAudits$getAudits& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetAudits$getAudits::hash() const { return gql::hashValue(*this); }
 
-Query$GetAudits Query$GetAudits::fromJson(const json::OJson& object) { return gql::readRecord<Query$GetAudits>(object); }
-json::OJson Query$GetAudits::toJson() const { return gql::writeValue(*this); }
+Query$GetAudits Query$GetAudits::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits>(object); }
+::pos::json::OJson Query$GetAudits::toJson() const { return gql::writeValue(*this); }
 bool Query$GetAudits::operator==(const Query$GetAudits& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetAudits::hash() const { return gql::hashValue(*this); }
 
@@ -72,30 +72,30 @@ const gql::Document& document$Query$GetAudits() {
 })gql")};
     return d;
 }
-Query$GetAudits _parserFn$Query$GetAudits(const json::OJson& data) { return Query$GetAudits::fromJson(data); }
+Query$GetAudits _parserFn$Query$GetAudits(const ::pos::json::OJson& data) { return Query$GetAudits::fromJson(data); }
 Options$Query$GetAudits::Options$Query$GetAudits(const Variables$Query$GetAudits& variables)
     : gql::OperationOptions<Query$GetAudits>{&document$Query$GetAudits(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetAudits} {}
 QCoro::Task<gql::Result<Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Query$GetAudits options) {
     return gql::run<Query$GetAudits>(client, std::move(options));
 }
 
-Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::fromJson(const json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems>(object); }
-json::OJson Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::toJson() const { return gql::writeValue(*this); }
+Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems>(object); }
+::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::toJson() const { return gql::writeValue(*this); }
 bool Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::operator==(const Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::hash() const { return gql::hashValue(*this); }
 
-Query$GetInventoryAudit$getInventoryAudit$warehouse Query$GetInventoryAudit$getInventoryAudit$warehouse::fromJson(const json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit$warehouse>(object); }
-json::OJson Query$GetInventoryAudit$getInventoryAudit$warehouse::toJson() const { return gql::writeValue(*this); }
+Query$GetInventoryAudit$getInventoryAudit$warehouse Query$GetInventoryAudit$getInventoryAudit$warehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit$warehouse>(object); }
+::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit$warehouse::toJson() const { return gql::writeValue(*this); }
 bool Query$GetInventoryAudit$getInventoryAudit$warehouse::operator==(const Query$GetInventoryAudit$getInventoryAudit$warehouse& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetInventoryAudit$getInventoryAudit$warehouse::hash() const { return gql::hashValue(*this); }
 
-Query$GetInventoryAudit$getInventoryAudit Query$GetInventoryAudit$getInventoryAudit::fromJson(const json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit>(object); }
-json::OJson Query$GetInventoryAudit$getInventoryAudit::toJson() const { return gql::writeValue(*this); }
+Query$GetInventoryAudit$getInventoryAudit Query$GetInventoryAudit$getInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit>(object); }
+::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit::toJson() const { return gql::writeValue(*this); }
 bool Query$GetInventoryAudit$getInventoryAudit::operator==(const Query$GetInventoryAudit$getInventoryAudit& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetInventoryAudit$getInventoryAudit::hash() const { return gql::hashValue(*this); }
 
-Query$GetInventoryAudit Query$GetInventoryAudit::fromJson(const json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit>(object); }
-json::OJson Query$GetInventoryAudit::toJson() const { return gql::writeValue(*this); }
+Query$GetInventoryAudit Query$GetInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit>(object); }
+::pos::json::OJson Query$GetInventoryAudit::toJson() const { return gql::writeValue(*this); }
 bool Query$GetInventoryAudit::operator==(const Query$GetInventoryAudit& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetInventoryAudit::hash() const { return gql::hashValue(*this); }
 
@@ -132,15 +132,15 @@ const gql::Document& document$Query$GetInventoryAudit() {
 })gql")};
     return d;
 }
-Query$GetInventoryAudit _parserFn$Query$GetInventoryAudit(const json::OJson& data) { return Query$GetInventoryAudit::fromJson(data); }
+Query$GetInventoryAudit _parserFn$Query$GetInventoryAudit(const ::pos::json::OJson& data) { return Query$GetInventoryAudit::fromJson(data); }
 Options$Query$GetInventoryAudit::Options$Query$GetInventoryAudit(const Variables$Query$GetInventoryAudit& variables)
     : gql::OperationOptions<Query$GetInventoryAudit>{&document$Query$GetInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetInventoryAudit} {}
 QCoro::Task<gql::Result<Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Query$GetInventoryAudit options) {
     return gql::run<Query$GetInventoryAudit>(client, std::move(options));
 }
 
-Mutation$CreateInventoryAudit Mutation$CreateInventoryAudit::fromJson(const json::OJson& object) { return gql::readRecord<Mutation$CreateInventoryAudit>(object); }
-json::OJson Mutation$CreateInventoryAudit::toJson() const { return gql::writeValue(*this); }
+Mutation$CreateInventoryAudit Mutation$CreateInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateInventoryAudit>(object); }
+::pos::json::OJson Mutation$CreateInventoryAudit::toJson() const { return gql::writeValue(*this); }
 bool Mutation$CreateInventoryAudit::operator==(const Mutation$CreateInventoryAudit& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$CreateInventoryAudit::hash() const { return gql::hashValue(*this); }
 
@@ -171,15 +171,15 @@ const gql::Document& document$Mutation$CreateInventoryAudit() {
 })gql")};
     return d;
 }
-Mutation$CreateInventoryAudit _parserFn$Mutation$CreateInventoryAudit(const json::OJson& data) { return Mutation$CreateInventoryAudit::fromJson(data); }
+Mutation$CreateInventoryAudit _parserFn$Mutation$CreateInventoryAudit(const ::pos::json::OJson& data) { return Mutation$CreateInventoryAudit::fromJson(data); }
 Options$Mutation$CreateInventoryAudit::Options$Mutation$CreateInventoryAudit(const Variables$Mutation$CreateInventoryAudit& variables)
     : gql::OperationOptions<Mutation$CreateInventoryAudit>{&document$Mutation$CreateInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$CreateInventoryAudit} {}
 QCoro::Task<gql::Result<Mutation$CreateInventoryAudit>> mutate$CreateInventoryAudit(gql::Client& client, Options$Mutation$CreateInventoryAudit options) {
     return gql::run<Mutation$CreateInventoryAudit>(client, std::move(options));
 }
 
-Mutation$UpdateInventoryAudit Mutation$UpdateInventoryAudit::fromJson(const json::OJson& object) { return gql::readRecord<Mutation$UpdateInventoryAudit>(object); }
-json::OJson Mutation$UpdateInventoryAudit::toJson() const { return gql::writeValue(*this); }
+Mutation$UpdateInventoryAudit Mutation$UpdateInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateInventoryAudit>(object); }
+::pos::json::OJson Mutation$UpdateInventoryAudit::toJson() const { return gql::writeValue(*this); }
 bool Mutation$UpdateInventoryAudit::operator==(const Mutation$UpdateInventoryAudit& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$UpdateInventoryAudit::hash() const { return gql::hashValue(*this); }
 
@@ -203,15 +203,15 @@ const gql::Document& document$Mutation$UpdateInventoryAudit() {
 })gql")};
     return d;
 }
-Mutation$UpdateInventoryAudit _parserFn$Mutation$UpdateInventoryAudit(const json::OJson& data) { return Mutation$UpdateInventoryAudit::fromJson(data); }
+Mutation$UpdateInventoryAudit _parserFn$Mutation$UpdateInventoryAudit(const ::pos::json::OJson& data) { return Mutation$UpdateInventoryAudit::fromJson(data); }
 Options$Mutation$UpdateInventoryAudit::Options$Mutation$UpdateInventoryAudit(const Variables$Mutation$UpdateInventoryAudit& variables)
     : gql::OperationOptions<Mutation$UpdateInventoryAudit>{&document$Mutation$UpdateInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateInventoryAudit} {}
 QCoro::Task<gql::Result<Mutation$UpdateInventoryAudit>> mutate$UpdateInventoryAudit(gql::Client& client, Options$Mutation$UpdateInventoryAudit options) {
     return gql::run<Mutation$UpdateInventoryAudit>(client, std::move(options));
 }
 
-Mutation$DeleteInventoryAudit Mutation$DeleteInventoryAudit::fromJson(const json::OJson& object) { return gql::readRecord<Mutation$DeleteInventoryAudit>(object); }
-json::OJson Mutation$DeleteInventoryAudit::toJson() const { return gql::writeValue(*this); }
+Mutation$DeleteInventoryAudit Mutation$DeleteInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteInventoryAudit>(object); }
+::pos::json::OJson Mutation$DeleteInventoryAudit::toJson() const { return gql::writeValue(*this); }
 bool Mutation$DeleteInventoryAudit::operator==(const Mutation$DeleteInventoryAudit& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$DeleteInventoryAudit::hash() const { return gql::hashValue(*this); }
 
@@ -227,15 +227,15 @@ const gql::Document& document$Mutation$DeleteInventoryAudit() {
 })gql")};
     return d;
 }
-Mutation$DeleteInventoryAudit _parserFn$Mutation$DeleteInventoryAudit(const json::OJson& data) { return Mutation$DeleteInventoryAudit::fromJson(data); }
+Mutation$DeleteInventoryAudit _parserFn$Mutation$DeleteInventoryAudit(const ::pos::json::OJson& data) { return Mutation$DeleteInventoryAudit::fromJson(data); }
 Options$Mutation$DeleteInventoryAudit::Options$Mutation$DeleteInventoryAudit(const Variables$Mutation$DeleteInventoryAudit& variables)
     : gql::OperationOptions<Mutation$DeleteInventoryAudit>{&document$Mutation$DeleteInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$DeleteInventoryAudit} {}
 QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAudit(gql::Client& client, Options$Mutation$DeleteInventoryAudit options) {
     return gql::run<Mutation$DeleteInventoryAudit>(client, std::move(options));
 }
 
-Mutation$UpdateBalanceAudit Mutation$UpdateBalanceAudit::fromJson(const json::OJson& object) { return gql::readRecord<Mutation$UpdateBalanceAudit>(object); }
-json::OJson Mutation$UpdateBalanceAudit::toJson() const { return gql::writeValue(*this); }
+Mutation$UpdateBalanceAudit Mutation$UpdateBalanceAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateBalanceAudit>(object); }
+::pos::json::OJson Mutation$UpdateBalanceAudit::toJson() const { return gql::writeValue(*this); }
 bool Mutation$UpdateBalanceAudit::operator==(const Mutation$UpdateBalanceAudit& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$UpdateBalanceAudit::hash() const { return gql::hashValue(*this); }
 
@@ -255,7 +255,7 @@ const gql::Document& document$Mutation$UpdateBalanceAudit() {
 })gql")};
     return d;
 }
-Mutation$UpdateBalanceAudit _parserFn$Mutation$UpdateBalanceAudit(const json::OJson& data) { return Mutation$UpdateBalanceAudit::fromJson(data); }
+Mutation$UpdateBalanceAudit _parserFn$Mutation$UpdateBalanceAudit(const ::pos::json::OJson& data) { return Mutation$UpdateBalanceAudit::fromJson(data); }
 Options$Mutation$UpdateBalanceAudit::Options$Mutation$UpdateBalanceAudit(const Variables$Mutation$UpdateBalanceAudit& variables)
     : gql::OperationOptions<Mutation$UpdateBalanceAudit>{&document$Mutation$UpdateBalanceAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateBalanceAudit} {}
 QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(gql::Client& client, Options$Mutation$UpdateBalanceAudit options) {

@@ -22,8 +22,8 @@ struct Query$GetAudits$getAudits$data$warehouse {
                           field(&R::deletedAt, "deletedAt"),
                           field(&R::__typename, "__typename")};
     }
-    static Query$GetAudits$getAudits$data$warehouse fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Query$GetAudits$getAudits$data$warehouse fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetAudits$getAudits$data$warehouse& other) const;
     std::size_t hash() const;
 };
@@ -38,8 +38,8 @@ struct Query$GetAudits$getAudits$data$inventoryAuditItems {
                           field(&R::active, "active"),
                           field(&R::__typename, "__typename")};
     }
-    static Query$GetAudits$getAudits$data$inventoryAuditItems fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Query$GetAudits$getAudits$data$inventoryAuditItems fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetAudits$getAudits$data$inventoryAuditItems& other) const;
     std::size_t hash() const;
 };
@@ -66,8 +66,8 @@ struct Query$GetAudits$getAudits$data {
                           field(&R::inventoryAuditItems, "inventoryAuditItems"),
                           field(&R::__typename, "__typename")};
     }
-    static Query$GetAudits$getAudits$data fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Query$GetAudits$getAudits$data fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetAudits$getAudits$data& other) const;
     std::size_t hash() const;
 };
@@ -82,8 +82,8 @@ struct Query$GetAudits$getAudits {
                           field(&R::total, "total"),
                           field(&R::__typename, "__typename")};
     }
-    static Query$GetAudits$getAudits fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Query$GetAudits$getAudits fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetAudits$getAudits& other) const;
     std::size_t hash() const;
 };
@@ -96,8 +96,8 @@ struct Query$GetAudits {
         return std::tuple{field(&R::getAudits, "getAudits"),
                           field(&R::__typename, "__typename")};
     }
-    static Query$GetAudits fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Query$GetAudits fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetAudits& other) const;
     std::size_t hash() const;
 };
@@ -126,7 +126,7 @@ public:
 };
 
 const gql::Document& document$Query$GetAudits();
-Query$GetAudits _parserFn$Query$GetAudits(const json::OJson& data);
+Query$GetAudits _parserFn$Query$GetAudits(const ::pos::json::OJson& data);
 struct Options$Query$GetAudits : gql::OperationOptions<Query$GetAudits> {
     explicit Options$Query$GetAudits(const Variables$Query$GetAudits& variables);
 };
@@ -150,8 +150,8 @@ struct Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems {
                           field(&R::measureUnitCode, "measureUnitCode"),
                           field(&R::__typename, "__typename")};
     }
-    static Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems& other) const;
     std::size_t hash() const;
 };
@@ -166,8 +166,8 @@ struct Query$GetInventoryAudit$getInventoryAudit$warehouse {
                           field(&R::deletedAt, "deletedAt"),
                           field(&R::__typename, "__typename")};
     }
-    static Query$GetInventoryAudit$getInventoryAudit$warehouse fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Query$GetInventoryAudit$getInventoryAudit$warehouse fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetInventoryAudit$getInventoryAudit$warehouse& other) const;
     std::size_t hash() const;
 };
@@ -194,8 +194,8 @@ struct Query$GetInventoryAudit$getInventoryAudit {
                           field(&R::warehouse, "warehouse"),
                           field(&R::__typename, "__typename")};
     }
-    static Query$GetInventoryAudit$getInventoryAudit fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Query$GetInventoryAudit$getInventoryAudit fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetInventoryAudit$getInventoryAudit& other) const;
     std::size_t hash() const;
 };
@@ -208,8 +208,8 @@ struct Query$GetInventoryAudit {
         return std::tuple{field(&R::getInventoryAudit, "getInventoryAudit"),
                           field(&R::__typename, "__typename")};
     }
-    static Query$GetInventoryAudit fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Query$GetInventoryAudit fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetInventoryAudit& other) const;
     std::size_t hash() const;
 };
@@ -228,7 +228,7 @@ public:
 };
 
 const gql::Document& document$Query$GetInventoryAudit();
-Query$GetInventoryAudit _parserFn$Query$GetInventoryAudit(const json::OJson& data);
+Query$GetInventoryAudit _parserFn$Query$GetInventoryAudit(const ::pos::json::OJson& data);
 struct Options$Query$GetInventoryAudit : gql::OperationOptions<Query$GetInventoryAudit> {
     explicit Options$Query$GetInventoryAudit(const Variables$Query$GetInventoryAudit& variables);
 };
@@ -244,8 +244,8 @@ struct Mutation$CreateInventoryAudit {
         return std::tuple{field(&R::createInventoryAudit, "createInventoryAudit"),
                           field(&R::__typename, "__typename")};
     }
-    static Mutation$CreateInventoryAudit fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Mutation$CreateInventoryAudit fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$CreateInventoryAudit& other) const;
     std::size_t hash() const;
 };
@@ -304,7 +304,7 @@ public:
 };
 
 const gql::Document& document$Mutation$CreateInventoryAudit();
-Mutation$CreateInventoryAudit _parserFn$Mutation$CreateInventoryAudit(const json::OJson& data);
+Mutation$CreateInventoryAudit _parserFn$Mutation$CreateInventoryAudit(const ::pos::json::OJson& data);
 struct Options$Mutation$CreateInventoryAudit : gql::OperationOptions<Mutation$CreateInventoryAudit> {
     explicit Options$Mutation$CreateInventoryAudit(const Variables$Mutation$CreateInventoryAudit& variables);
 };
@@ -320,8 +320,8 @@ struct Mutation$UpdateInventoryAudit {
         return std::tuple{field(&R::updateInventoryAudit, "updateInventoryAudit"),
                           field(&R::__typename, "__typename")};
     }
-    static Mutation$UpdateInventoryAudit fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Mutation$UpdateInventoryAudit fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$UpdateInventoryAudit& other) const;
     std::size_t hash() const;
 };
@@ -361,7 +361,7 @@ public:
 };
 
 const gql::Document& document$Mutation$UpdateInventoryAudit();
-Mutation$UpdateInventoryAudit _parserFn$Mutation$UpdateInventoryAudit(const json::OJson& data);
+Mutation$UpdateInventoryAudit _parserFn$Mutation$UpdateInventoryAudit(const ::pos::json::OJson& data);
 struct Options$Mutation$UpdateInventoryAudit : gql::OperationOptions<Mutation$UpdateInventoryAudit> {
     explicit Options$Mutation$UpdateInventoryAudit(const Variables$Mutation$UpdateInventoryAudit& variables);
 };
@@ -377,8 +377,8 @@ struct Mutation$DeleteInventoryAudit {
         return std::tuple{field(&R::deleteInventoryAudit, "deleteInventoryAudit"),
                           field(&R::__typename, "__typename")};
     }
-    static Mutation$DeleteInventoryAudit fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Mutation$DeleteInventoryAudit fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$DeleteInventoryAudit& other) const;
     std::size_t hash() const;
 };
@@ -397,7 +397,7 @@ public:
 };
 
 const gql::Document& document$Mutation$DeleteInventoryAudit();
-Mutation$DeleteInventoryAudit _parserFn$Mutation$DeleteInventoryAudit(const json::OJson& data);
+Mutation$DeleteInventoryAudit _parserFn$Mutation$DeleteInventoryAudit(const ::pos::json::OJson& data);
 struct Options$Mutation$DeleteInventoryAudit : gql::OperationOptions<Mutation$DeleteInventoryAudit> {
     explicit Options$Mutation$DeleteInventoryAudit(const Variables$Mutation$DeleteInventoryAudit& variables);
 };
@@ -413,8 +413,8 @@ struct Mutation$UpdateBalanceAudit {
         return std::tuple{field(&R::updateBalanceAudit, "updateBalanceAudit"),
                           field(&R::__typename, "__typename")};
     }
-    static Mutation$UpdateBalanceAudit fromJson(const json::OJson& object);
-    json::OJson toJson() const;
+    static Mutation$UpdateBalanceAudit fromJson(const ::pos::json::OJson& object);
+    ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$UpdateBalanceAudit& other) const;
     std::size_t hash() const;
 };
@@ -446,7 +446,7 @@ public:
 };
 
 const gql::Document& document$Mutation$UpdateBalanceAudit();
-Mutation$UpdateBalanceAudit _parserFn$Mutation$UpdateBalanceAudit(const json::OJson& data);
+Mutation$UpdateBalanceAudit _parserFn$Mutation$UpdateBalanceAudit(const ::pos::json::OJson& data);
 struct Options$Mutation$UpdateBalanceAudit : gql::OperationOptions<Mutation$UpdateBalanceAudit> {
     explicit Options$Mutation$UpdateBalanceAudit(const Variables$Mutation$UpdateBalanceAudit& variables);
 };
