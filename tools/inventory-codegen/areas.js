@@ -50,4 +50,47 @@ module.exports = [
     },
     argDefaults: { 'Input$CreateLostReportRequest.status': 'QStringLiteral("lost")', 'Input$CreateLostReportRequest.ratio': '1' },
   },
+  {
+    name: 'master_data',
+    documents: [
+      'queries/common_queries.graphql', 'queries/get_warehouses_paginated.graphql', 'mutations/warehouse_mutations.graphql',
+      'queries/get_units.graphql', 'mutations/vendor_mutations.graphql', 'mutations/unit_mutations.graphql',
+      'queries/get_ingredients.graphql', 'queries/get_duplicate_sku.graphql', 'mutations/ingredient_mutations.graphql',
+    ],
+    comment: [
+      'A warehouse\'s status travels as text: "active", "inactive" or "sync" (a synced warehouse; the',
+      'inventory screens compare it without regard to case). A unit\'s type travels as text: "default"',
+      '(a unit the back end provides) or "create_manual" (one the shop made); any other text is kept',
+      'as it came. An ingredient is purchased in one unit (`purchaseMeasureCode`) and counted in its',
+      'recipe measures, each a unit\'s code with the ratio that relates it to the purchase unit.',
+    ],
+    records: {
+      'Variables$Query$GetWarehousesPaginated': {
+        members: [
+          '// The warehouse list\'s page: ten warehouses from `start` by name, and the search text in',
+          '// lower case as the filter unless it is empty.',
+          'static Variables$Query$GetWarehousesPaginated listPage(qint64 start, const QString& search);',
+        ],
+      },
+      'Input$UpdateWarehouseRequest': { argsBase: 'Input$CreateWarehouseRequest' },
+      // A measure without a unit code or a ratio reads without it: it is no usable measure (the
+      // request form refuses to count in it), and it must not make the whole list unreadable.
+      'Query$GetIngredients$getIngredients$data$recipeMeasures': { optional: ['measureUnitCode', 'ratio'] },
+      'Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures': {
+        optional: ['measureUnitCode', 'ratio'],
+      },
+      // A stock line without its lost, defective or requested quantity still reads.
+      'Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId': {
+        optional: ['lostQty', 'defectiveQty', 'requestedQty'],
+      },
+      // Every vendor request carries `location`, as JSON null when none is given.
+      'Input$CreateVendorRequest': { alwaysPut: ['location'] },
+      'Input$UpdateVendorRequest': { argsBase: 'Input$CreateVendorRequest', alwaysPut: ['location'] },
+      // The ingredient form gives a recipe measure only its unit's code and its ratio.
+      'Input$RecipeMeasure': { argsOmit: ['id', 'ingredientId'] },
+      'Input$UpdateIngredientRequest': { argsBase: 'Input$CreateIngredientRequest' },
+    },
+    // The unit list always sends the same request.
+    calls: { GetUnits: { noOptions: true } },
+  },
 ];
