@@ -93,4 +93,25 @@ module.exports = [
     // The unit list always sends the same request.
     calls: { GetUnits: { noOptions: true } },
   },
+  {
+    name: 'stock_request',
+    documents: [
+      'queries/get_request_transactions.graphql', 'queries/get_request_transaction_detail.graphql',
+      'mutations/request_transaction_mutations.graphql', 'mutations/transaction_mutations.graphql',
+    ],
+    comment: [
+      'A request moves ingredients from a source to a destination (a vendor or a warehouse). Its',
+      'status travels as text: "requested", "approved", "confirmed" or "rejected"; its transaction',
+      'type as text too ("import_from_vendors_to_warehouses", …). Amounts and quantities pass through',
+      'unchanged. The create, update and confirm requests and their lines are also read from plain',
+      'key/value maps (`fromJson`), the only inputs of the inventory layer with a reader.',
+    ],
+    records: {
+      'Input$CreateTransactionItemRequest': { reader: true },
+      'Input$CreateTransactionRequest': { reader: true },
+      'Input$UpdateTransactionItemRequest': { reader: true },
+      'Input$UpdateRequestTransactionRequest': { reader: true },
+      'Input$ConfirmQuantityRequestTransactionRequest': { reader: true },
+    },
+  },
 ];
