@@ -114,4 +114,46 @@ module.exports = [
       'Input$ConfirmQuantityRequestTransactionRequest': { reader: true },
     },
   },
+  {
+    name: 'stock_report',
+    documents: [
+      'queries/get_ingredient_stock.graphql', 'mutations/update_recreate_stock_report.graphql',
+      'queries/get_summary_warning_stock.graphql', 'queries/get_warning_stock.graphql',
+      'queries/get_warehouse_stock_values.graphql', 'queries/get_top_ingredients_by_transactions.graphql',
+      'queries/get_ingredients_in_stock_report.graphql', 'queries/get_warehouses_in_stock_report.graphql',
+    ],
+    comment: [
+      'The quantities of a report line are JSON objects keyed by measure-unit code, kept as they',
+      'arrived, in the reply\'s key order. Report amounts are in cents, a warehouse\'s stock value in',
+      'whole currency units. Stock statuses travel as text: "in_stock", "warning_stock",',
+      '"out_of_stock", "unknown".',
+    ],
+    includes: ['data/models/inventory/stock_report_top_ingredients.h'],
+    // Its rows are read leniently (IngredientTransactionStatModel), and a reply without the root
+    // field reads as no rows.
+    handWrittenResults: { GetTopIngredientsByTransactions: true },
+    records: {
+      'Variables$Query$GetIngredientStock': {
+        members: [
+          '// The report screen\'s page (counted from 1) over a period given as two ISO-8601 texts, of',
+          '// the active ingredients, in one warehouse or of one ingredient when chosen.',
+          'static Variables$Query$GetIngredientStock reportPage(qint64 page, qint64 pageSize, const std::vector<QString>& period,',
+          '                                                     const std::optional<QString>& warehouseId,',
+          '                                                     const std::optional<QString>& ingredientId);',
+          '// The dashboard\'s: the first hundred lines, nothing else.',
+          'static Variables$Query$GetIngredientStock dashboard();',
+        ],
+      },
+      'Variables$Query$GetWarningStock': {
+        members: [
+          '// The warning stock screen\'s page (counted from 1): the chosen statuses in the order chosen',
+          '// (none chosen: no status), the search text trimmed (blank: no name).',
+          'static Variables$Query$GetWarningStock screenPage(qint64 page, qint64 pageSize, const std::optional<QString>& warehouseId,',
+          '                                                  const std::vector<QString>& statuses, const QString& search);',
+          '// The dashboard\'s: the first five lines.',
+          'static Variables$Query$GetWarningStock dashboard();',
+        ],
+      },
+    },
+  },
 ];
