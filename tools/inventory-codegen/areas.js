@@ -156,4 +156,25 @@ module.exports = [
       },
     },
   },
+  {
+    name: 'transaction_history',
+    documents: ['queries/get_transaction.graphql'],
+    comment: [
+      'A line is one ingredient of one stock transaction; its type travels as text',
+      '("import_from_vendors_to_warehouses", …, "transfer_from_lost_to_destruction"). The wrapper\'s',
+      '`total` counts the matching lines, a line\'s `total` is its value.',
+    ],
+    includes: ['data/models/inventory/transaction_history_filter.h'],
+    records: {
+      'Variables$Query$GetTransactions': {
+        members: [
+          '// The history screens\' request: `limit` lines from `start`, newest first, with the filter\'s',
+          '// parts. A filter with a from or a to date sends both ends as local texts without a zone (no',
+          '// from date: the epoch; no to date: `now`).',
+          'static Variables$Query$GetTransactions historyPage(qint64 start, qint64 limit, const TransactionHistoryFilter& filter,',
+          '                                                   const DateTime& now);',
+        ],
+      },
+    },
+  },
 ];
