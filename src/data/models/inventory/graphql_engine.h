@@ -184,10 +184,4 @@ std::size_t hashValue(const V& v) {
     }
 }
 
-#define POS_GQL_RESULT_RECORD_BODY(R)                                                             \
-    R R::fromJson(const ::pos::json::OJson& object) { return ::pos::gql::readRecord<R>(object); } \
-    ::pos::json::OJson R::toJson() const { return ::pos::gql::writeValue(*this); }                \
-    bool R::operator==(const R& other) const { return ::pos::gql::equalValue(*this, other); }     \
-    std::size_t R::hash() const { return ::pos::gql::hashValue(*this); }
-
 }  // namespace pos::gql

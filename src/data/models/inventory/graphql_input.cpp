@@ -83,6 +83,21 @@ InputObject InputObject::elementAt(std::string_view key, std::size_t index) cons
     return InputObject(storedForm, (*v)[index]);
 }
 
+bool InputObject::isNull(std::string_view key) const {
+    const auto it = values_->find(key);
+    return it != values_->end() && it->is_null();
+}
+
+std::optional<std::vector<QString>> InputObject::optTextList(std::string_view key) const {
+    const auto* v = storedValue(*values_, key);
+    if (!v || !v->is_array()) return std::nullopt;
+    std::vector<QString> out;
+    out.reserve(v->size());
+    for (const auto& e : *v)
+        if (e.is_string()) out.push_back(QString::fromStdString(e.get<std::string>()));
+    return out;
+}
+
 bool InputObject::sameValues(const InputObject& other) const { return this == &other || *values_ == *other.values_; }
 
 std::size_t InputObject::hashOver(std::span<const std::string_view> keys) const {

@@ -57,6 +57,12 @@ protected:
         putEmptyList(key);
         for (const auto& item : items) appendTo(key, item);
     }
+    // An optional key stored always: its value, or JSON null when none is given.
+    template <class V>
+    void putOrNull(std::string_view key, const std::optional<V>& value) {
+        if (value) put(key, *value);
+        else put(key, json::OJson(nullptr));
+    }
 
     // Accessors: a required key's value, or an optional key's value (none when absent or null).
     QString text(std::string_view key) const;
@@ -66,8 +72,14 @@ protected:
     std::optional<double> optNumber(std::string_view key) const;
     std::optional<bool> optBoolean(std::string_view key) const;
     json::OJson value(std::string_view key) const;  // null when absent
-    // A nested input (empty when absent) and the elements of a list of inputs.
+    // A nested input (empty when absent), an optional nested input (none when absent or null)
+    // and the elements of a list of inputs.
     InputObject nested(std::string_view key) const;
+    template <class V>
+    std::optional<V> optNested(std::string_view key) const {
+        if (!contains(key) || isNull(key)) return std::nullopt;
+        return V(storedForm, nested(key));
+    }
     template <class V>
     std::vector<V> inputList(std::string_view key) const {
         std::vector<V> out;
@@ -77,10 +89,14 @@ protected:
         return out;
     }
 
+    // A list of texts (none when absent, null or not a list).
+    std::optional<std::vector<QString>> optTextList(std::string_view key) const;
+
     bool sameValues(const InputObject& other) const;
     std::size_t hashOver(std::span<const std::string_view> keys) const;
 
 private:
+    bool isNull(std::string_view key) const;
     void putEmptyList(std::string_view key);
     void appendTo(std::string_view key, const InputObject& item);
     void appendTo(std::string_view key, const QString& item);

@@ -49,12 +49,4 @@ concept ResultRecord = requires {
     R::fields();
 };
 
-// The members every result record has through the engine; their bodies come from
-// POS_GQL_RESULT_RECORD_BODY (graphql_engine.h) in the record's .cpp.
-#define POS_GQL_RESULT_RECORD(R)                         \
-    static R fromJson(const ::pos::json::OJson& object); \
-    ::pos::json::OJson toJson() const;                   \
-    bool operator==(const R& other) const;               \
-    std::size_t hash() const
-
 }  // namespace pos::gql
