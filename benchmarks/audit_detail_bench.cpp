@@ -4,7 +4,9 @@
 //
 //   BM_AuditDetail/L        the terminal's read: the first page alone, then the next ones several
 //                           at once
-//   BM_FormerAuditDetail/L  the reference, in the same run: the pages asked one after another
+//   BM_FormerAuditDetail/L  the reference, in the same run: pages of 100 rows asked one after
+//                           another
+//   BM_AuditDetailSmallPages/L  the terminal's read with pages of 100 rows, as it asked before
 //
 // L is the time in milliseconds every stock page's answer is held back by the service (0: the
 // demo service as it is, on loopback; 65: about what a page took on the inventory service
@@ -30,6 +32,9 @@
 namespace {
 
 using namespace pos;
+
+// The stock page the read asked for before.
+constexpr qint64 kFormerStockPage = 100;
 using namespace pos::inventory;
 
 struct Service {
@@ -49,8 +54,10 @@ struct Service {
     }
 };
 
+// Made by the first run, ended by main once the runs are over (its services with it).
+std::unique_ptr<Service> made;
 Service& service() {
-    static Service* made = new Service;
+    if (!made) made = std::make_unique<Service>();
     return *made;
 }
 
@@ -59,7 +66,7 @@ QCoro::Task<std::size_t> formerStockRead(gql::Client& client, QString warehouseI
     std::size_t rows = 0;
     for (qint64 start = 0;;) {
         const Options$Query$GetIngredientQuantityByWarehouseId options{Variables$Query$GetIngredientQuantityByWarehouseId(
-            {.start = start, .limit = kAuditStockPage, .warehouseId = warehouseId})};
+            {.start = start, .limit = kFormerStockPage, .warehouseId = warehouseId})};
         const auto result = co_await query$GetIngredientQuantityByWarehouseId(client, options);
         const auto page = gql::settle<std::size_t>(
             gql::CallShape::readRethrown, result,
@@ -68,18 +75,18 @@ QCoro::Task<std::size_t> formerStockRead(gql::Client& client, QString warehouseI
         const qint64 received = qint64(page.value.value_or(0));
         rows += std::size_t(received);
         start += received;
-        if (received < kAuditStockPage) break;
+        if (received < kFormerStockPage) break;
     }
     co_return rows;
 }
 
-void readAudit(benchmark::State& state, bool former) {
+void readAudit(benchmark::State& state, bool former, qint64 page = kAuditStockPage) {
     Service& s = service();
     if (!s.client) {
         state.SkipWithError("the demo back office or inventory service did not start");
         return;
     }
-    AuditDetailRepositoryImpl detail(*s.client);
+    AuditDetailRepositoryImpl detail(*s.client, page);
     s.inventory->reset();
     if (state.range(0) > 0)
         s.inventory->fault(
@@ -100,9 +107,17 @@ void readAudit(benchmark::State& state, bool former) {
 
 void BM_AuditDetail(benchmark::State& state) { readAudit(state, false); }
 void BM_FormerAuditDetail(benchmark::State& state) { readAudit(state, true); }
+void BM_AuditDetailSmallPages(benchmark::State& state) { readAudit(state, false, kFormerStockPage); }
 
 BENCHMARK(BM_AuditDetail)->Arg(0)->Arg(65)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_FormerAuditDetail)->Arg(0)->Arg(65)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_AuditDetailSmallPages)
+    ->Arg(0)
+    ->Arg(65)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5);
 
 }  // namespace
 
@@ -111,5 +126,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    made.reset();
     return 0;
 }

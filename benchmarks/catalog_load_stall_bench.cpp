@@ -11,14 +11,8 @@
 //                         before), as the terminal did them before; the grid's filter (a few
 //                         milliseconds with the index made) is left out of it
 //
-//   BM_StartFromStoredCopy  the start as a cashier signs in: the box store opened (open_ms) over a
-//                         product box of that catalogue, then InitProductEvent, which asks the back
-//                         office (forced) and draws the stored copy meanwhile; the time is to the
-//                         first state whose grid shows products (stored_ms), fresh_ms to the back
-//                         office's catalogue held
-//   BM_FormerStoredCopyStart  the reference: the box opened decoding every record, read whole and
-//                         indexed on the UI thread, as before
-//   (the product box's opening and read alone: box_read_bench)
+//   (the start from the stored copy, from sign-in to the tiles drawn: home_tiles_bench; the
+//   product box's opening and read alone: box_read_bench)
 //
 // Reported per run: longest_stall_ms (the goal is under 50), load_ms (from the request to the
 // grid's selection), grid_filter_ms (the longest of the grid's filters, part of the stall),
@@ -30,7 +24,6 @@
 #include "common/core/freed_memory.h"
 #include "common/core/json_depth.h"
 #include "common/network/http_client.h"
-#include "data/local/box/box_store.h"
 #include "data/local/manager/app_preferences.h"
 #include "data/local/manager/data_manager.h"
 #include "data/local/prefs/preference_store.h"
@@ -45,6 +38,7 @@
 #include "presentation/common/catalog/catalog_search_index.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/catalog/product_interactor.h"
+#include "ui_heartbeat.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -55,9 +49,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
@@ -132,61 +124,7 @@ private:
     std::thread thread_;
 };
 
-// Ticks every 2 ms on the UI thread and keeps the longest gap between two ticks.
-class Heartbeat {
-public:
-    Heartbeat() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(2);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const qint64 now = clock_.nsecsElapsed();
-            longest_ = std::max(longest_, now - last_);
-            if (qEnvironmentVariableIsSet("POS_BENCH_GAPS")) {
-                // What the UI thread itself ran during a gap, and how often it was taken off its
-                // core: a gap it spent running is work held on it, one it spent waiting is not.
-                const Usage usage = Usage::now();
-                if (now - last_ > 30000000)
-                    std::fprintf(stderr, "gap %.1f ms ending at %.1f ms (UI thread ran %.1f ms, taken off %ld times)\n",
-                                 double(now - last_) / 1e6, double(now) / 1e6, (usage.cpuNs - usage_.cpuNs) / 1e6,
-                                 usage.involuntary - usage_.involuntary);
-                usage_ = usage;
-            }
-            last_ = now;
-        });
-    }
-    void start() {
-        clock_.start();
-        last_ = 0;
-        usage_ = Usage::now();
-        longest_ = 0;
-        timer_.start();
-    }
-    // The longest gap since start, including the one up to now.
-    double stop() {
-        const qint64 now = clock_.nsecsElapsed();
-        longest_ = std::max(longest_, now - last_);
-        timer_.stop();
-        return double(longest_) / 1e6;
-    }
-
-private:
-    struct Usage {
-        double cpuNs = 0;
-        long involuntary = 0;
-        static Usage now() {
-            timespec cpu{};
-            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-            rusage use{};
-            ::getrusage(RUSAGE_THREAD, &use);
-            return {double(cpu.tv_sec) * 1e9 + double(cpu.tv_nsec), use.ru_nivcsw};
-        }
-    };
-    QTimer timer_;
-    QElapsedTimer clock_;
-    Usage usage_;
-    qint64 last_ = 0;
-    qint64 longest_ = 0;
-};
+using bench::Heartbeat;
 
 QCoro::Task<> openThen(DataManagerImpl* dm, bool* done) {
     co_await dm->init();
@@ -369,126 +307,6 @@ void BM_FormerLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormerLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-
-// The start from the stored copy: the box store of a terminal whose product box holds the same
-// 80,000 products is opened (DataManager::init, as the start awaits it on the UI thread), then
-// the catalogue holder loads from that copy (no forced refresh) and the grid filters it.
-struct StoredStart {
-    QDir dir = scratchFolder();
-    std::shared_ptr<PreferenceStore> prefs;
-    std::shared_ptr<DataManagerImpl> dm;
-    std::shared_ptr<ProductRepositoryImpl> products;
-    std::shared_ptr<ProductInteractorImpl> interactor;
-};
-
-StoredStart& storedStart() {
-    static StoredStart* made = [] {
-        auto* s = new StoredStart;
-        const QString boxes = s->dir.filePath(QStringLiteral("boxes"));
-        {
-            Product::setBoxVersion(QStringLiteral("v1"));
-            auto store = BoxStore::open(boxes);
-            HiveRegistrar::registerAdapters(*store);
-            store->setSyncWrites(false);
-            store->openBox<Product>(Product::boxName(), box::Residence::disk).replaceAll(bench::catalogueProducts(kLarge));
-        }
-        s->prefs = std::shared_ptr<PreferenceStore>(safeSharedPreferences(s->dir.filePath(QStringLiteral("prefs"))));
-        auto tokens = std::make_shared<WebLocalImpl>(std::make_shared<MemoryCredentialBackend>(), s->prefs.get());
-        s->dm = std::make_shared<DataManagerImpl>(std::make_unique<AppPreferencesImpl>(s->prefs), tokens, boxes);
-        s->products = std::make_shared<ProductRepositoryImpl>(setting().api, s->dm);
-        s->interactor = std::make_shared<ProductInteractorImpl>(s->products, nullptr);
-        return s;
-    }();
-    return *made;
-}
-
-// No categories: the start's category read answers an empty list.
-class NoCategories final : public CategoryRepository {
-public:
-    QCoro::Task<BaseListResponse<Category>> getCategories(QString) override {
-        BaseListResponse<Category> r;
-        r.data = std::vector<Category>{};
-        r.isSuccess = true;
-        co_return r;
-    }
-    QCoro::Task<BaseListResponse<HomeMenu>> getMenus(QString) override {
-        BaseListResponse<HomeMenu> r;
-        r.data = std::vector<HomeMenu>{};
-        r.isSuccess = true;
-        co_return r;
-    }
-};
-
-void BM_StartFromStoredCopy(benchmark::State& state) {
-    setting();
-    StoredStart& s = storedStart();
-    auto interactor = std::make_shared<ProductInteractorImpl>(s.products, std::make_shared<NoCategories>());
-    for (auto _ : state) {
-        if (s.dm->boxStore()) s.dm->boxStore()->closeAll();
-        settle();
-        Heartbeat beat;
-        QElapsedTimer clock;
-        beat.start();
-        clock.start();
-        openBoxStore(*s.dm);
-        const double openMs = double(clock.nsecsElapsed()) / 1e6;
-        const TimedTrim trim;
-        ProductBlocOptions options = trim.options();
-        options.isHomeV2 = [] { return false; };
-        auto bloc = std::make_shared<ProductBloc>(s.dm, interactor, options);
-        bool done = false;
-        double storedMs = -1;
-        std::size_t held = 0;
-        std::size_t shown = 0;
-        auto grid = bloc->listen([&](const ProductState& st) {
-            shown = ProductStateExt::filterProducts(st).size();
-            if (storedMs < 0 && shown > 0) storedMs = double(clock.nsecsElapsed()) / 1e6;
-            if (st.status == ProductStatus::success || st.status == ProductStatus::failure) {
-                held = st.products.size();
-                done = true;
-            }
-        });
-        bloc->add(InitProductEvent{QStringLiteral("s1")});
-        runUntil(done);
-        const double freshMs = double(clock.nsecsElapsed()) / 1e6;
-        reportHeld(state, beat, trim, storedMs, held, shown);
-        state.counters["open_ms"] = openMs;
-        state.counters["stored_ms"] = storedMs;
-        state.counters["fresh_ms"] = freshMs;
-        bloc->close();
-    }
-}
-BENCHMARK(BM_StartFromStoredCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-
-// Its reference: the same start as the terminal did it before, on the UI thread: the box opened
-// decoding every record, read whole, and the catalogue's search index made.
-void BM_FormerStoredCopyStart(benchmark::State& state) {
-    StoredStart& s = storedStart();
-    if (s.dm->boxStore()) s.dm->boxStore()->closeAll();
-    const QString boxes = s.dir.filePath(QStringLiteral("boxes"));
-    FormerCatalogue held;
-    for (auto _ : state) {
-        settle();
-        Heartbeat beat;
-        QElapsedTimer clock;
-        beat.start();
-        clock.start();
-        auto store = BoxStore::open(boxes);
-        HiveRegistrar::registerAdapters(*store);
-        auto& box = store->openBox<Product>(Product::boxName(), box::Residence::disk);
-        const double openMs = double(clock.nsecsElapsed()) / 1e6;
-        FormerCatalogue next;
-        next.products = box.values();
-        next.index = std::make_unique<CatalogSearchIndex>(next.products);
-        benchmark::DoNotOptimize(next.index->byName(Sort::asc).size());
-        held = std::move(next);
-        const double loadMs = double(clock.nsecsElapsed()) / 1e6;
-        const double stall = beat.stop();
-        report(state, stall, loadMs, held.products.size());
-        state.counters["open_ms"] = openMs;
-    }
-}
-BENCHMARK(BM_FormerStoredCopyStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 }  // namespace
 

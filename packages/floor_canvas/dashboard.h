@@ -14,7 +14,7 @@ namespace pos {
 
 class Dashboard : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY changed)
+    Q_PROPERTY(int count READ count NOTIFY changed FINAL)
 public:
     enum Role { IdRole = Qt::UserRole + 1, XRole, YRole, WidthRole, HeightRole, RotationRole, ChildRole };
 

@@ -17,12 +17,12 @@ class ElementWidget;
 
 class FlowChart : public QQuickItem {
     Q_OBJECT
-    Q_PROPERTY(pos::Dashboard* dashboard READ dashboard WRITE setDashboard NOTIFY dashboardChanged)
+    Q_PROPERTY(pos::Dashboard* dashboard READ dashboard WRITE setDashboard NOTIFY dashboardChanged FINAL)
     // Made once per element view, with the required properties `child` (the element's child)
     // and `elementId`.
-    Q_PROPERTY(QQmlComponent* delegate READ delegate WRITE setDelegate NOTIFY delegateChanged)
+    Q_PROPERTY(QQmlComponent* delegate READ delegate WRITE setDelegate NOTIFY delegateChanged FINAL)
     // How many delegates this chart has made (a view that is only updated makes none).
-    Q_PROPERTY(int delegatesCreated READ delegatesCreated NOTIFY delegatesCreatedChanged)
+    Q_PROPERTY(int delegatesCreated READ delegatesCreated NOTIFY delegatesCreatedChanged FINAL)
 public:
     explicit FlowChart(QQuickItem* parent = nullptr);
     ~FlowChart() override;
@@ -67,7 +67,7 @@ private:
 // element's position, turned by its rotation about its centre, holding the delegate made for it.
 class ElementWidget : public QQuickItem {
     Q_OBJECT
-    Q_PROPERTY(QString elementId READ elementId CONSTANT)
+    Q_PROPERTY(QString elementId READ elementId CONSTANT FINAL)
 public:
     ElementWidget(QString id, QQuickItem* parent);
     QString elementId() const { return id_; }

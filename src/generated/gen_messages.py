@@ -313,7 +313,7 @@ def gen_qml_header(messages):
     for m in messages:
         if m["kind"] == "plain":
             n = cpp_name(m["key"])
-            out.append("    Q_PROPERTY(QString %s READ %s NOTIFY languageChanged)\n" % (n, n))
+            out.append("    Q_PROPERTY(QString %s READ %s NOTIFY languageChanged FINAL)\n" % (n, n))
     out.append("\npublic:\n    explicit QmlMessages(QObject* parent = nullptr);\n    ~QmlMessages() override;\n\n")
     for m in messages:
         n = cpp_name(m["key"])

@@ -32,8 +32,12 @@
 //
 // Lost goods: "lost" takes the quantity (÷ ratio) out of the warehouse's stock, no more than it
 // holds; "make_up" puts it back, no more than the lost quantity of that ingredient in that
-// warehouse not yet made up (else a GraphQL error). Each books its own transaction. The list gives
-// the "lost" reports, newest first; getTransactionByLostId any report's transactions.
+// warehouse not yet made up (else a GraphQL error). Each books its own transaction. A make-up
+// names no report, so it settles the open losses of its ingredient in its warehouse oldest first
+// (a report without a creation time counts as older than any dated one). The list gives the
+// "lost" reports, newest first, each with what is still lost of it as its qtyLost (in its own
+// unit; 0 once made up whole), so a balance can never ask for more than is left;
+// getTransactionByLostId any report's transactions.
 
 const { ratioOf } = require('./measures');
 const { holds } = require('./text');
@@ -318,11 +322,48 @@ module.exports = function installReports(root, { failure, newId }) {
 
   const lostReportsOf = (state) => (state.lostReports = state.lostReports || []);
 
+  // What is still lost of each "lost" report of the ingredient in the warehouse, in purchase
+  // units: the losses and make-ups in the order they were booked, each make-up settling the
+  // oldest open losses first.
+  function openLosses(state, ingredientId, warehouseId) {
+    const when = (r) => {
+      const ms = Date.parse(r.createdAt);
+      return Number.isNaN(ms) ? -Infinity : ms;
+    };
+    const booked = lostReportsOf(state)
+      .filter((r) => r.ingredientId === ingredientId && r.warehouseId === warehouseId)
+      .sort((a, b) => (when(a) < when(b) ? -1 : when(a) > when(b) ? 1 : 0));
+    const open = new Map();
+    for (const r of booked) {
+      const qty = r.qtyLost / r.ratio;
+      if (r.status !== 'make_up') {
+        open.set(r, qty);
+        continue;
+      }
+      let left = qty;
+      for (const [loss, still] of open) {
+        if (!(left > 0)) break;
+        const settled = Math.min(still, left);
+        open.set(loss, round3(still - settled));
+        left = round3(left - settled);
+      }
+    }
+    return open;
+  }
+
   function lostNotMadeUp(state, ingredientId, warehouseId) {
     let qty = 0;
-    for (const r of lostReportsOf(state))
-      if (r.ingredientId === ingredientId && r.warehouseId === warehouseId) qty += ((r.status === 'make_up' ? -1 : 1) * r.qtyLost) / r.ratio;
+    for (const still of openLosses(state, ingredientId, warehouseId).values()) qty += still;
     return round3(qty);
+  }
+
+  // A "lost" report's qtyLost as the list gives it: what is still lost of it, in its own unit
+  // (`seen` keeps each ingredient and warehouse worked out once per list).
+  function stillLost(state, report, seen) {
+    const key = `${report.ingredientId}\u0000${report.warehouseId}`;
+    if (!seen.has(key)) seen.set(key, openLosses(state, report.ingredientId, report.warehouseId));
+    const open = seen.get(key);
+    return open.has(report) ? round3(open.get(report) * report.ratio) : report.qtyLost;
   }
 
   function userName(user) {
@@ -453,12 +494,14 @@ module.exports = function installReports(root, { failure, newId }) {
           const i = ingredientOf(state, r.ingredientId);
           return (i && holds(i.name, text)) || holds(r.createdByName, text);
         });
+      const seen = new Map();
       const views = sortedBy(list, args.sort).map((r) => {
         const w = warehouseOf(state, r.warehouseId);
         const i = ingredientOf(state, r.ingredientId);
         const u = (state.units || []).find((x) => x.code === r.measureUnitCode);
         return {
           ...r,
+          qtyLost: stillLost(state, r, seen),
           warehouse: w ? { name: w.name, deletedAt: w.deletedAt || null } : null,
           ingredient: i ? { id: i.id, name: i.name, active: i.active == null ? null : i.active } : null,
           unit: u ? { name: u.name } : null,

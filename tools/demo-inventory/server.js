@@ -24,8 +24,9 @@
 //
 // Control routes (for tests):
 //   POST   /__control/fault    {"operationName", "kind": "errors" | "dataWithErrors" | "empty" |
-//                               "redirect" | "delay" | "answer", "delayMs", "body", "times"}: the
-//                               next answers to that operation (all of them without "times");
+//                               "redirect" | "delay" | "hold" | "answer", "delayMs", "body",
+//                               "times"}: the next answers to that operation (all of them without
+//                               "times"); "hold" keeps the request unanswered until a release;
 //                               "answer" sends "body" as it stands, unchecked; "set" answers as
 //                               the service does, then puts values into the answer's data at the
 //                               paths of "set" ({"getInventoryAudit.status": "counting"}; a path
@@ -33,6 +34,7 @@
 //                               list, "[key=text]" for the elements whose key holds that text):
 //                               the way for a test to meet an answer outside the schema
 //   DELETE /__control/fault    drops every fault
+//   POST   /__control/release  answers every request a "hold" keeps waiting
 //   POST   /__control/reset    faults, request log and state back to the fixtures
 //   GET    /__control/requests the requests since the last reset: method, path, headers, body
 //   GET    /__control/state?tenant=T   the tenant's state (audits, stock, request transactions, ingredients,
@@ -65,6 +67,14 @@ const users = JSON.parse(fs.readFileSync(authPath, 'utf8')).users || [];
 
 let tenants = {};
 let faults = [];
+// The requests a "hold" keeps waiting: each one's resume.
+let held = [];
+function release() {
+  const waiting = held;
+  held = [];
+  for (const resume of waiting) resume();
+  return waiting.length;
+}
 let requestLog = [];
 let nextId = 1;
 
@@ -826,6 +836,7 @@ async function serveGraphql(req, res, text) {
     return send(res, 400, { errors: [{ message: 'The body holds no query', extensions: { code: 'BAD_REQUEST' } }] });
 
   const fault = takeFault(body.operationName);
+  if (fault && fault.kind === 'hold') await new Promise((resume) => held.push(resume));
   if (fault && fault.kind === 'delay') await new Promise((r) => setTimeout(r, Number(fault.delayMs) || 6000));
   if (fault && fault.kind === 'redirect') return send(res, 302, undefined, { Location: '/elsewhere' });
   if (fault && fault.kind === 'empty') return send(res, 200, {});
@@ -876,7 +887,9 @@ function serveControl(req, res, url, text) {
     faults = [];
     return send(res, 200, { data: true });
   }
+  if (route === '/__control/release' && req.method === 'POST') return send(res, 200, { data: release() });
   if (route === '/__control/reset' && req.method === 'POST') {
+    release();
     reset();
     const broken = faultsOfAll();
     if (broken.length) return send(res, 500, { errors: broken.map((message) => ({ message })) });

@@ -9,9 +9,9 @@ namespace pos {
 
 class MaskedTextController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QString mask READ mask CONSTANT)
-    Q_PROPERTY(int cursorPosition READ cursorPosition NOTIFY textChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(QString mask READ mask CONSTANT FINAL)
+    Q_PROPERTY(int cursorPosition READ cursorPosition NOTIFY textChanged FINAL)
 public:
     static constexpr const char* kPhoneMask = "(000)-000-0000";
 
@@ -39,11 +39,11 @@ private:
 
 class MoneyMaskedTextController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(double numberValue READ numberValue NOTIFY textChanged)
-    Q_PROPERTY(int precision READ precision WRITE setPrecision NOTIFY configChanged)
-    Q_PROPERTY(QString thousandSeparator READ thousandSeparator WRITE setThousandSeparator NOTIFY configChanged)
-    Q_PROPERTY(int cursorPosition READ cursorPosition NOTIFY textChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(double numberValue READ numberValue NOTIFY textChanged FINAL)
+    Q_PROPERTY(int precision READ precision WRITE setPrecision NOTIFY configChanged FINAL)
+    Q_PROPERTY(QString thousandSeparator READ thousandSeparator WRITE setThousandSeparator NOTIFY configChanged FINAL)
+    Q_PROPERTY(int cursorPosition READ cursorPosition NOTIFY textChanged FINAL)
 public:
     // Integer parts this long (or longer) are refused: the field keeps its previous amount.
     static constexpr int kMaxIntegerChars = 13;

@@ -10,9 +10,9 @@ namespace pos {
 
 class ChoiceFilterModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY itemsChanged)
-    Q_PROPERTY(QVariantList shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY itemsChanged FINAL)
+    Q_PROPERTY(QVariantList shown READ shown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
 public:
     static constexpr int kDebounceMs = 300;
     static constexpr int kRowHeight = 80;  // logical pixels

@@ -11,14 +11,14 @@ namespace pos {
 
 class CountUpClock : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QDateTime startTime READ startTime WRITE setStartTime NOTIFY startTimeChanged)
-    Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
-    Q_PROPERTY(QString day READ day NOTIFY tick)
-    Q_PROPERTY(QString hour READ hour NOTIFY tick)
-    Q_PROPERTY(QString minute READ minute NOTIFY tick)
-    Q_PROPERTY(QString second READ second NOTIFY tick)
+    Q_PROPERTY(QDateTime startTime READ startTime WRITE setStartTime NOTIFY startTimeChanged FINAL)
+    Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged FINAL)
+    Q_PROPERTY(QString day READ day NOTIFY tick FINAL)
+    Q_PROPERTY(QString hour READ hour NOTIFY tick FINAL)
+    Q_PROPERTY(QString minute READ minute NOTIFY tick FINAL)
+    Q_PROPERTY(QString second READ second NOTIFY tick FINAL)
     // "..." before the first tick, then e.g. "01h:05m:07s" or "42s".
-    Q_PROPERTY(QString text READ text NOTIFY tick)
+    Q_PROPERTY(QString text READ text NOTIFY tick FINAL)
 public:
     explicit CountUpClock(QObject* parent = nullptr);
 

@@ -14,22 +14,22 @@ namespace pos {
 
 class DatePickerModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QDate initialDate READ initialDate WRITE setInitialDate NOTIFY changed)
-    Q_PROPERTY(QDate firstDate READ firstDate WRITE setFirstDate NOTIFY changed)
-    Q_PROPERTY(QDate lastDate READ lastDate WRITE setLastDate NOTIFY changed)
-    Q_PROPERTY(QDate selectedDate READ selectedDate NOTIFY changed)
-    Q_PROPERTY(int year READ year NOTIFY changed)
-    Q_PROPERTY(int month READ month NOTIFY changed)
-    Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed)
-    Q_PROPERTY(QString selectedTitle READ selectedTitle NOTIFY changed)
-    Q_PROPERTY(QStringList weekdayNames READ weekdayNames NOTIFY changed)
+    Q_PROPERTY(QDate initialDate READ initialDate WRITE setInitialDate NOTIFY changed FINAL)
+    Q_PROPERTY(QDate firstDate READ firstDate WRITE setFirstDate NOTIFY changed FINAL)
+    Q_PROPERTY(QDate lastDate READ lastDate WRITE setLastDate NOTIFY changed FINAL)
+    Q_PROPERTY(QDate selectedDate READ selectedDate NOTIFY changed FINAL)
+    Q_PROPERTY(int year READ year NOTIFY changed FINAL)
+    Q_PROPERTY(int month READ month NOTIFY changed FINAL)
+    Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString selectedTitle READ selectedTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList weekdayNames READ weekdayNames NOTIFY changed FINAL)
     // 42 cells {day, iso, inMonth, enabled, selected, today}.
-    Q_PROPERTY(QVariantList days READ days NOTIFY changed)
-    Q_PROPERTY(bool canPrevious READ canPrevious NOTIFY changed)
-    Q_PROPERTY(bool canNext READ canNext NOTIFY changed)
-    Q_PROPERTY(bool rangeMode READ rangeMode WRITE setRangeMode NOTIFY changed)
+    Q_PROPERTY(QVariantList days READ days NOTIFY changed FINAL)
+    Q_PROPERTY(bool canPrevious READ canPrevious NOTIFY changed FINAL)
+    Q_PROPERTY(bool canNext READ canNext NOTIFY changed FINAL)
+    Q_PROPERTY(bool rangeMode READ rangeMode WRITE setRangeMode NOTIFY changed FINAL)
     // ["yyyy-MM-dd"]: the range picked so far.
-    Q_PROPERTY(QStringList rangeDates READ rangeDates NOTIFY changed)
+    Q_PROPERTY(QStringList rangeDates READ rangeDates NOTIFY changed FINAL)
 public:
     explicit DatePickerModel(QObject* parent = nullptr);
 

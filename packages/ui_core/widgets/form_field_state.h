@@ -8,15 +8,15 @@ namespace pos {
 
 class FormFieldState : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
-    Q_PROPERTY(QVariant value READ value NOTIFY changed)
-    Q_PROPERTY(bool required READ required WRITE setRequired NOTIFY changed)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed FINAL)
+    Q_PROPERTY(QVariant value READ value NOTIFY changed FINAL)
+    Q_PROPERTY(bool required READ required WRITE setRequired NOTIFY changed FINAL)
     // "required", "email", "mobile" or empty (no validation).
-    Q_PROPERTY(QString validator READ validator WRITE setValidator NOTIFY changed)
-    Q_PROPERTY(bool interacted READ interacted NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(bool valid READ valid NOTIFY changed)
+    Q_PROPERTY(QString validator READ validator WRITE setValidator NOTIFY changed FINAL)
+    Q_PROPERTY(bool interacted READ interacted NOTIFY changed FINAL)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed FINAL)
+    Q_PROPERTY(bool valid READ valid NOTIFY changed FINAL)
 public:
     using QObject::QObject;
     QString name() const { return name_; }

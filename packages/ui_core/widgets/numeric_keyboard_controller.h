@@ -11,13 +11,13 @@ namespace pos {
 
 class NumericKeyboardController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
     // 0 "00", 1 "000", 2 "." (the order of KeyboardLFnType).
-    Q_PROPERTY(int functionKey READ functionKey WRITE setFunctionKey NOTIFY configChanged)
-    Q_PROPERTY(bool isMoney READ isMoney WRITE setIsMoney NOTIFY configChanged)
-    Q_PROPERTY(QString functionKeyText READ functionKeyText NOTIFY configChanged)
+    Q_PROPERTY(int functionKey READ functionKey WRITE setFunctionKey NOTIFY configChanged FINAL)
+    Q_PROPERTY(bool isMoney READ isMoney WRITE setIsMoney NOTIFY configChanged FINAL)
+    Q_PROPERTY(QString functionKeyText READ functionKeyText NOTIFY configChanged FINAL)
     // The twelve keys row by row; the last one is the remove key ("remove").
-    Q_PROPERTY(QStringList keys READ keys NOTIFY configChanged)
+    Q_PROPERTY(QStringList keys READ keys NOTIFY configChanged FINAL)
 public:
     explicit NumericKeyboardController(QObject* parent = nullptr) : QObject(parent) {}
 

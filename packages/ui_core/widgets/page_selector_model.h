@@ -10,17 +10,17 @@ namespace pos {
 
 class PageSelectorModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int currentPage READ currentPage WRITE setCurrentPage NOTIFY changed)
-    Q_PROPERTY(int totalItems READ totalItems WRITE setTotalItems NOTIFY changed)
-    Q_PROPERTY(int pageSize READ pageSize WRITE setPageSize NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY changed)
-    Q_PROPERTY(int totalPages READ totalPages NOTIFY changed)
-    Q_PROPERTY(int firstItem READ firstItem NOTIFY changed)
-    Q_PROPERTY(int lastItem READ lastItem NOTIFY changed)
+    Q_PROPERTY(int currentPage READ currentPage WRITE setCurrentPage NOTIFY changed FINAL)
+    Q_PROPERTY(int totalItems READ totalItems WRITE setTotalItems NOTIFY changed FINAL)
+    Q_PROPERTY(int pageSize READ pageSize WRITE setPageSize NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY changed FINAL)
+    Q_PROPERTY(int totalPages READ totalPages NOTIFY changed FINAL)
+    Q_PROPERTY(int firstItem READ firstItem NOTIFY changed FINAL)
+    Q_PROPERTY(int lastItem READ lastItem NOTIFY changed FINAL)
     // Page numbers; 0 stands for an ellipsis.
-    Q_PROPERTY(QVariantList pages READ pagesVariant NOTIFY changed)
-    Q_PROPERTY(bool canPrevious READ canPrevious NOTIFY changed)
-    Q_PROPERTY(bool canNext READ canNext NOTIFY changed)
+    Q_PROPERTY(QVariantList pages READ pagesVariant NOTIFY changed FINAL)
+    Q_PROPERTY(bool canPrevious READ canPrevious NOTIFY changed FINAL)
+    Q_PROPERTY(bool canNext READ canNext NOTIFY changed FINAL)
 public:
     static constexpr int kWideLayoutWidth = 600;  // logical pixels
 

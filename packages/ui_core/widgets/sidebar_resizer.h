@@ -7,14 +7,14 @@ namespace pos {
 
 class SidebarResizer : public QObject {
     Q_OBJECT
-    Q_PROPERTY(double minWidth READ minWidth WRITE setMinWidth NOTIFY changed)
-    Q_PROPERTY(double maxWidth READ maxWidth WRITE setMaxWidth NOTIFY changed)
-    Q_PROPERTY(double initialWidth READ initialWidth WRITE setInitialWidth NOTIFY changed)
-    Q_PROPERTY(double widthFactor READ widthFactor WRITE setWidthFactor NOTIFY changed)
-    Q_PROPERTY(double currentWidth READ currentWidth NOTIFY changed)
-    Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
-    Q_PROPERTY(bool hovering READ hovering WRITE setHovering NOTIFY changed)
-    Q_PROPERTY(bool highlighted READ highlighted NOTIFY changed)
+    Q_PROPERTY(double minWidth READ minWidth WRITE setMinWidth NOTIFY changed FINAL)
+    Q_PROPERTY(double maxWidth READ maxWidth WRITE setMaxWidth NOTIFY changed FINAL)
+    Q_PROPERTY(double initialWidth READ initialWidth WRITE setInitialWidth NOTIFY changed FINAL)
+    Q_PROPERTY(double widthFactor READ widthFactor WRITE setWidthFactor NOTIFY changed FINAL)
+    Q_PROPERTY(double currentWidth READ currentWidth NOTIFY changed FINAL)
+    Q_PROPERTY(bool dragging READ dragging NOTIFY changed FINAL)
+    Q_PROPERTY(bool hovering READ hovering WRITE setHovering NOTIFY changed FINAL)
+    Q_PROPERTY(bool highlighted READ highlighted NOTIFY changed FINAL)
 public:
     using QObject::QObject;
     double minWidth() const { return min_; }

@@ -8,8 +8,8 @@ namespace pos {
 class TabletMenuController : public QObject {
     Q_OBJECT
     // Entries {icon, title, id, index}.
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
-    Q_PROPERTY(QString selectedId READ selectedId NOTIFY changed)
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed FINAL)
+    Q_PROPERTY(QString selectedId READ selectedId NOTIFY changed FINAL)
 public:
     using QObject::QObject;
     QVariantList entries() const { return entries_; }

@@ -8,11 +8,11 @@ namespace pos {
 
 class TimePickerModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int hour READ hour NOTIFY changed)
-    Q_PROPERTY(int minute READ minute NOTIFY changed)
-    Q_PROPERTY(bool invalid READ invalid NOTIFY changed)
-    Q_PROPERTY(QString hourText READ hourText NOTIFY changed)
-    Q_PROPERTY(QString minuteText READ minuteText NOTIFY changed)
+    Q_PROPERTY(int hour READ hour NOTIFY changed FINAL)
+    Q_PROPERTY(int minute READ minute NOTIFY changed FINAL)
+    Q_PROPERTY(bool invalid READ invalid NOTIFY changed FINAL)
+    Q_PROPERTY(QString hourText READ hourText NOTIFY changed FINAL)
+    Q_PROPERTY(QString minuteText READ minuteText NOTIFY changed FINAL)
 public:
     using QObject::QObject;
 

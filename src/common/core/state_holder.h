@@ -326,7 +326,7 @@ private:
 // Publishes a holder's current state to QML as a map, re-read on every change.
 class QmlStateAdaptor : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap state READ state NOTIFY stateChanged FINAL)
 public:
     template <class S>
     QmlStateAdaptor(Cubit<S>* holder, std::function<QVariantMap(const S&)> toMap, QObject* parent = nullptr) : QObject(parent) {

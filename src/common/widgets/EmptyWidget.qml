@@ -9,7 +9,7 @@ Column {
     signal back()
     spacing: 0
     // The pictures are drawn as vectors: rendered at the size shown.
-    Image { objectName: "emptyPicture"; anchors.horizontalCenter: parent.horizontalCenter; width: 140; height: 140; sourceSize: Qt.size(140, 140)
+    Image { objectName: "emptyPicture"; anchors.horizontalCenter: parent.horizontalCenter; width: 140; height: 140; sourceSize.width: 140; sourceSize.height: 140
         source: root.image; fillMode: Image.PreserveAspectFit
         SvgIcon { anchors.fill: parent; visible: parent.status !== Image.Ready; source: "assets/icons/img_default.svg" } }
     Item { width: 1; height: 24 }

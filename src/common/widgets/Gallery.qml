@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Pos.Widgets
 import Pos.Shell
 
@@ -28,8 +28,8 @@ Rectangle {
     NumericKeyboardController { id: keypadController; isMoney: true; Component.onCompleted: keypadController.useShopCurrencyKey() }
     TabletMenuController {
         id: menuController
-        Component.onCompleted: addAll([{ icon: "assets/icons/ic_menu.svg", title: S.previous, id: "a" },
-                                       { icon: "assets/icons/ic_calendar.svg", title: S.next, id: "b" }])
+        Component.onCompleted: menuController.addAll([{ icon: "assets/icons/ic_menu.svg", title: S.previous, id: "a" },
+                                                      { icon: "assets/icons/ic_calendar.svg", title: S.next, id: "b" }])
     }
 
     component Caption: Text { color: Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: 12 }

@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pos.Widgets
 import Pos.Shell
 
@@ -14,7 +15,7 @@ Popup {
     property var _result
     signal finished(var result)
     signal selectDate()
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     modal: true
     dim: true
     padding: 24

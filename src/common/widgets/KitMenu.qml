@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // The kit's picker: a white rounded menu whose rows are a finger's height (48 px) in the kit's
 // type, kept 8 px inside the window. Rows are KitMenuItem (or plain MenuItems, which it styles the

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Pos.Shell
 
 // One row of the kit's picker: 48 px high, the kit's type, a check mark on the chosen row.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Pos.Shell
 
 // The footer of lists that load more rows: "An error has occurred" when failed, a spinner and

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pos.Shell
 
 // The toasts of the root view's toast list: filled cards (success green, info blue, error red),
@@ -9,7 +10,6 @@ import Pos.Shell
 // never closes and leaves the rest of the window to its own taps).
 Item {
     id: root
-    property QtObject center: Toasts
     property bool smallDevice: AppHandler.isSmallDevice
     readonly property int count: list.count
     anchors.fill: parent
@@ -23,7 +23,7 @@ Item {
     Popup {
         id: layer
         objectName: "toastLayer"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         readonly property real windowWidth: parent ? parent.width : root.width
         z: Theme.toastLayer
         modal: false
@@ -41,7 +41,7 @@ Item {
             implicitHeight: contentHeight
             interactive: false
             spacing: 8
-            model: root.center ? root.center.toasts : []
+            model: Toasts.toasts
             add: Transition { NumberAnimation { property: "x"; from: 400; to: 0; duration: 400 } }
             delegate: Rectangle {
                 id: toast
@@ -89,7 +89,7 @@ Item {
                     width: 16; height: 16
                     source: "assets/icons/ic_close.svg"
                     color: "white"
-                    MouseArea { objectName: "toastClose"; anchors.centerIn: parent; width: 44; height: 44; onClicked: root.center.dismiss(toast.modelData.id) }
+                    MouseArea { objectName: "toastClose"; anchors.centerIn: parent; width: 44; height: 44; onClicked: Toasts.dismiss(toast.modelData.id) }
                 }
             }
         }

@@ -10,9 +10,9 @@ namespace pos::qml {
 class SvgIconItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(SvgIconItem)
-    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY sourceChanged)
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY sourceChanged FINAL)
 public:
     explicit SvgIconItem(QQuickItem* parent = nullptr);
     QString source() const { return source_; }

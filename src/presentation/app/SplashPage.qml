@@ -81,6 +81,7 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
             Button {
+                id: updateButton
                 objectName: "updateButton"
                 width: parent.width
                 height: 48
@@ -88,7 +89,7 @@ Rectangle {
                 onClicked: Splash.openUpdateAddress()
                 background: Rectangle { color: Theme.primary; radius: 12 }
                 contentItem: Text {
-                    text: parent.text
+                    text: updateButton.text
                     color: "white"
                     font.family: Theme.fontFamily
                     font.pixelSize: 16

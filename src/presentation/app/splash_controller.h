@@ -31,9 +31,9 @@ class SplashController : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Splash)
     QML_SINGLETON
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool updateRequired READ updateRequired NOTIFY changed)
-    Q_PROPERTY(QString updateUrl READ updateUrl NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(bool updateRequired READ updateRequired NOTIFY changed FINAL)
+    Q_PROPERTY(QString updateUrl READ updateUrl NOTIFY changed FINAL)
 public:
     // The object QML shows (the engine's own, else the application's).
     static SplashController* create(QQmlEngine* engine, QJSEngine*);

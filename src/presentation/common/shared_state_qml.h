@@ -30,7 +30,7 @@ class NotificationCubit;
 
 class UserQml : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap state READ state NOTIFY stateChanged FINAL)
 public:
     explicit UserQml(std::shared_ptr<UserCubit> cubit, QObject* parent = nullptr);
     QVariantMap state() const;
@@ -55,7 +55,7 @@ private:
 
 class SettingQml : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap state READ state NOTIFY stateChanged FINAL)
 public:
     explicit SettingQml(std::shared_ptr<SettingCubit> cubit, QObject* parent = nullptr);
     QVariantMap state() const;
@@ -69,8 +69,8 @@ private:
 
 class LanguageQml : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString language READ language NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(QString language READ language NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
 public:
     explicit LanguageQml(std::shared_ptr<LanguageCubit> cubit, QObject* parent = nullptr);
     QString language() const;
@@ -86,7 +86,7 @@ private:
 
 class ConnectivityQml : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool online READ online NOTIFY changed)
+    Q_PROPERTY(bool online READ online NOTIFY changed FINAL)
 public:
     explicit ConnectivityQml(std::shared_ptr<AppConnectivityCubit> cubit, QObject* parent = nullptr);
     bool online() const;

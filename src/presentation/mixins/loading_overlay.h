@@ -14,7 +14,7 @@ class LoadingOverlay : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(LoadingOverlay)
     QML_SINGLETON
-    Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
+    Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged FINAL)
 public:
     // The object QML shows (the engine's own, else the application's).
     static LoadingOverlay* create(QQmlEngine* engine, QJSEngine*);

@@ -55,8 +55,8 @@ class Navigator : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(RootNavigator)
     QML_SINGLETON
-    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
-    Q_PROPERTY(QString currentName READ currentName NOTIFY stackChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged FINAL)
+    Q_PROPERTY(QString currentName READ currentName NOTIFY stackChanged FINAL)
 public:
     // The object QML shows (the engine's own, else the application's).
     static Navigator* create(QQmlEngine* engine, QJSEngine*);

@@ -21,8 +21,8 @@ class FailedPrints : public QObject {
     QML_NAMED_ELEMENT(FailedPrints)
     QML_SINGLETON
     // [{id, document, order, message, printing}], oldest first.
-    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
-    Q_PROPERTY(int count READ count NOTIFY itemsChanged)
+    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged FINAL)
+    Q_PROPERTY(int count READ count NOTIFY itemsChanged FINAL)
 public:
     // Prints the document again and tells whether it came out.
     using Retry = std::function<void(std::function<void(bool printed)> done)>;

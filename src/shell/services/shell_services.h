@@ -16,7 +16,7 @@ class ToastCenter : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Toasts)
     QML_SINGLETON
-    Q_PROPERTY(QVariantList toasts READ toasts NOTIFY toastsChanged)
+    Q_PROPERTY(QVariantList toasts READ toasts NOTIFY toastsChanged FINAL)
 public:
     // The object QML shows (the engine's own, else the application's).
     static ToastCenter* create(QQmlEngine* engine, QJSEngine*);
@@ -59,7 +59,7 @@ class ConnectionBanner : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ConnectionBanner)
     QML_SINGLETON
-    Q_PROPERTY(bool offline READ isOffline NOTIFY offlineChanged)
+    Q_PROPERTY(bool offline READ isOffline NOTIFY offlineChanged FINAL)
 public:
     // The object QML shows (the engine's own, else the application's).
     static ConnectionBanner* create(QQmlEngine* engine, QJSEngine*);
@@ -84,11 +84,11 @@ class ShellTexts : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ShellTexts)
     QML_SINGLETON
-    Q_PROPERTY(QString noInternet READ noInternet NOTIFY languageChanged)
-    Q_PROPERTY(QString pageNotFound READ pageNotFound NOTIFY languageChanged)
-    Q_PROPERTY(QString appUpdateTitle READ appUpdateTitle NOTIFY languageChanged)
-    Q_PROPERTY(QString appUpdateDescription READ appUpdateDescription NOTIFY languageChanged)
-    Q_PROPERTY(QString update READ update NOTIFY languageChanged)
+    Q_PROPERTY(QString noInternet READ noInternet NOTIFY languageChanged FINAL)
+    Q_PROPERTY(QString pageNotFound READ pageNotFound NOTIFY languageChanged FINAL)
+    Q_PROPERTY(QString appUpdateTitle READ appUpdateTitle NOTIFY languageChanged FINAL)
+    Q_PROPERTY(QString appUpdateDescription READ appUpdateDescription NOTIFY languageChanged FINAL)
+    Q_PROPERTY(QString update READ update NOTIFY languageChanged FINAL)
 public:
     // The object QML shows (the engine's own, else the application's).
     static ShellTexts* create(QQmlEngine* engine, QJSEngine*);

@@ -18,7 +18,7 @@ class AppHandler : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(AppHandler)
     QML_SINGLETON
-    Q_PROPERTY(bool isSmallDevice READ isSmallDevice CONSTANT)
+    Q_PROPERTY(bool isSmallDevice READ isSmallDevice CONSTANT FINAL)
 public:
     // The object QML shows (the engine's own, else the application's).
     static AppHandler* create(QQmlEngine* engine, QJSEngine*);

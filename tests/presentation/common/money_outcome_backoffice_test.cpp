@@ -165,104 +165,185 @@ TEST_F(MoneyOutcomes, APlacementWhoseOutcomeCannotBeLookedUpIsNotPlacedAgainUnti
     discounts->close();
 }
 
-// Two sales of the same lines within minutes, the second one's reply lost: the order the back
-// office shows may be the other sale's. The cart takes none it cannot tell apart; the cashier
-// is shown what was found and decides, and each sale ends as one order of its own.
-TEST_F(MoneyOutcomes, TwoSalesOfTheSameLinesArePlacedOnceEachAndNeitherTakesTheOthersOrder) {
+// The shop of the gift-card sale, its calls on the back office.
+class GiftCardSaleShop final : public GCCartInteractor {
+public:
+    explicit GiftCardSaleShop(std::shared_ptr<OrderRepository> orders) : orders_(std::move(orders)) {}
+    std::optional<Shop> getShop() override {
+        Shop shop;
+        shop.shopId = QStringLiteral("shop-hcm");
+        return shop;
+    }
+    QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest r) override { return orders_->placeOrder(std::move(r)); }
+    QCoro::Task<PlacementLookup> findPlacedOrder(PlaceOrderRequest r, DateTime sentAt, std::vector<QString> known) override {
+        return findPlacedOrderIn(orders_, std::move(r), sentAt, std::move(known));
+    }
+
+private:
+    std::shared_ptr<OrderRepository> orders_;
+};
+
+GiftCard giftCardOf50(qint64 quantity) {
+    GiftCard card;
+    card.id = QStringLiteral("gc-50");
+    card.name = QStringLiteral("Thẻ quà tặng 50");
+    card.price = 5000;
+    card.balance = 5000;
+    card.quantity = quantity;
+    return card;
+}
+
+// The two holders that place sales, as the two-sales cases drive them: the selling carts and
+// the gift-card sale.
+struct CartSales {
+    using Holder = CartBloc;
+    static void fillOne(CartBloc& cart) {
+        cart.add(AddItemEvent{Pricing::quickLine(product(QStringLiteral("p01"), 1200), false), false, {}});
+    }
+    static void place(CartBloc& cart) { cart.add(PlaceOrderEvent{}); }
+    static void resolve(CartBloc& cart, std::optional<QString> orderId) { cart.add(ResolvePlacementEvent{std::move(orderId)}); }
+    static void clear(CartBloc& cart) { cart.add(ClearCartEvent{}); }
+    static bool placed(const CartBloc& cart) { return cart.state().status == CartStatus::success; }
+    static bool failed(const CartBloc& cart) { return cart.state().status == CartStatus::failure; }
+    // The order of the active cart, when it has one.
+    static std::optional<QString> order(const CartBloc& cart) {
+        const CartState& s = cart.state();
+        if (!s.order || s.orderCartId != cart.activeCartId()) return std::nullopt;
+        return s.order->orderId;
+    }
+};
+struct GiftCardSales {
+    using Holder = GCCartBloc;
+    static void fillOne(GCCartBloc& cart) { cart.add(AddItemGCEvent{giftCardOf50(1), false}); }
+    static void place(GCCartBloc& cart) { cart.add(PlaceOrderGCEvent{}); }
+    static void resolve(GCCartBloc& cart, std::optional<QString> orderId) { cart.add(ResolvePlacementGCEvent{std::move(orderId)}); }
+    static void clear(GCCartBloc& cart) { cart.add(ClearGCCartEvent{}); }
+    static bool placed(const GCCartBloc& cart) { return cart.state().status == GCCartStatus::success; }
+    static bool failed(const GCCartBloc& cart) { return cart.state().status == GCCartStatus::failure; }
+    static std::optional<QString> order(const GCCartBloc& cart) {
+        return cart.state().order ? cart.state().order->orderId : std::nullopt;
+    }
+};
+
+struct TwoSalesCase {
+    const char* name;
+    const char* fault;  // of the second sale's placement
+    bool sameHolder;    // the first sale was placed by this terminal's holder (another cart of it)
+    bool secondSaved;   // the back office saved the second sale before the fault
+};
+
+class TwoSales : public MoneyOutcomes {
+protected:
+    // The first sale placed without faults, the second of the same lines with its reply lost.
+    template <class Sales>
+    void placeBoth(const TwoSalesCase& c, typename Sales::Holder& first, typename Sales::Holder& second) {
+        Sales::fillOne(first);
+        settle(first);
+        Sales::place(first);
+        settle(first);
+        ASSERT_TRUE(Sales::placed(first));
+        const QString firstOrder = Sales::order(first).value_or(QString());
+        Sales::clear(first);  // as the selling screens do once the sale is placed
+        settle(first);
+
+        Sales::fillOne(second);
+        settle(second);
+        const auto faults = moneyFaults();
+        const auto fault = std::find_if(faults.begin(), faults.end(), [&](const MoneyFault& f) { return f.name == std::string(c.fault); });
+        ASSERT_NE(fault, faults.end());
+        this->fault("POST", "/api/v1/kiosk/orders/place-order", *fault);
+        Sales::place(second);
+        settle(second);
+        ASSERT_EQ(ordersHeld().size(), c.secondSaved ? 2u : 1u);
+        // Not confirmed: nothing is taken as placed, and the cashier sees what the back office holds.
+        EXPECT_TRUE(Sales::failed(second));
+        EXPECT_EQ(second.state().error, QStringLiteral("order_not_confirmed"));
+        EXPECT_FALSE(Sales::order(second));
+        const std::vector<PlacedCandidate> shown = second.state().unconfirmed;
+        ASSERT_EQ(shown.size(), c.secondSaved ? 2u : 1u);
+        const PlacedCandidate& other = shown.back();  // newest first: the first sale is the older
+        EXPECT_EQ(other.orderId, firstOrder);
+        EXPECT_FALSE(other.madeAfterSent);
+        EXPECT_EQ(other.heldElsewhere, c.sameHolder);
+        EXPECT_EQ(other.lines, QStringList({QStringLiteral("1 × %1").arg(ordersHeld().back().orderItems.at(0).productName.value_or(QString()))}));
+        EXPECT_TRUE(other.number);
+        EXPECT_TRUE(other.createdAt);
+        // A tap on Place asks the back office again and sends nothing.
+        Sales::place(second);
+        settle(second);
+        EXPECT_EQ(second.state().error, QStringLiteral("order_not_confirmed"));
+        EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), 2);
+        if (c.sameHolder) {
+            // Another cart's order is never taken for this one, even when chosen.
+            Sales::resolve(second, firstOrder);
+            settle(second);
+            EXPECT_EQ(second.state().error, QStringLiteral("order_not_confirmed"));
+        }
+        if (c.secondSaved) {
+            // The cashier recognises the order made after the sale left as this sale.
+            ASSERT_TRUE(shown.front().madeAfterSent);
+            Sales::resolve(second, shown.front().orderId);
+        } else {
+            // None of them is this sale: it is placed as a new order.
+            Sales::resolve(second, std::nullopt);
+        }
+        settle(second);
+        ASSERT_TRUE(Sales::placed(second)) << second.state().error.toStdString();
+        const QString secondOrder = Sales::order(second).value_or(QString());
+        EXPECT_NE(secondOrder, firstOrder);
+        EXPECT_TRUE(second.state().unconfirmed.empty());
+        const std::vector<PosOrder> held = ordersHeld();
+        ASSERT_EQ(held.size(), 2u) << "one order for each sale";
+        EXPECT_TRUE(std::any_of(held.begin(), held.end(), [&](const PosOrder& o) { return o.id == secondOrder; }));
+        EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), c.secondSaved ? 2 : 3);
+    }
+};
+
+// Two sales of the same lines within minutes by one employee, the second one's reply lost before
+// or after the back office saved it: the order the back office shows may be the other sale's.
+// Neither the selling cart nor the gift-card sale takes one it cannot tell apart; the cashier is
+// shown what was found and decides, and each sale ends as one order of its own.
+TEST_F(TwoSales, OfTheSameLinesArePlacedOnceEachAndNeitherTakesTheOthersOrder) {
     await(data.dm->init());
     ScopedShop pricingShop{};
     auto discountRepo = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
-    auto interactor = std::make_shared<ToGoShop>(std::make_shared<CartInteractorImpl>(
+    auto carts = std::make_shared<ToGoShop>(std::make_shared<CartInteractorImpl>(
         orders, discountRepo, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr), data.dm));
-    struct Case {
-        const char* name;
-        const char* fault;       // of the second sale's placement
-        bool sameTerminal;       // the first sale was placed by another cart of this terminal
-        bool secondSaved;        // the back office saved the second sale before the fault
-    };
-    const std::vector<Case> cases = {
+    auto giftCards = std::make_shared<GiftCardSaleShop>(orders);
+    const std::vector<TwoSalesCase> cases = {
         {"another terminal, 500 before saving", "500 before saving", false, false},
         {"another cart of this terminal, dropped before saving", "connection dropped before saving", true, false},
         {"another terminal, 500 after saving", "500 after saving", false, true},
         {"another cart of this terminal, dropped after saving", "connection dropped after saving", true, true},
     };
-    const auto faults = moneyFaults();
-    for (const Case& c : cases) {
+    for (const TwoSalesCase& c : cases) {
         SCOPED_TRACE(c.name);
-        demo.reset();
-        auto discounts = std::make_shared<DiscountBloc>(std::make_shared<FakeDiscountInteractor>());
-        auto first = std::make_shared<CartBloc>(interactor, discounts);
-        auto second = c.sameTerminal ? first : std::make_shared<CartBloc>(interactor, discounts);
-        const auto fillOneCoffee = [&](CartBloc& cart) {
-            cart.add(AddItemEvent{Pricing::quickLine(product(QStringLiteral("p01"), 1200), false), false, {}});
-            settle(cart);
-        };
-        first->add(InitCartEvent{});
-        settle(*first);
-        if (second != first) {
-            second->add(InitCartEvent{});
-            settle(*second);
-        }
-        fillOneCoffee(*first);
-        first->add(PlaceOrderEvent{});
-        settle(*first);
-        ASSERT_EQ(first->state().status, CartStatus::success);
-        const QString firstOrder = first->state().order->orderId.value_or(QString());
-        if (c.sameTerminal) {
-            first->add(ClearCartEvent{});  // as the selling screen does once the order is placed
+        {
+            SCOPED_TRACE("the selling carts");
+            demo.reset();
+            auto discounts = std::make_shared<DiscountBloc>(std::make_shared<FakeDiscountInteractor>());
+            auto first = std::make_shared<CartBloc>(carts, discounts);
+            auto second = c.sameHolder ? first : std::make_shared<CartBloc>(carts, discounts);
+            first->add(InitCartEvent{});
             settle(*first);
+            if (second != first) {
+                second->add(InitCartEvent{});
+                settle(*second);
+            }
+            placeBoth<CartSales>(c, *first, *second);
+            first->close();
+            if (second != first) second->close();
+            discounts->close();
         }
-
-        fillOneCoffee(*second);
-        const auto fault = std::find_if(faults.begin(), faults.end(), [&](const MoneyFault& f) { return f.name == std::string(c.fault); });
-        ASSERT_NE(fault, faults.end());
-        this->fault("POST", "/api/v1/kiosk/orders/place-order", *fault);
-        second->add(PlaceOrderEvent{});
-        settle(*second);
-        ASSERT_EQ(ordersHeld().size(), c.secondSaved ? 2u : 1u);
-        // Not confirmed: nothing is taken as placed, and the cashier sees what the back office holds.
-        EXPECT_EQ(second->state().status, CartStatus::failure);
-        EXPECT_EQ(second->state().error, QStringLiteral("order_not_confirmed"));
-        EXPECT_FALSE(second->state().order && second->state().orderCartId == second->activeCartId());
-        const std::vector<PlacedCandidate> shown = second->state().unconfirmed;
-        ASSERT_EQ(shown.size(), c.secondSaved ? 2u : 1u);
-        const PlacedCandidate& other = shown.back();  // newest first: the first sale is the older
-        EXPECT_EQ(other.orderId, firstOrder);
-        EXPECT_FALSE(other.madeAfterSent);
-        EXPECT_EQ(other.heldElsewhere, c.sameTerminal);
-        EXPECT_EQ(other.lines, QStringList({QStringLiteral("1 × %1").arg(ordersHeld().back().orderItems.at(0).productName.value_or(QString()))}));
-        EXPECT_TRUE(other.number);
-        // A tap on Place asks the back office again and sends nothing.
-        second->add(PlaceOrderEvent{});
-        settle(*second);
-        EXPECT_EQ(second->state().error, QStringLiteral("order_not_confirmed"));
-        EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), 2);
-        if (c.sameTerminal) {
-            // Another cart's order is never taken for this one, even when chosen.
-            second->add(ResolvePlacementEvent{firstOrder});
-            settle(*second);
-            EXPECT_EQ(second->state().error, QStringLiteral("order_not_confirmed"));
+        {
+            SCOPED_TRACE("the gift-card sale");
+            demo.reset();
+            auto first = std::make_shared<GCCartBloc>(giftCards);
+            auto second = c.sameHolder ? first : std::make_shared<GCCartBloc>(giftCards);
+            placeBoth<GiftCardSales>(c, *first, *second);
+            first->close();
+            if (second != first) second->close();
         }
-        if (c.secondSaved) {
-            // The cashier recognises the order made after the sale left as this sale.
-            ASSERT_TRUE(shown.front().madeAfterSent);
-            second->add(ResolvePlacementEvent{shown.front().orderId});
-        } else {
-            // None of them is this sale: it is placed as a new order.
-            second->add(ResolvePlacementEvent{});
-        }
-        settle(*second);
-        ASSERT_EQ(second->state().status, CartStatus::success) << second->state().error.toStdString();
-        const QString secondOrder = second->state().order->orderId.value_or(QString());
-        EXPECT_NE(secondOrder, firstOrder);
-        EXPECT_TRUE(second->state().unconfirmed.empty());
-        const std::vector<PosOrder> held = ordersHeld();
-        ASSERT_EQ(held.size(), 2u) << "one order for each sale";
-        EXPECT_TRUE(std::any_of(held.begin(), held.end(), [&](const PosOrder& o) { return o.id == secondOrder; }));
-        EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), c.secondSaved ? 2 : 3);
-        first->close();
-        if (second != first) second->close();
-        discounts->close();
     }
 }
 
@@ -452,32 +533,8 @@ TEST_F(PaymentOutcomes, ASharePaymentWhoseReplyIsLostOrUnreadable) {
 // The gift-card sale placed from its own cart.
 TEST_F(MoneyOutcomes, AGiftCardSaleWhoseReplyIsLostOrUnreadable) {
     await(data.dm->init());
-    class ShopOfTheSale final : public GCCartInteractor {
-    public:
-        explicit ShopOfTheSale(std::shared_ptr<OrderRepository> orders) : orders_(std::move(orders)) {}
-        std::optional<Shop> getShop() override {
-            Shop shop;
-            shop.shopId = QStringLiteral("shop-hcm");
-            return shop;
-        }
-        QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest r) override {
-            return orders_->placeOrder(std::move(r));
-        }
-        QCoro::Task<PlacementLookup> findPlacedOrder(PlaceOrderRequest r, DateTime sentAt,
-                                                     std::vector<QString> known) override {
-            return findPlacedOrderIn(orders_, std::move(r), sentAt, std::move(known));
-        }
-
-    private:
-        std::shared_ptr<OrderRepository> orders_;
-    };
-    auto interactor = std::make_shared<ShopOfTheSale>(orders);
-    GiftCard card;
-    card.id = QStringLiteral("gc-50");
-    card.name = QStringLiteral("Thẻ quà tặng 50");
-    card.price = 5000;
-    card.balance = 5000;
-    card.quantity = 2;
+    auto interactor = std::make_shared<GiftCardSaleShop>(orders);
+    const GiftCard card = giftCardOf50(2);
     Customer buyer;
     buyer.id = QStringLiteral("cus-1");
     buyer.fullName = QStringLiteral("Nguyễn An");

@@ -201,6 +201,49 @@ test('bookings, lost goods and a balanced audit are each in the ledger, and the 
   near(values.find((v) => v.warehouseId === 'wh-bar').totalStockValue, 4.5 * 15, 'the bar after its count');
 });
 
+// ---- Lost goods and their make-ups
+
+test('a make-up settles the oldest open losses of its ingredient and warehouse, and the list gives what is still lost of each', async (t) => {
+  const loss = (id, qtyLost, at, extra = {}) => ({ id, ingredientId: 'ing-milk', warehouseId: 'wh-main', qtyLost, status: 'lost',
+    createdByName: 'Lan', measureUnitCode: 'l', ratio: 1, createdAt: at, ...extra });
+  const older = loss('lost-old', 2, '2026-03-01T02:00:00.000Z');
+  const newer = loss('lost-new', 5, '2026-03-02T02:00:00.000Z');
+  const inMl = loss('lost-ml', 1500, '2026-03-03T02:00:00.000Z', { measureUnitCode: 'ml', ratio: 1000 });
+  const elsewhere = loss('lost-bar', 4, '2026-02-01T02:00:00.000Z', { warehouseId: 'wh-bar' });
+  const undated = loss('lost-undated', 1, null);
+  const cases = [
+    { name: 'part of the only loss', reports: [newer], makeUps: [3], left: { 'lost-new': 2 } },
+    { name: 'the whole loss, then nothing more', reports: [newer], makeUps: [3, 2], refused: 0.5, left: { 'lost-new': 0 } },
+    { name: 'the older loss first, the rest from the newer', reports: [newer, older], makeUps: [3], left: { 'lost-old': 0, 'lost-new': 4 } },
+    { name: 'across units, in each report\'s own unit', reports: [older, inMl], makeUps: [2.5], left: { 'lost-old': 0, 'lost-ml': 1000 } },
+    { name: 'another warehouse\'s loss untouched', reports: [elsewhere, newer], makeUps: [5], refused: 1, left: { 'lost-bar': 4, 'lost-new': 0 } },
+    { name: 'an undated loss counts as the oldest', reports: [older, undated], makeUps: [1.5], left: { 'lost-undated': 0, 'lost-old': 1.5 } },
+  ];
+  for (const c of cases) {
+    const s = await start();
+    try {
+      const seeded = await s.control('POST', '/__control/state?tenant=tenant-demo', { lostReports: c.reports });
+      assert.strictEqual(seeded.status, 200, c.name);
+      const makeUp = (qtyLost) => s.gql(`mutation ($request: CreateLostReportRequest!) { createLostReport(request: $request) }`, {
+        request: { ingredientId: 'ing-milk', warehouseId: 'wh-main', qtyLost, status: 'make_up', measureUnitCode: 'l', ratio: 1 },
+      });
+      for (const q of c.makeUps) assert.deepStrictEqual((await makeUp(q)).data, { createLostReport: true }, `${c.name}: make-up of ${q}`);
+      if (c.refused !== undefined) {
+        const refused = await makeUp(c.refused);
+        assert.strictEqual(refused.data, null, `${c.name}: ${c.refused} more`);
+        assert.strictEqual(refused.errors[0].extensions.code, 'MAKE_UP_EXCEEDS_LOST', c.name);
+      }
+      const { getLostReports } = await s.data(`{ getLostReports(start: 0, limit: 10, sort: "createdAt:desc") { data { id qtyLost } total } }`);
+      assert.deepStrictEqual(Object.fromEntries(getLostReports.data.map((r) => [r.id, r.qtyLost])), c.left, c.name);
+      assert.strictEqual(getLostReports.total, c.reports.length, `${c.name}: the make-ups are not listed`);
+      const kept = (await s.state()).lostReports.filter((r) => r.status === 'lost');
+      assert.deepStrictEqual(kept.map((r) => r.qtyLost), c.reports.map((r) => r.qtyLost), `${c.name}: each report keeps what was lost`);
+    } finally {
+      await s.stop();
+    }
+  }
+});
+
 test('the stock values leave out deleted warehouses, and the inactive ones when only the active are asked for', async (t) => {
   const s = await serviceFor(t);
   await s.data(`mutation { deleteWarehouse(id: "wh-bar") }`);

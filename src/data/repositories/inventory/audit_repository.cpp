@@ -86,9 +86,9 @@ namespace {
 
 // One page of a warehouse's stock; nothing when the answer holds no data.
 QCoro::Task<std::optional<std::vector<IngredientQuantityModel>>> auditStockPage(gql::Client& client, QString warehouseId,
-                                                                                qint64 start) {
-    const Options$Query$GetIngredientQuantityByWarehouseId options{Variables$Query$GetIngredientQuantityByWarehouseId(
-        {.start = start, .limit = kAuditStockPage, .warehouseId = warehouseId})};
+                                                                                qint64 start, qint64 limit) {
+    const Options$Query$GetIngredientQuantityByWarehouseId options{
+        Variables$Query$GetIngredientQuantityByWarehouseId({.start = start, .limit = limit, .warehouseId = warehouseId})};
     const auto result = co_await query$GetIngredientQuantityByWarehouseId(client, options);
     const CallText text{QStringLiteral("Failed to load the warehouse stock: ")};
     auto page = gql::settle<std::vector<IngredientQuantityModel>>(
@@ -119,7 +119,8 @@ QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::get
     for (qint64 round = 1;; round = std::min(round * 2, kAuditStockPagesAtOnce)) {
         std::vector<QCoro::Task<std::optional<std::vector<IngredientQuantityModel>>>> asked;
         asked.reserve(std::size_t(round));
-        for (qint64 i = 0; i < round; ++i) asked.push_back(auditStockPage(client_, warehouseId, start + i * kAuditStockPage));
+        for (qint64 i = 0; i < round; ++i)
+            asked.push_back(auditStockPage(client_, warehouseId, start + i * stockPage_, stockPage_));
         bool more = true;
         std::exception_ptr failure;
         for (auto& pending : asked) {
@@ -149,7 +150,7 @@ QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::get
                 all.push_back(std::move(row));
             }
             start += received;
-            if (received < kAuditStockPage) more = false;
+            if (received < stockPage_) more = false;
         }
         if (failure) std::rethrow_exception(failure);
         if (!more) break;

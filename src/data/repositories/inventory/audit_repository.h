@@ -53,9 +53,9 @@ public:
                                           StatusAuditEnum status, QString warehouseId) = 0;
 };
 
-// Stock rows asked for per page; a shorter page is the last. At most kAuditStockPagesAtOnce
-// pages are asked at a time.
-inline constexpr qint64 kAuditStockPage = 100;
+// Stock rows asked for per page (the most the inventory service gives in one); a shorter page is
+// the last. At most kAuditStockPagesAtOnce pages are asked at a time.
+inline constexpr qint64 kAuditStockPage = 500;
 inline constexpr qint64 kAuditStockPagesAtOnce = 6;
 
 class AuditRepositoryImpl final : public AuditRepository {
@@ -71,7 +71,9 @@ private:
 
 class AuditDetailRepositoryImpl final : public AuditDetailRepository {
 public:
-    explicit AuditDetailRepositoryImpl(gql::Client& client) : client_(client) {}
+    // `stockPage`: the stock rows asked for per page.
+    explicit AuditDetailRepositoryImpl(gql::Client& client, qint64 stockPage = kAuditStockPage)
+        : client_(client), stockPage_(stockPage) {}
     QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId) override;
     QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) override;
     QCoro::Task<gql::CallOutcome<bool>> updateBalanceAudit(QString id) override;
@@ -82,6 +84,7 @@ public:
 
 private:
     gql::Client& client_;
+    qint64 stockPage_;
 };
 
 }  // namespace pos::inventory

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pos.App
 import Pos.Shell
 import Pos.Widgets
@@ -15,7 +16,7 @@ Item {
     Popup {
         id: layer
         objectName: "failedPrintsLayer"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         readonly property real windowWidth: parent ? parent.width : 1280
         readonly property real windowHeight: parent ? parent.height : 900
         z: Theme.toastLayer - 1

@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pos.App
 import Pos.Shared
 import Pos.Shell
@@ -12,7 +13,7 @@ import Pos.Shell
 Item {
     Popup {
         id: layer
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         z: Theme.loadingLayer
         visible: LoadingOverlay.visible
         x: 0

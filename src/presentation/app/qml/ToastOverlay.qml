@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pos.App
 import Pos.Shell
 import Pos.Widgets
@@ -19,7 +20,7 @@ Item {
     Popup {
         id: layer
         objectName: "toastLayer"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         readonly property real windowWidth: parent ? parent.width : 1280
         z: Theme.toastLayer
         modal: false

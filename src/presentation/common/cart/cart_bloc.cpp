@@ -1,7 +1,6 @@
 #include "presentation/common/cart/cart_bloc.h"
 
 #include "common/core/clock.h"
-#include "common/core/json.h"
 #include "common/core/project.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
@@ -56,7 +55,12 @@ CartBloc::CartBloc(std::shared_ptr<CartInteractor> interactor, std::shared_ptr<D
     : Bloc<CartState>(initialWithActive(), QStringLiteral("CartBloc")),
       interactor_(std::move(interactor)),
       discounts_(std::move(discounts)),
-      options_(std::move(options)) {
+      options_(std::move(options)),
+      placements_([this](PlaceOrderRequest r) { return interactor_->placeOrder(std::move(r)); },
+                  [this](PlaceOrderRequest r, DateTime sentAt, std::vector<QString> known) {
+                      return interactor_->findPlacedOrder(std::move(r), sentAt, std::move(known));
+                  },
+                  QStringLiteral("order")) {
     if (!options_.isOmbrix) options_.isOmbrix = [] { return Project::isOmbrix(); };
     registerCartHandlers();
     registerDiscountHandlers();
@@ -593,69 +597,35 @@ QCoro::Task<> CartBloc::onPlaceOrder(PlaceOrderEvent e, Emitter<CartState> emit)
     CartState loading = state().copyWith({.error = QString(), .status = CartStatus::loading});
     loading.unconfirmed.clear();
     emit(loading);
-    // What the back office showed of a placement whose outcome is unknown. True when the cart
-    // may be placed now (the back office shows it was not).
-    const auto settle = [&](const PlaceOrderRequest& request, const PlacementCheck& check) {
-        if (check.placedId) {
-            PlaceOrderRes found;
-            found.result = true;
-            found.orderId = check.placedId;
-            adoptPlaced(cartId, request, found, true, emit);
-            answer(true);
-            return false;
-        }
-        if (check.notPlaced) return true;
-        CartState s = state().copyWith({.error = toString(check.failed ? CartErrorType::order_state_unknown
-                                                                        : CartErrorType::order_not_confirmed),
-                                        .status = CartStatus::failure});
-        s.unconfirmed = check.candidates;
-        emit(s);
-        answer(false);
-        return false;
-    };
     // An earlier placement of this cart whose outcome is unknown is looked up before anything
     // is sent again: placing it blindly could make a second order of one sale.
-    if (const auto it = unresolved_.find(cartId); it != unresolved_.end()) {
-        const UnresolvedPlacement earlier = it->second;
-        const PlacementCheck check = co_await checkPlacement(cartId, earlier);
-        placing_ = false;
-        if (emit.isDone() || !settle(earlier.request, check)) co_return;
-        placing_ = true;
-        unresolved_.erase(cartId);
-    }
-    const PlaceOrderRequest request = CartRequests::placeOrder(state(), interactor_->getShop());
-    const DateTime sentAt = appClock().now();
-
-    auto [reply, failure] = co_await attempt(interactor_->placeOrder(request));
-    if (emit.isDone()) {
-        placing_ = false;
-        co_return;
-    }
-    if (!failure && (!reply->data || !reply->data->orderId || reply->data->orderId->isEmpty())) {
-        // Placed, says the reply, without the new order's id: what became of it is unknown.
-        failure = std::make_exception_ptr(json::ReadError("the placed order's reply has no order id"));
-    }
-    if (!failure) {
-        placing_ = false;
-        adoptPlaced(cartId, request, *reply->data, false, emit);
+    const std::function<PlaceOrderRequest()> request = [this] { return CartRequests::placeOrder(state(), interactor_->getShop()); };
+    const std::function<bool()> gone = [&emit] { return emit.isDone(); };
+    QCoro::Task<PlacementTry> placing = placements_.place(cartId, request, gone);
+    const PlacementTry placed = co_await std::move(placing);
+    placing_ = false;
+    if (placed.gone) co_return;
+    switch (placed.outcome) {
+    case MoveOutcome::done:
+        adoptPlaced(cartId, placed.request, *placed.order, placed.afterCheck, emit);
         answer(true);
         co_return;
-    }
-    logger(lcUi()).e(QStringLiteral("placing the order failed"), failure);
-    if (CartFailure::outcomeUnknown(failure)) {
-        // It may have been placed: the back office is asked before the cashier sees anything,
-        // and until it has answered the cart is not placed again.
-        const UnresolvedPlacement placement{request, sentAt};
-        unresolved_[cartId] = placement;
-        const PlacementCheck check = co_await checkPlacement(cartId, placement);
-        placing_ = false;
-        if (emit.isDone() || !settle(request, check)) co_return;
-        unresolved_.erase(cartId);
+    case MoveOutcome::notDone:
         emit(state().copyWith({.error = toString(CartErrorType::order_not_placed), .status = CartStatus::failure}));
         answer(false);
         co_return;
+    case MoveOutcome::unknown: {
+        CartState s = state().copyWith({.error = toString(placed.lookupFailed ? CartErrorType::order_state_unknown
+                                                                              : CartErrorType::order_not_confirmed),
+                                        .status = CartStatus::failure});
+        s.unconfirmed = placed.candidates;
+        emit(s);
+        answer(false);
+        co_return;
     }
-    placing_ = false;
+    case MoveOutcome::refused: break;
+    }
+    const std::exception_ptr failure = placed.refusal;
     QString error;
     if (const auto code = CartFailure::refusalCode(failure)) {
         if (*code == kNotInShift) {
@@ -673,65 +643,31 @@ QCoro::Task<> CartBloc::onPlaceOrder(PlaceOrderEvent e, Emitter<CartState> emit)
 
 QCoro::Task<> CartBloc::onResolvePlacement(ResolvePlacementEvent e, Emitter<CartState> emit) {
     const QString cartId = state().activeCartId;
-    const auto it = unresolved_.find(cartId);
-    if (it == unresolved_.end()) co_return;
+    if (!placements_.unresolved(cartId)) co_return;
     const std::vector<PlacedCandidate> shown = state().unconfirmed;
     if (e.orderId) {
         // The cashier recognises the order as this sale; an order another cart holds is never it.
-        const auto chosen = std::find_if(shown.begin(), shown.end(), [&](const PlacedCandidate& c) {
-            return c.orderId == *e.orderId && !c.heldElsewhere;
-        });
-        if (chosen == shown.end()) {
+        const std::optional<PlaceOrderRequest> request = placements_.take(cartId, *e.orderId, shown);
+        if (!request) {
             logger(lcUi()).w(QStringLiteral("CartBloc: the chosen order is not one the back office showed for the cart"));
             co_return;
         }
         logger(lcUi()).i(QStringLiteral("the cashier took order %1 as the sale whose reply was lost").arg(*e.orderId));
-        PlaceOrderRes found;
-        found.result = true;
-        found.orderId = e.orderId;
-        const PlaceOrderRequest request = it->second.request;
-        adoptPlaced(cartId, request, found, true, emit);
+        adoptPlaced(cartId, *request, placedOrderFound(*e.orderId), true, emit);
         if (e.callback) e.callback(true);
         co_return;
     }
     // None of them is this sale: they are left out of its lookups, and it is placed once the
     // back office shows nothing else like it.
-    auto& others = otherSales_[cartId];
-    for (const PlacedCandidate& c : shown) others.insert(c.orderId);
+    placements_.otherSales(cartId, shown);
     logger(lcUi()).i(QStringLiteral("the cashier names %1 orders as other sales; the sale is looked up again").arg(shown.size()));
     const PlaceOrderEvent again{std::move(e.callback)};
     QCoro::Task<> placing = onPlaceOrder(again, emit);
     co_await std::move(placing);
 }
 
-QCoro::Task<CartBloc::PlacementCheck> CartBloc::checkPlacement(QString cartId, UnresolvedPlacement placement) {
-    const std::vector<QString> known = placedIds_;
-    auto [found, failure] = co_await attempt(interactor_->findPlacedOrder(placement.request, placement.sentAt, known));
-    PlacementCheck check;
-    if (failure) {
-        logger(lcUi()).e(QStringLiteral("looking up an order whose placement is unknown failed"), failure);
-        check.failed = true;
-        co_return check;
-    }
-    PlacementLookup lookup = std::move(*found);
-    if (const auto others = otherSales_.find(cartId); others != otherSales_.end()) {
-        std::erase_if(lookup.candidates, [&](const PlacedCandidate& c) { return others->second.contains(c.orderId); });
-    }
-    check.placedId = lookup.placedId();
-    check.notPlaced = lookup.notPlaced();
-    if (!check.placedId) check.candidates = lookup.candidates;
-    logger(lcUi()).i(check.placedId    ? QStringLiteral("the order whose reply was lost was placed as %1").arg(*check.placedId)
-                     : check.notPlaced ? QStringLiteral("the order whose reply was lost was not placed")
-                                       : QStringLiteral("the back office shows %1 orders like the one whose reply was lost")
-                                             .arg(check.candidates.size()));
-    co_return check;
-}
-
 void CartBloc::adoptPlaced(const QString& cartId, const PlaceOrderRequest& request, PlaceOrderRes order, bool afterCheck,
                            Emitter<CartState>& emit) {
-    unresolved_.erase(cartId);
-    otherSales_.erase(cartId);
-    if (order.orderId) placedIds_.push_back(*order.orderId);
     const PlaceOrderRes placed = order.copyWith({.placedTotal = request.grandTotal});
     CartState s = state().copyWith({.error = QString(), .order = placed, .status = CartStatus::success});
     s.orderCartId = cartId;

@@ -5,6 +5,7 @@
 #include "common/core/state_holder.h"
 #include "presentation/common/cart/cart.h"
 #include "presentation/common/cart/cart_events.h"
+#include "presentation/common/cart/sale_placements.h"
 
 #include <QCoroTask>
 #include <QSet>
@@ -69,19 +70,6 @@ private:
     QCoro::Task<> onResolvePlacement(ResolvePlacementEvent e, Emitter<CartState> emit);
     QCoro::Task<> onCheckUniqueTicket(CheckUniqueTicketEvent e, Emitter<CartState> emit);
 
-    // A placement whose outcome is unknown, kept until the back office has shown what became of
-    // it: the cart is not placed again before.
-    struct UnresolvedPlacement {
-        PlaceOrderRequest request;
-        DateTime sentAt;
-    };
-    struct PlacementCheck {
-        std::optional<QString> placedId;          // the order the back office made of it
-        bool notPlaced = false;                   // the back office shows none
-        bool failed = false;                      // the back office could not be read
-        std::vector<PlacedCandidate> candidates;  // neither: the orders it cannot tell apart
-    };
-    QCoro::Task<PlacementCheck> checkPlacement(QString cartId, UnresolvedPlacement placement);
     void adoptPlaced(const QString& cartId, const PlaceOrderRequest& request, PlaceOrderRes order, bool afterCheck,
                      Emitter<CartState>& emit);
 
@@ -96,9 +84,7 @@ private:
     std::map<QString, quint64> discountSeq_;
     QSet<QString> pendingDiscount_;
     bool placing_ = false;
-    std::map<QString, UnresolvedPlacement> unresolved_;  // by cart id
-    std::vector<QString> placedIds_;                     // the orders placed from this terminal's carts
-    std::map<QString, QSet<QString>> otherSales_;        // by cart id: orders the cashier named as other sales
+    SalePlacements placements_;  // by cart id
 };
 
 }  // namespace pos

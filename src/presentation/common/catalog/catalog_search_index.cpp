@@ -1,6 +1,7 @@
 #include "presentation/common/catalog/catalog_search_index.h"
 
 #include "common/core/clock.h"
+#include "common/utils/date_time_utils.h"
 #include "common/utils/phone_utils.h"
 #include "data/models/catalog/product.h"
 #include "data/models/catalog/product_utils.h"
@@ -12,6 +13,13 @@ namespace pos {
 namespace {
 // A non-character: no typed text carries it, so no match runs across two keys.
 constexpr QChar kSeparator(0xFFFF);
+
+// "HH:mm" as minutes since midnight; -1 when absent or unreadable (such a range matches no time).
+int minuteOfDay(const std::optional<QString>& text) {
+    if (!text) return -1;
+    const auto t = DateTimeUtils::stringToTimeOfDay(*text);
+    return t ? t->hour * 60 + t->minute : -1;
+}
 }  // namespace
 
 QString CatalogSearchIndex::searchKey(const QString& text) { return PhoneNumberStringExt::clean(text); }
@@ -69,11 +77,22 @@ CatalogSearchIndex::CatalogSearchIndex(const std::vector<Product>& products) {
     skus_.starts.reserve(products.size());
     sortNames_.reserve(products.size());
     flags_.reserve(products.size());
+    hourStart_.reserve(products.size() + 1);
     for (std::uint32_t i = 0; i < products.size(); ++i) {
         const Product& p = products[i];
         std::uint8_t f = 0;
         if (p.visibility != ItemVisibilityEnum::hidden && !p.isTopping.value_or(false)) f |= kOffered;
         if (!p.openingHours.empty()) f |= kHasHours;
+        hourStart_.push_back(std::uint32_t(saleDays_.size()));
+        for (const OpeningHour& hour : p.openingHours) {
+            const auto first = std::uint32_t(saleRanges_.size());
+            for (const TimeRange& range : hour.timeRanges) {
+                const int from = minuteOfDay(range.fromHour);
+                const int to = minuteOfDay(range.toHour);
+                if (from >= 0 && to >= 0) saleRanges_.push_back({std::int16_t(from), std::int16_t(to)});
+            }
+            saleDays_.push_back({hour.type.value_or(-1), first, std::uint32_t(saleRanges_.size()) - first});
+        }
         flags_.push_back(f);
         byId_.insert(p.id.value_or(QString()), i);
         const QString name = p.name.value_or(QString());
@@ -85,6 +104,7 @@ CatalogSearchIndex::CatalogSearchIndex(const std::vector<Product>& products) {
         skus_.add(sku);
         sortNames_.push_back(name.toLower());
     }
+    hourStart_.push_back(std::uint32_t(saleDays_.size()));
     names_.count();
     skus_.count();
     ascending_.resize(products.size());
@@ -102,16 +122,32 @@ CatalogSearchIndex::CatalogSearchIndex(const std::vector<Product>& products) {
     }
 }
 
-bool CatalogSearchIndex::inSaleTime(const std::vector<Product>& products, std::size_t i) const {
+// As ProductUtils::dynamicPriceAt finds a window: the first weekday entry for the day (or for
+// every day), then the first of its readable ranges that holds the minute.
+bool CatalogSearchIndex::inSaleAt(std::size_t i, const ProductUtils::ShopTime& at) const {
+    using Zone = ProductUtils::ShopTime::Zone;
+    if (at.zone == Zone::unknown) return false;
+    const std::uint32_t begin = hourStart_[i], end = hourStart_[i + 1];
+    if (at.zone == Zone::none || begin == end) return true;
+    for (std::uint32_t h = begin; h < end; ++h) {
+        const SaleDay& day = saleDays_[h];
+        if (day.type != at.weekday && day.type != OpeningHour::kEveryDay) continue;
+        for (std::uint32_t r = day.firstRange; r < day.firstRange + day.rangeCount; ++r)
+            if (saleRanges_[r].from <= at.minute && at.minute <= saleRanges_[r].to) return true;
+        return false;
+    }
+    return false;
+}
+
+bool CatalogSearchIndex::inSaleTime(std::size_t i) const {
     const qint64 nowMs = appClock().nowMs();
     const qint64 minute = nowMs / 60000;
-    if (minute != inSaleMinute_ || inSale_.size() != products.size()) {
-        inSale_.assign(products.size(), -1);
+    if (minute != inSaleMinute_ || inSale_.size() != size()) {
+        inSale_.assign(size(), -1);
         inSaleMinute_ = minute;
         inSaleAt_ = ProductUtils::shopTimeAt(nowMs);
     }
-    if (inSale_[i] < 0)
-        inSale_[i] = ProductUtils::dynamicPriceAt(products[i].openingHours, std::nullopt, inSaleAt_).valid ? 1 : 0;
+    if (inSale_[i] < 0) inSale_[i] = inSaleAt(i, inSaleAt_) ? 1 : 0;
     return inSale_[i] == 1;
 }
 

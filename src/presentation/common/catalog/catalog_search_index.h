@@ -41,8 +41,9 @@ public:
 
     // Whether product i is in its sale hours now. Sale hours are whole minutes, so the answer
     // is kept for the minute of the clock, and the shop's time is read once a minute, not once
-    // per product: the first filter of a minute checks every product with hours.
-    bool inSaleTime(const std::vector<Product>& products, std::size_t i) const;
+    // per product: the first filter of a minute checks every product with hours, against the
+    // hours read into minutes here when the index was made (its texts are not read again).
+    bool inSaleTime(std::size_t i) const;
 
 private:
     struct Column {
@@ -66,6 +67,21 @@ private:
     static constexpr std::uint8_t kHasHours = 2;
     std::vector<std::uint8_t> flags_;
     QMultiHash<QString, std::uint32_t> byId_;
+    // Each product's sale hours as minutes of the day: its weekdays in the products' order, from
+    // hourStart_[i] to hourStart_[i + 1], each with its readable time ranges.
+    struct SaleDay {
+        qint64 type;  // the weekday, OpeningHour::kEveryDay, or -1 when absent
+        std::uint32_t firstRange;
+        std::uint32_t rangeCount;
+    };
+    struct SaleMinutes {
+        std::int16_t from;
+        std::int16_t to;  // inclusive
+    };
+    std::vector<std::uint32_t> hourStart_;
+    std::vector<SaleDay> saleDays_;
+    std::vector<SaleMinutes> saleRanges_;
+    bool inSaleAt(std::size_t i, const ProductUtils::ShopTime& at) const;
     mutable std::vector<std::int8_t> inSale_;  // -1 not known yet this minute
     mutable qint64 inSaleMinute_ = -1;
     mutable ProductUtils::ShopTime inSaleAt_;  // the shop's time in that minute

@@ -29,15 +29,15 @@ class CustomerListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A cart view makes its customer list")
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY listChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
-    Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY listChanged)
-    Q_PROPERTY(QString filter READ filter NOTIFY listChanged)
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY listChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY listChanged FINAL)
+    Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY listChanged FINAL)
+    Q_PROPERTY(QString filter READ filter NOTIFY listChanged FINAL)
     // "idle", "complete", "noMore" or "failed" (pull up); "idle", "completed" or "failed" (pull down).
-    Q_PROPERTY(QString loadMoreState READ loadMoreState NOTIFY marksChanged)
-    Q_PROPERTY(QString refreshState READ refreshState NOTIFY marksChanged)
+    Q_PROPERTY(QString loadMoreState READ loadMoreState NOTIFY marksChanged FINAL)
+    Q_PROPERTY(QString refreshState READ refreshState NOTIFY marksChanged FINAL)
     // The "Create" button: only with the customer-relations back end.
-    Q_PROPERTY(bool canCreate READ canCreate CONSTANT)
+    Q_PROPERTY(bool canCreate READ canCreate CONSTANT FINAL)
 public:
     CustomerListViewModel(std::shared_ptr<CustomerBloc> bloc, bool canCreate, QObject* parent = nullptr);
     ~CustomerListViewModel() override;

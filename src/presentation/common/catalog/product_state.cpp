@@ -51,9 +51,9 @@ namespace {
 
 // Sellable now: not hidden, not a topping, in its sale hours. A product without hours is
 // always on sale, which saves reading the shop's zone for most of a large catalogue.
-bool sellableNow(const ProductList& list, const CatalogSearchIndex& index, std::size_t i) {
+bool sellableNow(const CatalogSearchIndex& index, std::size_t i) {
     if (!index.offered(i)) return false;
-    return !index.hasSaleHours(i) || index.inSaleTime(list.vector(), i);
+    return !index.hasSaleHours(i) || index.inSaleTime(i);
 }
 
 bool categoryBefore(const Category& a, const Category& b) {
@@ -72,7 +72,7 @@ ProductSelection filterProducts(const ProductState& s) {
     const QString key = CatalogSearchIndex::searchKey(s.filter);
     std::vector<std::uint8_t> hits;
     if (!key.isEmpty()) hits = index.matches(key);
-    const auto keep = [&](std::uint32_t i) { return (key.isEmpty() || hits[i]) && sellableNow(list, index, i); };
+    const auto keep = [&](std::uint32_t i) { return (key.isEmpty() || hits[i]) && sellableNow(index, i); };
 
     // Walked in name order for the sort asked, so only the priorities of a category are sorted.
     std::vector<std::uint32_t> picked;

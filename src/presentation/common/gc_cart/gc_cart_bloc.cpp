@@ -1,8 +1,5 @@
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
 
-#include "common/core/async.h"
-#include "common/core/clock.h"
-#include "common/core/json.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
@@ -30,6 +27,7 @@ GCCartState GCCartState::copyWith(const Patch& p) const {
     if (p.status) s.status = *p.status;
     if (p.error) s.error = *p.error;
     if (p.placedAfterCheck) s.placedAfterCheck = *p.placedAfterCheck;
+    if (p.unconfirmed) s.unconfirmed = *p.unconfirmed;
     return s;
 }
 
@@ -84,7 +82,13 @@ PlaceOrderRequest GCCartBloc::placeOrderRequest(const GCCartState& s, const std:
 }
 
 GCCartBloc::GCCartBloc(std::shared_ptr<GCCartInteractor> interactor)
-    : Bloc<GCCartState>(GCCartState{}, QStringLiteral("GCCartBloc")), interactor_(std::move(interactor)) {
+    : Bloc<GCCartState>(GCCartState{}, QStringLiteral("GCCartBloc")),
+      interactor_(std::move(interactor)),
+      placements_([this](PlaceOrderRequest r) { return interactor_->placeOrder(std::move(r)); },
+                  [this](PlaceOrderRequest r, DateTime sentAt, std::vector<QString> known) {
+                      return interactor_->findPlacedOrder(std::move(r), sentAt, std::move(known));
+                  },
+                  QStringLiteral("gift-card order")) {
     using E = Emitter<GCCartState>;
     on<AddItemGCEvent>([this](AddItemGCEvent e, E emit) -> QCoro::Task<> {
         const auto& items = state().items;
@@ -134,98 +138,69 @@ GCCartBloc::GCCartBloc(std::shared_ptr<GCCartInteractor> interactor)
     });
     // A second tap while the sale is being placed is dropped: one tap, one order.
     on<PlaceOrderGCEvent>([this](PlaceOrderGCEvent, E emit) { return onPlace(emit); }, EventPolicy::droppable());
+    on<ResolvePlacementGCEvent>([this](ResolvePlacementGCEvent e, E emit) { return onResolve(std::move(e), emit); },
+                                EventPolicy::droppable());
 }
-
-namespace {
-// The reply of a placement whose reply was lost, made of the order found on the back office.
-PlaceOrderRes gcPlacedOrderFound(const QString& id) {
-    PlaceOrderRes found;
-    found.result = true;
-    found.orderId = id;
-    return found;
-}
-}  // namespace
 
 void GCCartBloc::adoptPlaced(const PlaceOrderRequest& request, PlaceOrderRes placed, bool afterCheck,
                              Emitter<GCCartState>& emit) {
-    unresolved_.reset();
-    if (placed.orderId) placedIds_.push_back(*placed.orderId);
     const PlaceOrderRes order = placed.copyWith({.placedTotal = request.grandTotal});
-    emit(state().copyWith({.order = order, .status = GCCartStatus::success, .placedAfterCheck = afterCheck}));
+    emit(state().copyWith({.order = order,
+                           .status = GCCartStatus::success,
+                           .placedAfterCheck = afterCheck,
+                           .unconfirmed = std::vector<PlacedCandidate>{}}));
 }
 
 QCoro::Task<> GCCartBloc::onPlace(Emitter<GCCartState> emit) {
     if (!GCCartStateExt::validate(state())) co_return;
-    emit(state().copyWith({.status = GCCartStatus::loading, .error = QString(), .placedAfterCheck = false}));
+    emit(state().copyWith({.status = GCCartStatus::loading,
+                           .error = QString(),
+                           .placedAfterCheck = false,
+                           .unconfirmed = std::vector<PlacedCandidate>{}}));
     // An earlier placement of this sale whose outcome is unknown is looked up before anything is
     // sent again: placing it blindly could sell the gift cards twice.
-    if (unresolved_) {
-        const UnresolvedPlacement earlier = *unresolved_;
-        const auto [found, placedId] = co_await checkPlacement(earlier);
-        if (emit.isDone()) co_return;
-        if (found == PlacementFound::placed) {
-            adoptPlaced(earlier.request, gcPlacedOrderFound(*placedId), true, emit);
-            co_return;
-        }
-        if (found == PlacementFound::unknown) {
-            emit(state().copyWith({.status = GCCartStatus::failure, .error = toString(CartErrorType::order_state_unknown)}));
-            co_return;
-        }
-        unresolved_.reset();
+    const std::function<PlaceOrderRequest()> request = [this] { return placeOrderRequest(state(), interactor_->getShop()); };
+    const std::function<bool()> gone = [&emit] { return emit.isDone(); };
+    QCoro::Task<PlacementTry> placing = placements_.place(QString(), request, gone);
+    const PlacementTry placed = co_await std::move(placing);
+    if (placed.gone) co_return;
+    switch (placed.outcome) {
+    case MoveOutcome::done: adoptPlaced(placed.request, *placed.order, placed.afterCheck, emit); break;
+    case MoveOutcome::refused: emit(state().copyWith({.status = GCCartStatus::failure, .error = QString()})); break;
+    case MoveOutcome::notDone:
+        emit(state().copyWith({.status = GCCartStatus::failure, .error = toString(CartErrorType::order_not_placed)}));
+        break;
+    case MoveOutcome::unknown:
+        emit(state().copyWith({.status = GCCartStatus::failure,
+                               .error = toString(placed.lookupFailed ? CartErrorType::order_state_unknown
+                                                                     : CartErrorType::order_not_confirmed),
+                               .unconfirmed = placed.candidates}));
+        break;
     }
-    const PlaceOrderRequest request = placeOrderRequest(state(), interactor_->getShop());
-    const DateTime sentAt = appClock().now();
-    auto [reply, failure] = co_await attempt(interactor_->placeOrder(request));
-    if (emit.isDone()) co_return;
-    if (!failure && (!reply->data || !reply->data->orderId || reply->data->orderId->isEmpty())) {
-        // Placed, says the reply, without the new order's id: what became of it is unknown.
-        failure = std::make_exception_ptr(json::ReadError("the placed gift-card order's reply has no order id"));
-    }
-    if (!failure) {
-        adoptPlaced(request, *reply->data, false, emit);
-        co_return;
-    }
-    logger(lcUi()).e(QStringLiteral("placing the gift-card order failed"), failure);
-    if (!CartFailure::outcomeUnknown(failure)) {
-        emit(state().copyWith({.status = GCCartStatus::failure, .error = QString()}));
-        co_return;
-    }
-    // It may have been placed: the back office is asked before the cashier sees anything, and
-    // until it has answered the sale is not placed again.
-    const UnresolvedPlacement placement{request, sentAt};
-    unresolved_ = placement;
-    const auto [found, placedId] = co_await checkPlacement(placement);
-    if (emit.isDone()) co_return;
-    if (found == PlacementFound::placed) {
-        adoptPlaced(request, gcPlacedOrderFound(*placedId), true, emit);
-        co_return;
-    }
-    if (found == PlacementFound::unknown) {
-        emit(state().copyWith({.status = GCCartStatus::failure, .error = toString(CartErrorType::order_state_unknown)}));
-        co_return;
-    }
-    unresolved_.reset();
-    emit(state().copyWith({.status = GCCartStatus::failure, .error = toString(CartErrorType::order_not_placed)}));
 }
 
-QCoro::Task<std::pair<GCCartBloc::PlacementFound, std::optional<QString>>> GCCartBloc::checkPlacement(
-    UnresolvedPlacement placement) {
-    const std::vector<QString> known = placedIds_;
-    auto [found, failure] = co_await attempt(interactor_->findPlacedOrder(placement.request, placement.sentAt, known));
-    if (failure) {
-        logger(lcUi()).e(QStringLiteral("looking up a gift-card order whose placement is unknown failed"), failure);
-        co_return std::pair{PlacementFound::unknown, std::optional<QString>()};
+QCoro::Task<> GCCartBloc::onResolve(ResolvePlacementGCEvent e, Emitter<GCCartState> emit) {
+    if (!placements_.unresolved(QString())) co_return;
+    const std::vector<PlacedCandidate> shown = state().unconfirmed;
+    if (e.orderId) {
+        // The cashier recognises the order as this sale; an order another sale of this cart
+        // holds is never it.
+        const std::optional<PlaceOrderRequest> request = placements_.take(QString(), *e.orderId, shown);
+        if (!request) {
+            logger(lcUi()).w(QStringLiteral("GCCartBloc: the chosen order is not one the back office showed for the sale"));
+            co_return;
+        }
+        logger(lcUi()).i(QStringLiteral("the cashier took order %1 as the gift-card sale whose reply was lost").arg(*e.orderId));
+        adoptPlaced(*request, placedOrderFound(*e.orderId), true, emit);
+        co_return;
     }
-    // An order that cannot be told apart from another sale's is not taken: the sale stays unknown.
-    const std::optional<QString> placedId = found->placedId();
-    const PlacementFound outcome = placedId            ? PlacementFound::placed
-                                   : found->notPlaced() ? PlacementFound::notPlaced
-                                                        : PlacementFound::unknown;
-    logger(lcUi()).i(placedId    ? QStringLiteral("the gift-card order whose reply was lost was placed as %1").arg(*placedId)
-                     : found->notPlaced() ? QStringLiteral("the gift-card order whose reply was lost was not placed")
-                                 : QStringLiteral("the back office shows %1 orders like the lost gift-card sale")
-                                       .arg(found->candidates.size()));
-    co_return std::pair{outcome, placedId};
+    // None of them is this sale: they are left out of its lookups, and it is placed once the
+    // back office shows nothing else like it.
+    placements_.otherSales(QString(), shown);
+    logger(lcUi()).i(QStringLiteral("the cashier names %1 orders as other sales; the gift-card sale is looked up again")
+                         .arg(shown.size()));
+    QCoro::Task<> placing = onPlace(emit);
+    co_await std::move(placing);
 }
 
 }  // namespace pos

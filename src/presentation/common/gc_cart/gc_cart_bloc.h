@@ -6,7 +6,7 @@
 #include "data/models/catalog/shop.h"
 #include "data/models/order/customer.h"
 #include "data/remote/order/place_order_request.h"
-#include "presentation/common/cart/placement_lookup.h"
+#include "presentation/common/cart/sale_placements.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -52,10 +52,14 @@ struct GCCartState {
     std::optional<PlaceOrderRes> order;
     std::optional<Customer> customer;
     // Empty, or when placing failed "order_state_unknown" (the back office could not show what
-    // became of it) or "order_not_placed" (it shows the sale was not placed).
+    // became of it), "order_not_placed" (it shows the sale was not placed) or
+    // "order_not_confirmed" (it shows orders like it that cannot be told apart from other sales).
     QString error;
     // The reply was lost and the order was found placed on the back office.
     bool placedAfterCheck = false;
+    // With "order_not_confirmed": the orders of the history that may be the sale, for the
+    // cashier to decide.
+    std::vector<PlacedCandidate> unconfirmed;
 
     struct Patch {
         std::optional<std::vector<GiftCard>> items{};
@@ -63,6 +67,7 @@ struct GCCartState {
         std::optional<GCCartStatus> status{};
         std::optional<QString> error{};
         std::optional<bool> placedAfterCheck{};
+        std::optional<std::vector<PlacedCandidate>> unconfirmed{};
     };
     GCCartState copyWith(const Patch& p) const;  // keeps the customer
     GCCartState copyWithCustomer(std::optional<Customer> customer) const;
@@ -91,6 +96,12 @@ struct UpdateCustomerGCEvent {
 };
 struct ClearGCCartEvent {};
 struct PlaceOrderGCEvent {};
+// The cashier's answer to a sale the back office did not confirm (the state's `unconfirmed`):
+// `orderId` is the shown order that is this sale; without one none of them is, and the sale is
+// placed once the back office shows nothing else like it.
+struct ResolvePlacementGCEvent {
+    std::optional<QString> orderId{};
+};
 
 class GCCartBloc : public Bloc<GCCartState> {
     Q_OBJECT
@@ -103,19 +114,11 @@ public:
 
 private:
     QCoro::Task<> onPlace(Emitter<GCCartState> emit);
-    // A placement whose outcome is unknown, kept until the back office has shown what became of
-    // it: the sale is not placed again before.
-    struct UnresolvedPlacement {
-        PlaceOrderRequest request;
-        DateTime sentAt;
-    };
-    enum class PlacementFound { placed, notPlaced, unknown };
-    QCoro::Task<std::pair<PlacementFound, std::optional<QString>>> checkPlacement(UnresolvedPlacement placement);
+    QCoro::Task<> onResolve(ResolvePlacementGCEvent e, Emitter<GCCartState> emit);
     void adoptPlaced(const PlaceOrderRequest& request, PlaceOrderRes placed, bool afterCheck, Emitter<GCCartState>& emit);
 
     std::shared_ptr<GCCartInteractor> interactor_;
-    std::optional<UnresolvedPlacement> unresolved_;
-    std::vector<QString> placedIds_;  // the sales placed from this cart
+    SalePlacements placements_;  // the one cart, under the empty key
 };
 
 }  // namespace pos

@@ -12,9 +12,9 @@ namespace pos {
 class OrderEditOpener : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
-    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY smallDeviceChanged)
-    Q_PROPERTY(bool opening READ opening NOTIFY openingChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
+    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY smallDeviceChanged FINAL)
+    Q_PROPERTY(bool opening READ opening NOTIFY openingChanged FINAL)
 public:
     explicit OrderEditOpener(QObject* parent = nullptr);
     ~OrderEditOpener() override;

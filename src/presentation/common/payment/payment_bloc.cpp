@@ -310,19 +310,66 @@ QCoro::Task<> PaymentBloc::onPay(Emitter<PaymentState> emit) {
     request.coupon = s.coupon;
 
     const bool online = PaymentMethodSettingEx::isOnlinePayment(method);
-    // An earlier payment of this order whose outcome is unknown is looked up first: sending
-    // another could take the money twice.
-    if (unresolved_ && unresolved_->orderId == request.orderId) {
-        const UnresolvedPayment earlier = *unresolved_;
-        const PaymentFound found = co_await PaymentLookup::check(interactor_, earlier);
-        if (emit.isDone() || showPaymentFound(found, online, emit)) co_return;
-    }
-    UnresolvedPayment before;
-    before.orderId = request.orderId;
+    PaymentMove move;
+    move.sent.orderId = request.orderId;
     for (const auto& t : s.order->orderTransactions)
-        if (t.id) before.knownTransactions.push_back(*t.id);
-    before.unpaidBefore = OrderExt::unpaidAmount(*s.order);
+        if (t.id) move.sent.knownTransactions.push_back(*t.id);
+    move.sent.unpaidBefore = OrderExt::unpaidAmount(*s.order);
+    // An earlier payment of this order whose outcome is unknown is looked up first: sending
+    // another could take the money twice. One that may have been taken is read back before the
+    // cashier sees anything.
+    PaymentSeen seen;
+    auto send = [this, &request, giftCardSale, &emit, &seen](const PaymentMove&) {
+        return sendPayment(request, giftCardSale, emit, seen);
+    };
+    auto read = [this, online, &seen](const PaymentMove& m) { return readPayment(m, online, seen); };
+    const QString orderId = request.orderId;
+    const MoveOutcome outcome = co_await settleMove(unsure_[orderId], std::move(move), send, read);
+    if (seen.gone || emit.isDone()) co_return;
+    switch (outcome) {
+    case MoveOutcome::done:
+        if (seen.reply) {
+            const QString transaction = seen.reply->orderTransactionId.value_or(QString());
+            if (online) {
+                emit(state().copyWith({.status = PaymentStatus::waitOnlineResponse,
+                                       .transactionId = transaction,
+                                       .urlPayment = seen.reply->clientSecret.value_or(QString())}));
+            } else {
+                emit(state().copyWith({.status = PaymentStatus::success, .transactionId = transaction}));
+            }
+        } else if (seen.found && seen.found->check == PaymentCheck::pending) {
+            // The card terminal or the online page decides it; its outcome arrives as for any
+            // online payment.
+            emit(state().copyWith({.status = PaymentStatus::waitOnlineResponse, .transactionId = seen.found->transactionId}));
+        } else {
+            emit(state().copyWith({.status = PaymentStatus::success,
+                                   .transactionId = seen.found ? seen.found->transactionId : QString()}));
+        }
+        break;
+    case MoveOutcome::notDone:
+        emit(state().copyWith({.status = PaymentStatus::failure, .error = toString(PaymentErrorType::payment_not_taken)}));
+        break;
+    case MoveOutcome::unknown:
+        emit(state().copyWith({.status = PaymentStatus::failure, .error = toString(PaymentErrorType::payment_state_unknown)}));
+        break;
+    case MoveOutcome::refused:
+        if (seen.error.isEmpty()) {
+            emit(state().copyWith({.status = PaymentStatus::failure}));
+        } else if (seen.error == PaymentFailure::kNotInShift) {
+            emit(state().copyWith({.status = PaymentStatus::initial, .error = QString()}));
+        } else {
+            emit(state().copyWith({.status = PaymentStatus::failure, .error = seen.error}));
+        }
+        break;
+    }
+}
 
+QCoro::Task<MoveSeen> PaymentBloc::sendPayment(const PaymentRequest& request, bool giftCardSale,
+                                               const Emitter<PaymentState>& emit, PaymentSeen& seen) {
+    if (emit.isDone()) {
+        seen.gone = true;
+        co_return MoveSeen::refused;
+    }
     logger(lcUi()).i(QStringLiteral("PaymentRequest: ") + describe(request));
     std::exception_ptr failure;
     try {
@@ -333,59 +380,23 @@ QCoro::Task<> PaymentBloc::onPay(Emitter<PaymentState> emit) {
         else
             reply = co_await interactor_->paymentOrder(request);
         logger(lcUi()).i(QStringLiteral("PaymentResponse: ") + describe(reply.data));
-        if (!reply.data || !reply.data->result) {
-            emit(state().copyWith({.status = PaymentStatus::failure}));
-            co_return;
-        }
-        const QString transaction = reply.data->orderTransactionId.value_or(QString());
-        if (online) {
-            emit(state().copyWith({.status = PaymentStatus::waitOnlineResponse,
-                                   .transactionId = transaction,
-                                   .urlPayment = reply.data->clientSecret.value_or(QString())}));
-        } else {
-            emit(state().copyWith({.status = PaymentStatus::success, .transactionId = transaction}));
-        }
-        co_return;
+        if (!reply.data || !reply.data->result) co_return MoveSeen::refused;
+        seen.reply = *reply.data;
+        co_return MoveSeen::done;
     } catch (...) {
         failure = std::current_exception();
     }
     logger(lcUi()).e(QStringLiteral("payment of order %1 failed").arg(request.orderId), failure);
     const QString error = PaymentFailure::ofPayment(failure);
-    if (error == toString(PaymentErrorType::payment_state_unknown)) {
-        // It may have been taken: the order is read back before the cashier sees anything.
-        unresolved_ = before;
-        const PaymentFound found = co_await PaymentLookup::check(interactor_, before);
-        if (!emit.isDone() && !showPaymentFound(found, online, emit))
-            emit(state().copyWith({.status = PaymentStatus::failure, .error = toString(PaymentErrorType::payment_not_taken)}));
-        co_return;
-    }
-    if (error == PaymentFailure::kNotInShift) {
-        emit(state().copyWith({.status = PaymentStatus::initial, .error = QString()}));
-        co_return;
-    }
-    emit(state().copyWith({.status = PaymentStatus::failure, .error = error}));
+    if (error == toString(PaymentErrorType::payment_state_unknown)) co_return MoveSeen::unknown;
+    seen.error = error;
+    co_return MoveSeen::refused;
 }
 
-bool PaymentBloc::showPaymentFound(const PaymentFound& found, bool online, Emitter<PaymentState>& emit) {
-    switch (found.check) {
-    case PaymentCheck::taken:
-        unresolved_.reset();
-        emit(state().copyWith({.status = PaymentStatus::success, .transactionId = found.transactionId}));
-        return true;
-    case PaymentCheck::pending:
-        if (online) {
-            // The card terminal or the online page decides it; its outcome arrives as for any
-            // online payment.
-            unresolved_.reset();
-            emit(state().copyWith({.status = PaymentStatus::waitOnlineResponse, .transactionId = found.transactionId}));
-            return true;
-        }
-        break;
-    case PaymentCheck::notTaken: unresolved_.reset(); return false;
-    case PaymentCheck::unknown: break;
-    }
-    emit(state().copyWith({.status = PaymentStatus::failure, .error = toString(PaymentErrorType::payment_state_unknown)}));
-    return true;
+QCoro::Task<MoveSeen> PaymentBloc::readPayment(PaymentMove move, bool online, PaymentSeen& seen) {
+    const PaymentFound found = co_await PaymentLookup::check(interactor_, move.sent);
+    seen.found = found;
+    co_return PaymentLookup::seenOf(found, online);
 }
 
 QCoro::Task<> PaymentBloc::onCancelPayment(CancelPaymentEvent e, Emitter<PaymentState> emit) {

@@ -3,12 +3,17 @@
 // the customer, gift-card codes, discounts, coupon and fees of the order, sends the payment and
 // serves the online follow-ups (cancel, sign, check). Made anew for each payment screen.
 #include "common/core/state_holder.h"
+#include "common/core/unsure_move.h"
+#include "data/remote/order/place_order_request.h"
+#include "data/remote/payment/payment_request.h"
 #include "presentation/common/payment/payment_events.h"
 #include "presentation/common/payment/payment_lookup.h"
 #include "presentation/common/payment/payment_state.h"
 
 #include <QCoroTask>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace pos {
 
@@ -53,15 +58,27 @@ private:
 
     // A payment whose outcome is unknown: the order it was for and the transactions the order
     // had before. Until the back office shows what became of it, nothing is paid again.
-    using UnresolvedPayment = PaymentLookup::Sent;
+    struct PaymentMove {
+        PaymentLookup::Sent sent;
+        // Every payment of one order is the same move: one order is paid once.
+        bool operator==(const PaymentMove& other) const { return sent.orderId == other.sent.orderId; }
+    };
     using PaymentCheck = PaymentLookup::Check;
     using PaymentFound = PaymentLookup::Found;
-    // Shows what the check found; false when the payment was not taken and may be sent (again).
-    bool showPaymentFound(const PaymentFound& found, bool online, Emitter<PaymentState>& emit);
+    // What the send and the reads of one tap on Pay saw.
+    struct PaymentSeen {
+        std::optional<PlaceOrderRes> reply;     // the payment's own reply, when it told
+        QString error;                          // a refusal's code or text (empty: refused without one)
+        std::optional<PaymentLookup::Found> found;  // the order read back
+        bool gone = false;
+    };
+    QCoro::Task<MoveSeen> sendPayment(const PaymentRequest& request, bool giftCardSale, const Emitter<PaymentState>& emit,
+                                      PaymentSeen& seen);
+    QCoro::Task<MoveSeen> readPayment(PaymentMove move, bool online, PaymentSeen& seen);
 
     std::shared_ptr<PaymentInteractor> interactor_;
     quint64 orderGeneration_ = 0;
-    std::optional<UnresolvedPayment> unresolved_;
+    std::map<QString, UnsureMove<PaymentMove>> unsure_;  // by order
 };
 
 }  // namespace pos

@@ -48,4 +48,14 @@ QCoro::Task<Found> check(std::shared_ptr<PaymentInteractor> interactor, Sent sen
     co_return found;
 }
 
+MoveSeen seenOf(const Found& found, bool online) {
+    switch (found.check) {
+    case Check::taken: return MoveSeen::done;
+    case Check::pending: return online ? MoveSeen::done : MoveSeen::unknown;
+    case Check::notTaken: return MoveSeen::notDone;
+    case Check::unknown: break;
+    }
+    return MoveSeen::unknown;
+}
+
 }  // namespace pos::PaymentLookup

@@ -3,6 +3,8 @@
 // it was sent): the order read back from the back office tells whether the payment was taken,
 // is still pending at its terminal or page, or was not taken. The whole-order payment and the
 // split payment's shares both look up this way before anything is shown or sent again.
+#include "common/core/unsure_move.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <memory>
@@ -32,6 +34,11 @@ struct Found {
 // Reads the order back: a new succeeded transaction (or less owed than before) is taken, a new
 // draft one pending, none not taken; an order that cannot be read leaves it unknown. Never raises.
 QCoro::Task<Found> check(std::shared_ptr<PaymentInteractor> interactor, Sent sent);
+
+// What a read shows of the payment: taken is done, as is one pending at its terminal or page when
+// the payment is online (its outcome arrives as for any online payment); not taken is not done;
+// anything else cannot tell.
+MoveSeen seenOf(const Found& found, bool online);
 
 }  // namespace PaymentLookup
 }  // namespace pos

@@ -41,14 +41,14 @@ bool opensSheet(const PaymentMethodModel& method);
 class BatchCloseController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(bool desktopVisible READ desktopVisible NOTIFY changed)
-    Q_PROPERTY(bool smallVisible READ smallVisible NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(bool desktopVisible READ desktopVisible NOTIFY changed FINAL)
+    Q_PROPERTY(bool smallVisible READ smallVisible NOTIFY changed FINAL)
     // The dialog: [{name, selected}]; the list shows only with more than one method.
-    Q_PROPERTY(QVariantList methods READ methods NOTIFY changed)
-    Q_PROPERTY(bool showList READ showList NOTIFY changed)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QVariantList methods READ methods NOTIFY changed FINAL)
+    Q_PROPERTY(bool showList READ showList NOTIFY changed FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
 public:
     explicit BatchCloseController(QObject* parent = nullptr);
     BatchCloseController(std::shared_ptr<SettingCubit> settings, std::shared_ptr<UserCubit> user, QObject* parent = nullptr);

@@ -18,19 +18,19 @@ namespace pos {
 class CloseBatchSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool failed READ failed NOTIFY changed)
-    Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
-    Q_PROPERTY(QString totalCredit READ totalCredit NOTIFY changed)
-    Q_PROPERTY(QString creditTips READ creditTips NOTIFY changed)
-    Q_PROPERTY(QString distributing READ distributing NOTIFY changed)
-    Q_PROPERTY(bool tipDistribution READ tipDistribution NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(bool failed READ failed NOTIFY changed FINAL)
+    Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalCredit READ totalCredit NOTIFY changed FINAL)
+    Q_PROPERTY(QString creditTips READ creditTips NOTIFY changed FINAL)
+    Q_PROPERTY(QString distributing READ distributing NOTIFY changed FINAL)
+    Q_PROPERTY(bool tipDistribution READ tipDistribution NOTIFY changed FINAL)
     // [{id, name, tip (currency units)}] in list order.
-    Q_PROPERTY(QVariantList employees READ employees NOTIFY changed)
+    Q_PROPERTY(QVariantList employees READ employees NOTIFY changed FINAL)
     // The money fields: " đ" or " $", and how they group and round.
-    Q_PROPERTY(QString suffix READ suffix NOTIFY changed)
-    Q_PROPERTY(int precision READ precision NOTIFY changed)
-    Q_PROPERTY(QString thousandSeparator READ thousandSeparator NOTIFY changed)
+    Q_PROPERTY(QString suffix READ suffix NOTIFY changed FINAL)
+    Q_PROPERTY(int precision READ precision NOTIFY changed FINAL)
+    Q_PROPERTY(QString thousandSeparator READ thousandSeparator NOTIFY changed FINAL)
 public:
     explicit CloseBatchSheetModel(QObject* parent = nullptr);
     // Over a given holder (the shift-management area and tests).

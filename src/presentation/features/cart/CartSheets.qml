@@ -3,6 +3,7 @@ import QtQuick
 import Pos.Features.Cart
 import Pos.Shared
 import Pos.Shell
+import Pos.Widgets
 
 // The sheets a cart view opens when its view model asks: ticket, table, guests, customers (with
 // their create and detail forms), the note, the extra fees, and the discount sheets of the sale
@@ -10,8 +11,8 @@ import Pos.Shell
 Item {
     id: sheets
     required property CartViewModel vm
-    property QtObject ticketSheet: null
-    property QtObject tableSheet: null
+    property BaseBottomSheet ticketSheet: null
+    property BaseBottomSheet tableSheet: null
 
     function openSheet(component, props) {
         const s = component.createObject(sheets, props)

@@ -11,6 +11,7 @@
 #include "generated/s.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_error.h"
+#include "presentation/common/cart/unconfirmed_placement_question.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/pricing/pricing_chain.h"
 #include "presentation/common/printer/print_hooks.h"
@@ -83,13 +84,6 @@ PlaceNeed placeNeed(const CartState& s, bool shopNeedsTicket) {
 QString failureMessage(const QString& code) {
     if (code.isEmpty()) return S::current().networkFailed();
     return cartErrorMessage(code);
-}
-
-QString candidateText(const PlacedCandidate& order) {
-    const QString number = order.number ? QString::number(*order.number) : order.orderId;
-    const QString time = order.createdAt ? order.createdAt->toLocal().toQDateTime().toString(QStringLiteral("HH:mm:ss")) : QString();
-    const QString text = S::current().orderCandidateLine(number, time, order.lines.join(QStringLiteral(", ")));
-    return order.heldElsewhere ? S::current().orderCandidateInAnotherCart(text) : text;
 }
 
 bool opensPayment(const CartState& s, bool payNow, const QString& orderId) {
@@ -574,32 +568,10 @@ std::function<void(bool)> CartViewModel::placedCallback() {
 
 QCoro::Task<> CartViewModel::decideUnconfirmed(std::vector<PlacedCandidate> found) {
     const QPointer<CartViewModel> self(this);
-    const QString title = S::current().orderNotConfirmed();
-    std::vector<const PlacedCandidate*> takeable;
-    for (const PlacedCandidate& c : found)
-        if (!c.heldElsewhere) takeable.push_back(&c);
-    if (takeable.size() == 1) {
-        const QString id = takeable.front()->orderId;
-        const QString isItThis = S::current().orderNotConfirmedIsItThis(CartViewRules::candidateText(*takeable.front()));
-        const ConfirmDialogOptions answers{
-            .title = title, .confirmText = S::current().itIsThisSale(), .backText = S::current().itIsAnotherSale()};
-        QCoro::Task<bool> asking = DialogCenter::instance().confirmWith(isItThis, answers);
-        const bool isThis = co_await std::move(asking);
-        if (!self) co_return;
-        if (isThis) {
-            resolvePlacement(id);
-            co_return;
-        }
-    }
-    QStringList lines;
-    for (const PlacedCandidate& c : found) lines << CartViewRules::candidateText(c);
-    const QString question =
-        lines.isEmpty() ? S::current().orderNotConfirmedNoneFound() : S::current().orderNotConfirmedFound(lines.join(QLatin1Char('\n')));
-    const ConfirmDialogOptions answers{
-        .title = title, .confirmText = S::current().placeAsNewOrder(), .backText = S::current().notNow()};
-    QCoro::Task<bool> asking = DialogCenter::instance().confirmWith(question, answers);
-    const bool placeAnew = co_await std::move(asking);
-    if (self && placeAnew) resolvePlacement(std::nullopt);
+    QCoro::Task<PlacementAnswer> asking = askAboutUnconfirmedPlacement(std::move(found), self.data());
+    const PlacementAnswer answer = co_await std::move(asking);
+    if (!self || answer.kind == PlacementAnswer::Kind::notNow) co_return;
+    resolvePlacement(answer.kind == PlacementAnswer::Kind::thisSale ? std::optional<QString>(answer.orderId) : std::nullopt);
 }
 
 void CartViewModel::resolvePlacement(std::optional<QString> orderId) {

@@ -41,9 +41,6 @@ PlaceNeed placeNeed(const CartState& s, bool shopNeedsTicket);
 // The message shown for a failed placing: the cart error's message for a known code, else the
 // code itself, else the generic network message.
 QString failureMessage(const QString& code);
-// One order the back office could not tell apart from the sale: "#number at time: lines", marked
-// when another cart holds it.
-QString candidateText(const PlacedCandidate& order);
 // Whether a placed order opens the payment at once.
 bool opensPayment(const CartState& s, bool payNow, const QString& orderId);
 // The guest count a chosen table gives when the shop does not ask for it.
@@ -55,62 +52,62 @@ qint64 ticketOf(const QString& text);
 class CartViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // The small-device cart screen opened to add items to a table: dine-in only, table fixed.
-    Q_PROPERTY(bool tableOrder READ tableOrder WRITE setTableOrder NOTIFY cartChanged)
+    Q_PROPERTY(bool tableOrder READ tableOrder WRITE setTableOrder NOTIFY cartChanged FINAL)
     // True for the small-device screen "/cart" (not the panel beside the home).
-    Q_PROPERTY(bool screen READ screen WRITE setScreen NOTIFY cartChanged)
+    Q_PROPERTY(bool screen READ screen WRITE setScreen NOTIFY cartChanged FINAL)
     // Desktop tabs of the open carts {id, label, active, removable}.
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY cartChanged)
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY cartChanged FINAL)
     // The service kinds the shop allows {key: "dineIn"/"toGo", title, selected, disabled}.
-    Q_PROPERTY(QVariantList types READ types NOTIFY cartChanged)
-    Q_PROPERTY(bool isToGo READ isToGo NOTIFY cartChanged)
-    Q_PROPERTY(QString tableText READ tableText NOTIFY cartChanged)
-    Q_PROPERTY(QString ticketText READ ticketText NOTIFY cartChanged)
+    Q_PROPERTY(QVariantList types READ types NOTIFY cartChanged FINAL)
+    Q_PROPERTY(bool isToGo READ isToGo NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString tableText READ tableText NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString ticketText READ ticketText NOTIFY cartChanged FINAL)
     // The ticket number as the ticket sheet starts with it (empty without one).
-    Q_PROPERTY(QString ticketValue READ ticketValue NOTIFY cartChanged)
-    Q_PROPERTY(QString guestsText READ guestsText NOTIFY cartChanged)
+    Q_PROPERTY(QString ticketValue READ ticketValue NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString guestsText READ guestsText NOTIFY cartChanged FINAL)
     // The typed customer fields: what the fields show after the cart's customer changed.
-    Q_PROPERTY(QString fieldName READ fieldName NOTIFY fieldsChanged)
-    Q_PROPERTY(QString fieldPhone READ fieldPhone NOTIFY fieldsChanged)
-    Q_PROPERTY(bool hasSeat READ hasSeat NOTIFY cartChanged)
-    Q_PROPERTY(int seat READ seat NOTIFY cartChanged)
+    Q_PROPERTY(QString fieldName READ fieldName NOTIFY fieldsChanged FINAL)
+    Q_PROPERTY(QString fieldPhone READ fieldPhone NOTIFY fieldsChanged FINAL)
+    Q_PROPERTY(bool hasSeat READ hasSeat NOTIFY cartChanged FINAL)
+    Q_PROPERTY(int seat READ seat NOTIFY cartChanged FINAL)
     // Lines {uuid, name, details, note, quantity, quantityText, amountText, beforeDiscountText,
     // seatText, billable}: in the cart's order, newest first (desktop), and as the small-device
     // list shows them (the first line only until "More").
-    Q_PROPERTY(QVariantList lines READ lines NOTIFY cartChanged)
-    Q_PROPERTY(QVariantList linesNewestFirst READ linesNewestFirst NOTIFY cartChanged)
-    Q_PROPERTY(QVariantList shownLines READ shownLines NOTIFY cartChanged)
-    Q_PROPERTY(bool showAll READ showAll NOTIFY cartChanged)
-    Q_PROPERTY(bool hasToggle READ hasToggle NOTIFY cartChanged)
-    Q_PROPERTY(QString itemCountText READ itemCountText NOTIFY cartChanged)
-    Q_PROPERTY(QString subTotalText READ subTotalText NOTIFY cartChanged)
-    Q_PROPERTY(QString extraFeeText READ extraFeeText NOTIFY cartChanged)
-    Q_PROPERTY(QString discountText READ discountText NOTIFY cartChanged)
-    Q_PROPERTY(QString taxText READ taxText NOTIFY cartChanged)
-    Q_PROPERTY(QString totalText READ totalText NOTIFY cartChanged)
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QVariantList linesNewestFirst READ linesNewestFirst NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QVariantList shownLines READ shownLines NOTIFY cartChanged FINAL)
+    Q_PROPERTY(bool showAll READ showAll NOTIFY cartChanged FINAL)
+    Q_PROPERTY(bool hasToggle READ hasToggle NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString itemCountText READ itemCountText NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString subTotalText READ subTotalText NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString extraFeeText READ extraFeeText NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString discountText READ discountText NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString taxText READ taxText NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY cartChanged FINAL)
     // The figures the shared summary panels format themselves (cents; the sum of the quantities).
-    Q_PROPERTY(double totalAmount READ totalAmount NOTIFY cartChanged)
-    Q_PROPERTY(int itemQuantity READ itemQuantity NOTIFY cartChanged)
-    Q_PROPERTY(double extraFeeAmount READ extraFeeAmount NOTIFY cartChanged)
-    Q_PROPERTY(double discountAmount READ discountAmount NOTIFY cartChanged)
+    Q_PROPERTY(double totalAmount READ totalAmount NOTIFY cartChanged FINAL)
+    Q_PROPERTY(int itemQuantity READ itemQuantity NOTIFY cartChanged FINAL)
+    Q_PROPERTY(double extraFeeAmount READ extraFeeAmount NOTIFY cartChanged FINAL)
+    Q_PROPERTY(double discountAmount READ discountAmount NOTIFY cartChanged FINAL)
     // The active cart's table (empty without one): the chooser marks it as selected.
-    Q_PROPERTY(QString tableId READ tableId NOTIFY cartChanged)
+    Q_PROPERTY(QString tableId READ tableId NOTIFY cartChanged FINAL)
     // The signed-in user's rights over the lines: the desktop edit-price mark is dim without
     // the discount right; the billed time of a time-billed line is greyed without its right.
-    Q_PROPERTY(bool canDiscount READ canDiscount NOTIFY cartChanged)
-    Q_PROPERTY(bool canEditTime READ canEditTime NOTIFY cartChanged)
-    Q_PROPERTY(QString placeLabel READ placeLabel NOTIFY cartChanged)
-    Q_PROPERTY(bool canPlace READ canPlace NOTIFY cartChanged)
-    Q_PROPERTY(bool placing READ placing NOTIFY cartChanged)
-    Q_PROPERTY(QString customerText READ customerText NOTIFY cartChanged)
-    Q_PROPERTY(bool hasCustomer READ hasCustomer NOTIFY cartChanged)
-    Q_PROPERTY(QString customerId READ customerId NOTIFY cartChanged)
-    Q_PROPERTY(QString note READ note NOTIFY cartChanged)
+    Q_PROPERTY(bool canDiscount READ canDiscount NOTIFY cartChanged FINAL)
+    Q_PROPERTY(bool canEditTime READ canEditTime NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString placeLabel READ placeLabel NOTIFY cartChanged FINAL)
+    Q_PROPERTY(bool canPlace READ canPlace NOTIFY cartChanged FINAL)
+    Q_PROPERTY(bool placing READ placing NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString customerText READ customerText NOTIFY cartChanged FINAL)
+    Q_PROPERTY(bool hasCustomer READ hasCustomer NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString customerId READ customerId NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString note READ note NOTIFY cartChanged FINAL)
     // The table sheet: the shop's tables {id, name, pax, selected} and its load state.
-    Q_PROPERTY(QVariantList tables READ tables NOTIFY tablesChanged)
-    Q_PROPERTY(bool tablesLoading READ tablesLoading NOTIFY tablesChanged)
-    Q_PROPERTY(CustomerListViewModel* customers READ customers CONSTANT)
+    Q_PROPERTY(QVariantList tables READ tables NOTIFY tablesChanged FINAL)
+    Q_PROPERTY(bool tablesLoading READ tablesLoading NOTIFY tablesChanged FINAL)
+    Q_PROPERTY(pos::CustomerListViewModel* customers READ customers CONSTANT FINAL)
 public:
     explicit CartViewModel(QObject* parent = nullptr);
     CartViewModel(std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user, std::shared_ptr<TableRepository> tables,

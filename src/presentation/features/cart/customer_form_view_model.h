@@ -46,30 +46,30 @@ Customer build(const CustomerFormValues& v, const std::optional<QString>& id);
 class CustomerFormViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
-    Q_PROPERTY(CustomerListViewModel* list READ list WRITE setList NOTIFY formChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
+    Q_PROPERTY(pos::CustomerListViewModel* list READ list WRITE setList NOTIFY formChanged FINAL)
     // Empty: create mode; else the customer shown and edited.
-    Q_PROPERTY(QString customerId READ customerId WRITE setCustomerId NOTIFY formChanged)
-    Q_PROPERTY(bool editMode READ editMode NOTIFY formChanged)
-    Q_PROPERTY(bool enableForm READ enableForm NOTIFY formChanged)
-    Q_PROPERTY(bool phoneEnabled READ phoneEnabled NOTIFY formChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY formChanged)
-    Q_PROPERTY(QString email READ email NOTIFY formChanged)
-    Q_PROPERTY(QString phone READ phone NOTIFY formChanged)
-    Q_PROPERTY(QString firstName READ firstName NOTIFY formChanged)
-    Q_PROPERTY(QString lastName READ lastName NOTIFY formChanged)
-    Q_PROPERTY(QString note READ note NOTIFY formChanged)
-    Q_PROPERTY(QVariant dob READ dob NOTIFY formChanged)  // a Date, or undefined
-    Q_PROPERTY(QString dobText READ dobText NOTIFY formChanged)
-    Q_PROPERTY(QVariant gender READ gender NOTIFY formChanged)        // 0, 1, 2 or undefined
-    Q_PROPERTY(QVariantList genders READ genders NOTIFY formChanged)  // [{label, value}]
+    Q_PROPERTY(QString customerId READ customerId WRITE setCustomerId NOTIFY formChanged FINAL)
+    Q_PROPERTY(bool editMode READ editMode NOTIFY formChanged FINAL)
+    Q_PROPERTY(bool enableForm READ enableForm NOTIFY formChanged FINAL)
+    Q_PROPERTY(bool phoneEnabled READ phoneEnabled NOTIFY formChanged FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString email READ email NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString phone READ phone NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString firstName READ firstName NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString lastName READ lastName NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString note READ note NOTIFY formChanged FINAL)
+    Q_PROPERTY(QVariant dob READ dob NOTIFY formChanged FINAL)  // a Date, or undefined
+    Q_PROPERTY(QString dobText READ dobText NOTIFY formChanged FINAL)
+    Q_PROPERTY(QVariant gender READ gender NOTIFY formChanged FINAL)        // 0, 1, 2 or undefined
+    Q_PROPERTY(QVariantList genders READ genders NOTIFY formChanged FINAL)  // [{label, value}]
     // {email, phoneNumber, firstName, lastName, dob, note}: a field's message once it was
     // changed or a save was tried; empty texts otherwise.
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY formChanged)
+    Q_PROPERTY(QVariantMap errors READ errors NOTIFY formChanged FINAL)
     // Detail sheet header.
-    Q_PROPERTY(QString initials READ initials NOTIFY formChanged)
-    Q_PROPERTY(QString name READ name NOTIFY formChanged)
-    Q_PROPERTY(QString contact READ contact NOTIFY formChanged)
+    Q_PROPERTY(QString initials READ initials NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString contact READ contact NOTIFY formChanged FINAL)
 public:
     explicit CustomerFormViewModel(QObject* parent = nullptr);
     ~CustomerFormViewModel() override;

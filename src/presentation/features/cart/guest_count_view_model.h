@@ -28,11 +28,11 @@ std::optional<qint64> countOf(const QString& text);
 class GuestCountViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
-    Q_PROPERTY(int start WRITE setStart READ start NOTIFY textChanged)
-    Q_PROPERTY(QString text READ text NOTIFY textChanged)
-    Q_PROPERTY(QVariantList suggestions READ suggestions CONSTANT)
-    Q_PROPERTY(QStringList keys READ keys CONSTANT)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
+    Q_PROPERTY(int start WRITE setStart READ start NOTIFY textChanged FINAL)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged FINAL)
+    Q_PROPERTY(QVariantList suggestions READ suggestions CONSTANT FINAL)
+    Q_PROPERTY(QStringList keys READ keys CONSTANT FINAL)
 public:
     explicit GuestCountViewModel(QObject* parent = nullptr);
     GuestCountViewModel(std::shared_ptr<CartBloc> carts, QObject* parent = nullptr);

@@ -55,7 +55,7 @@ Rectangle {
             objectName: "homeGiftCardEmpty"
             visible: lines.count === 0
             anchors.centerIn: parent
-            width: 140; height: 140; sourceSize: Qt.size(140, 140)
+            width: 140; height: 140; sourceSize.width: 140; sourceSize.height: 140
             source: "qrc:/assets/images/empty_cart.svg"
         }
     }

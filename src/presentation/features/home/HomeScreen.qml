@@ -228,7 +228,7 @@ Item {
                     objectName: "emptyProducts"
                     visible: vm.showsEmpty
                     anchors.centerIn: parent
-                    width: 160; height: 160; sourceSize: Qt.size(160, 160)
+                    width: 160; height: 160; sourceSize.width: 160; sourceSize.height: 160
                     source: "qrc:/assets/images/empty_product.svg"
                 }
             }

@@ -53,75 +53,75 @@ std::optional<QString> billableRefusal(const Product& line, const CartBloc& cart
 class HomeViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
-    Q_PROPERTY(ProductGridModel* products READ grid CONSTANT)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
+    Q_PROPERTY(pos::ProductGridModel* products READ grid CONSTANT FINAL)
     // Catalogue: category chips {id, name, selected, unavailable}, search text, sort, load status
     // ("initial", "loading", "success", "failure").
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY catalogueChanged)
-    Q_PROPERTY(QString filter READ filter NOTIFY catalogueChanged)
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(QString filter READ filter NOTIFY catalogueChanged FINAL)
     // The category sheet: its search text and the matching categories under their first letters
     // {key, categories: [chip]}.
-    Q_PROPERTY(QString categoryFilter READ categoryFilter NOTIFY catalogueChanged)
-    Q_PROPERTY(QVariantList categorySections READ categorySections NOTIFY catalogueChanged)
-    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY catalogueChanged)
-    Q_PROPERTY(QString status READ status NOTIFY catalogueChanged)
-    Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY catalogueChanged)
+    Q_PROPERTY(QString categoryFilter READ categoryFilter NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(QVariantList categorySections READ categorySections NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(QString status READ status NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY catalogueChanged FINAL)
     // Layout: columns of the grid, the larger-tile flag, the grid toggles {member, icon, selected}
     // and the home mode ("cart" or "gift_card").
-    Q_PROPERTY(int gridColumns READ gridColumns NOTIFY configChanged)
-    Q_PROPERTY(bool largerGrid READ largerGrid NOTIFY configChanged)
-    Q_PROPERTY(QVariantList gridToggles READ gridToggles NOTIFY configChanged)
-    Q_PROPERTY(QString mode READ mode NOTIFY configChanged)
+    Q_PROPERTY(int gridColumns READ gridColumns NOTIFY configChanged FINAL)
+    Q_PROPERTY(bool largerGrid READ largerGrid NOTIFY configChanged FINAL)
+    Q_PROPERTY(QVariantList gridToggles READ gridToggles NOTIFY configChanged FINAL)
+    Q_PROPERTY(QString mode READ mode NOTIFY configChanged FINAL)
     // The signed-in employee.
-    Q_PROPERTY(bool canCreateOrder READ canCreateOrder NOTIFY userChanged)
-    Q_PROPERTY(bool hasShift READ hasShift NOTIFY userChanged)
-    Q_PROPERTY(QString shopName READ shopName NOTIFY userChanged)
-    Q_PROPERTY(QString employeeName READ employeeName NOTIFY userChanged)
-    Q_PROPERTY(QString versionText READ versionText NOTIFY userChanged)
+    Q_PROPERTY(bool canCreateOrder READ canCreateOrder NOTIFY userChanged FINAL)
+    Q_PROPERTY(bool hasShift READ hasShift NOTIFY userChanged FINAL)
+    Q_PROPERTY(QString shopName READ shopName NOTIFY userChanged FINAL)
+    Q_PROPERTY(QString employeeName READ employeeName NOTIFY userChanged FINAL)
+    Q_PROPERTY(QString versionText READ versionText NOTIFY userChanged FINAL)
     // Side menu entries {key, title, icon, section, selected}.
-    Q_PROPERTY(QVariantList drawerEntries READ drawerEntries NOTIFY userChanged)
+    Q_PROPERTY(QVariantList drawerEntries READ drawerEntries NOTIFY userChanged FINAL)
     // Header shortcuts {key, title, icon, highlighted, count}.
-    Q_PROPERTY(QVariantList headerEntries READ headerEntries NOTIFY notificationsChanged)
+    Q_PROPERTY(QVariantList headerEntries READ headerEntries NOTIFY notificationsChanged FINAL)
     // The layout: small device (fixed for the process) and second-generation home.
-    Q_PROPERTY(bool smallDevice READ smallDevice CONSTANT)
-    Q_PROPERTY(bool isV2 READ isV2 NOTIFY configChanged)
+    Q_PROPERTY(bool smallDevice READ smallDevice CONSTANT FINAL)
+    Q_PROPERTY(bool isV2 READ isV2 NOTIFY configChanged FINAL)
     // The drill-down of the second-generation home: which panel shows ("searchResults",
     // "categories", "menus", "menuCategories", "products", "nothing"), the menu tiles and the
     // strip (chosen first) {id, name, imageUrl, color, unavailable, selected}, the category tiles
     // and strip of the chosen menu, the breadcrumb, and whether tiles show images or colours.
-    Q_PROPERTY(QString panel READ panel NOTIFY catalogueChanged)
-    Q_PROPERTY(QVariantList menuTiles READ menuTiles NOTIFY catalogueChanged)
-    Q_PROPERTY(QVariantList menuStrip READ menuStrip NOTIFY catalogueChanged)
-    Q_PROPERTY(QVariantList categoryTiles READ categoryTiles NOTIFY catalogueChanged)
-    Q_PROPERTY(QVariantList categoryStrip READ categoryStrip NOTIFY catalogueChanged)
-    Q_PROPERTY(QString breadcrumb READ breadcrumb NOTIFY catalogueChanged)
-    Q_PROPERTY(bool hasMenu READ hasMenu NOTIFY catalogueChanged)
-    Q_PROPERTY(bool showImages READ showImages NOTIFY userChanged)
+    Q_PROPERTY(QString panel READ panel NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(QVariantList menuTiles READ menuTiles NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(QVariantList menuStrip READ menuStrip NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(QVariantList categoryTiles READ categoryTiles NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(QVariantList categoryStrip READ categoryStrip NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(QString breadcrumb READ breadcrumb NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(bool hasMenu READ hasMenu NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(bool showImages READ showImages NOTIFY userChanged FINAL)
     // The category box of the small-device header: the chosen category's name or "All".
-    Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY catalogueChanged)
-    Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY catalogueChanged)
+    Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY catalogueChanged FINAL)
+    Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY catalogueChanged FINAL)
     // The active cart: item count and totals; the floating summary shows while the cart has
     // lines and the employee may create orders.
-    Q_PROPERTY(bool showsCartBar READ showsCartBar NOTIFY cartChanged)
-    Q_PROPERTY(QString cartCountText READ cartCountText NOTIFY cartChanged)
-    Q_PROPERTY(int cartQuantity READ cartQuantity NOTIFY cartChanged)
-    Q_PROPERTY(QString cartSubTotalText READ cartSubTotalText NOTIFY cartChanged)
-    Q_PROPERTY(QString cartTaxText READ cartTaxText NOTIFY cartChanged)
-    Q_PROPERTY(QString cartTotalText READ cartTotalText NOTIFY cartChanged)
+    Q_PROPERTY(bool showsCartBar READ showsCartBar NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString cartCountText READ cartCountText NOTIFY cartChanged FINAL)
+    Q_PROPERTY(int cartQuantity READ cartQuantity NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString cartSubTotalText READ cartSubTotalText NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString cartTaxText READ cartTaxText NOTIFY cartChanged FINAL)
+    Q_PROPERTY(QString cartTotalText READ cartTotalText NOTIFY cartChanged FINAL)
     // The pull-to-refresh of the small homes: "idle", "refreshing", "done" or "failed".
-    Q_PROPERTY(QString refreshState READ refreshState NOTIFY refreshChanged)
+    Q_PROPERTY(QString refreshState READ refreshState NOTIFY refreshChanged FINAL)
     // True while a sign-out or shift close runs.
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
     // Opened with the home's arguments: only then is the customer-receipt printer checked.
-    Q_PROPERTY(bool checkPrinters READ checkPrinters WRITE setCheckPrinters NOTIFY checkPrintersChanged)
+    Q_PROPERTY(bool checkPrinters READ checkPrinters WRITE setCheckPrinters NOTIFY checkPrintersChanged FINAL)
     // The notice under the header while no printer prints customer receipts.
-    Q_PROPERTY(bool printerBanner READ printerBanner NOTIFY printerBannerChanged)
+    Q_PROPERTY(bool printerBanner READ printerBanner NOTIFY printerBannerChanged FINAL)
     // The gift cards of the home's gift-card mode {name, image, price, worth, expiry}, a page at
     // a time; the header's search and sort act on them.
-    Q_PROPERTY(QVariantList giftCardTiles READ giftCardTiles NOTIFY giftCardsChanged)
-    Q_PROPERTY(bool giftCardsLoading READ giftCardsLoading NOTIFY giftCardsChanged)
+    Q_PROPERTY(QVariantList giftCardTiles READ giftCardTiles NOTIFY giftCardsChanged FINAL)
+    Q_PROPERTY(bool giftCardsLoading READ giftCardsLoading NOTIFY giftCardsChanged FINAL)
     // Builds of the brand that switches employees from the header.
-    Q_PROPERTY(bool headerSwitchAccount READ headerSwitchAccount CONSTANT)
+    Q_PROPERTY(bool headerSwitchAccount READ headerSwitchAccount CONSTANT FINAL)
 public:
     explicit HomeViewModel(QObject* parent = nullptr);
     HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts, std::shared_ptr<HomeConfigCubit> config,

@@ -27,9 +27,9 @@ QVariantList rows(const Cart& cart, const QString& productId);
 class ItemsAddedViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY changed)
+    Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY changed FINAL)
     // One row per line (ItemsAddedRules::row).
-    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed FINAL)
 public:
     explicit ItemsAddedViewModel(QObject* parent = nullptr);
     explicit ItemsAddedViewModel(std::shared_ptr<CartBloc> carts, QObject* parent = nullptr);

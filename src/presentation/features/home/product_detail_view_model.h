@@ -26,39 +26,39 @@ QString comboRange(const LinkedProductGroup& g);
 class ProductDetailViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
-    Q_PROPERTY(bool isEdit READ isEdit NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
+    Q_PROPERTY(bool isEdit READ isEdit NOTIFY changed FINAL)
     // "initial", "loading", "success", "failure"; `hasProduct` false shows the empty picture.
-    Q_PROPERTY(QString status READ status NOTIFY changed)
-    Q_PROPERTY(bool hasProduct READ hasProduct NOTIFY changed)
-    Q_PROPERTY(QString name READ name NOTIFY changed)
-    Q_PROPERTY(bool isCombo READ isCombo NOTIFY changed)
-    Q_PROPERTY(bool tracksRecipe READ tracksRecipe NOTIFY changed)
+    Q_PROPERTY(QString status READ status NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasProduct READ hasProduct NOTIFY changed FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
+    Q_PROPERTY(bool isCombo READ isCombo NOTIFY changed FINAL)
+    Q_PROPERTY(bool tracksRecipe READ tracksRecipe NOTIFY changed FINAL)
     // Sizes {id, text, oldPriceText, selected}; empty for a product without sizes or a
     // configurable one (its options choose the size).
-    Q_PROPERTY(QVariantList sizes READ sizes NOTIFY changed)
+    Q_PROPERTY(QVariantList sizes READ sizes NOTIFY changed FINAL)
     // Option groups {id, title, hint, multi, options: [{id, name, selected, disabled}]}.
-    Q_PROPERTY(QVariantList optionGroups READ optionGroups NOTIFY changed)
+    Q_PROPERTY(QVariantList optionGroups READ optionGroups NOTIFY changed FINAL)
     // Add-on groups (or combo groups) {id, title, hint, required, items: [{id, name, priceText,
     // oldPriceText, qty, disabled, options: [...] (combo items with options)}]}.
-    Q_PROPERTY(QVariantList linkedGroups READ linkedGroups NOTIFY changed)
-    Q_PROPERTY(bool showsModifiers READ showsModifiers NOTIFY changed)
-    Q_PROPERTY(int quantity READ quantity NOTIFY changed)
-    Q_PROPERTY(QString priceText READ priceText NOTIFY changed)
-    Q_PROPERTY(bool canAdd READ canAdd NOTIFY changed)
-    Q_PROPERTY(QString note READ note NOTIFY changed)
-    Q_PROPERTY(QString photo READ photo NOTIFY changed)
+    Q_PROPERTY(QVariantList linkedGroups READ linkedGroups NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsModifiers READ showsModifiers NOTIFY changed FINAL)
+    Q_PROPERTY(int quantity READ quantity NOTIFY changed FINAL)
+    Q_PROPERTY(QString priceText READ priceText NOTIFY changed FINAL)
+    Q_PROPERTY(bool canAdd READ canAdd NOTIFY changed FINAL)
+    Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
+    Q_PROPERTY(QString photo READ photo NOTIFY changed FINAL)
     // The expandable pickers: whether their panels start open (the shop's setting, open without a
     // shop), and whether the brand uses them for the option groups and add-ons too (combo items
     // always use them). `optionPanels` lists every option group, those without options included.
-    Q_PROPERTY(bool panelsExpanded READ panelsExpanded NOTIFY changed)
-    Q_PROPERTY(bool expandablePickers READ expandablePickers CONSTANT)
+    Q_PROPERTY(bool panelsExpanded READ panelsExpanded NOTIFY changed FINAL)
+    Q_PROPERTY(bool expandablePickers READ expandablePickers CONSTANT FINAL)
     // The tablet sheet of the brand with modifier tabs: {key ("modifier", "addOns"), title}. The
     // first while there is an option group or a modifier group, the second while an add-on
     // group has products; neither gives a bar without tabs.
-    Q_PROPERTY(bool showsModifierTabs READ showsModifierTabs NOTIFY changed)
-    Q_PROPERTY(QVariantList modifierTabs READ modifierTabs NOTIFY changed)
-    Q_PROPERTY(QVariantList optionPanels READ optionPanels NOTIFY changed)
+    Q_PROPERTY(bool showsModifierTabs READ showsModifierTabs NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList modifierTabs READ modifierTabs NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList optionPanels READ optionPanels NOTIFY changed FINAL)
 public:
     explicit ProductDetailViewModel(QObject* parent = nullptr);
     ProductDetailViewModel(std::shared_ptr<ProductDetailBloc> detail, std::shared_ptr<CartBloc> carts,

@@ -15,7 +15,7 @@ class ProductGridModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the home view model")
-    Q_PROPERTY(int total READ total NOTIFY totalChanged)
+    Q_PROPERTY(int total READ total NOTIFY totalChanged FINAL)
 public:
     enum Role {
         ProductIdRole = Qt::UserRole + 1,

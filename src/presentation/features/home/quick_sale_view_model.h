@@ -18,13 +18,13 @@ class UserCubit;
 class QuickSaleViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
-    Q_PROPERTY(QString priceText READ priceText WRITE setPriceText NOTIFY changed)
-    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
-    Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
-    Q_PROPERTY(QString priceError READ priceError NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed FINAL)
+    Q_PROPERTY(QString priceText READ priceText WRITE setPriceText NOTIFY changed FINAL)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT FINAL)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY changed FINAL)
+    Q_PROPERTY(QString priceError READ priceError NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
 public:
     static constexpr int kThrottleMs = 1000;
 

@@ -18,15 +18,15 @@ class RecipeViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The product sheet's view model whose product is shown.
-    Q_PROPERTY(QObject* source READ source WRITE setSource NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool isCombo READ isCombo NOTIFY changed)
-    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+    Q_PROPERTY(QObject* source READ source WRITE setSource NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(bool isCombo READ isCombo NOTIFY changed FINAL)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed FINAL)
     // Ordinary products: blocks {title, ingredients: [text], addOns: [text]} and the closing
     // add-on lines; combos: groups {name, lines: [text]}.
-    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY changed)
-    Q_PROPERTY(QStringList looseAddOns READ looseAddOns NOTIFY changed)
-    Q_PROPERTY(QVariantList comboGroups READ comboGroups NOTIFY changed)
+    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList looseAddOns READ looseAddOns NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList comboGroups READ comboGroups NOTIFY changed FINAL)
 public:
     explicit RecipeViewModel(QObject* parent = nullptr);
     RecipeViewModel(std::shared_ptr<ProductDetailBloc> recipes, QObject* parent = nullptr);

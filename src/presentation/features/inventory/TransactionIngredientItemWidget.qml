@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Pos.Features.Inventory
 import Pos.Shell
 import Pos.Widgets
@@ -78,7 +79,7 @@ SlidableRow {
     // The keys of the field being typed in, at the foot of the window.
     KeyboardShortcutAccessory {
         objectName: "lineShortcutBar"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         keys: root.lines.shortcutKeys(root.focusedField)
         onTriggered: function (label) {
             if (root.focusedField === "quantity") root.insertIntoQuantity(label)

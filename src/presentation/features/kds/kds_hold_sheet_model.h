@@ -14,19 +14,19 @@ class KdsHoldSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // 0 preset, 1 custom timer, 2 custom date-time.
-    Q_PROPERTY(int type READ type WRITE setType NOTIFY changed)
-    Q_PROPERTY(int presetIndex READ presetIndex WRITE setPresetIndex NOTIFY changed)
-    Q_PROPERTY(QStringList presetLabels READ presetLabels CONSTANT)
-    Q_PROPERTY(int hours READ hours NOTIFY changed)
-    Q_PROPERTY(int minutes READ minutes NOTIFY changed)
+    Q_PROPERTY(int type READ type WRITE setType NOTIFY changed FINAL)
+    Q_PROPERTY(int presetIndex READ presetIndex WRITE setPresetIndex NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList presetLabels READ presetLabels CONSTANT FINAL)
+    Q_PROPERTY(int hours READ hours NOTIFY changed FINAL)
+    Q_PROPERTY(int minutes READ minutes NOTIFY changed FINAL)
     // The date wheel: one row per day from the floor's day to the ceiling's.
-    Q_PROPERTY(QStringList dayLabels READ dayLabels NOTIFY changed)
-    Q_PROPERTY(int dayIndex READ dayIndex NOTIFY changed)
-    Q_PROPERTY(int dayHour READ dayHour NOTIFY changed)
-    Q_PROPERTY(int dayMinute READ dayMinute NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString summary READ summary NOTIFY changed)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
+    Q_PROPERTY(QStringList dayLabels READ dayLabels NOTIFY changed FINAL)
+    Q_PROPERTY(int dayIndex READ dayIndex NOTIFY changed FINAL)
+    Q_PROPERTY(int dayHour READ dayHour NOTIFY changed FINAL)
+    Q_PROPERTY(int dayMinute READ dayMinute NOTIFY changed FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString summary READ summary NOTIFY changed FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed FINAL)
 public:
     explicit KdsHoldSheetModel(QObject* parent = nullptr);
     ~KdsHoldSheetModel() override;

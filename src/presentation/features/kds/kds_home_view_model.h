@@ -37,40 +37,40 @@ class SettingCubit;
 class KdsHomeViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool canGoBack READ canGoBack WRITE setCanGoBack NOTIFY changed)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(bool showBack READ showBack NOTIFY changed)
-    Q_PROPERTY(bool showMenu READ showMenu NOTIFY changed)
-    Q_PROPERTY(QString clock READ clock NOTIFY clockChanged)
+    Q_PROPERTY(bool canGoBack READ canGoBack WRITE setCanGoBack NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(bool showBack READ showBack NOTIFY changed FINAL)
+    Q_PROPERTY(bool showMenu READ showMenu NOTIFY changed FINAL)
+    Q_PROPERTY(QString clock READ clock NOTIFY clockChanged FINAL)
     // 0 the active orders, 1 the held orders, 2 the completed history.
-    Q_PROPERTY(int viewIndex READ viewIndex NOTIFY changed)
-    Q_PROPERTY(bool summaryShown READ summaryShown NOTIFY changed)
-    Q_PROPERTY(bool summaryLeft READ summaryLeft NOTIFY changed)
-    Q_PROPERTY(QString summaryLabel READ summaryLabel NOTIFY changed)
-    Q_PROPERTY(QString holdBadge READ holdBadge NOTIFY changed)
-    Q_PROPERTY(QString clearLabel READ clearLabel NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
+    Q_PROPERTY(int viewIndex READ viewIndex NOTIFY changed FINAL)
+    Q_PROPERTY(bool summaryShown READ summaryShown NOTIFY changed FINAL)
+    Q_PROPERTY(bool summaryLeft READ summaryLeft NOTIFY changed FINAL)
+    Q_PROPERTY(QString summaryLabel READ summaryLabel NOTIFY changed FINAL)
+    Q_PROPERTY(QString holdBadge READ holdBadge NOTIFY changed FINAL)
+    Q_PROPERTY(QString clearLabel READ clearLabel NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed FINAL)
     // [{qty: "x2", name}] in the order received.
-    Q_PROPERTY(QVariantList summary READ summary NOTIFY changed)
-    Q_PROPERTY(QString hiddenText READ hiddenText NOTIFY changed)
-    Q_PROPERTY(bool summaryLoading READ summaryLoading NOTIFY changed)
+    Q_PROPERTY(QVariantList summary READ summary NOTIFY changed FINAL)
+    Q_PROPERTY(QString hiddenText READ hiddenText NOTIFY changed FINAL)
+    Q_PROPERTY(bool summaryLoading READ summaryLoading NOTIFY changed FINAL)
     // The rows' models: told apart from the orders' content, so a served line redraws its card
     // instead of rebuilding every card of the row.
-    Q_PROPERTY(QStringList orderIds READ orderIds NOTIFY idsChanged)
-    Q_PROPERTY(QStringList holdOrderIds READ holdOrderIds NOTIFY idsChanged)
-    Q_PROPERTY(bool ordersEmpty READ ordersEmpty NOTIFY ordersChanged)
-    Q_PROPERTY(QStringList historyOrderIds READ historyOrderIds NOTIFY idsChanged)
-    Q_PROPERTY(bool historyEmpty READ historyEmpty NOTIFY ordersChanged)
+    Q_PROPERTY(QStringList orderIds READ orderIds NOTIFY idsChanged FINAL)
+    Q_PROPERTY(QStringList holdOrderIds READ holdOrderIds NOTIFY idsChanged FINAL)
+    Q_PROPERTY(bool ordersEmpty READ ordersEmpty NOTIFY ordersChanged FINAL)
+    Q_PROPERTY(QStringList historyOrderIds READ historyOrderIds NOTIFY idsChanged FINAL)
+    Q_PROPERTY(bool historyEmpty READ historyEmpty NOTIFY ordersChanged FINAL)
     // The drawer's order: {id, canForward, canHold, priorityLabel}; empty without a selection.
-    Q_PROPERTY(QVariantMap selected READ selected NOTIFY changed)
+    Q_PROPERTY(QVariantMap selected READ selected NOTIFY changed FINAL)
     // Told with the configuration alone: the cards' lines bind to them, and a card the row drops
     // must not read them again on every change of the orders.
-    Q_PROPERTY(int itemFontSize READ itemFontSize NOTIFY configChanged)
-    Q_PROPERTY(int optionFontSize READ optionFontSize NOTIFY configChanged)
-    Q_PROPERTY(QString shopName READ shopName NOTIFY changed)
-    Q_PROPERTY(QString userName READ userName NOTIFY changed)
-    Q_PROPERTY(QString version READ version NOTIFY changed)
+    Q_PROPERTY(int itemFontSize READ itemFontSize NOTIFY configChanged FINAL)
+    Q_PROPERTY(int optionFontSize READ optionFontSize NOTIFY configChanged FINAL)
+    Q_PROPERTY(QString shopName READ shopName NOTIFY changed FINAL)
+    Q_PROPERTY(QString userName READ userName NOTIFY changed FINAL)
+    Q_PROPERTY(QString version READ version NOTIFY changed FINAL)
 public:
     static constexpr int kRefreshSettleMs = 500;
 

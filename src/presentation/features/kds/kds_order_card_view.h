@@ -21,25 +21,25 @@ class KdsPriorityCountUp;
 class KdsOrderCardView : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(pos::KdsHomeViewModel* display READ display WRITE setDisplay NOTIFY changed)
-    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY changed)
-    Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY changed)
+    Q_PROPERTY(pos::KdsHomeViewModel* display READ display WRITE setDisplay NOTIFY changed FINAL)
+    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY changed FINAL)
+    Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY changed FINAL)
     // "priority", "red", "yellow" or "normal".
-    Q_PROPERTY(QString style READ style NOTIFY faceChanged)
-    Q_PROPERTY(QString accent READ accent NOTIFY faceChanged)
-    Q_PROPERTY(QString headerColor READ headerColor NOTIFY faceChanged)
-    Q_PROPERTY(QString waiting READ waiting NOTIFY faceChanged)
-    Q_PROPERTY(QString serviceLabel READ serviceLabel NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString placedAt READ placedAt NOTIFY changed)
-    Q_PROPERTY(QString note READ note NOTIFY changed)
-    Q_PROPERTY(bool prioritised READ prioritised NOTIFY changed)
-    Q_PROPERTY(QString countUp READ countUp NOTIFY countUpChanged)
+    Q_PROPERTY(QString style READ style NOTIFY faceChanged FINAL)
+    Q_PROPERTY(QString accent READ accent NOTIFY faceChanged FINAL)
+    Q_PROPERTY(QString headerColor READ headerColor NOTIFY faceChanged FINAL)
+    Q_PROPERTY(QString waiting READ waiting NOTIFY faceChanged FINAL)
+    Q_PROPERTY(QString serviceLabel READ serviceLabel NOTIFY changed FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString placedAt READ placedAt NOTIFY changed FINAL)
+    Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
+    Q_PROPERTY(bool prioritised READ prioritised NOTIFY changed FINAL)
+    Q_PROPERTY(QString countUp READ countUp NOTIFY countUpChanged FINAL)
     // [{id, counts, name, served, options: [{label, value}], note}] of this station, then the
     // items of other sections in `otherItems`.
-    Q_PROPERTY(QVariantList items READ items NOTIFY changed)
-    Q_PROPERTY(QVariantList otherItems READ otherItems NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(QVariantList items READ items NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList otherItems READ otherItems NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
 public:
     explicit KdsOrderCardView(QObject* parent = nullptr);
     ~KdsOrderCardView() override;

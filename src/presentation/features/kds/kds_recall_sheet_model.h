@@ -20,13 +20,13 @@ class ToastCenter;
 class KdsRecallSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
     // [{id, label: "x2 Phở bò", qty}]
-    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
-    Q_PROPERTY(bool allSelected READ allSelected WRITE setAllSelected NOTIFY changed)
-    Q_PROPERTY(QString recallLabel READ recallLabel NOTIFY changed)
-    Q_PROPERTY(bool canRecall READ canRecall NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed FINAL)
+    Q_PROPERTY(bool allSelected READ allSelected WRITE setAllSelected NOTIFY changed FINAL)
+    Q_PROPERTY(QString recallLabel READ recallLabel NOTIFY changed FINAL)
+    Q_PROPERTY(bool canRecall READ canRecall NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
 public:
     explicit KdsRecallSheetModel(QObject* parent = nullptr);
     ~KdsRecallSheetModel() override;

@@ -24,25 +24,25 @@ struct ProductState;
 class KdsSettingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // [{id, title, icon}] in menu order.
-    Q_PROPERTY(QVariantList menu READ menu NOTIFY changed)
-    Q_PROPERTY(int pageIndex READ pageIndex WRITE setPageIndex NOTIFY changed)
-    Q_PROPERTY(QStringList fontSizes READ fontSizes CONSTANT)
-    Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY changed)
-    Q_PROPERTY(int savedFontSize READ savedFontSize NOTIFY changed)
-    Q_PROPERTY(QStringList sides READ sides NOTIFY changed)
-    Q_PROPERTY(int side READ side WRITE setSide NOTIFY changed)
-    Q_PROPERTY(int savedSide READ savedSide NOTIFY changed)
-    Q_PROPERTY(bool showAll READ showAll WRITE setShowAll NOTIFY changed)
-    Q_PROPERTY(int filterTab READ filterTab WRITE setFilterTab NOTIFY changed)
+    Q_PROPERTY(QVariantList menu READ menu NOTIFY changed FINAL)
+    Q_PROPERTY(int pageIndex READ pageIndex WRITE setPageIndex NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList fontSizes READ fontSizes CONSTANT FINAL)
+    Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY changed FINAL)
+    Q_PROPERTY(int savedFontSize READ savedFontSize NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList sides READ sides NOTIFY changed FINAL)
+    Q_PROPERTY(int side READ side WRITE setSide NOTIFY changed FINAL)
+    Q_PROPERTY(int savedSide READ savedSide NOTIFY changed FINAL)
+    Q_PROPERTY(bool showAll READ showAll WRITE setShowAll NOTIFY changed FINAL)
+    Q_PROPERTY(int filterTab READ filterTab WRITE setFilterTab NOTIFY changed FINAL)
     // [{id, name, on}] sorted by name.
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
-    Q_PROPERTY(QVariantList products READ products NOTIFY changed)
-    Q_PROPERTY(bool canSaveFilter READ canSaveFilter NOTIFY changed)
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList products READ products NOTIFY changed FINAL)
+    Q_PROPERTY(bool canSaveFilter READ canSaveFilter NOTIFY changed FINAL)
     // {toGoYellow, toGoRed, dineInYellow, dineInRed} as "HH:mm:ss".
-    Q_PROPERTY(QVariantMap transitions READ transitions NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QVariantMap transitions READ transitions NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
 public:
     explicit KdsSettingViewModel(QObject* parent = nullptr);
     ~KdsSettingViewModel() override;
@@ -112,11 +112,11 @@ private:
 class KdsTransitionSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool isToGo READ isToGo NOTIFY changed)
-    Q_PROPERTY(int yellow READ yellow WRITE setYellow NOTIFY changed)
-    Q_PROPERTY(int red READ red WRITE setRed NOTIFY changed)
-    Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(bool isToGo READ isToGo NOTIFY changed FINAL)
+    Q_PROPERTY(int yellow READ yellow WRITE setYellow NOTIFY changed FINAL)
+    Q_PROPERTY(int red READ red WRITE setRed NOTIFY changed FINAL)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
 public:
     explicit KdsTransitionSheetModel(QObject* parent = nullptr);
     void open(std::shared_ptr<KdsConfigCubit> config, bool isToGo, TransitionTimeValue saved, QObject* toasts);

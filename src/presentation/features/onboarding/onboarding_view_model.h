@@ -25,17 +25,17 @@ class OnboardingViewModel;
 class OnboardingTexts : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString welcome READ welcome NOTIFY changed)
-    Q_PROPERTY(QString description READ description NOTIFY changed)
-    Q_PROPERTY(QString brandTitle READ brandTitle NOTIFY changed)
-    Q_PROPERTY(QString brandHint READ brandHint NOTIFY changed)
-    Q_PROPERTY(QString phoneTitle READ phoneTitle NOTIFY changed)
-    Q_PROPERTY(QString phoneHint READ phoneHint NOTIFY changed)
-    Q_PROPERTY(QString pinTitle READ pinTitle NOTIFY changed)
-    Q_PROPERTY(QString pinHint READ pinHint NOTIFY changed)
-    Q_PROPERTY(QString enter READ enter NOTIFY changed)
-    Q_PROPERTY(QString chooseShop READ chooseShop NOTIFY changed)
-    Q_PROPERTY(QString reload READ reload NOTIFY changed)
+    Q_PROPERTY(QString welcome READ welcome NOTIFY changed FINAL)
+    Q_PROPERTY(QString description READ description NOTIFY changed FINAL)
+    Q_PROPERTY(QString brandTitle READ brandTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString brandHint READ brandHint NOTIFY changed FINAL)
+    Q_PROPERTY(QString phoneTitle READ phoneTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString phoneHint READ phoneHint NOTIFY changed FINAL)
+    Q_PROPERTY(QString pinTitle READ pinTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString pinHint READ pinHint NOTIFY changed FINAL)
+    Q_PROPERTY(QString enter READ enter NOTIFY changed FINAL)
+    Q_PROPERTY(QString chooseShop READ chooseShop NOTIFY changed FINAL)
+    Q_PROPERTY(QString reload READ reload NOTIFY changed FINAL)
 public:
     explicit OnboardingTexts(const OnboardingViewModel& vm) : QObject(nullptr), vm_(vm) {}
     QString welcome() const;
@@ -60,21 +60,21 @@ private:
 class OnboardingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString step READ step NOTIFY stateChanged)  // "login", "chooseShop" or "done"
-    Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList shops READ shops NOTIFY stateChanged)
-    Q_PROPERTY(bool shopsEmpty READ shopsEmpty NOTIFY stateChanged)
-    Q_PROPERTY(QString brandCode READ brandCode WRITE setBrandCode NOTIFY formChanged)
-    Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY formChanged)
-    Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY formChanged)
-    Q_PROPERTY(bool pinHidden READ pinHidden NOTIFY formChanged)
-    Q_PROPERTY(QString brandError READ brandError NOTIFY formChanged)
-    Q_PROPERTY(QString phoneError READ phoneError NOTIFY formChanged)
-    Q_PROPERTY(QString pinError READ pinError NOTIFY formChanged)
-    Q_PROPERTY(QStringList phoneSuggestions READ phoneSuggestions NOTIFY formChanged)
-    Q_PROPERTY(QString versionText READ versionText NOTIFY textsChanged)
-    Q_PROPERTY(pos::OnboardingTexts* texts READ texts CONSTANT)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QString step READ step NOTIFY stateChanged FINAL)  // "login", "chooseShop" or "done"
+    Q_PROPERTY(bool busy READ busy NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QVariantList shops READ shops NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool shopsEmpty READ shopsEmpty NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString brandCode READ brandCode WRITE setBrandCode NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY formChanged FINAL)
+    Q_PROPERTY(bool pinHidden READ pinHidden NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString brandError READ brandError NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString phoneError READ phoneError NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString pinError READ pinError NOTIFY formChanged FINAL)
+    Q_PROPERTY(QStringList phoneSuggestions READ phoneSuggestions NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString versionText READ versionText NOTIFY textsChanged FINAL)
+    Q_PROPERTY(pos::OnboardingTexts* texts READ texts CONSTANT FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
 public:
     explicit OnboardingViewModel(QObject* parent = nullptr);
     OnboardingViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting, QObject* parent = nullptr);

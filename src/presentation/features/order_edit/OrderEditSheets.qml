@@ -3,14 +3,15 @@ import QtQuick
 import Pos.Features.OrderEdit
 import Pos.Shared
 import Pos.Shell
+import Pos.Widgets
 
 // The sheets an order-edit view opens when its view model asks (ticket, table, customer, remove
 // item), the discount and extra-fee sheets its bottom bar opens, and the information sheet.
 Item {
     id: sheets
     required property OrderEditViewModel vm
-    property QtObject ticketSheet: null
-    property QtObject tableSheet: null
+    property BaseBottomSheet ticketSheet: null
+    property BaseBottomSheet tableSheet: null
 
     function openSheet(component, props) {
         const s = component.createObject(sheets, props)

@@ -31,20 +31,20 @@ int bottomGap(bool anyAdded);
 class OrderAddItemViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // {id, name, priceText, details, thumbnail, unavailable, inCart}
-    Q_PROPERTY(QVariantList products READ products NOTIFY productsChanged)
-    Q_PROPERTY(QString filter READ filter NOTIFY productsChanged)
-    Q_PROPERTY(bool hasAdded READ hasAdded NOTIFY addedChanged)
-    Q_PROPERTY(QString addedCountText READ addedCountText NOTIFY addedChanged)
-    Q_PROPERTY(QString addedAmountText READ addedAmountText NOTIFY addedChanged)
-    Q_PROPERTY(int bottomGap READ bottomGap NOTIFY addedChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(QVariantList products READ products NOTIFY productsChanged FINAL)
+    Q_PROPERTY(QString filter READ filter NOTIFY productsChanged FINAL)
+    Q_PROPERTY(bool hasAdded READ hasAdded NOTIFY addedChanged FINAL)
+    Q_PROPERTY(QString addedCountText READ addedCountText NOTIFY addedChanged FINAL)
+    Q_PROPERTY(QString addedAmountText READ addedAmountText NOTIFY addedChanged FINAL)
+    Q_PROPERTY(int bottomGap READ bottomGap NOTIFY addedChanged FINAL)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
     // The category choice beside the search: the categories {id, name, selected, unavailable},
     // the chosen one's name ("All" without one), and whether one is chosen.
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY productsChanged)
-    Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY productsChanged)
-    Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY productsChanged)
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY productsChanged FINAL)
+    Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY productsChanged FINAL)
+    Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY productsChanged FINAL)
 public:
     explicit OrderAddItemViewModel(QObject* parent = nullptr);
     OrderAddItemViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts,

@@ -14,7 +14,7 @@ class OrderBloc;
 class OrderEditPresence : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
+    Q_PROPERTY(bool editing READ editing NOTIFY editingChanged FINAL)
 public:
     explicit OrderEditPresence(QObject* parent = nullptr);
     explicit OrderEditPresence(std::shared_ptr<OrderBloc> order, QObject* parent = nullptr);

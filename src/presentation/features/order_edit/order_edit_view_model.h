@@ -74,57 +74,57 @@ DateTime defaultTime(const std::optional<DateTime>& orderCreatedAt, const DateTi
 class OrderEditViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // True for the small-device screen "/editOrder" (not the panel beside the home).
-    Q_PROPERTY(bool screen READ screen WRITE setScreen NOTIFY orderChanged)
-    Q_PROPERTY(bool fromPayment READ fromPayment WRITE setFromPayment NOTIFY orderChanged)
-    Q_PROPERTY(bool hasOrder READ hasOrder NOTIFY orderChanged)
-    Q_PROPERTY(bool completed READ completed NOTIFY orderChanged)
+    Q_PROPERTY(bool screen READ screen WRITE setScreen NOTIFY orderChanged FINAL)
+    Q_PROPERTY(bool fromPayment READ fromPayment WRITE setFromPayment NOTIFY orderChanged FINAL)
+    Q_PROPERTY(bool hasOrder READ hasOrder NOTIFY orderChanged FINAL)
+    Q_PROPERTY(bool completed READ completed NOTIFY orderChanged FINAL)
     // The service kinds {key: "dineIn"/"toGo", title, selected, disabled}.
-    Q_PROPERTY(QVariantList types READ types NOTIFY orderChanged)
-    Q_PROPERTY(bool isToGo READ isToGo NOTIFY orderChanged)
-    Q_PROPERTY(QString tableText READ tableText NOTIFY orderChanged)
-    Q_PROPERTY(QString ticketText READ ticketText NOTIFY orderChanged)
+    Q_PROPERTY(QVariantList types READ types NOTIFY orderChanged FINAL)
+    Q_PROPERTY(bool isToGo READ isToGo NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QString tableText READ tableText NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QString ticketText READ ticketText NOTIFY orderChanged FINAL)
     // The ticket number as the ticket sheet starts with it (empty without one).
-    Q_PROPERTY(QString ticketValue READ ticketValue NOTIFY orderChanged)
+    Q_PROPERTY(QString ticketValue READ ticketValue NOTIFY orderChanged FINAL)
     // Loaded lines {id, name, details, note, seatText, quantityText, amountText, removed,
     // reason, billable, canDuplicate, timeText, timeEditable, startText, endText, startValue,
     // endValue (local date-times; endValue undefined while the time runs)}; added lines {uuid, name, details, note,
     // quantityText, amountText, billable}.
-    Q_PROPERTY(QVariantList activeLines READ activeLines NOTIFY orderChanged)
-    Q_PROPERTY(QVariantList removedLines READ removedLines NOTIFY orderChanged)
-    Q_PROPERTY(QVariantList addedLines READ addedLines NOTIFY orderChanged)
-    Q_PROPERTY(QVariantList addedNewestFirst READ addedNewestFirst NOTIFY orderChanged)
+    Q_PROPERTY(QVariantList activeLines READ activeLines NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QVariantList removedLines READ removedLines NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QVariantList addedLines READ addedLines NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QVariantList addedNewestFirst READ addedNewestFirst NOTIFY orderChanged FINAL)
     // The small-device list as shown (collapsed until "More").
-    Q_PROPERTY(QVariantList shownActive READ shownActive NOTIFY orderChanged)
-    Q_PROPERTY(QVariantList shownRemoved READ shownRemoved NOTIFY orderChanged)
-    Q_PROPERTY(QVariantList shownAdded READ shownAdded NOTIFY orderChanged)
-    Q_PROPERTY(bool showAll READ showAll NOTIFY orderChanged)
-    Q_PROPERTY(bool hasToggle READ hasToggle NOTIFY orderChanged)
-    Q_PROPERTY(QString itemCountText READ itemCountText NOTIFY orderChanged)
-    Q_PROPERTY(QString subTotalText READ subTotalText NOTIFY orderChanged)
-    Q_PROPERTY(QString extraFeeText READ extraFeeText NOTIFY orderChanged)
-    Q_PROPERTY(QString discountText READ discountText NOTIFY orderChanged)
-    Q_PROPERTY(QString taxText READ taxText NOTIFY orderChanged)
-    Q_PROPERTY(QString totalText READ totalText NOTIFY orderChanged)
+    Q_PROPERTY(QVariantList shownActive READ shownActive NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QVariantList shownRemoved READ shownRemoved NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QVariantList shownAdded READ shownAdded NOTIFY orderChanged FINAL)
+    Q_PROPERTY(bool showAll READ showAll NOTIFY orderChanged FINAL)
+    Q_PROPERTY(bool hasToggle READ hasToggle NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QString itemCountText READ itemCountText NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QString subTotalText READ subTotalText NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QString extraFeeText READ extraFeeText NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QString discountText READ discountText NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QString taxText READ taxText NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY orderChanged FINAL)
     // The same figures in cents, for the shared summary bar.
-    Q_PROPERTY(double totalAmount READ totalAmount NOTIFY orderChanged)
-    Q_PROPERTY(int itemQuantity READ itemQuantity NOTIFY orderChanged)
-    Q_PROPERTY(double extraFeeAmount READ extraFeeAmount NOTIFY orderChanged)
-    Q_PROPERTY(double discountAmount READ discountAmount NOTIFY orderChanged)
+    Q_PROPERTY(double totalAmount READ totalAmount NOTIFY orderChanged FINAL)
+    Q_PROPERTY(int itemQuantity READ itemQuantity NOTIFY orderChanged FINAL)
+    Q_PROPERTY(double extraFeeAmount READ extraFeeAmount NOTIFY orderChanged FINAL)
+    Q_PROPERTY(double discountAmount READ discountAmount NOTIFY orderChanged FINAL)
     // The bottom bar: "Payment" / "Save change", or for a completed order "Edit" / "Cancel".
-    Q_PROPERTY(QString mainLabel READ mainLabel NOTIFY orderChanged)
-    Q_PROPERTY(bool mainEnabled READ mainEnabled NOTIFY orderChanged)
-    Q_PROPERTY(QString secondLabel READ secondLabel NOTIFY orderChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY orderChanged)
-    Q_PROPERTY(QString customerName READ customerName NOTIFY orderChanged)
-    Q_PROPERTY(QString orderNote READ orderNote NOTIFY orderChanged)
+    Q_PROPERTY(QString mainLabel READ mainLabel NOTIFY orderChanged FINAL)
+    Q_PROPERTY(bool mainEnabled READ mainEnabled NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QString secondLabel READ secondLabel NOTIFY orderChanged FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QString customerName READ customerName NOTIFY orderChanged FINAL)
+    Q_PROPERTY(QString orderNote READ orderNote NOTIFY orderChanged FINAL)
     // The table sheet: the shop's tables {id, name, pax, selected} and its load state.
-    Q_PROPERTY(QVariantList tables READ tables NOTIFY tablesChanged)
+    Q_PROPERTY(QVariantList tables READ tables NOTIFY tablesChanged FINAL)
     // The order's table, as the table chooser marks it.
-    Q_PROPERTY(QString tableId READ tableId NOTIFY orderChanged)
+    Q_PROPERTY(QString tableId READ tableId NOTIFY orderChanged FINAL)
 
-    Q_PROPERTY(bool tablesLoading READ tablesLoading NOTIFY tablesChanged)
+    Q_PROPERTY(bool tablesLoading READ tablesLoading NOTIFY tablesChanged FINAL)
 public:
     explicit OrderEditViewModel(QObject* parent = nullptr);
     OrderEditViewModel(std::shared_ptr<OrderBloc> order, std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user,

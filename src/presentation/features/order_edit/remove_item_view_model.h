@@ -41,19 +41,19 @@ std::optional<QString> refusal(const OrderItem& line, const QString& reason, qin
 class RemoveItemViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(QString lineId READ lineId WRITE setLineId NOTIFY changed)
-    Q_PROPERTY(QString productName READ productName NOTIFY changed)
-    Q_PROPERTY(int quantity READ quantity NOTIFY changed)
-    Q_PROPERTY(int stock READ stock NOTIFY changed)
-    Q_PROPERTY(bool offersStock READ offersStock NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(QString lineId READ lineId WRITE setLineId NOTIFY changed FINAL)
+    Q_PROPERTY(QString productName READ productName NOTIFY changed FINAL)
+    Q_PROPERTY(int quantity READ quantity NOTIFY changed FINAL)
+    Q_PROPERTY(int stock READ stock NOTIFY changed FINAL)
+    Q_PROPERTY(bool offersStock READ offersStock NOTIFY changed FINAL)
     // The tracked linked products of a tracked bundle {group, index, groupName, name, value}.
-    Q_PROPERTY(QVariantList linkedStock READ linkedStock NOTIFY changed)
+    Q_PROPERTY(QVariantList linkedStock READ linkedStock NOTIFY changed FINAL)
     // The four reasons {key, title, selected}, in the order shown.
-    Q_PROPERTY(QVariantList reasons READ reasons NOTIFY changed)
-    Q_PROPERTY(bool otherSelected READ otherSelected NOTIFY changed)
-    Q_PROPERTY(QString otherText READ otherText WRITE setOtherText NOTIFY changed)
-    Q_PROPERTY(bool sending READ sending NOTIFY changed)
+    Q_PROPERTY(QVariantList reasons READ reasons NOTIFY changed FINAL)
+    Q_PROPERTY(bool otherSelected READ otherSelected NOTIFY changed FINAL)
+    Q_PROPERTY(QString otherText READ otherText WRITE setOtherText NOTIFY changed FINAL)
+    Q_PROPERTY(bool sending READ sending NOTIFY changed FINAL)
 public:
     explicit RemoveItemViewModel(QObject* parent = nullptr);
     explicit RemoveItemViewModel(std::shared_ptr<OrderBloc> order, QObject* parent = nullptr);

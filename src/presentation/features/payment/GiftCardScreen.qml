@@ -84,7 +84,7 @@ Rectangle {
             objectName: "giftCardEmpty"
             visible: screen.vm.lines.length === 0
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 120; height: 120; sourceSize: Qt.size(120, 120)
+            width: 120; height: 120; sourceSize.width: 120; sourceSize.height: 120
             source: "qrc:/assets/images/empty_cart.svg"
         }
         // Small devices: the two totals, the buyer floating at the right, then the bar. Tablets

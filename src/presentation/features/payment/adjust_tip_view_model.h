@@ -15,16 +15,16 @@ class SettingCubit;
 class AdjustTipViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 amount READ amount WRITE setAmount NOTIFY changed)              // cents, without tip
-    Q_PROPERTY(qint64 initialTip READ initialTip WRITE setInitialTip NOTIFY changed)  // cents, 0 for none
-    Q_PROPERTY(qint64 tip READ tip NOTIFY changed)
-    Q_PROPERTY(int choice READ choice NOTIFY changed)                     // 0 "No tip", k + 1 suggestion k, n + 1 custom
-    Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed)  // [{label, amount, selected}]
-    Q_PROPERTY(bool customSelected READ customSelected NOTIFY changed)
-    Q_PROPERTY(QString header READ header NOTIFY changed)
-    Q_PROPERTY(QString total READ total NOTIFY changed)
-    Q_PROPERTY(QString noTipText READ noTipText NOTIFY changed)
-    Q_PROPERTY(QString currencySuffix READ currencySuffix NOTIFY changed)
+    Q_PROPERTY(qint64 amount READ amount WRITE setAmount NOTIFY changed FINAL)              // cents, without tip
+    Q_PROPERTY(qint64 initialTip READ initialTip WRITE setInitialTip NOTIFY changed FINAL)  // cents, 0 for none
+    Q_PROPERTY(qint64 tip READ tip NOTIFY changed FINAL)
+    Q_PROPERTY(int choice READ choice NOTIFY changed FINAL)                     // 0 "No tip", k + 1 suggestion k, n + 1 custom
+    Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed FINAL)  // [{label, amount, selected}]
+    Q_PROPERTY(bool customSelected READ customSelected NOTIFY changed FINAL)
+    Q_PROPERTY(QString header READ header NOTIFY changed FINAL)
+    Q_PROPERTY(QString total READ total NOTIFY changed FINAL)
+    Q_PROPERTY(QString noTipText READ noTipText NOTIFY changed FINAL)
+    Q_PROPERTY(QString currencySuffix READ currencySuffix NOTIFY changed FINAL)
 public:
     explicit AdjustTipViewModel(QObject* parent = nullptr);
     AdjustTipViewModel(std::vector<qint64> tipOptions, QObject* parent = nullptr);

@@ -21,13 +21,13 @@ struct PaymentState;
 class CustomerInfoTexts : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString searchHint READ searchHint NOTIFY changed)
-    Q_PROPERTY(QString customerCode READ customerCode NOTIFY changed)
-    Q_PROPERTY(QString name READ name NOTIFY changed)
-    Q_PROPERTY(QString email READ email NOTIFY changed)
-    Q_PROPERTY(QString phone READ phone NOTIFY changed)
-    Q_PROPERTY(QString phoneHint READ phoneHint NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString searchHint READ searchHint NOTIFY changed FINAL)
+    Q_PROPERTY(QString customerCode READ customerCode NOTIFY changed FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
+    Q_PROPERTY(QString email READ email NOTIFY changed FINAL)
+    Q_PROPERTY(QString phone READ phone NOTIFY changed FINAL)
+    Q_PROPERTY(QString phoneHint READ phoneHint NOTIFY changed FINAL)
 public:
     using QObject::QObject;
     QString title() const;
@@ -45,19 +45,19 @@ class PaymentCustomerInfoViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the payment screen")
-    Q_PROPERTY(bool giftCardSale READ giftCardSale NOTIFY changed)
-    Q_PROPERTY(bool searching READ searching NOTIFY changed)
-    Q_PROPERTY(QVariantMap found READ found NOTIFY changed)  // {name, info} or empty
-    Q_PROPERTY(QString selectedCode READ selectedCode NOTIFY changed)
-    Q_PROPERTY(QString name READ name NOTIFY changed)
-    Q_PROPERTY(QString email READ email NOTIFY changed)
-    Q_PROPERTY(QString phone READ phone NOTIFY changed)
-    Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
-    Q_PROPERTY(QString emailError READ emailError NOTIFY changed)
-    Q_PROPERTY(QString phoneError READ phoneError NOTIFY changed)
-    Q_PROPERTY(bool valid READ valid NOTIFY changed)
-    Q_PROPERTY(int formVersion READ formVersion NOTIFY changed)  // bumps when the form is refilled
-    Q_PROPERTY(pos::CustomerInfoTexts* texts READ texts CONSTANT)
+    Q_PROPERTY(bool giftCardSale READ giftCardSale NOTIFY changed FINAL)
+    Q_PROPERTY(bool searching READ searching NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantMap found READ found NOTIFY changed FINAL)  // {name, info} or empty
+    Q_PROPERTY(QString selectedCode READ selectedCode NOTIFY changed FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
+    Q_PROPERTY(QString email READ email NOTIFY changed FINAL)
+    Q_PROPERTY(QString phone READ phone NOTIFY changed FINAL)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY changed FINAL)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY changed FINAL)
+    Q_PROPERTY(QString phoneError READ phoneError NOTIFY changed FINAL)
+    Q_PROPERTY(bool valid READ valid NOTIFY changed FINAL)
+    Q_PROPERTY(int formVersion READ formVersion NOTIFY changed FINAL)  // bumps when the form is refilled
+    Q_PROPERTY(pos::CustomerInfoTexts* texts READ texts CONSTANT FINAL)
 public:
     explicit PaymentCustomerInfoViewModel(std::shared_ptr<PaymentBloc> payment, QObject* parent = nullptr);
     ~PaymentCustomerInfoViewModel() override;

@@ -20,11 +20,11 @@ class PaymentBloc;
 class GiftCardRedeemTexts : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString codeHint READ codeHint NOTIFY changed)
-    Q_PROPERTY(QString add READ add NOTIFY changed)
-    Q_PROPERTY(QString edit READ edit NOTIFY changed)
-    Q_PROPERTY(QString apply READ apply NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString codeHint READ codeHint NOTIFY changed FINAL)
+    Q_PROPERTY(QString add READ add NOTIFY changed FINAL)
+    Q_PROPERTY(QString edit READ edit NOTIFY changed FINAL)
+    Q_PROPERTY(QString apply READ apply NOTIFY changed FINAL)
 public:
     using QObject::QObject;
     QString title() const;
@@ -40,17 +40,17 @@ class GiftCardRedeemViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the payment screen")
-    Q_PROPERTY(bool open READ isOpen NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(QString code READ code NOTIFY changed)
+    Q_PROPERTY(bool open READ isOpen NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    Q_PROPERTY(QString code READ code NOTIFY changed FINAL)
     // [{id, name, image, balance, used}] in the order applied.
-    Q_PROPERTY(QVariantList codes READ codes NOTIFY changed)
-    Q_PROPERTY(bool amountOpen READ amountOpen NOTIFY changed)
-    Q_PROPERTY(QString amountName READ amountName NOTIFY changed)
-    Q_PROPERTY(QString amountBalance READ amountBalance NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
-    Q_PROPERTY(int functionKey READ functionKey CONSTANT)
-    Q_PROPERTY(pos::GiftCardRedeemTexts* texts READ texts CONSTANT)
+    Q_PROPERTY(QVariantList codes READ codes NOTIFY changed FINAL)
+    Q_PROPERTY(bool amountOpen READ amountOpen NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountName READ amountName NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountBalance READ amountBalance NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY changed FINAL)
+    Q_PROPERTY(int functionKey READ functionKey CONSTANT FINAL)
+    Q_PROPERTY(pos::GiftCardRedeemTexts* texts READ texts CONSTANT FINAL)
 public:
     explicit GiftCardRedeemViewModel(std::shared_ptr<PaymentBloc> payment, QObject* parent = nullptr);
     ~GiftCardRedeemViewModel() override;

@@ -1,11 +1,13 @@
 #include "presentation/features/payment/gift_card_sale_view_model.h"
 
+#include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
 #include "data/models/catalog/user_info.h"
 #include "generated/message_runtime.h"
 #include "presentation/common/cart/cart_error.h"
+#include "presentation/common/cart/unconfirmed_placement_question.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
@@ -103,6 +105,11 @@ void GiftCardSaleViewModel::onCart(const GCCartState& st) {
     lastStatus_ = status;
     auto* toasts = qobject_cast<ToastCenter*>(toasts_.data());
     if (st.status == GCCartStatus::failure) {
+        // Orders the back office cannot tell apart from this sale: the cashier decides.
+        if (st.error == toString(CartErrorType::order_not_confirmed)) {
+            spawn(decideUnconfirmed(st.unconfirmed), QStringLiteral("GiftCardSaleViewModel.unconfirmedPlacement"));
+            return;
+        }
         // Whether a sale whose reply was lost was placed is said as the back office showed it.
         if (toasts) toasts->showError(st.error.isEmpty() ? s().networkFailed() : cartErrorMessage(st.error), s().notification());
         return;
@@ -270,6 +277,15 @@ void GiftCardSaleViewModel::removeLine(const QString& uuid) {
 
 void GiftCardSaleViewModel::placeOrder() {
     if (canPlace()) cart_->add(PlaceOrderGCEvent{});
+}
+
+QCoro::Task<> GiftCardSaleViewModel::decideUnconfirmed(std::vector<PlacedCandidate> found) {
+    const QPointer<GiftCardSaleViewModel> self(this);
+    QCoro::Task<PlacementAnswer> asking = askAboutUnconfirmedPlacement(std::move(found), self.data());
+    const PlacementAnswer answer = co_await std::move(asking);
+    if (!self || !cart_ || answer.kind == PlacementAnswer::Kind::notNow) co_return;
+    const bool thisSale = answer.kind == PlacementAnswer::Kind::thisSale;
+    cart_->add(ResolvePlacementGCEvent{thisSale ? std::optional<QString>(answer.orderId) : std::nullopt});
 }
 
 void GiftCardSaleViewModel::clearOrder() {

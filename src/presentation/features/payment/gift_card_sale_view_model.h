@@ -4,17 +4,20 @@
 // merged by card, the total, "Place order", "Clear order"). A placed sale opens its payment.
 // A card is sold at its fixed price for its face value; only the quantity is chosen.
 #include "common/core/state_holder.h"
+#include "presentation/common/cart/placement_lookup.h"
 #include "data/models/order/customer.h"
 #include "presentation/common/catalog/customer_list_view_model.h"
 #include "presentation/features/payment/gift_card_search_view_model.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pos {
 
@@ -26,16 +29,16 @@ struct GCCartState;
 class GiftCardSaleTexts : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString quantity READ quantity NOTIFY changed)
-    Q_PROPERTY(QString ordered READ ordered NOTIFY changed)
-    Q_PROPERTY(QString expiration READ expiration NOTIFY changed)
-    Q_PROPERTY(QString value READ value NOTIFY changed)
-    Q_PROPERTY(QString price READ price NOTIFY changed)
-    Q_PROPERTY(QString placeOrder READ placeOrder NOTIFY changed)
-    Q_PROPERTY(QString clearOrder READ clearOrder NOTIFY changed)
-    Q_PROPERTY(QString subTotal READ subTotal NOTIFY changed)
-    Q_PROPERTY(QString totalAmount READ totalAmount NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString quantity READ quantity NOTIFY changed FINAL)
+    Q_PROPERTY(QString ordered READ ordered NOTIFY changed FINAL)
+    Q_PROPERTY(QString expiration READ expiration NOTIFY changed FINAL)
+    Q_PROPERTY(QString value READ value NOTIFY changed FINAL)
+    Q_PROPERTY(QString price READ price NOTIFY changed FINAL)
+    Q_PROPERTY(QString placeOrder READ placeOrder NOTIFY changed FINAL)
+    Q_PROPERTY(QString clearOrder READ clearOrder NOTIFY changed FINAL)
+    Q_PROPERTY(QString subTotal READ subTotal NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalAmount READ totalAmount NOTIFY changed FINAL)
 public:
     using QObject::QObject;
     QString title() const;
@@ -55,35 +58,35 @@ Q_SIGNALS:
 class GiftCardSaleViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // [{name, image, price, balance, discounted, save, expiry, badge}]
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasReachMax READ hasReachMax NOTIFY changed)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasReachMax READ hasReachMax NOTIFY changed FINAL)
     // The detail sheet
-    Q_PROPERTY(bool detailOpen READ detailOpen NOTIFY changed)
-    Q_PROPERTY(QVariantMap detail READ detail NOTIFY changed)  // {name, image, description, price, value, expiry}
-    Q_PROPERTY(int quantity READ quantity NOTIFY changed)
-    Q_PROPERTY(QString detailButton READ detailButton NOTIFY changed)  // "Add" or "Update item"
-    Q_PROPERTY(QString detailAmount READ detailAmount NOTIFY changed)
+    Q_PROPERTY(bool detailOpen READ detailOpen NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantMap detail READ detail NOTIFY changed FINAL)  // {name, image, description, price, value, expiry}
+    Q_PROPERTY(int quantity READ quantity NOTIFY changed FINAL)
+    Q_PROPERTY(QString detailButton READ detailButton NOTIFY changed FINAL)  // "Add" or "Update item"
+    Q_PROPERTY(QString detailAmount READ detailAmount NOTIFY changed FINAL)
     // The cart: [{uuid, name, quantity, amount, worth, expiry}]
-    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
-    Q_PROPERTY(QString total READ total NOTIFY changed)
-    Q_PROPERTY(QString count READ count NOTIFY changed)
-    Q_PROPERTY(bool canPlace READ canPlace NOTIFY changed)
-    Q_PROPERTY(bool cartBarShown READ cartBarShown NOTIFY changed)
-    Q_PROPERTY(bool placing READ placing NOTIFY changed)
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed FINAL)
+    Q_PROPERTY(QString total READ total NOTIFY changed FINAL)
+    Q_PROPERTY(QString count READ count NOTIFY changed FINAL)
+    Q_PROPERTY(bool canPlace READ canPlace NOTIFY changed FINAL)
+    Q_PROPERTY(bool cartBarShown READ cartBarShown NOTIFY changed FINAL)
+    Q_PROPERTY(bool placing READ placing NOTIFY changed FINAL)
     // The figures the shared summary bars draw: the total in cents and the count of cards.
-    Q_PROPERTY(double totalAmount READ totalAmount NOTIFY changed)
-    Q_PROPERTY(int itemQuantity READ itemQuantity NOTIFY changed)
+    Q_PROPERTY(double totalAmount READ totalAmount NOTIFY changed FINAL)
+    Q_PROPERTY(int itemQuantity READ itemQuantity NOTIFY changed FINAL)
     // The buyer of the sale: its name (on a small device, its name or else its contact), the
     // empty text without one; the picker that chooses it.
-    Q_PROPERTY(QString customerName READ customerName NOTIFY changed)
-    Q_PROPERTY(pos::CustomerListViewModel* customers READ customers CONSTANT)
-    Q_PROPERTY(pos::GiftCardSaleTexts* texts READ texts CONSTANT)
+    Q_PROPERTY(QString customerName READ customerName NOTIFY changed FINAL)
+    Q_PROPERTY(pos::CustomerListViewModel* customers READ customers CONSTANT FINAL)
+    Q_PROPERTY(pos::GiftCardSaleTexts* texts READ texts CONSTANT FINAL)
     // The search header's: it filters this screen's cards.
-    Q_PROPERTY(pos::GiftCardSearchViewModel* searchModel READ searchModel CONSTANT)
+    Q_PROPERTY(pos::GiftCardSearchViewModel* searchModel READ searchModel CONSTANT FINAL)
 public:
     // Opens the payment of a placed sale (default: "/payment" on the root navigator).
     using OpenPayment = std::function<void(const QString& orderId, bool smallDevice)>;
@@ -142,6 +145,8 @@ Q_SIGNALS:
 
 private:
     void onCart(const GCCartState& st);
+    // Asks the cashier about the orders found for a sale the back office did not confirm.
+    QCoro::Task<> decideUnconfirmed(std::vector<PlacedCandidate> found);
     const GiftCard* line(const QString& uuid) const;
 
     std::shared_ptr<GiftCardBloc> cards_;

@@ -20,9 +20,9 @@ class WebviewHandler;
 class InvoiceViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool ready READ ready NOTIFY changed)  // the token was read: the page opens
-    Q_PROPERTY(QString invoiceUrl READ invoiceUrl CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(bool ready READ ready NOTIFY changed FINAL)  // the token was read: the page opens
+    Q_PROPERTY(QString invoiceUrl READ invoiceUrl CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
 public:
     using TokenReader = std::function<QCoro::Task<std::optional<QString>>()>;
     explicit InvoiceViewModel(QObject* parent = nullptr);

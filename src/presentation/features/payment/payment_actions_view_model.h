@@ -23,17 +23,17 @@ class ExtraFeeBloc;
 class PaymentActionsTexts : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString giftCard READ giftCard NOTIFY changed)
-    Q_PROPERTY(QString discount READ discount NOTIFY changed)
-    Q_PROPERTY(QString coupon READ coupon NOTIFY changed)
-    Q_PROPERTY(QString extraFee READ extraFee NOTIFY changed)
-    Q_PROPERTY(QString splitPayment READ splitPayment NOTIFY changed)
-    Q_PROPERTY(QString reason READ reason NOTIFY changed)
-    Q_PROPERTY(QString reasonHint READ reasonHint NOTIFY changed)
-    Q_PROPERTY(QString couponHint READ couponHint NOTIFY changed)
-    Q_PROPERTY(QString apply READ apply NOTIFY changed)
-    Q_PROPERTY(QString confirm READ confirm NOTIFY changed)
-    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed)
+    Q_PROPERTY(QString giftCard READ giftCard NOTIFY changed FINAL)
+    Q_PROPERTY(QString discount READ discount NOTIFY changed FINAL)
+    Q_PROPERTY(QString coupon READ coupon NOTIFY changed FINAL)
+    Q_PROPERTY(QString extraFee READ extraFee NOTIFY changed FINAL)
+    Q_PROPERTY(QString splitPayment READ splitPayment NOTIFY changed FINAL)
+    Q_PROPERTY(QString reason READ reason NOTIFY changed FINAL)
+    Q_PROPERTY(QString reasonHint READ reasonHint NOTIFY changed FINAL)
+    Q_PROPERTY(QString couponHint READ couponHint NOTIFY changed FINAL)
+    Q_PROPERTY(QString apply READ apply NOTIFY changed FINAL)
+    Q_PROPERTY(QString confirm READ confirm NOTIFY changed FINAL)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed FINAL)
 public:
     using QObject::QObject;
     QString giftCard() const;
@@ -55,22 +55,22 @@ class PaymentActionsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the payment screen")
-    Q_PROPERTY(bool giftCardWarning READ giftCardWarning NOTIFY changed)
-    Q_PROPERTY(bool orderActions READ orderActions NOTIFY changed)  // nothing of the order paid yet
-    Q_PROPERTY(bool discountEnabled READ discountEnabled NOTIFY changed)
+    Q_PROPERTY(bool giftCardWarning READ giftCardWarning NOTIFY changed FINAL)
+    Q_PROPERTY(bool orderActions READ orderActions NOTIFY changed FINAL)  // nothing of the order paid yet
+    Q_PROPERTY(bool discountEnabled READ discountEnabled NOTIFY changed FINAL)
     // The discount sheet
-    Q_PROPERTY(bool discountOpen READ discountOpen NOTIFY changed)
-    Q_PROPERTY(int tab READ tab NOTIFY changed)  // 0 the manual discount, 1 the coupon
-    Q_PROPERTY(bool percent READ percent NOTIFY changed)
-    Q_PROPERTY(QString valueText READ valueText NOTIFY changed)
-    Q_PROPERTY(QString reasonText READ reasonText NOTIFY changed)
-    Q_PROPERTY(QString couponText READ couponText NOTIFY changed)
-    Q_PROPERTY(QString appliedCoupon READ appliedCoupon NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(bool discountOpen READ discountOpen NOTIFY changed FINAL)
+    Q_PROPERTY(int tab READ tab NOTIFY changed FINAL)  // 0 the manual discount, 1 the coupon
+    Q_PROPERTY(bool percent READ percent NOTIFY changed FINAL)
+    Q_PROPERTY(QString valueText READ valueText NOTIFY changed FINAL)
+    Q_PROPERTY(QString reasonText READ reasonText NOTIFY changed FINAL)
+    Q_PROPERTY(QString couponText READ couponText NOTIFY changed FINAL)
+    Q_PROPERTY(QString appliedCoupon READ appliedCoupon NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
     // The extra-fee sheet: [{id, name, value, chosen}]
-    Q_PROPERTY(bool extraFeeOpen READ extraFeeOpen NOTIFY changed)
-    Q_PROPERTY(QVariantList fees READ fees NOTIFY changed)
-    Q_PROPERTY(pos::PaymentActionsTexts* texts READ texts CONSTANT)
+    Q_PROPERTY(bool extraFeeOpen READ extraFeeOpen NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList fees READ fees NOTIFY changed FINAL)
+    Q_PROPERTY(pos::PaymentActionsTexts* texts READ texts CONSTANT FINAL)
 public:
     using Approval = std::function<QCoro::Task<QString>()>;  // the approving manager's id, "" when cancelled
     using ExtraFeesOf = std::function<std::shared_ptr<ExtraFeeBloc>(std::vector<QString> selected, bool toGo)>;

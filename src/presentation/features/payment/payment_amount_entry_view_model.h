@@ -26,10 +26,10 @@ struct PaymentState;
 class PaymentAmountEntryTexts : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString received READ received NOTIFY changed)
-    Q_PROPERTY(QString tip READ tip NOTIFY changed)
-    Q_PROPERTY(QString amountInvalid READ amountInvalid NOTIFY changed)
-    Q_PROPERTY(QString done READ done NOTIFY changed)
+    Q_PROPERTY(QString received READ received NOTIFY changed FINAL)
+    Q_PROPERTY(QString tip READ tip NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountInvalid READ amountInvalid NOTIFY changed FINAL)
+    Q_PROPERTY(QString done READ done NOTIFY changed FINAL)
 public:
     using QObject::QObject;
     QString received() const;
@@ -44,28 +44,28 @@ class PaymentAmountEntryViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // Tablet panel
-    Q_PROPERTY(QString receivedText READ receivedText NOTIFY changed)
-    Q_PROPERTY(QString tipText READ tipText NOTIFY changed)
-    Q_PROPERTY(bool tipActive READ tipActive NOTIFY changed)
-    Q_PROPERTY(QString activeText READ activeText NOTIFY changed)  // what the keypad edits
-    Q_PROPERTY(bool showTip READ showTip NOTIFY changed)
-    Q_PROPERTY(bool receivedInvalid READ receivedInvalid NOTIFY changed)
-    Q_PROPERTY(bool showQuickCash READ showQuickCash NOTIFY changed)
-    Q_PROPERTY(QVariantList quickCash READ quickCash NOTIFY changed)            // [{label}]
-    Q_PROPERTY(QVariantList tipSuggestions READ tipSuggestions NOTIFY changed)  // [{label, amount}]
-    Q_PROPERTY(int functionKey READ functionKey NOTIFY changed)
+    Q_PROPERTY(QString receivedText READ receivedText NOTIFY changed FINAL)
+    Q_PROPERTY(QString tipText READ tipText NOTIFY changed FINAL)
+    Q_PROPERTY(bool tipActive READ tipActive NOTIFY changed FINAL)
+    Q_PROPERTY(QString activeText READ activeText NOTIFY changed FINAL)  // what the keypad edits
+    Q_PROPERTY(bool showTip READ showTip NOTIFY changed FINAL)
+    Q_PROPERTY(bool receivedInvalid READ receivedInvalid NOTIFY changed FINAL)
+    Q_PROPERTY(bool showQuickCash READ showQuickCash NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList quickCash READ quickCash NOTIFY changed FINAL)            // [{label}]
+    Q_PROPERTY(QVariantList tipSuggestions READ tipSuggestions NOTIFY changed FINAL)  // [{label, amount}]
+    Q_PROPERTY(int functionKey READ functionKey NOTIFY changed FINAL)
     // Small-device rows
-    Q_PROPERTY(QString receivedAmount READ receivedAmount NOTIFY changed)
-    Q_PROPERTY(QString tipAmount READ tipAmount NOTIFY changed)
+    Q_PROPERTY(QString receivedAmount READ receivedAmount NOTIFY changed FINAL)
+    Q_PROPERTY(QString tipAmount READ tipAmount NOTIFY changed FINAL)
     // Small-device sheet
-    Q_PROPERTY(bool sheetOpen READ sheetOpen NOTIFY changed)
-    Q_PROPERTY(bool sheetTip READ sheetTip NOTIFY changed)
-    Q_PROPERTY(QString sheetTitle READ sheetTitle NOTIFY changed)
-    Q_PROPERTY(QString sheetText READ sheetText NOTIFY changed)
-    Q_PROPERTY(bool sheetInvalid READ sheetInvalid NOTIFY changed)
+    Q_PROPERTY(bool sheetOpen READ sheetOpen NOTIFY changed FINAL)
+    Q_PROPERTY(bool sheetTip READ sheetTip NOTIFY changed FINAL)
+    Q_PROPERTY(QString sheetTitle READ sheetTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString sheetText READ sheetText NOTIFY changed FINAL)
+    Q_PROPERTY(bool sheetInvalid READ sheetInvalid NOTIFY changed FINAL)
     // [{label, amount}]: "Remaining: $12.35" for the cash, the percentages for the tip.
-    Q_PROPERTY(QVariantList sheetSuggestions READ sheetSuggestions NOTIFY changed)
-    Q_PROPERTY(pos::PaymentAmountEntryTexts* texts READ texts CONSTANT)
+    Q_PROPERTY(QVariantList sheetSuggestions READ sheetSuggestions NOTIFY changed FINAL)
+    Q_PROPERTY(pos::PaymentAmountEntryTexts* texts READ texts CONSTANT FINAL)
 public:
     explicit PaymentAmountEntryViewModel(QObject* parent = nullptr);
     PaymentAmountEntryViewModel(std::shared_ptr<PaymentBloc> payment, std::shared_ptr<SettingCubit> setting,

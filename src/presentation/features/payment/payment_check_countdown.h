@@ -13,10 +13,10 @@ namespace pos {
 class PaymentCheckCountdown : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY changed)
-    Q_PROPERTY(bool checking READ checking NOTIFY changed)
-    Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
-    Q_PROPERTY(QString label READ label NOTIFY changed)
+    Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY changed FINAL)
+    Q_PROPERTY(bool checking READ checking NOTIFY changed FINAL)
+    Q_PROPERTY(bool enabled READ enabled NOTIFY changed FINAL)
+    Q_PROPERTY(QString label READ label NOTIFY changed FINAL)
 public:
     static constexpr int kSeconds = 15;
     explicit PaymentCheckCountdown(std::chrono::milliseconds tick = std::chrono::seconds(1), QObject* parent = nullptr);

@@ -15,11 +15,11 @@ class UserCubit;
 class PaymentInfoViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool editVisible READ editVisible NOTIFY changed)
-    Q_PROPERTY(bool editEnabled READ editEnabled NOTIFY changed)
-    Q_PROPERTY(QString orderId READ orderId NOTIFY changed)
-    Q_PROPERTY(QString place READ place NOTIFY changed)  // "To go (Ticket: 12)" or the table name
-    Q_PROPERTY(QString grandTotal READ grandTotal NOTIFY changed)
+    Q_PROPERTY(bool editVisible READ editVisible NOTIFY changed FINAL)
+    Q_PROPERTY(bool editEnabled READ editEnabled NOTIFY changed FINAL)
+    Q_PROPERTY(QString orderId READ orderId NOTIFY changed FINAL)
+    Q_PROPERTY(QString place READ place NOTIFY changed FINAL)  // "To go (Ticket: 12)" or the table name
+    Q_PROPERTY(QString grandTotal READ grandTotal NOTIFY changed FINAL)
 public:
     explicit PaymentInfoViewModel(QObject* parent = nullptr);
     PaymentInfoViewModel(std::shared_ptr<PaymentBloc> payment, std::shared_ptr<UserCubit> user, QObject* parent = nullptr);
@@ -42,10 +42,10 @@ private:
 class PaymentMethodListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)  // empty: "Payment methods"
-    Q_PROPERTY(QVariantList methods READ methods NOTIFY changed)        // [{name, selected}]
-    Q_PROPERTY(bool empty READ empty NOTIFY changed)
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed FINAL)  // empty: "Payment methods"
+    Q_PROPERTY(QVariantList methods READ methods NOTIFY changed FINAL)        // [{name, selected}]
+    Q_PROPERTY(bool empty READ empty NOTIFY changed FINAL)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
 public:
     explicit PaymentMethodListViewModel(QObject* parent = nullptr);
     PaymentMethodListViewModel(std::shared_ptr<PaymentBloc> payment, std::shared_ptr<SettingCubit> setting,

@@ -20,14 +20,14 @@ class SettingCubit;
 class PaymentSummaryTexts : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString confirm READ confirm NOTIFY changed)
-    Q_PROPERTY(QString quickSplit READ quickSplit NOTIFY changed)
-    Q_PROPERTY(QString change READ change NOTIFY changed)
-    Q_PROPERTY(QString customerInformation READ customerInformation NOTIFY changed)
-    Q_PROPERTY(QString name READ name NOTIFY changed)
-    Q_PROPERTY(QString email READ email NOTIFY changed)
-    Q_PROPERTY(QString phone READ phone NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString confirm READ confirm NOTIFY changed FINAL)
+    Q_PROPERTY(QString quickSplit READ quickSplit NOTIFY changed FINAL)
+    Q_PROPERTY(QString change READ change NOTIFY changed FINAL)
+    Q_PROPERTY(QString customerInformation READ customerInformation NOTIFY changed FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
+    Q_PROPERTY(QString email READ email NOTIFY changed FINAL)
+    Q_PROPERTY(QString phone READ phone NOTIFY changed FINAL)
 public:
     using QObject::QObject;
     QString title() const;
@@ -47,16 +47,16 @@ class PaymentSummaryViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // [{key, label, amount, tone}] in the card's order; tone: "plain", "discount" or "warning".
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
-    Q_PROPERTY(QString changeAmount READ changeAmount NOTIFY changed)
-    Q_PROPERTY(bool confirmEnabled READ confirmEnabled NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(bool quickSplitVisible READ quickSplitVisible NOTIFY changed)
-    Q_PROPERTY(bool isGiftCardSale READ isGiftCardSale NOTIFY changed)
-    Q_PROPERTY(QString customerName READ customerName NOTIFY changed)
-    Q_PROPERTY(QString customerEmail READ customerEmail NOTIFY changed)
-    Q_PROPERTY(QString customerPhone READ customerPhone NOTIFY changed)
-    Q_PROPERTY(pos::PaymentSummaryTexts* texts READ texts CONSTANT)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    Q_PROPERTY(QString changeAmount READ changeAmount NOTIFY changed FINAL)
+    Q_PROPERTY(bool confirmEnabled READ confirmEnabled NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    Q_PROPERTY(bool quickSplitVisible READ quickSplitVisible NOTIFY changed FINAL)
+    Q_PROPERTY(bool isGiftCardSale READ isGiftCardSale NOTIFY changed FINAL)
+    Q_PROPERTY(QString customerName READ customerName NOTIFY changed FINAL)
+    Q_PROPERTY(QString customerEmail READ customerEmail NOTIFY changed FINAL)
+    Q_PROPERTY(QString customerPhone READ customerPhone NOTIFY changed FINAL)
+    Q_PROPERTY(pos::PaymentSummaryTexts* texts READ texts CONSTANT FINAL)
 public:
     struct Options {
         std::function<bool()> isOmbrix{};  // default: the build's brand

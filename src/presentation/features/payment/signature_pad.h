@@ -14,8 +14,8 @@ namespace pos {
 class SignaturePad : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool empty READ empty NOTIFY changed)
-    Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor NOTIFY changed)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed FINAL)
+    Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor NOTIFY changed FINAL)
 public:
     explicit SignaturePad(QQuickItem* parent = nullptr);
 

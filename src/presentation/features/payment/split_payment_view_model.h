@@ -21,17 +21,17 @@ struct SplitPaymentState;
 class SplitPaymentTexts : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString unpaidAmount READ unpaidAmount NOTIFY changed)
-    Q_PROPERTY(QString totalTimes READ totalTimes NOTIFY changed)
-    Q_PROPERTY(QString paymentMethods READ paymentMethods NOTIFY changed)
-    Q_PROPERTY(QString amount READ amount NOTIFY changed)
-    Q_PROPERTY(QString pay READ pay NOTIFY changed)
-    Q_PROPERTY(QString edit READ edit NOTIFY changed)
-    Q_PROPERTY(QString adjustAmount READ adjustAmount NOTIFY changed)
-    Q_PROPERTY(QString cashReceived READ cashReceived NOTIFY changed)
-    Q_PROPERTY(QString confirm READ confirm NOTIFY changed)
-    Q_PROPERTY(QString amountInvalid READ amountInvalid NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString unpaidAmount READ unpaidAmount NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalTimes READ totalTimes NOTIFY changed FINAL)
+    Q_PROPERTY(QString paymentMethods READ paymentMethods NOTIFY changed FINAL)
+    Q_PROPERTY(QString amount READ amount NOTIFY changed FINAL)
+    Q_PROPERTY(QString pay READ pay NOTIFY changed FINAL)
+    Q_PROPERTY(QString edit READ edit NOTIFY changed FINAL)
+    Q_PROPERTY(QString adjustAmount READ adjustAmount NOTIFY changed FINAL)
+    Q_PROPERTY(QString cashReceived READ cashReceived NOTIFY changed FINAL)
+    Q_PROPERTY(QString confirm READ confirm NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountInvalid READ amountInvalid NOTIFY changed FINAL)
 public:
     using QObject::QObject;
     QString title() const;
@@ -52,28 +52,28 @@ Q_SIGNALS:
 class SplitPaymentViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)  // the order loads: placeholders
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)        // a share's payment runs
-    Q_PROPERTY(QString unpaidAmount READ unpaidAmount NOTIFY changed)
-    Q_PROPERTY(int count READ count NOTIFY changed)
-    Q_PROPERTY(QString place READ place NOTIFY changed)
-    Q_PROPERTY(QString grandTotal READ grandTotal NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)  // the order loads: placeholders
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)        // a share's payment runs
+    Q_PROPERTY(QString unpaidAmount READ unpaidAmount NOTIFY changed FINAL)
+    Q_PROPERTY(int count READ count NOTIFY changed FINAL)
+    Q_PROPERTY(QString place READ place NOTIFY changed FINAL)
+    Q_PROPERTY(QString grandTotal READ grandTotal NOTIFY changed FINAL)
     // [{id, name, icon, amount, paid, payEnabled, removeEnabled, method}] in display order;
     // `method` is the index in `methods` (-1 none).
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
-    Q_PROPERTY(QVariantList methods READ methods NOTIFY changed)  // [{label, value, icon}]
-    Q_PROPERTY(int functionKey READ functionKey NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList methods READ methods NOTIFY changed FINAL)  // [{label, value, icon}]
+    Q_PROPERTY(int functionKey READ functionKey NOTIFY changed FINAL)
     // The amount sheet of one share
-    Q_PROPERTY(bool amountSheetOpen READ amountSheetOpen NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
-    Q_PROPERTY(QVariantList amountSuggestions READ amountSuggestions NOTIFY changed)  // [{label}]
+    Q_PROPERTY(bool amountSheetOpen READ amountSheetOpen NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList amountSuggestions READ amountSuggestions NOTIFY changed FINAL)  // [{label}]
     // The cash-received sheet of one cash share
-    Q_PROPERTY(bool cashSheetOpen READ cashSheetOpen NOTIFY changed)
-    Q_PROPERTY(QString cashText READ cashText NOTIFY changed)
-    Q_PROPERTY(QVariantList cashSuggestions READ cashSuggestions NOTIFY changed)  // [{label}]
-    Q_PROPERTY(bool cashInvalid READ cashInvalid NOTIFY changed)
-    Q_PROPERTY(pos::SplitPaymentTexts* texts READ texts CONSTANT)
+    Q_PROPERTY(bool cashSheetOpen READ cashSheetOpen NOTIFY changed FINAL)
+    Q_PROPERTY(QString cashText READ cashText NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList cashSuggestions READ cashSuggestions NOTIFY changed FINAL)  // [{label}]
+    Q_PROPERTY(bool cashInvalid READ cashInvalid NOTIFY changed FINAL)
+    Q_PROPERTY(pos::SplitPaymentTexts* texts READ texts CONSTANT FINAL)
 public:
     explicit SplitPaymentViewModel(QObject* parent = nullptr);
     SplitPaymentViewModel(std::shared_ptr<SplitPaymentBloc> split, std::shared_ptr<SettingCubit> setting,

@@ -21,11 +21,11 @@ class PortalAddressHolder;
 class ReportViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString reportUrl READ reportUrl NOTIFY changed)
-    Q_PROPERTY(bool hasAddress READ hasAddress NOTIFY changed)
-    Q_PROPERTY(QVariantMap headers READ headers NOTIFY changed)
-    Q_PROPERTY(bool hasHandler READ hasHandler NOTIFY handlerChanged)
-    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
+    Q_PROPERTY(QString reportUrl READ reportUrl NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasAddress READ hasAddress NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantMap headers READ headers NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasHandler READ hasHandler NOTIFY handlerChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged FINAL)
 public:
     explicit ReportViewModel(QObject* parent = nullptr);
     ReportViewModel(std::shared_ptr<PortalAddressHolder> portal, std::shared_ptr<AuthRepository> auth, QObject* parent = nullptr);

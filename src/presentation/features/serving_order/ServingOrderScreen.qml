@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Pos.Features.ServingOrder
 import Pos.Features.Onboarding
 import Pos.Features.Home

@@ -34,29 +34,29 @@ struct ServedOrderPrint;
 class ServingOrderViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool isRoot READ isRoot WRITE setIsRoot NOTIFY changed)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(bool isRoot READ isRoot WRITE setIsRoot NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // The tab on screen: 0 by order, 1 by table, 2 by item.
-    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed)
+    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed FINAL)
     // [{key, title}] in tab order.
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed)
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed FINAL)
     // [{label, count}]: unserved, delayed.
-    Q_PROPERTY(QVariantList counts READ counts NOTIFY headerChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY headerChanged)
-    Q_PROPERTY(bool ordersLoading READ ordersLoading NOTIFY ordersChanged)
-    Q_PROPERTY(bool tablesLoading READ tablesLoading NOTIFY tablesChanged)
-    Q_PROPERTY(bool itemsLoading READ itemsLoading NOTIFY itemsChanged)
+    Q_PROPERTY(QVariantList counts READ counts NOTIFY headerChanged FINAL)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY headerChanged FINAL)
+    Q_PROPERTY(bool ordersLoading READ ordersLoading NOTIFY ordersChanged FINAL)
+    Q_PROPERTY(bool tablesLoading READ tablesLoading NOTIFY tablesChanged FINAL)
+    Q_PROPERTY(bool itemsLoading READ itemsLoading NOTIFY itemsChanged FINAL)
     // Order cards: [{id, number, service, secondLine, time, count, note, allServed, loading,
     //   rows: [{id, name, counter, served, loading, size, options: [html], linked: [{text, options}], note}]}]
-    Q_PROPERTY(QVariantList orderCards READ orderCards NOTIFY ordersChanged)
+    Q_PROPERTY(QVariantList orderCards READ orderCards NOTIFY ordersChanged FINAL)
     // Table cards: [{tableId, name, time, count, anyServed, served, selected}]
-    Q_PROPERTY(QVariantList tableCards READ tableCards NOTIFY tablesChanged)
+    Q_PROPERTY(QVariantList tableCards READ tableCards NOTIFY tablesChanged FINAL)
     // Product cards: [{productId, name, count, anyServed, rows: [{id, number, sideLines: [text],
     //   counter, served, loading, size, options, linked, note}]}]
-    Q_PROPERTY(QVariantList itemCards READ itemCards NOTIFY itemsChanged)
+    Q_PROPERTY(QVariantList itemCards READ itemCards NOTIFY itemsChanged FINAL)
     // The open table sheet: {open, present, tableId, name, time, count, anyServed, allServed,
     //   loading, orders: [{id, number, rows: [{id, name, counter, served, loading}]}]}
-    Q_PROPERTY(QVariantMap sheet READ sheet NOTIFY sheetChanged)
+    Q_PROPERTY(QVariantMap sheet READ sheet NOTIFY sheetChanged FINAL)
 public:
     static constexpr int kRefreshSettleMs = 500;
     using Print = std::function<void(std::vector<ServedOrderPrint>)>;

@@ -19,12 +19,12 @@ namespace pos {
 class LanguageSettingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(SettingViewModel* screen READ screen WRITE setScreen NOTIFY screenChanged)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY screenChanged)
+    Q_PROPERTY(pos::SettingViewModel* screen READ screen WRITE setScreen NOTIFY screenChanged FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY screenChanged FINAL)
     // Offered languages {code, name}.
-    Q_PROPERTY(QVariantList languages READ languages NOTIFY textsChanged)
-    Q_PROPERTY(QString selectedLanguage READ selectedLanguage NOTIFY choiceChanged)
-    Q_PROPERTY(bool showSave READ showSave NOTIFY choiceChanged)
+    Q_PROPERTY(QVariantList languages READ languages NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString selectedLanguage READ selectedLanguage NOTIFY choiceChanged FINAL)
+    Q_PROPERTY(bool showSave READ showSave NOTIFY choiceChanged FINAL)
 public:
     explicit LanguageSettingViewModel(QObject* parent = nullptr);
     LanguageSettingViewModel(std::shared_ptr<LanguageCubit> language, QObject* parent = nullptr);
@@ -65,14 +65,14 @@ private:
 class NotificationSettingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(SettingViewModel* screen READ screen WRITE setScreen NOTIFY screenChanged)
+    Q_PROPERTY(pos::SettingViewModel* screen READ screen WRITE setScreen NOTIFY screenChanged FINAL)
     // "sound" or "voice".
-    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY screenChanged)
-    Q_PROPERTY(bool choice READ choice NOTIFY choiceChanged)
-    Q_PROPERTY(bool showSave READ showSave NOTIFY choiceChanged)
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY screenChanged FINAL)
+    Q_PROPERTY(bool choice READ choice NOTIFY choiceChanged FINAL)
+    Q_PROPERTY(bool showSave READ showSave NOTIFY choiceChanged FINAL)
     // Voice: the device can speak the current language (sound: always).
-    Q_PROPERTY(bool supported READ supported NOTIFY choiceChanged)
-    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
+    Q_PROPERTY(bool supported READ supported NOTIFY choiceChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged FINAL)
 public:
     enum class Kind { sound, voice };
 

@@ -25,25 +25,25 @@ class SettingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The route's indexes (null when absent): menu (0 General, 1 Hardware) and page inside it.
-    Q_PROPERTY(QVariant firstIndex READ firstIndex WRITE setFirstIndex NOTIFY argsChanged)
-    Q_PROPERTY(QVariant secondIndex READ secondIndex WRITE setSecondIndex NOTIFY argsChanged)
-    Q_PROPERTY(bool canUseHardware READ canUseHardware NOTIFY userChanged)
+    Q_PROPERTY(QVariant firstIndex READ firstIndex WRITE setFirstIndex NOTIFY argsChanged FINAL)
+    Q_PROPERTY(QVariant secondIndex READ secondIndex WRITE setSecondIndex NOTIFY argsChanged FINAL)
+    Q_PROPERTY(bool canUseHardware READ canUseHardware NOTIFY userChanged FINAL)
     // Side-menu entries {id, title, icon} for the tablet controller.
-    Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY textsChanged)
+    Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY textsChanged FINAL)
     // Small-device settings menu rows {route, title, icon}.
-    Q_PROPERTY(QVariantList mobileMenuRows READ mobileMenuRows NOTIFY textsChanged)
+    Q_PROPERTY(QVariantList mobileMenuRows READ mobileMenuRows NOTIFY textsChanged FINAL)
     // General page: selected sub-page (GeneralMenu index), -1 for none.
-    Q_PROPERTY(int generalSubPage READ generalSubPage NOTIFY selectionChanged)
+    Q_PROPERTY(int generalSubPage READ generalSubPage NOTIFY selectionChanged FINAL)
     // Hardware page: selected entry (HardwareMenu index), -1 for none.
-    Q_PROPERTY(int hardwareSubPage READ hardwareSubPage NOTIFY selectionChanged)
+    Q_PROPERTY(int hardwareSubPage READ hardwareSubPage NOTIFY selectionChanged FINAL)
     // Hardware entries of the "Connect and manage" section {index, title, route}.
-    Q_PROPERTY(QVariantList hardwareEntries READ hardwareEntries NOTIFY textsChanged)
-    Q_PROPERTY(QString deviceNameTitle READ deviceNameTitle NOTIFY textsChanged)
-    Q_PROPERTY(QStringList mobileInitialStack READ mobileInitialStack NOTIFY argsChanged)
+    Q_PROPERTY(QVariantList hardwareEntries READ hardwareEntries NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString deviceNameTitle READ deviceNameTitle NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QStringList mobileInitialStack READ mobileInitialStack NOTIFY argsChanged FINAL)
     // The current language's name (General page, Language row).
-    Q_PROPERTY(QString languageName READ languageName NOTIFY textsChanged)
+    Q_PROPERTY(QString languageName READ languageName NOTIFY textsChanged FINAL)
     // Changes on every language change (after the texts), so the tablet body is made anew.
-    Q_PROPERTY(QString bodyKey READ bodyKey NOTIFY bodyKeyChanged)
+    Q_PROPERTY(QString bodyKey READ bodyKey NOTIFY bodyKeyChanged FINAL)
 public:
     explicit SettingViewModel(QObject* parent = nullptr);
     SettingViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<LanguageCubit> language,

@@ -32,19 +32,19 @@ ShiftAddCashCountRequest requestOf(const QString& shopId, const QString& reason,
 class CashCountSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY changed)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changed)
-    Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY changed)
-    Q_PROPERTY(QString reasonError READ reasonError NOTIFY changed)
-    Q_PROPERTY(QString netCashText READ netCashText NOTIFY changed)
+    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changed FINAL)
+    Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY changed FINAL)
+    Q_PROPERTY(QString reasonError READ reasonError NOTIFY changed FINAL)
+    Q_PROPERTY(QString netCashText READ netCashText NOTIFY changed FINAL)
     // "Over", "Short" or "Short/Over", and the difference without its sign.
-    Q_PROPERTY(QString differenceLabel READ differenceLabel NOTIFY changed)
-    Q_PROPERTY(QString differenceText READ differenceText NOTIFY changed)
+    Q_PROPERTY(QString differenceLabel READ differenceLabel NOTIFY changed FINAL)
+    Q_PROPERTY(QString differenceText READ differenceText NOTIFY changed FINAL)
     // "over", "short" or "even"
-    Q_PROPERTY(QString differenceKind READ differenceKind NOTIFY changed)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QString differenceKind READ differenceKind NOTIFY changed FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
 public:
     explicit CashCountSheetModel(QObject* parent = nullptr);
     CashCountSheetModel(std::shared_ptr<UserCubit> user, QObject* parent = nullptr);

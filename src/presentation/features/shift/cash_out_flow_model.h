@@ -9,7 +9,7 @@ namespace pos {
 class CashOutFlowModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool checking READ checking NOTIFY changed)
+    Q_PROPERTY(bool checking READ checking NOTIFY changed FINAL)
 public:
     explicit CashOutFlowModel(QObject* parent = nullptr) : QObject(parent) {}
 

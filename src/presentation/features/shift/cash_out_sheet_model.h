@@ -39,17 +39,17 @@ class CashOutSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The shift screen's holder (a ShiftCubit); the sheet never closes it.
-    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY changed)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changed)
-    Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY changed)
-    Q_PROPERTY(QString reasonError READ reasonError NOTIFY changed)
-    Q_PROPERTY(QString amountError READ amountError NOTIFY changed)
+    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changed FINAL)
+    Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY changed FINAL)
+    Q_PROPERTY(QString reasonError READ reasonError NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountError READ amountError NOTIFY changed FINAL)
     // {label, fieldText}
-    Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
 public:
     explicit CashOutSheetModel(QObject* parent = nullptr);
     CashOutSheetModel(std::shared_ptr<UserCubit> user, QObject* parent = nullptr);

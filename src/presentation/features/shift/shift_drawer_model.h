@@ -14,7 +14,7 @@ class PrinterDeviceBloc;
 class ShiftDrawerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool available READ available NOTIFY changed)
+    Q_PROPERTY(bool available READ available NOTIFY changed FINAL)
 public:
     explicit ShiftDrawerModel(QObject* parent = nullptr);
     explicit ShiftDrawerModel(std::shared_ptr<PrinterDeviceBloc> printers, QObject* parent = nullptr);

@@ -23,10 +23,10 @@ QVariantList rowsOf(const std::vector<Shift>& shifts);
 class ShiftHistoryViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString dateText READ dateText NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool empty READ empty NOTIFY changed)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
 public:
     explicit ShiftHistoryViewModel(QObject* parent = nullptr);
     explicit ShiftHistoryViewModel(std::shared_ptr<ShiftHistoryBloc> bloc, QObject* parent = nullptr);

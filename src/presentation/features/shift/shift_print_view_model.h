@@ -32,16 +32,16 @@ PrintOutcome outcome(const std::optional<QString>& answer);
 class ShiftPrintViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // The shift whose receipts print; empty: the current shift.
-    Q_PROPERTY(QString shiftId READ shiftId WRITE setShiftId NOTIFY changed)
+    Q_PROPERTY(QString shiftId READ shiftId WRITE setShiftId NOTIFY changed FINAL)
     // {key, title} of each printout offered: changes with the language only, so the popup's tiles
     // stay in place while the cashier picks (a pick never rebuilds them under the next tap).
-    Q_PROPERTY(QVariantList offered READ offered NOTIFY titlesChanged)
+    Q_PROPERTY(QVariantList offered READ offered NOTIFY titlesChanged FINAL)
     // The keys picked, in the order picked.
-    Q_PROPERTY(QStringList chosenKeys READ chosenKeys NOTIFY changed)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
-    Q_PROPERTY(bool printing READ printing NOTIFY changed)
+    Q_PROPERTY(QStringList chosenKeys READ chosenKeys NOTIFY changed FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed FINAL)
+    Q_PROPERTY(bool printing READ printing NOTIFY changed FINAL)
 public:
     explicit ShiftPrintViewModel(QObject* parent = nullptr);
     explicit ShiftPrintViewModel(std::shared_ptr<PrinterDeviceBloc> printers, QObject* parent = nullptr);

@@ -28,39 +28,39 @@ class UserCubit;
 class ShiftScreenViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // The route's shift holder, for the sheets opened from these screens.
-    Q_PROPERTY(QObject* cubit READ cubit CONSTANT)
-    Q_PROPERTY(pos::BatchCloseController* batchClose READ batchClose CONSTANT)
+    Q_PROPERTY(QObject* cubit READ cubit CONSTANT FINAL)
+    Q_PROPERTY(pos::BatchCloseController* batchClose READ batchClose CONSTANT FINAL)
     // "content", "failure" (the error view) or "notInShift".
-    Q_PROPERTY(QString view READ view NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasShift READ hasShift NOTIFY changed)
-    Q_PROPERTY(bool ombrix READ ombrix CONSTANT)
+    Q_PROPERTY(QString view READ view NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasShift READ hasShift NOTIFY changed FINAL)
+    Q_PROPERTY(bool ombrix READ ombrix CONSTANT FINAL)
     // [{key, icon, label, value}]
-    Q_PROPERTY(QVariantList infoCells READ infoCells NOTIFY changed)
+    Q_PROPERTY(QVariantList infoCells READ infoCells NOTIFY changed FINAL)
     // [{kind, key, label, value}] of the brand's design; the small device leaves out gift card
     // and deduct in the default design.
-    Q_PROPERTY(QVariantList summaryRows READ summaryRows NOTIFY changed)
-    Q_PROPERTY(QVariantList smallSummaryRows READ smallSummaryRows NOTIFY changed)
+    Q_PROPERTY(QVariantList summaryRows READ summaryRows NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList smallSummaryRows READ smallSummaryRows NOTIFY changed FINAL)
     // [{reason, amount}]: the Ombrix report's pay-outs.
-    Q_PROPERTY(QVariantList withdrawals READ withdrawals NOTIFY changed)
-    Q_PROPERTY(QString totalAmount READ totalAmount NOTIFY changed)
+    Q_PROPERTY(QVariantList withdrawals READ withdrawals NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalAmount READ totalAmount NOTIFY changed FINAL)
     // The sold-items panel's tabs: [{key: "0", title: "Sold Items"}, ...]
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed)
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed FINAL)
     // [{name, quantity}]
-    Q_PROPERTY(QVariantList products READ products NOTIFY changed)
-    Q_PROPERTY(QVariantList toppings READ toppings NOTIFY changed)
+    Q_PROPERTY(QVariantList products READ products NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList toppings READ toppings NOTIFY changed FINAL)
     // [{id, name, units, unit, quantity}], the first ten unless expanded.
-    Q_PROPERTY(QVariantList startStock READ startStock NOTIFY stockChanged)
-    Q_PROPERTY(QVariantList currentStock READ currentStock NOTIFY stockChanged)
-    Q_PROPERTY(int startStockCount READ startStockCount NOTIFY stockChanged)
-    Q_PROPERTY(int currentStockCount READ currentStockCount NOTIFY stockChanged)
-    Q_PROPERTY(bool startExpanded READ startExpanded NOTIFY stockChanged)
-    Q_PROPERTY(bool currentExpanded READ currentExpanded NOTIFY stockChanged)
-    Q_PROPERTY(bool stockEmpty READ stockEmpty NOTIFY stockChanged)
-    Q_PROPERTY(bool canPrintStock READ canPrintStock NOTIFY changed)
-    Q_PROPERTY(bool showOpenDrawer READ showOpenDrawer NOTIFY changed)
+    Q_PROPERTY(QVariantList startStock READ startStock NOTIFY stockChanged FINAL)
+    Q_PROPERTY(QVariantList currentStock READ currentStock NOTIFY stockChanged FINAL)
+    Q_PROPERTY(int startStockCount READ startStockCount NOTIFY stockChanged FINAL)
+    Q_PROPERTY(int currentStockCount READ currentStockCount NOTIFY stockChanged FINAL)
+    Q_PROPERTY(bool startExpanded READ startExpanded NOTIFY stockChanged FINAL)
+    Q_PROPERTY(bool currentExpanded READ currentExpanded NOTIFY stockChanged FINAL)
+    Q_PROPERTY(bool stockEmpty READ stockEmpty NOTIFY stockChanged FINAL)
+    Q_PROPERTY(bool canPrintStock READ canPrintStock NOTIFY changed FINAL)
+    Q_PROPERTY(bool showOpenDrawer READ showOpenDrawer NOTIFY changed FINAL)
 public:
     explicit ShiftScreenViewModel(QObject* parent = nullptr);
     struct Deps {

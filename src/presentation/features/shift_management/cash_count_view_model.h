@@ -29,22 +29,22 @@ class CashCountViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The area's holder, its modals and its navigator (from the area's view model).
-    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY changed)
-    Q_PROPERTY(QObject* modals READ modals WRITE setModals NOTIFY changed)
-    Q_PROPERTY(QObject* navigator READ navigator WRITE setNavigator NOTIFY changed)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* modals READ modals WRITE setModals NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* navigator READ navigator WRITE setNavigator NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // The phone's total field takes digits as cents; the desktop's keypad edits a money text.
-    Q_PROPERTY(bool digitsAsCents READ digitsAsCents WRITE setDigitsAsCents NOTIFY changed)
-    Q_PROPERTY(QString totalText READ totalText WRITE setTotalText NOTIFY changed)
-    Q_PROPERTY(QString denominationText READ denominationText WRITE setDenominationText NOTIFY changed)
+    Q_PROPERTY(bool digitsAsCents READ digitsAsCents WRITE setDigitsAsCents NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalText READ totalText WRITE setTotalText NOTIFY changed FINAL)
+    Q_PROPERTY(QString denominationText READ denominationText WRITE setDenominationText NOTIFY changed FINAL)
     // [{key, label, countText, subtotal, focused, empty}] in the grid's order
-    Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
-    Q_PROPERTY(bool denominationFocused READ denominationFocused NOTIFY changed)
-    Q_PROPERTY(QString totalLine READ totalLine NOTIFY changed)
-    Q_PROPERTY(QString totalWithdrawalText READ totalWithdrawalText NOTIFY changed)
-    Q_PROPERTY(QString currentCountText READ currentCountText NOTIFY changed)
-    Q_PROPERTY(QString netCashText READ netCashText NOTIFY changed)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
+    Q_PROPERTY(QVariantList cells READ cells NOTIFY changed FINAL)
+    Q_PROPERTY(bool denominationFocused READ denominationFocused NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalLine READ totalLine NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalWithdrawalText READ totalWithdrawalText NOTIFY changed FINAL)
+    Q_PROPERTY(QString currentCountText READ currentCountText NOTIFY changed FINAL)
+    Q_PROPERTY(QString netCashText READ netCashText NOTIFY changed FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed FINAL)
 public:
     explicit CashCountViewModel(QObject* parent = nullptr);
     CashCountViewModel(std::shared_ptr<CashCountCubit> counter, std::shared_ptr<UserCubit> user, QObject* parent = nullptr);

@@ -28,21 +28,21 @@ QString labelOf(CashSafeReasonType reason);
 class CashSafeSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY changed)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(QString managerId READ managerId WRITE setManagerId NOTIFY changed)
+    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(QString managerId READ managerId WRITE setManagerId NOTIFY changed FINAL)
     // "deposits" or "withdraws"
-    Q_PROPERTY(QString direction READ direction WRITE setDirection NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString amountHeading READ amountHeading NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changed)
-    Q_PROPERTY(QString amountError READ amountError NOTIFY changed)
+    Q_PROPERTY(QString direction READ direction WRITE setDirection NOTIFY changed FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountHeading READ amountHeading NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountError READ amountError NOTIFY changed FINAL)
     // [{key, label, selected}]: drawer_balance, tip_payout, other
-    Q_PROPERTY(QVariantList reasons READ reasons NOTIFY changed)
-    Q_PROPERTY(bool otherSelected READ otherSelected NOTIFY changed)
-    Q_PROPERTY(QString otherReason READ otherReason WRITE setOtherReason NOTIFY changed)
-    Q_PROPERTY(QString reasonError READ reasonError NOTIFY changed)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
+    Q_PROPERTY(QVariantList reasons READ reasons NOTIFY changed FINAL)
+    Q_PROPERTY(bool otherSelected READ otherSelected NOTIFY changed FINAL)
+    Q_PROPERTY(QString otherReason READ otherReason WRITE setOtherReason NOTIFY changed FINAL)
+    Q_PROPERTY(QString reasonError READ reasonError NOTIFY changed FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed FINAL)
 public:
     explicit CashSafeSheetModel(QObject* parent = nullptr);
     ~CashSafeSheetModel() override;

@@ -33,21 +33,21 @@ QVariantList payoutRows(const std::vector<WithdrawalModel>& payouts);
 class ManagerWithdrawSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* modals READ modals WRITE setModals NOTIFY changed)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(QString managerId READ managerId WRITE setManagerId NOTIFY changed)
+    Q_PROPERTY(QObject* modals READ modals WRITE setModals NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(QString managerId READ managerId WRITE setManagerId NOTIFY changed FINAL)
     // "manager_withdrawal" or "purchase_payout"
-    Q_PROPERTY(QString type READ type WRITE setType NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString amountHeading READ amountHeading NOTIFY changed)
-    Q_PROPERTY(QString reasonHeading READ reasonHeading NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changed)
-    Q_PROPERTY(QString amountError READ amountError NOTIFY changed)
-    Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY changed)
-    Q_PROPERTY(QString reasonError READ reasonError NOTIFY changed)
+    Q_PROPERTY(QString type READ type WRITE setType NOTIFY changed FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountHeading READ amountHeading NOTIFY changed FINAL)
+    Q_PROPERTY(QString reasonHeading READ reasonHeading NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountError READ amountError NOTIFY changed FINAL)
+    Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY changed FINAL)
+    Q_PROPERTY(QString reasonError READ reasonError NOTIFY changed FINAL)
     // [{text, fieldText}]
-    Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
+    Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed FINAL)
 public:
     explicit ManagerWithdrawSheetModel(QObject* parent = nullptr);
     ManagerWithdrawSheetModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> settings, QObject* parent = nullptr);

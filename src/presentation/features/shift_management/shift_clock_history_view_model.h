@@ -31,20 +31,20 @@ QString buttonLabel(const QStringList& days);
 class ShiftClockHistoryViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     // [{id, reportId, start, end (empty for an open period), hours, selected}]
-    Q_PROPERTY(QVariantList items READ items NOTIFY changed)
-    Q_PROPERTY(QString rangeText READ rangeText NOTIFY changed)
-    Q_PROPERTY(QString rangeStart READ rangeStart NOTIFY changed)  // "yyyy-MM-dd"
-    Q_PROPERTY(QString rangeEnd READ rangeEnd NOTIFY changed)
+    Q_PROPERTY(QVariantList items READ items NOTIFY changed FINAL)
+    Q_PROPERTY(QString rangeText READ rangeText NOTIFY changed FINAL)
+    Q_PROPERTY(QString rangeStart READ rangeStart NOTIFY changed FINAL)  // "yyyy-MM-dd"
+    Q_PROPERTY(QString rangeEnd READ rangeEnd NOTIFY changed FINAL)
     // The last day the date sheet offers: today on the terminal's clock.
-    Q_PROPERTY(QDate today READ today NOTIFY changed)
-    Q_PROPERTY(bool summaryLoading READ summaryLoading NOTIFY changed)
-    Q_PROPERTY(bool hasSummary READ hasSummary NOTIFY changed)
-    Q_PROPERTY(QString reportTitle READ reportTitle NOTIFY changed)
-    Q_PROPERTY(QString shopName READ shopName NOTIFY changed)
-    Q_PROPERTY(QVariantList reportRows READ reportRows NOTIFY changed)
+    Q_PROPERTY(QDate today READ today NOTIFY changed FINAL)
+    Q_PROPERTY(bool summaryLoading READ summaryLoading NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasSummary READ hasSummary NOTIFY changed FINAL)
+    Q_PROPERTY(QString reportTitle READ reportTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString shopName READ shopName NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList reportRows READ reportRows NOTIFY changed FINAL)
 public:
     explicit ShiftClockHistoryViewModel(QObject* parent = nullptr);
     struct Deps {

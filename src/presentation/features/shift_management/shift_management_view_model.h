@@ -29,34 +29,34 @@ class ShiftManagementViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The route's holder, for the sheets opened from the area.
-    Q_PROPERTY(QObject* cubit READ cubit CONSTANT)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(QObject* cubit READ cubit CONSTANT FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // The batch close of the header's and the menu's "Close Batch": the method dialog, the
     // distribution sheet for a method that shares tips, then the batch close under the loading
     // overlay, answered by a toast.
-    Q_PROPERTY(pos::BatchCloseController* batchClose READ batchClose CONSTANT)
-    Q_PROPERTY(pos::ShiftNavigate* navigator READ navigator CONSTANT)
+    Q_PROPERTY(pos::BatchCloseController* batchClose READ batchClose CONSTANT FINAL)
+    Q_PROPERTY(pos::ShiftNavigate* navigator READ navigator CONSTANT FINAL)
     // The area's sheets and dialogs: the cash safe, the manager withdrawal and purchase payout.
-    Q_PROPERTY(pos::ShiftMgmModals* modals READ modals CONSTANT)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(pos::ShiftMgmModals* modals READ modals CONSTANT FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     // The header and the menu: "Open drawer" while a printer prints customer receipts; the
     // desktop's "Enter cash count" for a user without the staff-bank right; the desktop's
     // "Close Batch" for a shop with a finix method and a user who may close batches.
-    Q_PROPERTY(bool showOpenDrawer READ showOpenDrawer NOTIFY changed)
-    Q_PROPERTY(bool showEnterCashCount READ showEnterCashCount NOTIFY changed)
-    Q_PROPERTY(bool showBatchClose READ showBatchClose NOTIFY changed)
+    Q_PROPERTY(bool showOpenDrawer READ showOpenDrawer NOTIFY changed FINAL)
+    Q_PROPERTY(bool showEnterCashCount READ showEnterCashCount NOTIFY changed FINAL)
+    Q_PROPERTY(bool showBatchClose READ showBatchClose NOTIFY changed FINAL)
     // The current-shift card.
-    Q_PROPERTY(QString employeeName READ employeeName NOTIFY shiftChanged)
-    Q_PROPERTY(QString startText READ startText NOTIFY shiftChanged)
-    Q_PROPERTY(bool hasCheckIn READ hasCheckIn NOTIFY checkInChanged)
-    Q_PROPERTY(QDateTime checkInTime READ checkInTime NOTIFY checkInChanged)
+    Q_PROPERTY(QString employeeName READ employeeName NOTIFY shiftChanged FINAL)
+    Q_PROPERTY(QString startText READ startText NOTIFY shiftChanged FINAL)
+    Q_PROPERTY(bool hasCheckIn READ hasCheckIn NOTIFY checkInChanged FINAL)
+    Q_PROPERTY(QDateTime checkInTime READ checkInTime NOTIFY checkInChanged FINAL)
     // [{key, icon, label, value}]
-    Q_PROPERTY(QVariantList statistics READ statistics NOTIFY changed)
-    Q_PROPERTY(QString creditTip READ creditTip NOTIFY changed)
-    Q_PROPERTY(QString totalTips READ totalTips NOTIFY changed)
-    Q_PROPERTY(QString netTips READ netTips NOTIFY changed)
+    Q_PROPERTY(QVariantList statistics READ statistics NOTIFY changed FINAL)
+    Q_PROPERTY(QString creditTip READ creditTip NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalTips READ totalTips NOTIFY changed FINAL)
+    Q_PROPERTY(QString netTips READ netTips NOTIFY changed FINAL)
     // [{name, percent, amount}]
-    Q_PROPERTY(QVariantList tipShares READ tipShares NOTIFY changed)
+    Q_PROPERTY(QVariantList tipShares READ tipShares NOTIFY changed FINAL)
 public:
     explicit ShiftManagementViewModel(QObject* parent = nullptr);
     struct Deps {

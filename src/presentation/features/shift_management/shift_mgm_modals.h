@@ -38,10 +38,10 @@ class ShiftMgmModals : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shift-management view model makes its modals")
-    Q_PROPERTY(QObject* cubit READ cubit CONSTANT)
-    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmChanged)
-    Q_PROPERTY(QString confirmDescription READ confirmDescription NOTIFY confirmChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QObject* cubit READ cubit CONSTANT FINAL)
+    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmChanged FINAL)
+    Q_PROPERTY(QString confirmDescription READ confirmDescription NOTIFY confirmChanged FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
 public:
     ShiftMgmModals(std::shared_ptr<ShiftManagementCubit> cubit, std::shared_ptr<PrinterDeviceBloc> printers,
                    QObject* parent = nullptr);

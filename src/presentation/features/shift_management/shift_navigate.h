@@ -19,10 +19,10 @@ class ShiftNavigate : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shift-management view model makes its navigator")
-    Q_PROPERTY(QStringList stack READ stack NOTIFY stackChanged)
-    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
-    Q_PROPERTY(bool canPop READ canPop NOTIFY stackChanged)
-    Q_PROPERTY(QString current READ current NOTIFY stackChanged)
+    Q_PROPERTY(QStringList stack READ stack NOTIFY stackChanged FINAL)
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged FINAL)
+    Q_PROPERTY(bool canPop READ canPop NOTIFY stackChanged FINAL)
+    Q_PROPERTY(QString current READ current NOTIFY stackChanged FINAL)
 public:
     explicit ShiftNavigate(QObject* parent = nullptr);
     ~ShiftNavigate() override;

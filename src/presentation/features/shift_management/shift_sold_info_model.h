@@ -22,23 +22,23 @@ enum class ShiftMgmStatus;
 class ShiftSoldInfoModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY cubitChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     // [{key: "0", title}] for the tab row; `tab` the position of the selected one.
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY textsChanged)
-    Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY textsChanged FINAL)
+    Q_PROPERTY(int tab READ tab NOTIFY tabChanged FINAL)
     // [{name, products: [{name, quantity: "x3"}]}], categories without products left out.
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
-    Q_PROPERTY(QString itemQuantity READ itemQuantity NOTIFY changed)
-    Q_PROPERTY(QVariantList toppings READ toppings NOTIFY changed)
-    Q_PROPERTY(bool stockEmpty READ stockEmpty NOTIFY stockChanged)
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed FINAL)
+    Q_PROPERTY(QString itemQuantity READ itemQuantity NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList toppings READ toppings NOTIFY changed FINAL)
+    Q_PROPERTY(bool stockEmpty READ stockEmpty NOTIFY stockChanged FINAL)
     // [{id, name, units: [text], unit, quantity}]: the first ten until expanded.
-    Q_PROPERTY(QVariantList startStock READ startStock NOTIFY stockChanged)
-    Q_PROPERTY(QVariantList currentStock READ currentStock NOTIFY stockChanged)
-    Q_PROPERTY(int startStockCount READ startStockCount NOTIFY stockChanged)
-    Q_PROPERTY(int currentStockCount READ currentStockCount NOTIFY stockChanged)
-    Q_PROPERTY(bool startExpanded READ startExpanded NOTIFY stockChanged)
-    Q_PROPERTY(bool currentExpanded READ currentExpanded NOTIFY stockChanged)
+    Q_PROPERTY(QVariantList startStock READ startStock NOTIFY stockChanged FINAL)
+    Q_PROPERTY(QVariantList currentStock READ currentStock NOTIFY stockChanged FINAL)
+    Q_PROPERTY(int startStockCount READ startStockCount NOTIFY stockChanged FINAL)
+    Q_PROPERTY(int currentStockCount READ currentStockCount NOTIFY stockChanged FINAL)
+    Q_PROPERTY(bool startExpanded READ startExpanded NOTIFY stockChanged FINAL)
+    Q_PROPERTY(bool currentExpanded READ currentExpanded NOTIFY stockChanged FINAL)
 public:
     explicit ShiftSoldInfoModel(QObject* parent = nullptr);
     ~ShiftSoldInfoModel() override;

@@ -22,13 +22,13 @@ class UserCubit;
 class ShiftSummaryReportModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY cubitChanged FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // The small device's rows (the drawer part marked `drawer`).
-    Q_PROPERTY(bool small READ small WRITE setSmall NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool small READ small WRITE setSmall NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     // [{key, kind: value|heading|dashed|solid, label, value, bold, colon, padded, placeholder, drawer, alignTop}]
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
 public:
     explicit ShiftSummaryReportModel(QObject* parent = nullptr);
     ShiftSummaryReportModel(std::shared_ptr<UserCubit> user, std::shared_ptr<PrinterDeviceBloc> printers,

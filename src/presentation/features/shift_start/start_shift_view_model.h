@@ -20,15 +20,15 @@ class StartShiftViewModel;
 class StartShiftTexts : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString amountHint READ amountHint NOTIFY changed)
-    Q_PROPERTY(QString kitchenNote READ kitchenNote NOTIFY changed)
-    Q_PROPERTY(QString confirm READ confirm NOTIFY changed)
-    Q_PROPERTY(QString soldOrders READ soldOrders NOTIFY changed)
-    Q_PROPERTY(QString startShift READ startShift NOTIFY changed)
-    Q_PROPERTY(QString errorOrders READ errorOrders NOTIFY changed)
-    Q_PROPERTY(QString continueShift READ continueShift NOTIFY changed)
-    Q_PROPERTY(QString startNewShift READ startNewShift NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountHint READ amountHint NOTIFY changed FINAL)
+    Q_PROPERTY(QString kitchenNote READ kitchenNote NOTIFY changed FINAL)
+    Q_PROPERTY(QString confirm READ confirm NOTIFY changed FINAL)
+    Q_PROPERTY(QString soldOrders READ soldOrders NOTIFY changed FINAL)
+    Q_PROPERTY(QString startShift READ startShift NOTIFY changed FINAL)
+    Q_PROPERTY(QString errorOrders READ errorOrders NOTIFY changed FINAL)
+    Q_PROPERTY(QString continueShift READ continueShift NOTIFY changed FINAL)
+    Q_PROPERTY(QString startNewShift READ startNewShift NOTIFY changed FINAL)
 public:
     explicit StartShiftTexts(const StartShiftViewModel& vm) : QObject(nullptr), vm_(vm) {}
     QString title() const;
@@ -51,16 +51,16 @@ private:
 class StartShiftViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool newShift READ newShift WRITE setNewShift NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasShift READ hasShift NOTIFY changed)
-    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
-    Q_PROPERTY(bool kitchenOnly READ kitchenOnly NOTIFY changed)
-    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountChanged)
-    Q_PROPERTY(QString currencySuffix READ currencySuffix NOTIFY changed)
-    Q_PROPERTY(QVariantMap shiftInfo READ shiftInfo NOTIFY changed)
-    Q_PROPERTY(pos::StartShiftTexts* texts READ texts CONSTANT)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(bool newShift READ newShift WRITE setNewShift NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasShift READ hasShift NOTIFY changed FINAL)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY changed FINAL)
+    Q_PROPERTY(bool kitchenOnly READ kitchenOnly NOTIFY changed FINAL)
+    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountChanged FINAL)
+    Q_PROPERTY(QString currencySuffix READ currencySuffix NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantMap shiftInfo READ shiftInfo NOTIFY changed FINAL)
+    Q_PROPERTY(pos::StartShiftTexts* texts READ texts CONSTANT FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
 public:
     explicit StartShiftViewModel(QObject* parent = nullptr);
     StartShiftViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting, QObject* parent = nullptr);

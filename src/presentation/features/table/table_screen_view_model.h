@@ -30,17 +30,17 @@ struct NotificationState;
 class TableScreenViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
-    Q_PROPERTY(pos::TableListModel* tables READ tables CONSTANT)
-    Q_PROPERTY(pos::FloorMap* floorMap READ floorMap CONSTANT)
-    Q_PROPERTY(bool showMap READ showMap NOTIFY changed)
-    Q_PROPERTY(bool showShimmer READ showShimmer NOTIFY changed)
-    Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY changed)
+    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed FINAL)
+    Q_PROPERTY(pos::TableListModel* tables READ tables CONSTANT FINAL)
+    Q_PROPERTY(pos::FloorMap* floorMap READ floorMap CONSTANT FINAL)
+    Q_PROPERTY(bool showMap READ showMap NOTIFY changed FINAL)
+    Q_PROPERTY(bool showShimmer READ showShimmer NOTIFY changed FINAL)
+    Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY changed FINAL)
     // [{label, count}]: free, occupied, done.
-    Q_PROPERTY(QVariantList counters READ counters NOTIFY changed)
-    Q_PROPERTY(bool canClearAll READ canClearAll NOTIFY changed)
+    Q_PROPERTY(QVariantList counters READ counters NOTIFY changed FINAL)
+    Q_PROPERTY(bool canClearAll READ canClearAll NOTIFY changed FINAL)
 public:
     static constexpr int kSearchPauseMs = 1000;
     static constexpr int kSmallSearchPauseMs = 500;

@@ -12,9 +12,9 @@ import Pos.Widgets
 Item {
     id: sheets
     required property TableOrderScreenViewModel vm
-    property QtObject reasonSheet: null
-    property QtObject chooser: null
-    property QtObject actionSheet: null
+    property BaseBottomSheet reasonSheet: null
+    property BaseBottomSheet chooser: null
+    property BaseBottomSheet actionSheet: null
     z: 10
 
     function openSheet(component, props) {

@@ -21,13 +21,13 @@ struct SplitOrderState;
 class SplitOrderScreenViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant order READ order WRITE setOrder NOTIFY changed)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(QVariant order READ order WRITE setOrder NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // [{id, title, isFirst, canDelete, dropZone, units: [{splitId, name, priceText, selected, enabled}]}]
-    Q_PROPERTY(QVariantList splitOrders READ splitOrders NOTIFY changed)
-    Q_PROPERTY(QString countText READ countText NOTIFY changed)
-    Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(QVariantList splitOrders READ splitOrders NOTIFY changed FINAL)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY changed FINAL)
+    Q_PROPERTY(bool saving READ saving NOTIFY changed FINAL)
 public:
     explicit SplitOrderScreenViewModel(QObject* parent = nullptr);
     ~SplitOrderScreenViewModel() override;

@@ -29,13 +29,13 @@ namespace pos {
 class DialogEntry : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int dialogId READ dialogId CONSTANT)
-    Q_PROPERTY(QString kind READ kind CONSTANT)  // "confirm", "response" or "update"
-    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
-    Q_PROPERTY(QString message READ message NOTIFY textsChanged)
-    Q_PROPERTY(QString confirmText READ confirmText NOTIFY textsChanged)
-    Q_PROPERTY(QString backText READ backText NOTIFY textsChanged)
-    Q_PROPERTY(bool closed READ isClosed NOTIFY closedChanged)
+    Q_PROPERTY(int dialogId READ dialogId CONSTANT FINAL)
+    Q_PROPERTY(QString kind READ kind CONSTANT FINAL)  // "confirm", "response" or "update"
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString confirmText READ confirmText NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString backText READ backText NOTIFY textsChanged FINAL)
+    Q_PROPERTY(bool closed READ isClosed NOTIFY closedChanged FINAL)
 public:
     enum class Kind { confirm, response, update };
 
@@ -93,7 +93,7 @@ class DialogCenter : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Dialogs)
     QML_SINGLETON
-    Q_PROPERTY(QList<QObject*> dialogs READ dialogObjects NOTIFY dialogsChanged)
+    Q_PROPERTY(QList<QObject*> dialogs READ dialogObjects NOTIFY dialogsChanged FINAL)
 public:
     // Not default-constructible on purpose: QML must take the one instance through create().
     explicit DialogCenter(QObject* parent);

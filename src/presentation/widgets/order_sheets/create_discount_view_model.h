@@ -19,17 +19,17 @@ class UserCubit;
 class CreateDiscountViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // The approving manager's id; empty when the signed-in user skipped the PIN.
-    Q_PROPERTY(QString managerId READ managerId WRITE setManagerId NOTIFY changed)
-    Q_PROPERTY(bool percent READ percent NOTIFY changed)
-    Q_PROPERTY(QString valueText READ valueText WRITE setValueText NOTIFY changed)
-    Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY changed)
-    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
+    Q_PROPERTY(QString managerId READ managerId WRITE setManagerId NOTIFY changed FINAL)
+    Q_PROPERTY(bool percent READ percent NOTIFY changed FINAL)
+    Q_PROPERTY(QString valueText READ valueText WRITE setValueText NOTIFY changed FINAL)
+    Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY changed FINAL)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT FINAL)
     // The keypad: its extra key ("." for a percentage, else the shop currency's) and money mode.
-    Q_PROPERTY(int functionKey READ functionKey NOTIFY changed)
-    Q_PROPERTY(bool money READ money NOTIFY changed)
-    Q_PROPERTY(QStringList suggestions READ suggestions CONSTANT)
+    Q_PROPERTY(int functionKey READ functionKey NOTIFY changed FINAL)
+    Q_PROPERTY(bool money READ money NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList suggestions READ suggestions CONSTANT FINAL)
 public:
     explicit CreateDiscountViewModel(QObject* parent = nullptr);
     CreateDiscountViewModel(std::shared_ptr<DiscountBloc> discounts, std::shared_ptr<OrderBloc> order,

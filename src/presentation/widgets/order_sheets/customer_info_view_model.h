@@ -10,7 +10,7 @@ namespace pos {
 class CustomerInfoViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString phoneError READ phoneError NOTIFY changed)
+    Q_PROPERTY(QString phoneError READ phoneError NOTIFY changed FINAL)
 public:
     explicit CustomerInfoViewModel(QObject* parent = nullptr) : QObject(parent) {}
     QString phoneError() const { return phoneError_; }

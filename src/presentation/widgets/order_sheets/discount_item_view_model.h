@@ -20,19 +20,19 @@ class UserCubit;
 class DiscountItemViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(QString managerId READ managerId WRITE setManagerId NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(QString managerId READ managerId WRITE setManagerId NOTIFY changed FINAL)
     // The cart line (its uuid in the active cart); setting it starts the fields from the line.
-    Q_PROPERTY(QString lineUuid READ lineUuid WRITE setLineUuid NOTIFY changed)
-    Q_PROPERTY(QString lineName READ lineName NOTIFY changed)
-    Q_PROPERTY(bool percent READ percent NOTIFY changed)
-    Q_PROPERTY(QString newPriceText READ newPriceText WRITE setNewPriceText NOTIFY changed)
-    Q_PROPERTY(QString discountText READ discountText WRITE setDiscountText NOTIFY changed)
+    Q_PROPERTY(QString lineUuid READ lineUuid WRITE setLineUuid NOTIFY changed FINAL)
+    Q_PROPERTY(QString lineName READ lineName NOTIFY changed FINAL)
+    Q_PROPERTY(bool percent READ percent NOTIFY changed FINAL)
+    Q_PROPERTY(QString newPriceText READ newPriceText WRITE setNewPriceText NOTIFY changed FINAL)
+    Q_PROPERTY(QString discountText READ discountText WRITE setDiscountText NOTIFY changed FINAL)
     // The field the keypad writes into: the discount (true) or the new price (false).
-    Q_PROPERTY(bool discountTarget READ discountTarget WRITE setDiscountTarget NOTIFY changed)
-    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
-    Q_PROPERTY(int functionKey READ functionKey NOTIFY changed)
-    Q_PROPERTY(bool money READ money NOTIFY changed)
+    Q_PROPERTY(bool discountTarget READ discountTarget WRITE setDiscountTarget NOTIFY changed FINAL)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT FINAL)
+    Q_PROPERTY(int functionKey READ functionKey NOTIFY changed FINAL)
+    Q_PROPERTY(bool money READ money NOTIFY changed FINAL)
 public:
     explicit DiscountItemViewModel(QObject* parent = nullptr);
     DiscountItemViewModel(std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user,

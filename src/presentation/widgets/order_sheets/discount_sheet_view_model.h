@@ -30,18 +30,18 @@ bool disabled(const Discount& d, bool hasItems, double subTotal, bool chosenManu
 class DiscountSheetViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(bool orderEdit READ orderEdit NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(bool orderEdit READ orderEdit NOTIFY changed FINAL)
     // Cards {id, name, value, description, chosen, disabled}: the manual discount first.
-    Q_PROPERTY(QVariantList discounts READ discounts NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString countText READ countText NOTIFY changed)
-    Q_PROPERTY(bool hasCoupon READ hasCoupon NOTIFY changed)
-    Q_PROPERTY(QString couponCode READ couponCode NOTIFY changed)
-    Q_PROPERTY(QString couponName READ couponName NOTIFY changed)
-    Q_PROPERTY(QString couponValue READ couponValue NOTIFY changed)
+    Q_PROPERTY(QVariantList discounts READ discounts NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasCoupon READ hasCoupon NOTIFY changed FINAL)
+    Q_PROPERTY(QString couponCode READ couponCode NOTIFY changed FINAL)
+    Q_PROPERTY(QString couponName READ couponName NOTIFY changed FINAL)
+    Q_PROPERTY(QString couponValue READ couponValue NOTIFY changed FINAL)
     // "Expiration date: " and the coupon's end with its time; empty when it has none.
-    Q_PROPERTY(QString couponExpiry READ couponExpiry NOTIFY changed)
+    Q_PROPERTY(QString couponExpiry READ couponExpiry NOTIFY changed FINAL)
 public:
     explicit DiscountSheetViewModel(QObject* parent = nullptr);
     DiscountSheetViewModel(std::shared_ptr<DiscountBloc> discounts, std::shared_ptr<OrderBloc> order,

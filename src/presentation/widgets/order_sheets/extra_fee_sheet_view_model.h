@@ -25,11 +25,11 @@ class ExtraFeeSheetViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // -1: the active cart's kind decides; 0: dine-in; 1: to-go.
-    Q_PROPERTY(int toGo READ toGo WRITE setToGo NOTIFY changed)
+    Q_PROPERTY(int toGo READ toGo WRITE setToGo NOTIFY changed FINAL)
     // Rows {id, value, name, chosen, fixed}.
-    Q_PROPERTY(QVariantList fees READ fees NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(QVariantList fees READ fees NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
 public:
     explicit ExtraFeeSheetViewModel(QObject* parent = nullptr);
     explicit ExtraFeeSheetViewModel(std::shared_ptr<CartBloc> carts, QObject* parent = nullptr);

@@ -54,9 +54,9 @@ namespace pos {
 class ReturnStockModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int multiplier READ multiplier WRITE setMultiplier NOTIFY changed)
+    Q_PROPERTY(int multiplier READ multiplier WRITE setMultiplier NOTIFY changed FINAL)
     // [{groupId, name, products: [{id, name, qty}]}]; empty: nothing is shown.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
 public:
     explicit ReturnStockModel(QObject* parent = nullptr);
     void setGroups(std::vector<OrderLinkedProductGroup> groups);

@@ -50,17 +50,17 @@ QString grossLabel(const std::optional<int>& itemQuantity);
 class OrderSummary : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double totalAmount MEMBER totalAmount_ NOTIFY changed)
-    Q_PROPERTY(int itemQuantity MEMBER itemQuantity_ NOTIFY changed)
-    Q_PROPERTY(double extraFee MEMBER extraFee_ NOTIFY changed)
-    Q_PROPERTY(double discountAmount MEMBER discountAmount_ NOTIFY changed)
-    Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
-    Q_PROPERTY(QString countText READ countText NOTIFY changed)
-    Q_PROPERTY(QString extraFeeText READ extraFeeText NOTIFY changed)
-    Q_PROPERTY(QString discountText READ discountText NOTIFY changed)
-    Q_PROPERTY(QString discountPlainText READ discountPlainText NOTIFY changed)
-    Q_PROPERTY(bool extraFeeLabelShown READ extraFeeLabelShown NOTIFY changed)
-    Q_PROPERTY(bool discountLabelShown READ discountLabelShown NOTIFY changed)
+    Q_PROPERTY(double totalAmount MEMBER totalAmount_ NOTIFY changed FINAL)
+    Q_PROPERTY(int itemQuantity MEMBER itemQuantity_ NOTIFY changed FINAL)
+    Q_PROPERTY(double extraFee MEMBER extraFee_ NOTIFY changed FINAL)
+    Q_PROPERTY(double discountAmount MEMBER discountAmount_ NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY changed FINAL)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
+    Q_PROPERTY(QString extraFeeText READ extraFeeText NOTIFY changed FINAL)
+    Q_PROPERTY(QString discountText READ discountText NOTIFY changed FINAL)
+    Q_PROPERTY(QString discountPlainText READ discountPlainText NOTIFY changed FINAL)
+    Q_PROPERTY(bool extraFeeLabelShown READ extraFeeLabelShown NOTIFY changed FINAL)
+    Q_PROPERTY(bool discountLabelShown READ discountLabelShown NOTIFY changed FINAL)
 public:
     // Its texts follow a change of language, whatever the figures do.
     explicit OrderSummary(QObject* parent = nullptr);
@@ -88,22 +88,22 @@ private:
 class PaymentSummary : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double grandTotal MEMBER grandTotal_ NOTIFY changed)
-    Q_PROPERTY(double subTotal MEMBER subTotal_ NOTIFY changed)
-    Q_PROPERTY(int itemQuantity MEMBER itemQuantity_ NOTIFY changed)
-    Q_PROPERTY(double taxAmount MEMBER taxAmount_ NOTIFY changed)
-    Q_PROPERTY(double extraFee MEMBER extraFee_ NOTIFY changed)
-    Q_PROPERTY(double discountAmount MEMBER discountAmount_ NOTIFY changed)
-    Q_PROPERTY(double tipAmount MEMBER tipAmount_ NOTIFY changed)
-    Q_PROPERTY(double unpaidAmount MEMBER unpaidAmount_ NOTIFY changed)
-    Q_PROPERTY(bool showUnpaid MEMBER showUnpaid_ NOTIFY changed)
-    Q_PROPERTY(QVariantList refunds MEMBER refunds_ NOTIFY changed)
-    Q_PROPERTY(double cashReceived MEMBER cashReceived_ NOTIFY changed)
-    Q_PROPERTY(double cashChange MEMBER cashChange_ NOTIFY changed)
+    Q_PROPERTY(double grandTotal MEMBER grandTotal_ NOTIFY changed FINAL)
+    Q_PROPERTY(double subTotal MEMBER subTotal_ NOTIFY changed FINAL)
+    Q_PROPERTY(int itemQuantity MEMBER itemQuantity_ NOTIFY changed FINAL)
+    Q_PROPERTY(double taxAmount MEMBER taxAmount_ NOTIFY changed FINAL)
+    Q_PROPERTY(double extraFee MEMBER extraFee_ NOTIFY changed FINAL)
+    Q_PROPERTY(double discountAmount MEMBER discountAmount_ NOTIFY changed FINAL)
+    Q_PROPERTY(double tipAmount MEMBER tipAmount_ NOTIFY changed FINAL)
+    Q_PROPERTY(double unpaidAmount MEMBER unpaidAmount_ NOTIFY changed FINAL)
+    Q_PROPERTY(bool showUnpaid MEMBER showUnpaid_ NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList refunds MEMBER refunds_ NOTIFY changed FINAL)
+    Q_PROPERTY(double cashReceived MEMBER cashReceived_ NOTIFY changed FINAL)
+    Q_PROPERTY(double cashChange MEMBER cashChange_ NOTIFY changed FINAL)
     // {key, label, value}
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
-    Q_PROPERTY(QString grossLabel READ grossLabel NOTIFY changed)
-    Q_PROPERTY(QString grossText READ grossText NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    Q_PROPERTY(QString grossLabel READ grossLabel NOTIFY changed FINAL)
+    Q_PROPERTY(QString grossText READ grossText NOTIFY changed FINAL)
 public:
     explicit PaymentSummary(QObject* parent = nullptr);
     ~PaymentSummary() override;

@@ -15,10 +15,10 @@ class PullRefreshController : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("owned by its list's view model")
     // "idle", "refreshing", "completed", "failed"
-    Q_PROPERTY(QString headerStatus READ headerStatus NOTIFY changed)
+    Q_PROPERTY(QString headerStatus READ headerStatus NOTIFY changed FINAL)
     // "idle", "loading", "canLoading", "noMore", "failed" (the kit's LoadMoreFooter reads these)
-    Q_PROPERTY(QString footerStatus READ footerStatus NOTIFY changed)
-    Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY changed)
+    Q_PROPERTY(QString footerStatus READ footerStatus NOTIFY changed FINAL)
+    Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY changed FINAL)
 public:
     explicit PullRefreshController(QObject* parent = nullptr);
 

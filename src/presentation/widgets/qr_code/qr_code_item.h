@@ -10,8 +10,8 @@ namespace pos {
 class QrCodeItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(bool valid READ valid NOTIFY textChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(bool valid READ valid NOTIFY textChanged FINAL)
 public:
     explicit QrCodeItem(QQuickItem* parent = nullptr);
     QString text() const { return text_; }

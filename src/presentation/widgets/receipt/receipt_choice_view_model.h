@@ -24,22 +24,22 @@ SendPrintCustomerTypeEvent receiptDeliveryEvent(const QString& orderId, DisplayR
 class ReceiptChoiceTexts : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString paymentSuccess READ paymentSuccess NOTIFY changed)
-    Q_PROPERTY(QString total READ total NOTIFY changed)
-    Q_PROPERTY(QString received READ received NOTIFY changed)
-    Q_PROPERTY(QString change READ change NOTIFY changed)
-    Q_PROPERTY(QString sms READ sms NOTIFY changed)
-    Q_PROPERTY(QString email READ email NOTIFY changed)
-    Q_PROPERTY(QString print READ print NOTIFY changed)
-    Q_PROPERTY(QString noReceipt READ noReceipt NOTIFY changed)
-    Q_PROPERTY(QString warningInfo READ warningInfo NOTIFY changed)
-    Q_PROPERTY(QString termsOfService READ termsOfService NOTIFY changed)
-    Q_PROPERTY(QString andSpace READ andSpace NOTIFY changed)
-    Q_PROPERTY(QString privacyPolicy READ privacyPolicy NOTIFY changed)
-    Q_PROPERTY(QString submit READ submit NOTIFY changed)
-    Q_PROPERTY(QString retry READ retry NOTIFY changed)
-    Q_PROPERTY(QString sending READ sending NOTIFY changed)
-    Q_PROPERTY(QString selectCountry READ selectCountry NOTIFY changed)
+    Q_PROPERTY(QString paymentSuccess READ paymentSuccess NOTIFY changed FINAL)
+    Q_PROPERTY(QString total READ total NOTIFY changed FINAL)
+    Q_PROPERTY(QString received READ received NOTIFY changed FINAL)
+    Q_PROPERTY(QString change READ change NOTIFY changed FINAL)
+    Q_PROPERTY(QString sms READ sms NOTIFY changed FINAL)
+    Q_PROPERTY(QString email READ email NOTIFY changed FINAL)
+    Q_PROPERTY(QString print READ print NOTIFY changed FINAL)
+    Q_PROPERTY(QString noReceipt READ noReceipt NOTIFY changed FINAL)
+    Q_PROPERTY(QString warningInfo READ warningInfo NOTIFY changed FINAL)
+    Q_PROPERTY(QString termsOfService READ termsOfService NOTIFY changed FINAL)
+    Q_PROPERTY(QString andSpace READ andSpace NOTIFY changed FINAL)
+    Q_PROPERTY(QString privacyPolicy READ privacyPolicy NOTIFY changed FINAL)
+    Q_PROPERTY(QString submit READ submit NOTIFY changed FINAL)
+    Q_PROPERTY(QString retry READ retry NOTIFY changed FINAL)
+    Q_PROPERTY(QString sending READ sending NOTIFY changed FINAL)
+    Q_PROPERTY(QString selectCountry READ selectCountry NOTIFY changed FINAL)
 public:
     using QObject::QObject;
     QString paymentSuccess() const;
@@ -66,25 +66,25 @@ class ReceiptChoiceViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the payment screen")
-    Q_PROPERTY(bool open READ isOpen NOTIFY changed)
-    Q_PROPERTY(bool hasTotal READ hasTotal NOTIFY changed)
-    Q_PROPERTY(bool hasReceived READ hasReceived NOTIFY changed)
-    Q_PROPERTY(QString total READ total NOTIFY changed)
-    Q_PROPERTY(QString received READ received NOTIFY changed)
-    Q_PROPERTY(QString change READ change NOTIFY changed)
+    Q_PROPERTY(bool open READ isOpen NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasTotal READ hasTotal NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasReceived READ hasReceived NOTIFY changed FINAL)
+    Q_PROPERTY(QString total READ total NOTIFY changed FINAL)
+    Q_PROPERTY(QString received READ received NOTIFY changed FINAL)
+    Q_PROPERTY(QString change READ change NOTIFY changed FINAL)
     // "sms" or "email" while the value sheet is open, else "".
-    Q_PROPERTY(QString valueType READ valueType NOTIFY changed)
-    Q_PROPERTY(QString valueTitle READ valueTitle NOTIFY changed)
-    Q_PROPERTY(QString valueHint READ valueHint NOTIFY changed)
-    Q_PROPERTY(QString value READ value NOTIFY changed)
-    Q_PROPERTY(bool valid READ valid NOTIFY changed)
-    Q_PROPERTY(QString validation READ validation NOTIFY changed)  // the field's message, "" when none
-    Q_PROPERTY(QString dialCode READ dialCode NOTIFY changed)
-    Q_PROPERTY(int country READ country NOTIFY changed)
-    Q_PROPERTY(QVariantList countries READ countries CONSTANT)  // [{label, value}]
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(QString failure READ failure NOTIFY changed)  // why the last choice did not go through
-    Q_PROPERTY(pos::ReceiptChoiceTexts* texts READ texts CONSTANT)
+    Q_PROPERTY(QString valueType READ valueType NOTIFY changed FINAL)
+    Q_PROPERTY(QString valueTitle READ valueTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString valueHint READ valueHint NOTIFY changed FINAL)
+    Q_PROPERTY(QString value READ value NOTIFY changed FINAL)
+    Q_PROPERTY(bool valid READ valid NOTIFY changed FINAL)
+    Q_PROPERTY(QString validation READ validation NOTIFY changed FINAL)  // the field's message, "" when none
+    Q_PROPERTY(QString dialCode READ dialCode NOTIFY changed FINAL)
+    Q_PROPERTY(int country READ country NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList countries READ countries CONSTANT FINAL)  // [{label, value}]
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    Q_PROPERTY(QString failure READ failure NOTIFY changed FINAL)  // why the last choice did not go through
+    Q_PROPERTY(pos::ReceiptChoiceTexts* texts READ texts CONSTANT FINAL)
 public:
     // The opener's delivery: `value` is the address or the dialled number ("" for print).
     using Deliver = std::function<void(DisplayReceiptType type, QString value)>;

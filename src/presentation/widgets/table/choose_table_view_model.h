@@ -25,15 +25,15 @@ class UserCubit;
 class ChooseTableViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString disableId READ disableId WRITE setDisableId NOTIFY changed)
-    Q_PROPERTY(QString selectedId READ selectedId WRITE setSelectedId NOTIFY changed)
-    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed)
+    Q_PROPERTY(QString disableId READ disableId WRITE setDisableId NOTIFY changed FINAL)
+    Q_PROPERTY(QString selectedId READ selectedId WRITE setSelectedId NOTIFY changed FINAL)
+    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed FINAL)
     // [{id, name, selected}] in the holder's order; empty: the sheet shows only the empty picture.
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed FINAL)
     // [{id, name, disabled, selected, circle}] of the tables shown.
-    Q_PROPERTY(QVariantList tables READ tables NOTIFY changed)
-    Q_PROPERTY(bool showMap READ showMap NOTIFY changed)
-    Q_PROPERTY(pos::FloorMap* floorMap READ floorMap CONSTANT)
+    Q_PROPERTY(QVariantList tables READ tables NOTIFY changed FINAL)
+    Q_PROPERTY(bool showMap READ showMap NOTIFY changed FINAL)
+    Q_PROPERTY(pos::FloorMap* floorMap READ floorMap CONSTANT FINAL)
 public:
     explicit ChooseTableViewModel(QObject* parent = nullptr);
     ChooseTableViewModel(std::shared_ptr<TableCubit> tables, std::shared_ptr<UserCubit> user, QObject* parent = nullptr);

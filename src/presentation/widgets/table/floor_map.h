@@ -15,7 +15,7 @@ namespace pos {
 
 class FloorMap : public QObject {
     Q_OBJECT
-    Q_PROPERTY(pos::Dashboard* dashboard READ dashboard CONSTANT)
+    Q_PROPERTY(pos::Dashboard* dashboard READ dashboard CONSTANT FINAL)
 public:
     // What an element's view draws for a table.
     using ChildMaker = std::function<QVariant(const TableInfo&)>;

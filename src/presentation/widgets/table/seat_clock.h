@@ -15,7 +15,7 @@ class SeatClock : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int minute READ minute NOTIFY minuteChanged)
+    Q_PROPERTY(int minute READ minute NOTIFY minuteChanged FINAL)
 public:
     static constexpr int kTickMs = 60000;
     explicit SeatClock(QObject* parent = nullptr);

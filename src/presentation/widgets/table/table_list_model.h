@@ -10,7 +10,7 @@ namespace pos {
 
 class TableListModel : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 public:
     using QAbstractListModel::QAbstractListModel;
     int count() const { return static_cast<int>(rows_.size()); }

@@ -33,17 +33,17 @@ struct PinEntryOptions {
 class PinEntry : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString type READ typeName CONSTANT)
-    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
-    Q_PROPERTY(QString hint READ hint NOTIFY textsChanged)
-    Q_PROPERTY(bool sheet READ sheet CONSTANT)
-    Q_PROPERTY(bool isDismissible READ isDismissible CONSTANT)
-    Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY pinChanged)
-    Q_PROPERTY(bool valid READ valid NOTIFY pinChanged)
-    Q_PROPERTY(bool hidden READ hidden WRITE setHidden NOTIFY hiddenChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY stateChanged)
-    Q_PROPERTY(bool closed READ isClosed NOTIFY closedChanged)
+    Q_PROPERTY(QString type READ typeName CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged FINAL)
+    Q_PROPERTY(QString hint READ hint NOTIFY textsChanged FINAL)
+    Q_PROPERTY(bool sheet READ sheet CONSTANT FINAL)
+    Q_PROPERTY(bool isDismissible READ isDismissible CONSTANT FINAL)
+    Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY pinChanged FINAL)
+    Q_PROPERTY(bool valid READ valid NOTIFY pinChanged FINAL)
+    Q_PROPERTY(bool hidden READ hidden WRITE setHidden NOTIFY hiddenChanged FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool closed READ isClosed NOTIFY closedChanged FINAL)
 public:
     using ErrorSink = std::function<void(const QString& message)>;
     using CloseSink = std::function<void(PinEntry* entry, std::optional<PinEntryResult> result)>;

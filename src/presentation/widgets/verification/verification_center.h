@@ -42,8 +42,8 @@ class VerificationCenter : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Verification)
     QML_SINGLETON
-    Q_PROPERTY(pos::PinEntry* current READ current NOTIFY currentChanged)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToastsObject NOTIFY toastsChanged)
+    Q_PROPERTY(pos::PinEntry* current READ current NOTIFY currentChanged FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToastsObject NOTIFY toastsChanged FINAL)
 public:
     // Not default-constructible on purpose: QML must take the one instance through create().
     explicit VerificationCenter(QObject* parent);

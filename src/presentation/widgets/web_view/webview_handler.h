@@ -21,11 +21,11 @@ namespace pos {
 class WebviewHandler : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool available READ available CONSTANT)
-    Q_PROPERTY(QObject* profile READ profile CONSTANT)
-    Q_PROPERTY(QString currentUrl READ currentUrl NOTIFY urlChanged)
-    Q_PROPERTY(bool disposed READ disposed NOTIFY disposedChanged)
-    Q_PROPERTY(QString unavailableText READ unavailableText CONSTANT)
+    Q_PROPERTY(bool available READ available CONSTANT FINAL)
+    Q_PROPERTY(QObject* profile READ profile CONSTANT FINAL)
+    Q_PROPERTY(QString currentUrl READ currentUrl NOTIFY urlChanged FINAL)
+    Q_PROPERTY(bool disposed READ disposed NOTIFY disposedChanged FINAL)
+    Q_PROPERTY(QString unavailableText READ unavailableText CONSTANT FINAL)
 public:
     enum Action { accept = 0, ignore = 1 };
     Q_ENUM(Action)

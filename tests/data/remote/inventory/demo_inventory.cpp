@@ -34,6 +34,10 @@ std::pair<int, QByteArray> DemoInventory::call(const QByteArray& method, const Q
 nlohmann::json DemoInventory::fault(const nlohmann::json& f) {
     return controlReplyData(call("POST", QStringLiteral("/__control/fault"), QByteArray::fromStdString(f.dump())));
 }
+int DemoInventory::release() {
+    const nlohmann::json released = controlReplyData(call("POST", QStringLiteral("/__control/release"), "{}"));
+    return released.is_number_integer() ? released.get<int>() : 0;
+}
 void DemoInventory::reset() { call("POST", QStringLiteral("/__control/reset"), "{}"); }
 nlohmann::json DemoInventory::requests() { return controlReplyData(call("GET", QStringLiteral("/__control/requests"))); }
 nlohmann::json DemoInventory::lastRequest() {

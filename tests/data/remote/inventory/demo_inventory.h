@@ -23,6 +23,8 @@ public:
     const QString& fixture() const { return fixture_; }
 
     nlohmann::json fault(const nlohmann::json& fault);
+    // Answers every request that a "hold" fault keeps waiting; answers how many there were.
+    int release();
     void reset();
     nlohmann::json requests();
     nlohmann::json lastRequest();

@@ -51,13 +51,16 @@ std::vector<QString> auditIds(const AuditListResult& page) {
     return ids;
 }
 
+// A stock page small enough that the fixture's warehouses span several of them.
+constexpr qint64 kSmallStockPage = 100;
+
 class AuditRepositoryTest : public test::DemoInventoryWire {
 protected:
     void SetUp() override {
         DemoInventoryWire::SetUp();
         if (HasFatalFailure()) return;
         list = std::make_unique<AuditRepositoryImpl>(*client);
-        detail = std::make_unique<AuditDetailRepositoryImpl>(*client);
+        detail = std::make_unique<AuditDetailRepositoryImpl>(*client, kSmallStockPage);
     }
     void answerOnce(const char* operation, const AuditJson& body) {
         service->fault({{"operationName", operation}, {"kind", "answer"}, {"body", body}, {"times", 1}});
@@ -321,26 +324,29 @@ TEST_F(AuditRepositoryTest, AWarehouseStockIsReadWholeWithTheNextPagesAskedAtOnc
     struct Case {
         const char* what;
         const char* warehouse;
+        qint64 page;  // the rows asked per page
         std::size_t rows;
         std::vector<qint64> starts;  // the pages asked, by their first row
     };
     // wh-main holds 3 rows of its own and 150 of the numbered series; wh-old 120.
     const Case cases[] = {
-        {"153 rows", "wh-main", 153, {0, 100, 200}},
-        {"120 rows", "wh-old", 120, {0, 100, 200}},
-        {"one row", "wh-bar", 1, {0}},
-        {"no such warehouse", "wh-none", 0, {0}},
+        {"153 rows", "wh-main", kSmallStockPage, 153, {0, 100, 200}},
+        {"120 rows", "wh-old", kSmallStockPage, 120, {0, 100, 200}},
+        {"one row", "wh-bar", kSmallStockPage, 1, {0}},
+        {"no such warehouse", "wh-none", kSmallStockPage, 0, {0}},
+        {"153 rows in the service's largest page", "wh-main", kAuditStockPage, 153, {0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         service->reset();
-        const auto rows = await(detail->getIngredientQuantityByWarehouseId(QString::fromLatin1(c.warehouse)));
+        AuditDetailRepositoryImpl paged(*client, c.page);
+        const auto rows = await(paged.getIngredientQuantityByWarehouseId(QString::fromLatin1(c.warehouse)));
         EXPECT_EQ(rows.size(), c.rows);
         std::vector<qint64> starts;
         for (const auto& request : service->requests()) {
             const auto variables = nlohmann::ordered_json::parse(request.value("body", std::string("{}")))["variables"];
             EXPECT_EQ(keysOf(variables), (std::vector<std::string>{"start", "limit", "warehouseId"}));
-            EXPECT_EQ(variables["limit"], kAuditStockPage);
+            EXPECT_EQ(variables["limit"], c.page);
             starts.push_back(variables["start"].get<qint64>());
         }
         std::sort(starts.begin(), starts.end());
@@ -383,7 +389,7 @@ TEST_F(AuditRepositoryTest, AStockReadThatFailsIsRaisedAndABackEndIgnoringTheSta
     }
     // The same full page again and again: read once, then the read stops.
     AuditJson page = AuditJson::array();
-    for (int i = 0; i < int(kAuditStockPage); ++i) {
+    for (int i = 0; i < int(kSmallStockPage); ++i) {
         page.push_back({{"inStockQty", 1},
                         {"lostQty", 0},
                         {"defectiveQty", 0},
@@ -398,7 +404,7 @@ TEST_F(AuditRepositoryTest, AStockReadThatFailsIsRaisedAndABackEndIgnoringTheSta
                     {"kind", "answer"},
                     {"body", {{"data", {{"getIngredientQuantityByWarehouseId", page}, {"__typename", "Query"}}}}}});
     const auto rows = await(detail->getIngredientQuantityByWarehouseId(QStringLiteral("wh-main")));
-    EXPECT_EQ(rows.size(), std::size_t(kAuditStockPage));
+    EXPECT_EQ(rows.size(), std::size_t(kSmallStockPage));
     EXPECT_EQ(requestCount(), 4u);  // the failure, the page, and the next two asked at once: repetitions
 }
 
@@ -422,8 +428,14 @@ TEST_F(AuditRepositoryTest, ALostDefectiveOrRequestedFigureTheBackEndDoesNotKnow
     for (const auto& [key, member] : figures) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(key) + ": " + c.what);
-            AuditJson row = {{"inStockQty", 2},     {"lostQty", 0.5},        {"defectiveQty", 0.5}, {"requestedQty", 0.5},
-                             {"ingredient", nullptr}, {"ingredientId", "ing-x"}, {"measureUnitCode", "kg"}, {"ratio", 1},
+            AuditJson row = {{"inStockQty", 2},
+                             {"lostQty", 0.5},
+                             {"defectiveQty", 0.5},
+                             {"requestedQty", 0.5},
+                             {"ingredient", nullptr},
+                             {"ingredientId", "ing-x"},
+                             {"measureUnitCode", "kg"},
+                             {"ratio", 1},
                              {"__typename", "IngredientQuantity"}};
             if (c.figure == "absent")
                 row.erase(key);

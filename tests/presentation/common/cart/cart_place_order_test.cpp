@@ -9,6 +9,8 @@
 #include "presentation/common/cart/cart_error.h"
 #include "presentation/common/cart/cart_requests.h"
 #include "presentation/features/cart/cart_view_model.h"
+#include "presentation/features/payment/gift_card_sale_view_model.h"
+#include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/catalog/customer_list_view_model.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 
@@ -301,6 +303,45 @@ TEST(CartClear, ClearingAfterPlacingStartsAFreshSaleAndForgetsTheOrder) {
 
 enum class UnconfirmedOutcome { taken, placedAnew, leftForLater };
 
+struct UnconfirmedCase {
+    const char* name;
+    std::vector<PlacedCandidate> found;
+    std::vector<bool> answers;  // Confirm (true) or the other button, one per question asked
+    UnconfirmedOutcome outcome;
+};
+
+// Answers the questions the view asks about a placement the back office did not confirm, one per
+// answer of the case, reading each as the cashier does.
+void answerUnconfirmedQuestions(const UnconfirmedCase& c, const std::function<void()>& settle) {
+    DialogCenter& dialogs = DialogCenter::instance();
+    for (std::size_t i = 0; i < c.answers.size(); ++i) {
+        ASSERT_TRUE(waitUntil([&] { return dialogs.top() != nullptr; })) << "question " << i;
+        DialogEntry* question = dialogs.top();
+        EXPECT_EQ(question->title(), S::current().orderNotConfirmed());
+        const QString message = question->message();
+        EXPECT_TRUE(message.contains(QStringLiteral(": 1 × Cà phê"))) << message.toStdString();
+        // The one order that may be the sale is offered as it; the list names every order
+        // found, another cart's marked as such, and that one is never offered as this sale.
+        const bool asksIfItIsThis = question->confirmText() == S::current().itIsThisSale();
+        bool anotherCarts = false;
+        for (const PlacedCandidate& found : c.found) {
+            const bool listed = message.contains(QStringLiteral("#%1 at ").arg(*found.number));
+            EXPECT_EQ(listed, !asksIfItIsThis || !found.heldElsewhere) << found.orderId.toStdString();
+            anotherCarts = anotherCarts || found.heldElsewhere;
+        }
+        EXPECT_EQ(message.contains(QStringLiteral("(another cart's order)")), !asksIfItIsThis && anotherCarts);
+        if (c.answers[i])
+            question->confirm();
+        else
+            question->back();
+        QCoreApplication::processEvents();  // the view resumes from the event loop after a close
+        settle();
+    }
+    EXPECT_EQ(dialogs.top(), nullptr) << "no further question";
+}
+
+// Each case as the selling cart and as the gift-card sale meet it: the same questions, and the
+// same outcome on the back office.
 TEST(CartUnconfirmedPlacement, TheCashierSeesTheOrdersFoundAndDecides) {
     PlacedCandidate earlier;
     earlier.orderId = QStringLiteral("o-41");
@@ -311,77 +352,96 @@ TEST(CartUnconfirmedPlacement, TheCashierSeesTheOrdersFoundAndDecides) {
     otherCart.orderId = QStringLiteral("o-42");
     otherCart.number = 42;
     otherCart.heldElsewhere = true;
-    struct Case {
-        const char* name;
-        std::vector<PlacedCandidate> found;
-        std::vector<bool> answers;  // Confirm (true) or the other button, one per question asked
-        UnconfirmedOutcome outcome;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<UnconfirmedCase> cases = {
         {"one order, and it is this sale", {earlier}, {true}, UnconfirmedOutcome::taken},
         {"one order of another sale", {earlier}, {false, true}, UnconfirmedOutcome::placedAnew},
         {"another cart's order beside it, not now", {otherCart, earlier}, {false, false}, UnconfirmedOutcome::leftForLater},
         {"only another cart's order", {otherCart}, {true}, UnconfirmedOutcome::placedAnew},
     };
-    DialogCenter& dialogs = DialogCenter::instance();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        dialogs.dismissAll();
-        // A dine-in sale at its table: once placed, the cart view clears it and stays.
-        CartFixture f(shopOffering(true, false, CartType::dineIn));
-        f.bloc->add(UpdateTableEvent{table("t1")});
-        f.addLine(product(QStringLiteral("p-1"), 1200));
+    // What a view's holder did, for the outcome of a case.
+    struct Seen {
         std::vector<QString> placedOrders;
-        Subscription placedSub = f.bloc->listen([&](const CartState& s) {
-            if (s.status == CartStatus::success && s.order) placedOrders.push_back(s.order->orderId.value_or(QString()));
-        });
-        f.backEnd->placeScript.push_back({[]() -> BaseResponse<PlaceOrderRes> {
-            throw net::HttpClientFailure(net::FailureKind::connectionError, QStringLiteral("reset"));
-        }});
-        f.backEnd->lookupAfterLoss = [&c] { return PlacementLookup{c.found}; };
-        CartViewModel view(f.bloc, nullptr, nullptr, new CustomerListViewModel(nullptr, false));
-        view.placeOrder();
-        for (std::size_t i = 0; i < c.answers.size(); ++i) {
-            ASSERT_TRUE(waitUntil([&] { return dialogs.top() != nullptr; })) << "question " << i;
-            DialogEntry* question = dialogs.top();
-            EXPECT_EQ(question->title(), S::current().orderNotConfirmed());
-            const QString message = question->message();
-            EXPECT_TRUE(message.contains(QStringLiteral(": 1 × Cà phê"))) << message.toStdString();
-            // The one order that may be the sale is offered as it; the list names every order
-            // found, another cart's marked as such, and that one is never offered as this sale.
-            const bool asksIfItIsThis = question->confirmText() == S::current().itIsThisSale();
-            bool anotherCarts = false;
-            for (const PlacedCandidate& found : c.found) {
-                const bool listed = message.contains(QStringLiteral("#%1 at ").arg(*found.number));
-                EXPECT_EQ(listed, !asksIfItIsThis || !found.heldElsewhere) << found.orderId.toStdString();
-                anotherCarts = anotherCarts || found.heldElsewhere;
-            }
-            EXPECT_EQ(message.contains(QStringLiteral("(another cart's order)")), !asksIfItIsThis && anotherCarts);
-            if (c.answers[i])
-                question->confirm();
-            else
-                question->back();
-            QCoreApplication::processEvents();  // the view resumes from the event loop after a close
-            f.settle();
-        }
-        EXPECT_EQ(dialogs.top(), nullptr) << "no further question";
-        const CartState& s = f.bloc->state();
+        std::size_t placeCalls = 0;
+        std::size_t lookupCalls = 0;
+        QString error;
+        bool failed = false;
+    };
+    const auto expectOutcome = [](const UnconfirmedCase& c, const Seen& seen, const QString& newOrder) {
         switch (c.outcome) {
         case UnconfirmedOutcome::taken:
-            EXPECT_EQ(placedOrders, std::vector<QString>{QStringLiteral("o-41")});
-            EXPECT_EQ(f.backEnd->placeCalls.size(), 1u) << "nothing sent again";
+            EXPECT_EQ(seen.placedOrders, std::vector<QString>{QStringLiteral("o-41")});
+            EXPECT_EQ(seen.placeCalls, 1u) << "nothing sent again";
             break;
         case UnconfirmedOutcome::placedAnew:
-            EXPECT_EQ(placedOrders, std::vector<QString>{QStringLiteral("order-1")});
-            EXPECT_EQ(f.backEnd->placeCalls.size(), 2u);
-            EXPECT_EQ(f.backEnd->lookupCalls.size(), 2u) << "looked up once more before sending again";
+            EXPECT_EQ(seen.placedOrders, std::vector<QString>{newOrder});
+            EXPECT_EQ(seen.placeCalls, 2u);
+            EXPECT_EQ(seen.lookupCalls, 2u) << "looked up once more before sending again";
             break;
         case UnconfirmedOutcome::leftForLater:
-            EXPECT_TRUE(placedOrders.empty());
-            EXPECT_EQ(s.status, CartStatus::failure);
-            EXPECT_EQ(s.error, QStringLiteral("order_not_confirmed"));
-            EXPECT_EQ(f.backEnd->placeCalls.size(), 1u);
+            EXPECT_TRUE(seen.placedOrders.empty());
+            EXPECT_TRUE(seen.failed);
+            EXPECT_EQ(seen.error, QStringLiteral("order_not_confirmed"));
+            EXPECT_EQ(seen.placeCalls, 1u);
             break;
+        }
+    };
+    const auto connectionLost = []() -> BaseResponse<PlaceOrderRes> {
+        throw net::HttpClientFailure(net::FailureKind::connectionError, QStringLiteral("reset"));
+    };
+    DialogCenter& dialogs = DialogCenter::instance();
+    for (const UnconfirmedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            SCOPED_TRACE("the selling cart");
+            dialogs.dismissAll();
+            // A dine-in sale at its table: once placed, the cart view clears it and stays.
+            CartFixture f(shopOffering(true, false, CartType::dineIn));
+            f.bloc->add(UpdateTableEvent{table("t1")});
+            f.addLine(product(QStringLiteral("p-1"), 1200));
+            Seen seen;
+            Subscription placedSub = f.bloc->listen([&](const CartState& s) {
+                if (s.status == CartStatus::success && s.order) seen.placedOrders.push_back(s.order->orderId.value_or(QString()));
+            });
+            f.backEnd->placeScript.push_back({connectionLost});
+            f.backEnd->lookupAfterLoss = [&c] { return PlacementLookup{c.found}; };
+            CartViewModel view(f.bloc, nullptr, nullptr, new CustomerListViewModel(nullptr, false));
+            view.placeOrder();
+            answerUnconfirmedQuestions(c, [&f] { f.settle(); });
+            seen.placeCalls = f.backEnd->placeCalls.size();
+            seen.lookupCalls = f.backEnd->lookupCalls.size();
+            seen.error = f.bloc->state().error;
+            seen.failed = f.bloc->state().status == CartStatus::failure;
+            expectOutcome(c, seen, QStringLiteral("order-1"));
+        }
+        {
+            SCOPED_TRACE("the gift-card sale");
+            dialogs.dismissAll();
+            auto backEnd = std::make_shared<FakeGCCartInteractor>();
+            auto bloc = std::make_shared<GCCartBloc>(backEnd);
+            const auto settle = [&bloc] { waitUntil([&] { return bloc->runningHandlers() == 0; }); };
+            GiftCard card;
+            card.id = QStringLiteral("gc-50");
+            card.name = QStringLiteral("Thẻ quà tặng 50");
+            card.price = 5000;
+            card.balance = 5000;
+            card.quantity = 1;
+            bloc->add(AddItemGCEvent{card, false});
+            settle();
+            Seen seen;
+            Subscription placedSub = bloc->listen([&](const GCCartState& s) {
+                if (s.status == GCCartStatus::success && s.order) seen.placedOrders.push_back(s.order->orderId.value_or(QString()));
+            });
+            backEnd->placeScript.push_back({connectionLost});
+            backEnd->lookupAfterLoss = [&c] { return PlacementLookup{c.found}; };
+            GiftCardSaleViewModel view(nullptr, bloc, nullptr, nullptr);
+            view.placeOrder();
+            answerUnconfirmedQuestions(c, settle);
+            seen.placeCalls = backEnd->placeCalls.size();
+            seen.lookupCalls = backEnd->lookupCalls.size();
+            // A placed sale empties the gift-card cart at once; one left for later keeps its state.
+            seen.error = bloc->state().error;
+            seen.failed = bloc->state().status == GCCartStatus::failure;
+            expectOutcome(c, seen, QStringLiteral("gc-order-1"));
         }
     }
     dialogs.dismissAll();

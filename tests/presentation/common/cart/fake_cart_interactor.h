@@ -146,9 +146,10 @@ public:
     std::function<std::optional<QString>()> placedAfterLoss = []() -> std::optional<QString> {
         throw std::runtime_error("the order history could not be read");
     };
+    std::function<PlacementLookup()> lookupAfterLoss{};
     QCoro::Task<PlacementLookup> findPlacedOrder(PlaceOrderRequest r, DateTime, std::vector<QString>) override {
         lookupCalls.push_back(std::move(r));
-        co_return lookupOf(placedAfterLoss());
+        co_return lookupAfterLoss ? lookupAfterLoss() : lookupOf(placedAfterLoss());
     }
 };
 

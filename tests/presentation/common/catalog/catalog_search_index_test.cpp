@@ -66,9 +66,19 @@ TEST(CatalogSaleHoursTest, TheGridOffersWhatIsInItsHoursInTheShopsZone) {
     };
     const QString newYork = QStringLiteral("America/New_York");  // UTC-5 in March before the 10th
     const QString saigon = QStringLiteral("Asia/Ho_Chi_Minh");   // UTC+7
+    // E: an unreadable range is passed over for the next one; F: the first entry for the day
+    // decides, here the every-day one before Monday's own; G: an entry without a weekday is no
+    // day's.
+    Product e = withHours("E", 1, "9h", "10h");
+    e.openingHours[0].timeRanges.push_back(test::range("09:30", "10:30", std::nullopt));
+    Product f = withHours("F", 99, "12:00", "13:00");
+    f.openingHours.push_back(withHours("F", 1, "09:00", "11:00").openingHours[0]);
+    Product g = withHours("G", 1, "00:00", "23:59");
+    g.openingHours[0].type.reset();
     ProductState s;
-    s.products = ProductList(std::vector<Product>{withHours("A", std::nullopt), withHours("B", 1, "09:00", "11:00"),
-                                                  withHours("C", 0, "23:00", "23:59"), withHours("D", 99, "08:00", "22:00")});
+    s.products =
+        ProductList(std::vector<Product>{withHours("A", std::nullopt), withHours("B", 1, "09:00", "11:00"),
+                                         withHours("C", 0, "23:00", "23:59"), withHours("D", 99, "08:00", "22:00"), e, f, g});
     s.status = ProductStatus::success;
     struct Case {
         std::optional<QString> zone;
@@ -76,13 +86,14 @@ TEST(CatalogSaleHoursTest, TheGridOffersWhatIsInItsHoursInTheShopsZone) {
         QStringList offered;
     };
     const std::vector<Case> cases{
-        {newYork, DateTime::utcOf(2024, 3, 4, 15, 0), {"A", "B", "D"}},               // Monday 10:00 there
-        {newYork, DateTime::utcOf(2024, 3, 4, 15, 0, 40), {"A", "B", "D"}},           // the same minute
-        {newYork, DateTime::utcOf(2024, 3, 4, 16, 1), {"A", "D"}},                    // Monday 11:01
-        {newYork, DateTime::utcOf(2024, 3, 4, 4, 30), {"A", "C"}},                    // still Sunday 23:30
-        {saigon, DateTime::utcOf(2024, 3, 4, 4, 31), {"A", "D"}},                     // Monday 11:31
-        {std::nullopt, DateTime::utcOf(2024, 3, 4, 4, 32), {"A", "B", "C", "D"}},     // no zone: always
-        {QStringLiteral("Mars/Olympus"), DateTime::utcOf(2024, 3, 4, 4, 33), {"A"}},  // unknown: never
+        {newYork, DateTime::utcOf(2024, 3, 4, 15, 0), {"A", "B", "D", "E"}},                      // Monday 10:00 there
+        {newYork, DateTime::utcOf(2024, 3, 4, 15, 0, 40), {"A", "B", "D", "E"}},                  // the same minute
+        {newYork, DateTime::utcOf(2024, 3, 4, 16, 1), {"A", "D"}},                                // Monday 11:01
+        {newYork, DateTime::utcOf(2024, 3, 4, 4, 30), {"A", "C"}},                                // still Sunday 23:30
+        {saigon, DateTime::utcOf(2024, 3, 4, 4, 31), {"A", "D"}},                                 // Monday 11:31
+        {saigon, DateTime::utcOf(2024, 3, 4, 5, 30), {"A", "D", "F"}},                            // Monday 12:30
+        {std::nullopt, DateTime::utcOf(2024, 3, 4, 4, 32), {"A", "B", "C", "D", "E", "F", "G"}},  // no zone: always
+        {QStringLiteral("Mars/Olympus"), DateTime::utcOf(2024, 3, 4, 4, 33), {"A"}},              // unknown: never
     };
     for (const Case& c : cases) {
         test::ScopedFakeClock clock(c.nowUtc.toLocal());

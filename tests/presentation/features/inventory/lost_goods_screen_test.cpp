@@ -1,15 +1,16 @@
-// The lost-goods list on screen against the demo inventory service, tapped through the window:
-// the first page and the pages after it as the list scrolls to its end, a failed first or later
-// page marked as failed and asked for again, the name search after its pause (an emptied one sent
+// The lost-goods list on screen against the demo inventory service, tapped through the window: the
+// first page and the pages after it as the list scrolls to its end, a failed first or later page
+// marked as failed and asked for again, the name search after its pause (an emptied one sent
 // empty), the warehouse filter and its clear mark, a deleted warehouse struck through, a report
 // without a unit name or a creation time, the transaction sheet (and a report with none), the
 // balance sheet (at, below and above the lost quantity, refused text, a refusal of the back end
-// shown in the service's words), the create sheet (several rows booked in their units and ratios,
-// the refusals of an incomplete form, another warehouse emptying the rows, a partial failure shown
-// in the service's words whose retry sends only the failed row, a refusal without words shown as a
-// failure, every tap taken while it books); under the window's layers, the loading overlay taking
-// every tap, key and press beside an open sheet and a question asked from the sheet answered above
-// it; pictures on both canvases in English, Spanish and Vietnamese.
+// shown in the service's words, a partial balance leaving the rest on the row and in the sheet),
+// the create sheet (several rows booked in their units and ratios, the refusals of an incomplete
+// form, another warehouse emptying the rows, a partial failure shown in the service's words whose
+// retry sends only the failed row, a refusal without words shown as a failure, every tap taken
+// while it books); under the window's layers, the loading overlay taking every tap, key and press
+// beside an open sheet and a question asked from the sheet answered above it; pictures on both
+// canvases in English, Spanish and Vietnamese.
 #include "presentation/features/inventory/blocs/lost_goods/lost_goods_cubit.h"
 #include "presentation/features/inventory/screens/audit/widget/audit_quick_add_model.h"
 #include "presentation/features/inventory/screens/audit/widget/ingredient_item_modifier_model.h"
@@ -348,18 +349,57 @@ TEST_F(LostGoodsScreenTest, TheFirstPageThenMoreAsTheListReachesItsEndAndAFailed
     EXPECT_NE(footerStatus(), QStringLiteral("noMore"));
 }
 
-TEST_F(LostGoodsScreenTest, AFailedFirstPageIsMarkedAndATapOnTheMarkAsksAgain) {
+TEST_F(LostGoodsScreenTest, AFailedFirstPageSaysWhatFailedAndItsRetryShowsProgress) {
+    for (const auto& c : test::kCanvases)
+        for (const auto& l : kLostLanguages) {
+            SCOPED_TRACE(std::string(c.name) + " " + l.tag);
+            service->reset();
+            failOnce("GetLostReports");
+            open(c, l.code, false);
+            ASSERT_TRUE(ui->waitFor([&] { return vm() && vm()->loadFailed(); }, 10000));
+            ASSERT_TRUE(ui->settle());
+            const S& s = S::current();
+            QQuickItem* what = ui->findVisible(QStringLiteral("lostGoodsErrorWhat"));
+            ASSERT_NE(what, nullptr);
+            EXPECT_EQ(what->property("text").toString(), s.invLostGoodsLoadFailed());
+            EXPECT_EQ(ui->findVisible(QStringLiteral("lostGoodsPullText")), nullptr) << "the error view alone says it";
+            EXPECT_EQ(vm()->rowCount(), 0);
+            EXPECT_FALSE(shot(QStringLiteral("load-failed"), l.tag).isEmpty());
+
+            // Re-try: the button turns into a spinner until the page answers.
+            service->fault({{"operationName", "GetLostReports"}, {"kind", "hold"}, {"times", 1}});
+            const auto asked = sent("GetLostReports").size();
+            ASSERT_TRUE(tap("lostGoodsRetry"));
+            ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() > asked; }));
+            ASSERT_TRUE(ui->waitForFrame());
+            QQuickItem* retry = ui->findVisible(QStringLiteral("lostGoodsRetry"));
+            ASSERT_NE(retry, nullptr);
+            EXPECT_TRUE(retry->property("loading").toBool());
+            EXPECT_FALSE(retry->property("interactive").toBool()) << "a second tap asks nothing";
+            EXPECT_EQ(service->release(), 1);
+            ASSERT_TRUE(ui->waitFor([&] { return headerStatus() == QLatin1String("completed"); }, 10000));
+            ASSERT_TRUE(ui->waitForFrame());
+            EXPECT_FALSE(vm()->loadFailed());
+            EXPECT_EQ(ui->findVisible(QStringLiteral("lostGoodsError")), nullptr);
+            EXPECT_EQ(shownIds(), (std::vector<QString>{"lost-1", "lost-2"}));
+            ASSERT_NE(row("lost-1"), nullptr);
+        }
+}
+
+TEST_F(LostGoodsScreenTest, AFailedPullWithReportsOnShowKeepsThemAndOnlyMarksThePull) {
+    open(test::kDesktopCanvas);
     failOnce("GetLostReports");
-    open(test::kDesktopCanvas, "en_US", false);
+    vm()->pullDown();
     ASSERT_TRUE(ui->waitFor([&] { return headerStatus() == QLatin1String("failed"); }));
     ASSERT_TRUE(ui->settle());
+    EXPECT_FALSE(vm()->loadFailed());
+    EXPECT_EQ(ui->findVisible(QStringLiteral("lostGoodsError")), nullptr);
     QQuickItem* mark = ui->findVisible(QStringLiteral("lostGoodsPullText"));
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->property("text").toString(), S::current().loadFail());
-    EXPECT_EQ(vm()->rowCount(), 0);
-    ASSERT_TRUE(tap("lostGoodsRetry"));
-    ASSERT_TRUE(ui->waitFor([&] { return headerStatus() == QLatin1String("completed"); }));
     EXPECT_EQ(shownIds(), (std::vector<QString>{"lost-1", "lost-2"}));
+    ASSERT_TRUE(tap("lostGoodsPullRetry"));
+    ASSERT_TRUE(ui->waitFor([&] { return headerStatus() == QLatin1String("completed"); }));
 }
 
 TEST_F(LostGoodsScreenTest, TheSearchWaitsForItsPauseAndTheWarehouseFilterClearsToAll) {
@@ -551,6 +591,52 @@ TEST_F(LostGoodsScreenTest, ABalanceTheBackEndRefusesKeepsTheSheetAndADeletedWar
     toast = lastToastAfter(toasts);
     EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().pleaseFillInAllRequiredFields());
     EXPECT_EQ(sent("CreateLostReport").size(), 2u) << "the other terminal's and the refused one only";
+}
+
+TEST_F(LostGoodsScreenTest, APartialBalanceLeavesTheRestOnTheRowAndTheSheetTakesNoMoreThanIt) {
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        service->reset();
+        LostScreenJson reports = service->state(QStringLiteral("tenant-demo"))["lostReports"];
+        reports.push_back({{"id", "lost-milk"}, {"ingredientId", "ing-milk"}, {"warehouseId", "wh-main"}, {"qtyLost", 5},
+                           {"status", "lost"}, {"createdByName", "Minh"}, {"measureUnitCode", "l"}, {"ratio", 1},
+                           {"createdAt", "2026-03-08T02:00:00.000Z"}});
+        service->seed(QStringLiteral("tenant-demo"), {{"lostReports", reports}});
+        open(c);
+        EXPECT_EQ(textIn("lost-milk", "lostQuantityValue"), QStringLiteral("5"));
+        // Typed into the balance sheet, then Completed: the answer of the sheet.
+        const auto balance = [&](const char* typed) {
+            EXPECT_TRUE(openBalance("lost-milk"));
+            EXPECT_TRUE(tap("lostBalanceQuantity"));
+            ui->type(QString::fromLatin1(typed));
+            const int toasts = lastToastId();
+            EXPECT_TRUE(tap("lostBalanceCompleted"));
+            return lastToastAfter(toasts).value(QStringLiteral("message")).toString();
+        };
+        const S& s = S::current();
+
+        // 3 of 5 made up: the list reloads and the row reads what is still lost.
+        ASSERT_EQ(balance("3"), s.updateSuccessfully());
+        ASSERT_TRUE(ui->waitFor([&] { return textIn("lost-milk", "lostQuantityValue") == QLatin1String("2"); }, 10000));
+        EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), 27);
+
+        // The sheet now offers 2 and refuses 3 without sending anything.
+        EXPECT_EQ(balance("3"), s.pleaseFillInAllRequiredFields());
+        EXPECT_EQ(ui->findVisible(QStringLiteral("lostBalanceLost"))->property("text").toString(), QStringLiteral("Lost: 2 Litre"));
+        EXPECT_EQ(sent("CreateLostReport").size(), 1u);
+        closeSheetOutside();
+        ASSERT_TRUE(ui->waitFor([&] { return balanceSheet() == nullptr; }));
+
+        // The rest made up: the row reads 0 and the sheet takes nothing more.
+        ASSERT_EQ(balance("2"), s.updateSuccessfully());
+        ASSERT_TRUE(ui->waitFor([&] { return textIn("lost-milk", "lostQuantityValue") == QLatin1String("0"); }, 10000));
+        EXPECT_EQ(balance("0.1"), s.pleaseFillInAllRequiredFields());
+        EXPECT_EQ(sent("CreateLostReport").size(), 2u);
+        EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), 29);
+        EXPECT_EQ(textIn("lost-1", "lostQuantityValue"), QStringLiteral("1")) << "another ingredient's loss is untouched";
+        closeSheetOutside();
+        ASSERT_TRUE(ui->waitFor([&] { return balanceSheet() == nullptr; }));
+    }
 }
 
 TEST_F(LostGoodsScreenTest, ALostQuantityFormatsLikeADecimalInTheTransactionSheet) {

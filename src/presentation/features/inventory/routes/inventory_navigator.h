@@ -21,9 +21,9 @@ class InventoryNavigator : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The inventory root screen makes its navigator")
-    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
-    Q_PROPERTY(QString currentName READ currentName NOTIFY stackChanged)
-    Q_PROPERTY(QStringList names READ names NOTIFY stackChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged FINAL)
+    Q_PROPERTY(QString currentName READ currentName NOTIFY stackChanged FINAL)
+    Q_PROPERTY(QStringList names READ names NOTIFY stackChanged FINAL)
 public:
     explicit InventoryNavigator(std::function<bool()> isSmallDevice, QObject* parent = nullptr);
     ~InventoryNavigator() override;

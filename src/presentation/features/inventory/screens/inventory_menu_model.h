@@ -15,10 +15,10 @@ namespace pos::inventory {
 class InventoryMenuModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool small READ small WRITE setSmall NOTIFY changed)
-    Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY changed)
+    Q_PROPERTY(bool small READ small WRITE setSmall NOTIFY changed FINAL)
+    Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY changed FINAL)
     // [{title, entries: [{key, title, icon, route, enabled, active}]}]
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed FINAL)
 public:
     explicit InventoryMenuModel(QObject* parent = nullptr);
 

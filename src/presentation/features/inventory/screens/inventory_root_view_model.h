@@ -18,10 +18,10 @@ class InventoryRootViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The layout: set by the screen from the window's small-device flag before `start`.
-    Q_PROPERTY(bool small READ small WRITE setSmall NOTIFY smallChanged)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
-    Q_PROPERTY(pos::inventory::InventoryNavigator* navigator READ navigator CONSTANT)
-    Q_PROPERTY(bool sidebarVisible READ sidebarVisible WRITE setSidebarVisible NOTIFY sidebarVisibleChanged)
+    Q_PROPERTY(bool small READ small WRITE setSmall NOTIFY smallChanged FINAL)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged FINAL)
+    Q_PROPERTY(pos::inventory::InventoryNavigator* navigator READ navigator CONSTANT FINAL)
+    Q_PROPERTY(bool sidebarVisible READ sidebarVisible WRITE setSidebarVisible NOTIFY sidebarVisibleChanged FINAL)
 public:
     explicit InventoryRootViewModel(QObject* parent = nullptr);
     ~InventoryRootViewModel() override;

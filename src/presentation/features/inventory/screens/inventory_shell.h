@@ -20,8 +20,8 @@ class InventoryShell : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool hasSidebar READ hasSidebar NOTIFY changed)
-    Q_PROPERTY(bool sidebarVisible READ sidebarVisible NOTIFY changed)
+    Q_PROPERTY(bool hasSidebar READ hasSidebar NOTIFY changed FINAL)
+    Q_PROPERTY(bool sidebarVisible READ sidebarVisible NOTIFY changed FINAL)
 public:
     static InventoryShell* create(QQmlEngine*, QJSEngine*);
     static InventoryShell& instance();

@@ -32,9 +32,9 @@ public:
 class DecimalInputFilter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int decimalRange READ decimalRange WRITE setDecimalRange NOTIFY decimalRangeChanged)
-    Q_PROPERTY(QString text READ text NOTIFY textChanged)
-    Q_PROPERTY(int cursorPosition READ cursorPosition NOTIFY textChanged)
+    Q_PROPERTY(int decimalRange READ decimalRange WRITE setDecimalRange NOTIFY decimalRangeChanged FINAL)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged FINAL)
+    Q_PROPERTY(int cursorPosition READ cursorPosition NOTIFY textChanged FINAL)
 public:
     explicit DecimalInputFilter(QObject* parent = nullptr) : QObject(parent) {}
 

@@ -78,12 +78,12 @@ private:
 class ConfirmQuantitySheetModel : public QObject, public BaseStatefulWidget {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
-    Q_PROPERTY(QAbstractItemModel* lines READ lines CONSTANT)
-    Q_PROPERTY(int count READ count NOTIFY changed)
-    Q_PROPERTY(bool isFormWarehouse READ isFormWarehouse NOTIFY changed)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
+    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
+    Q_PROPERTY(QAbstractItemModel* lines READ lines CONSTANT FINAL)
+    Q_PROPERTY(int count READ count NOTIFY changed FINAL)
+    Q_PROPERTY(bool isFormWarehouse READ isFormWarehouse NOTIFY changed FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed FINAL)
 public:
     explicit ConfirmQuantitySheetModel(QObject* parent = nullptr);
     ~ConfirmQuantitySheetModel() override;

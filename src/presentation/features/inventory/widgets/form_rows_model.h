@@ -11,7 +11,7 @@ namespace pos::inventory {
 
 class FormRowsModel : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 public:
     enum Role { RowRole = Qt::UserRole + 1 };
 

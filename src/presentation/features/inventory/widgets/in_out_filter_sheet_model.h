@@ -22,20 +22,20 @@ class InOutFilterSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The page's InvInOutMobileBloc and the section's InventoryCubit.
-    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
-    Q_PROPERTY(QObject* inventory READ inventory WRITE setInventory NOTIFY inventoryChanged)
-    Q_PROPERTY(QString rangeText READ rangeText NOTIFY changed)
-    Q_PROPERTY(QString codeText READ codeText NOTIFY blocChanged)
-    Q_PROPERTY(QString ingredientText READ ingredientText NOTIFY blocChanged)
-    Q_PROPERTY(QVariantList typeOptions READ typeOptions CONSTANT)
+    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged FINAL)
+    Q_PROPERTY(QObject* inventory READ inventory WRITE setInventory NOTIFY inventoryChanged FINAL)
+    Q_PROPERTY(QString rangeText READ rangeText NOTIFY changed FINAL)
+    Q_PROPERTY(QString codeText READ codeText NOTIFY blocChanged FINAL)
+    Q_PROPERTY(QString ingredientText READ ingredientText NOTIFY blocChanged FINAL)
+    Q_PROPERTY(QVariantList typeOptions READ typeOptions CONSTANT FINAL)
     // The chosen kind's wire text, source and destination ids ("" for none).
-    Q_PROPERTY(QString selectedType READ selectedType NOTIFY changed)
-    Q_PROPERTY(QString fromId READ fromId NOTIFY changed)
-    Q_PROPERTY(QString toId READ toId NOTIFY changed)
-    Q_PROPERTY(QVariantList vendors READ vendors NOTIFY inventoryChanged)
-    Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY inventoryChanged)
-    Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY changed)
-    Q_PROPERTY(bool hasFilter READ hasFilter NOTIFY changed)
+    Q_PROPERTY(QString selectedType READ selectedType NOTIFY changed FINAL)
+    Q_PROPERTY(QString fromId READ fromId NOTIFY changed FINAL)
+    Q_PROPERTY(QString toId READ toId NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList vendors READ vendors NOTIFY inventoryChanged FINAL)
+    Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY inventoryChanged FINAL)
+    Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasFilter READ hasFilter NOTIFY changed FINAL)
 public:
     static constexpr int kSearchPauseMs = 300;
     static inline const QString kCodeSearchKey = QStringLiteral("in-out-search-transaction-code");

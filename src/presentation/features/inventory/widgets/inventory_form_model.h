@@ -20,7 +20,7 @@ class InventoryFormModel : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(InventoryForm)
     // {name: value} of every field.
-    Q_PROPERTY(QVariantMap values READ values NOTIFY valuesChanged)
+    Q_PROPERTY(QVariantMap values READ values NOTIFY valuesChanged FINAL)
 public:
     using QObject::QObject;
     ~InventoryFormModel() override;

@@ -31,8 +31,8 @@ QVariantList livePartyList(const std::vector<WarehouseModel>& warehouses);
 class InventoryPartiesModel : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(InventoryParties)
-    Q_PROPERTY(QVariantList vendors READ vendors NOTIFY changed)
-    Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY changed)
+    Q_PROPERTY(QVariantList vendors READ vendors NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY changed FINAL)
 public:
     // The section's shared holder from the registry (nothing listed without one).
     explicit InventoryPartiesModel(QObject* parent = nullptr);

@@ -24,14 +24,14 @@ class QrScannerSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // Whether the camera runs: the sheet binds it to its being open.
-    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
-    Q_PROPERTY(int scanCount READ scanCount NOTIFY scanCountChanged)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged FINAL)
+    Q_PROPERTY(int scanCount READ scanCount NOTIFY scanCountChanged FINAL)
     // The strip's line: the hint until a code is taken, then how many; re-read on a language switch.
-    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
-    Q_PROPERTY(bool cameraStarting READ cameraStarting NOTIFY cameraChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged FINAL)
+    Q_PROPERTY(bool cameraStarting READ cameraStarting NOTIFY cameraChanged FINAL)
     // No camera on this machine, or access to it was refused.
-    Q_PROPERTY(bool cameraUnavailable READ cameraUnavailable NOTIFY cameraChanged)
-    Q_PROPERTY(QString lastCode READ lastCode NOTIFY scanCountChanged)
+    Q_PROPERTY(bool cameraUnavailable READ cameraUnavailable NOTIFY cameraChanged FINAL)
+    Q_PROPERTY(QString lastCode READ lastCode NOTIFY scanCountChanged FINAL)
 public:
     static constexpr qint64 kRepeatGuardMs = 900;
 
@@ -75,7 +75,7 @@ private:
 class CameraPreview : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* scanner READ scanner WRITE setScanner NOTIFY scannerChanged)
+    Q_PROPERTY(QObject* scanner READ scanner WRITE setScanner NOTIFY scannerChanged FINAL)
 public:
     explicit CameraPreview(QQuickItem* parent = nullptr);
     QObject* scanner() const { return scanner_; }

@@ -30,13 +30,13 @@ class SelectFieldModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // [{title, value, selected}]
-    Q_PROPERTY(QVariantList options READ options WRITE setOptions NOTIFY changed)
-    Q_PROPERTY(QVariant selectedValue READ selectedValue WRITE setSelectedValue NOTIFY changed)
-    Q_PROPERTY(bool clearable READ clearable WRITE setClearable NOTIFY changed)
+    Q_PROPERTY(QVariantList options READ options WRITE setOptions NOTIFY changed FINAL)
+    Q_PROPERTY(QVariant selectedValue READ selectedValue WRITE setSelectedValue NOTIFY changed FINAL)
+    Q_PROPERTY(bool clearable READ clearable WRITE setClearable NOTIFY changed FINAL)
     // The chosen option's title; empty when hasLabel is false (the field shows its title then).
-    Q_PROPERTY(QString selectedLabel READ selectedLabel NOTIFY changed)
-    Q_PROPERTY(bool hasLabel READ hasLabel NOTIFY changed)
-    Q_PROPERTY(bool showsClear READ showsClear NOTIFY changed)
+    Q_PROPERTY(QString selectedLabel READ selectedLabel NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasLabel READ hasLabel NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsClear READ showsClear NOTIFY changed FINAL)
 public:
     using QObject::QObject;
 
@@ -65,15 +65,15 @@ class SelectOptionSheetModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QVariantList options READ options WRITE setOptions NOTIFY optionsChanged)
-    Q_PROPERTY(QVariant selectedValue READ selectedValue WRITE setSelectedValue NOTIFY rowsChanged)
-    Q_PROPERTY(bool showSearch READ showSearch WRITE setShowSearch NOTIFY changed)
+    Q_PROPERTY(QVariantList options READ options WRITE setOptions NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(QVariant selectedValue READ selectedValue WRITE setSelectedValue NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(bool showSearch READ showSearch WRITE setShowSearch NOTIFY changed FINAL)
     // Absent (undefined) shows the catalogue's "Search".
-    Q_PROPERTY(QVariant searchHint READ searchHint WRITE setSearchHint NOTIFY changed)
-    Q_PROPERTY(QString hintText READ hintText NOTIFY changed)
+    Q_PROPERTY(QVariant searchHint READ searchHint WRITE setSearchHint NOTIFY changed FINAL)
+    Q_PROPERTY(QString hintText READ hintText NOTIFY changed FINAL)
     // [{title, value, isSelected}], in the options' order.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
-    Q_PROPERTY(int count READ count NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(int count READ count NOTIFY rowsChanged FINAL)
 public:
     explicit SelectOptionSheetModel(QObject* parent = nullptr);
     ~SelectOptionSheetModel() override;

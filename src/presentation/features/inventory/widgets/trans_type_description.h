@@ -45,16 +45,16 @@ TransEnds describeTransType(TransactionTypeEnum type, const QString& sourceName,
 class TransTypeDescription : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString transactionType READ transactionType WRITE setTransactionType NOTIFY inputChanged)
-    Q_PROPERTY(QString sourceName READ sourceName WRITE setSourceName NOTIFY inputChanged)
-    Q_PROPERTY(QString destinationName READ destinationName WRITE setDestinationName NOTIFY inputChanged)
-    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY inputChanged)
-    Q_PROPERTY(QString sourceText READ sourceText NOTIFY endsChanged)
-    Q_PROPERTY(QColor sourceColor READ sourceColor NOTIFY endsChanged)
-    Q_PROPERTY(QString destinationText READ destinationText NOTIFY endsChanged)
-    Q_PROPERTY(QColor destinationColor READ destinationColor NOTIFY endsChanged)
+    Q_PROPERTY(QString transactionType READ transactionType WRITE setTransactionType NOTIFY inputChanged FINAL)
+    Q_PROPERTY(QString sourceName READ sourceName WRITE setSourceName NOTIFY inputChanged FINAL)
+    Q_PROPERTY(QString destinationName READ destinationName WRITE setDestinationName NOTIFY inputChanged FINAL)
+    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY inputChanged FINAL)
+    Q_PROPERTY(QString sourceText READ sourceText NOTIFY endsChanged FINAL)
+    Q_PROPERTY(QColor sourceColor READ sourceColor NOTIFY endsChanged FINAL)
+    Q_PROPERTY(QString destinationText READ destinationText NOTIFY endsChanged FINAL)
+    Q_PROPERTY(QColor destinationColor READ destinationColor NOTIFY endsChanged FINAL)
     // The legend: one {key, text, color} per kind, in the table's order.
-    Q_PROPERTY(QVariantList legend READ legend CONSTANT)
+    Q_PROPERTY(QVariantList legend READ legend CONSTANT FINAL)
 public:
     explicit TransTypeDescription(QObject* parent = nullptr);
 

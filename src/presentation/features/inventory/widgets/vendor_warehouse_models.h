@@ -30,22 +30,22 @@ class VendorWarehousePickerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // Party maps (see vendor_warehouse_picker.h).
-    Q_PROPERTY(QVariantList vendors READ vendors WRITE setVendors NOTIFY changed)
-    Q_PROPERTY(QVariantList warehouses READ warehouses WRITE setWarehouses NOTIFY changed)
+    Q_PROPERTY(QVariantList vendors READ vendors WRITE setVendors NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList warehouses READ warehouses WRITE setWarehouses NOTIFY changed FINAL)
     // A text, or absent.
-    Q_PROPERTY(QVariant selectedId READ selectedId WRITE setSelectedId NOTIFY changed)
-    Q_PROPERTY(QStringList disabledIds READ disabledIds WRITE setDisabledIds NOTIFY changed)
+    Q_PROPERTY(QVariant selectedId READ selectedId WRITE setSelectedId NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList disabledIds READ disabledIds WRITE setDisabledIds NOTIFY changed FINAL)
     // The search box's text as typed.
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed FINAL)
     // [{kind, name, entryId, codeText, phoneText, addressText, isSelected, isDisabled, headingBefore}]:
     // the texts trimmed (empty for none); headingBefore is the kind whose heading stands above the
     // card ("" for a gap instead), never set on the first card, whose kind is `headingKind`.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
-    Q_PROPERTY(int count READ count NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    Q_PROPERTY(int count READ count NOTIFY changed FINAL)
     // "vendor" or "warehouse": the heading fixed above the list; "" when the list is empty.
-    Q_PROPERTY(QString headingKind READ headingKind NOTIFY changed)
+    Q_PROPERTY(QString headingKind READ headingKind NOTIFY changed FINAL)
     // The typed text, trimmed: the empty view shows "No result found" and it, or "No data" without it.
-    Q_PROPERTY(QString trimmedQuery READ trimmedQuery NOTIFY changed)
+    Q_PROPERTY(QString trimmedQuery READ trimmedQuery NOTIFY changed FINAL)
 public:
     using QObject::QObject;
 
@@ -84,15 +84,15 @@ private:
 class VendorWarehouseFieldModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList vendors READ vendors WRITE setVendors NOTIFY changed)
-    Q_PROPERTY(QVariantList warehouses READ warehouses WRITE setWarehouses NOTIFY changed)
-    Q_PROPERTY(QVariant selectedId READ selectedId WRITE setSelectedId NOTIFY changed)
+    Q_PROPERTY(QVariantList vendors READ vendors WRITE setVendors NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList warehouses READ warehouses WRITE setWarehouses NOTIFY changed FINAL)
+    Q_PROPERTY(QVariant selectedId READ selectedId WRITE setSelectedId NOTIFY changed FINAL)
     // Absent (undefined): the catalogue's "Select warehouse or vendor".
-    Q_PROPERTY(QVariant hintText READ hintText WRITE setHintText NOTIFY changed)
+    Q_PROPERTY(QVariant hintText READ hintText WRITE setHintText NOTIFY changed FINAL)
     // The chosen party's name, else the hint.
-    Q_PROPERTY(QString label READ label NOTIFY changed)
-    Q_PROPERTY(bool hasLabel READ hasLabel NOTIFY changed)
-    Q_PROPERTY(bool showsClear READ showsClear NOTIFY changed)
+    Q_PROPERTY(QString label READ label NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasLabel READ hasLabel NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsClear READ showsClear NOTIFY changed FINAL)
 public:
     using QObject::QObject;
 
@@ -121,18 +121,18 @@ class VendorWarehouseDropdownModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The enclosing form (an InventoryForm) and the name under which it holds the chosen id.
-    Q_PROPERTY(QObject* form READ form WRITE setForm NOTIFY changed)
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
-    Q_PROPERTY(QVariantList vendors READ vendors WRITE setVendors NOTIFY changed)
-    Q_PROPERTY(QVariantList warehouses READ warehouses WRITE setWarehouses NOTIFY changed)
+    Q_PROPERTY(QObject* form READ form WRITE setForm NOTIFY changed FINAL)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList vendors READ vendors WRITE setVendors NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList warehouses READ warehouses WRITE setWarehouses NOTIFY changed FINAL)
     // [{label, value}] for the kit's dropdown.
-    Q_PROPERTY(QVariantList items READ items NOTIFY changed)
+    Q_PROPERTY(QVariantList items READ items NOTIFY changed FINAL)
     // The form's value under `name` when it is a text; absent otherwise.
-    Q_PROPERTY(QVariant currentValue READ currentValue NOTIFY changed)
-    Q_PROPERTY(bool canOpen READ canOpen NOTIFY changed)
+    Q_PROPERTY(QVariant currentValue READ currentValue NOTIFY changed FINAL)
+    Q_PROPERTY(bool canOpen READ canOpen NOTIFY changed FINAL)
     // The field's validation ("required") as the form shows it: after a change or a save.
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY changed FINAL)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
 public:
     using QObject::QObject;
 

@@ -19,18 +19,18 @@ struct ChangeOwnerState;
 class ChangeOwnerViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // The order the sheet is for (a PosOrder from the list's orderRecord); setting it loads the
     // employees.
-    Q_PROPERTY(QVariant order READ order WRITE setOrder NOTIFY stateChanged)
-    Q_PROPERTY(QString ownerText READ ownerText NOTIFY stateChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool empty READ empty NOTIFY stateChanged)
+    Q_PROPERTY(QVariant order READ order WRITE setOrder NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString ownerText READ ownerText NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool empty READ empty NOTIFY stateChanged FINAL)
     // {id, name, selected}
-    Q_PROPERTY(QVariantList employees READ employees NOTIFY stateChanged)
-    Q_PROPERTY(QString selectedId READ selectedId NOTIFY stateChanged)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY stateChanged)
-    Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList employees READ employees NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString selectedId READ selectedId NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged FINAL)
 public:
     explicit ChangeOwnerViewModel(QObject* parent = nullptr);
     ChangeOwnerViewModel(std::shared_ptr<ChangeOwnerBloc> bloc, QObject* parent = nullptr);

@@ -95,7 +95,7 @@ PosOrderDetailBloc::PosOrderDetailBloc(std::shared_ptr<PosOrderInteractor> inter
     on<AddOrderDetailEvent>(
         [this](AddOrderDetailEvent e, Emit emit) -> QCoro::Task<> {
             ++shown_;
-            refundNeedsPreparation_ = false;
+            unsureRefund_.move.reset();
             emit(PosOrderDetailState::fresh(Status::initial, e.order));
             if (e.callback) e.callback();
             co_return;
@@ -176,7 +176,7 @@ void PosOrderDetailBloc::applyStatus(const QString& orderId, std::optional<Order
 
 QCoro::Task<> PosOrderDetailBloc::load(PosGetOrderEvent e, Emit emit) {
     const quint64 mine = ++shown_;
-    refundNeedsPreparation_ = false;
+    unsureRefund_.move.reset();
     emit(PosOrderDetailState::fresh(Status::loading, std::nullopt));
     std::exception_ptr failure;
     BaseResponse<PosOrder> reply;
@@ -472,7 +472,7 @@ QCoro::Task<> PosOrderDetailBloc::initRefund(InitRefundEvent e, Emit emit) {
                                     .refundTransactions = transactions,
                                     .isOnlyAcceptCash = payments.data->isAcceptCash,
                                     .maxRefundAmount = payments.data->remainAmount}));
-        refundNeedsPreparation_ = false;
+        unsureRefund_.move.reset();
         lastFullRefund_ = e.isFullRefund;
         answer(e.callback, std::nullopt);
     } catch (...) {
@@ -483,7 +483,7 @@ QCoro::Task<> PosOrderDetailBloc::initRefund(InitRefundEvent e, Emit emit) {
 }
 
 QCoro::Task<> PosOrderDetailBloc::refund(RefundEvent e, Emit) {
-    if (refundNeedsPreparation_) {
+    if (unsureRefund_.holds()) {
         if (e.callback) e.callback(toString(PosOrderErrorType::order_state_unknown), std::nullopt);
         co_return;
     }
@@ -509,78 +509,103 @@ QCoro::Task<> PosOrderDetailBloc::sendRefund(bool whole, QString reason, RefundC
     const auto reply = [&callback](std::optional<QString> error, std::optional<RefundRes> res) {
         if (callback) callback(std::move(error), std::move(res));
     };
-    if (refundNeedsPreparation_) co_return reply(toString(PosOrderErrorType::order_state_unknown), std::nullopt);
+    if (unsureRefund_.holds()) co_return reply(toString(PosOrderErrorType::order_state_unknown), std::nullopt);
     const PosOrderDetailState s = state();
     if (const auto refusal = X::refundRefusal(s)) co_return reply(*refusal, std::nullopt);
     const QString id = posOrderDetailBlocIdOf(s.order);
     const bool cash = X::isCashRefund(s);
+    std::function<QCoro::Task<BaseResponse<RefundRes>>()> call;
+    if (whole) {
+        RefundOrderRequest request;
+        request.orderId = id;
+        request.reason = reason;
+        request.approvedById = s.approvedById;
+        request.refundType = s.refundType;
+        request.ingredientsRefunds = RefundPlan::ingredientRefunds(s);
+        request.isAcceptCash = cash;
+        call = [this, request] { return interactor_->refundOrder(request); };
+    } else {
+        const ListRefundItem list = RefundPlan::refundItems(s);
+        if (s.refundType == RefundTypeEnum::amount) {
+            if (s.refundAmount <= 0 || s.refundAmount > s.maxRefundAmount)
+                co_return reply(toString(PosOrderErrorType::refund_amount_invalid), std::nullopt);
+        } else if (list.orderItems.empty() && list.extraFees.empty() && list.tipAmount.value_or(0) <= 0) {
+            co_return reply(toString(PosOrderErrorType::refund_items_is_required), std::nullopt);
+        }
+        RefundItemsRequest request;
+        request.orderId = id;
+        request.approvedById = s.approvedById;
+        request.reason = reason;
+        request.refundType = s.refundType;
+        request.amount = s.refundAmount;
+        request.refundItem = list;
+        request.isAcceptCash = cash;
+        if (!cash) {
+            const auto shares = RefundPlan::transactions(s);
+            if (shares.empty()) co_return reply(toString(PosOrderErrorType::refund_transaction_is_required), std::nullopt);
+            request.orderTransactions = shares;
+            call = [this, request] { return interactor_->refundOrderItem(request); };
+        } else {
+            call = [this, request] { return interactor_->refundItemByCash(request); };
+        }
+    }
+    // It may go through with its reply lost: what the back office says is left to refund then
+    // tells. A refund takes from what is left, so less left than before means it was done.
+    RefundSeen seen;
+    auto send = [this, &call, &id, &seen](const RefundMove&) { return sendRefundOnce(call, id, seen); };
+    auto read = [this](const RefundMove& m) { return readRefund(m); };
+    RefundMove move{id, s.maxRefundAmount};
+    const MoveOutcome outcome = co_await settleMove(unsureRefund_, std::move(move), send, read);
+    switch (outcome) {
+    case MoveOutcome::done:
+        if (seen.reply) {
+            printRefund(*seen.reply);
+            co_return reply(std::nullopt, seen.reply);
+        }
+        if (!isClosed()) add(InitRefundEvent{std::nullopt, lastFullRefund_, {}});
+        co_return reply(std::nullopt, RefundRes{});
+    case MoveOutcome::refused: co_return reply(seen.refusal, std::nullopt);
+    case MoveOutcome::notDone: co_return reply(toString(PosOrderErrorType::refund_not_done), std::nullopt);
+    case MoveOutcome::unknown: break;
+    }
+    // Nothing is sent again until the refund is prepared anew from what the back office says.
+    if (!isClosed()) add(InitRefundEvent{std::nullopt, lastFullRefund_, {}});
+    reply(toString(PosOrderErrorType::order_state_unknown), std::nullopt);
+}
+
+QCoro::Task<MoveSeen> PosOrderDetailBloc::sendRefundOnce(std::function<QCoro::Task<BaseResponse<RefundRes>>()> call,
+                                                         QString orderId, RefundSeen& seen) {
     std::exception_ptr failure;
     try {
-        BaseResponse<RefundRes> res;
-        if (whole) {
-            RefundOrderRequest request;
-            request.orderId = id;
-            request.reason = reason;
-            request.approvedById = s.approvedById;
-            request.refundType = s.refundType;
-            request.ingredientsRefunds = RefundPlan::ingredientRefunds(s);
-            request.isAcceptCash = cash;
-            res = co_await interactor_->refundOrder(request);
-        } else {
-            const ListRefundItem list = RefundPlan::refundItems(s);
-            if (s.refundType == RefundTypeEnum::amount) {
-                if (s.refundAmount <= 0 || s.refundAmount > s.maxRefundAmount)
-                    co_return reply(toString(PosOrderErrorType::refund_amount_invalid), std::nullopt);
-            } else if (list.orderItems.empty() && list.extraFees.empty() && list.tipAmount.value_or(0) <= 0) {
-                co_return reply(toString(PosOrderErrorType::refund_items_is_required), std::nullopt);
-            }
-            RefundItemsRequest request;
-            request.orderId = id;
-            request.approvedById = s.approvedById;
-            request.reason = reason;
-            request.refundType = s.refundType;
-            request.amount = s.refundAmount;
-            request.refundItem = list;
-            request.isAcceptCash = cash;
-            if (!cash) {
-                const auto shares = RefundPlan::transactions(s);
-                if (shares.empty()) co_return reply(toString(PosOrderErrorType::refund_transaction_is_required), std::nullopt);
-                request.orderTransactions = shares;
-                res = co_await interactor_->refundOrderItem(request);
-            } else {
-                res = co_await interactor_->refundItemByCash(request);
-            }
+        const BaseResponse<RefundRes> res = co_await call();
+        if (!res.data) {
+            seen.refusal = kError;
+            co_return MoveSeen::refused;
         }
-        if (!res.data) co_return reply(kError, std::nullopt);
-        printRefund(*res.data);
-        co_return reply(std::nullopt, res.data);
+        seen.reply = *res.data;
+        co_return MoveSeen::done;
     } catch (...) {
         failure = std::current_exception();
     }
-    logger().e(QStringLiteral("The refund of %1 failed").arg(id), failure);
-    if (!PosOrderFailure::outcomeUnknown(failure)) co_return reply(PosOrderFailure::text(failure), std::nullopt);
-    // It may have gone through: what the back office says is left to refund tells. A refund
-    // takes from what is left, so less left than before means it was done.
+    logger().e(QStringLiteral("The refund of %1 failed").arg(orderId), failure);
+    if (PosOrderFailure::outcomeUnknown(failure)) co_return MoveSeen::unknown;
+    seen.refusal = PosOrderFailure::text(failure);
+    co_return MoveSeen::refused;
+}
+
+QCoro::Task<MoveSeen> PosOrderDetailBloc::readRefund(RefundMove move) {
     std::optional<double> left;
     try {
-        const auto after = co_await interactor_->getTransactionToRefund(id);
+        const auto after = co_await interactor_->getTransactionToRefund(move.orderId);
         if (after.data) left = after.data->remainAmount;
     } catch (...) {
-        logger().e(QStringLiteral("Reading what is left to refund of %1 failed").arg(id), std::current_exception());
+        logger().e(QStringLiteral("Reading what is left to refund of %1 failed").arg(move.orderId), std::current_exception());
     }
-    if (left && *left + 0.5 < s.maxRefundAmount) {
-        logger().i(QStringLiteral("The refund of %1 whose reply was lost was done").arg(id));
-        if (!isClosed()) add(InitRefundEvent{std::nullopt, lastFullRefund_, {}});
-        co_return reply(std::nullopt, RefundRes{});
-    }
-    if (left) {
-        logger().i(QStringLiteral("The refund of %1 whose reply was lost was not done").arg(id));
-        co_return reply(toString(PosOrderErrorType::refund_not_done), std::nullopt);
-    }
-    // Nothing is sent again until the refund is prepared anew from what the back office says.
-    refundNeedsPreparation_ = true;
-    if (!isClosed()) add(InitRefundEvent{std::nullopt, lastFullRefund_, {}});
-    reply(toString(PosOrderErrorType::order_state_unknown), std::nullopt);
+    if (!left) co_return MoveSeen::unknown;
+    const bool done = *left + 0.5 < move.leftBefore;
+    logger().i(QStringLiteral("The refund of %1 whose reply was lost was %2")
+                   .arg(move.orderId, done ? QStringLiteral("done") : QStringLiteral("not done")));
+    co_return done ? MoveSeen::done : MoveSeen::notDone;
 }
 
 void PosOrderDetailBloc::printRefund(const RefundRes& res) {

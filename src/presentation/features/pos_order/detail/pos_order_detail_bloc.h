@@ -6,10 +6,13 @@
 // Only the shown order is acted on: a load overtaken by a newer load or by a given order is
 // dropped, and a reply that comes back for an order no longer shown changes nothing.
 #include "common/core/state_holder.h"
+#include "common/core/unsure_move.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_events.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_state.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace pos {
 
@@ -29,7 +32,7 @@ public:
     bool isPaymentDeduct() const;
     bool hasRefundTip() const;
     // A refund whose outcome is unknown is being prepared again; no submit is taken until then.
-    bool refundNeedsPreparation() const { return refundNeedsPreparation_; }
+    bool refundNeedsPreparation() const { return unsureRefund_.holds(); }
 
 private:
     using Emit = Emitter<PosOrderDetailState>;
@@ -54,6 +57,20 @@ private:
     // payment is recorded is forgotten.
     QCoro::Task<bool> recordDeductPayment(PosOrder order, QString logTag);
     QCoro::Task<> sendRefund(bool whole, QString reason, RefundCallback callback, Emit emit);
+    // A refund of the order, and what was left to refund before it left.
+    struct RefundMove {
+        QString orderId;
+        double leftBefore = 0;
+        bool operator==(const RefundMove& other) const { return orderId == other.orderId; }
+    };
+    // What the send and the read of one refund saw.
+    struct RefundSeen {
+        std::optional<RefundRes> reply;  // the refund's own reply, when it told
+        QString refusal;                 // why it was refused
+    };
+    QCoro::Task<MoveSeen> sendRefundOnce(std::function<QCoro::Task<BaseResponse<RefundRes>>()> call, QString orderId,
+                                         RefundSeen& seen);
+    QCoro::Task<MoveSeen> readRefund(RefundMove move);
     // The shown order's status becomes `status`, when that order is still the one shown.
     void applyStatus(const QString& orderId, std::optional<OrderStatusEnum> status, Emit& emit);
     void printRefund(const RefundRes& res);
@@ -63,7 +80,9 @@ private:
     std::shared_ptr<OrderHistoryPrinter> printer_;
     std::shared_ptr<DeductChargeMemory> charges_;
     quint64 shown_ = 0;  // numbers each load and each given order
-    bool refundNeedsPreparation_ = false;
+    // A refund whose outcome is unknown. It is settled by preparing the refund anew from what the
+    // back office shows is left; until then nothing is sent.
+    UnsureMove<RefundMove> unsureRefund_;
     bool lastFullRefund_ = false;
 };
 

@@ -44,36 +44,36 @@ class PosOrderDetailViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("presentation/features/pos_order/history/pos_order_view_model.h")
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // The tablet sheet borrows the list screen's holder; without it the detail makes its own.
-    Q_PROPERTY(PosOrderViewModel* history READ history WRITE setHistory NOTIFY stateChanged)
-    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY stateChanged)
+    Q_PROPERTY(pos::PosOrderViewModel* history READ history WRITE setHistory NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY stateChanged FINAL)
     // The cards' row of the list (with `history`): an action loads the card's order into the
     // shared holder first and reloads the list afterwards instead of closing anything.
-    Q_PROPERTY(bool cardMode READ cardMode WRITE setCardMode NOTIFY stateChanged)
-    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY stateChanged)
-    Q_PROPERTY(QString orderNo READ orderNo WRITE setOrderNo NOTIFY stateChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool hasOrder READ hasOrder NOTIFY stateChanged)
-    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
+    Q_PROPERTY(bool cardMode READ cardMode WRITE setCardMode NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString orderNo READ orderNo WRITE setOrderNo NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool hasOrder READ hasOrder NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY stateChanged FINAL)
     // Whether the holder shows this very order (the sheet may still hold the previous one).
-    Q_PROPERTY(bool isThisOrder READ isThisOrder NOTIFY stateChanged)
-    Q_PROPERTY(QString ticketText READ ticketText NOTIFY stateChanged)
-    Q_PROPERTY(QString infoText READ infoText NOTIFY stateChanged)
-    Q_PROPERTY(bool toGo READ toGo NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList lines READ lines NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList summaryRows READ summaryRows NOTIFY stateChanged)
-    Q_PROPERTY(QString grossLabel READ grossLabel NOTIFY stateChanged)
-    Q_PROPERTY(QString grossText READ grossText NOTIFY stateChanged)
-    Q_PROPERTY(QString note READ note NOTIFY stateChanged)
+    Q_PROPERTY(bool isThisOrder READ isThisOrder NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString ticketText READ ticketText NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString infoText READ infoText NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool toGo READ toGo NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QVariantList summaryRows READ summaryRows NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString grossLabel READ grossLabel NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString grossText READ grossText NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString note READ note NOTIFY stateChanged FINAL)
     // "waiting", "serving", "completed", "refunded", "reason" or "" (no panel).
-    Q_PROPERTY(QString panel READ panel NOTIFY stateChanged)
+    Q_PROPERTY(QString panel READ panel NOTIFY stateChanged FINAL)
     // {key, label, enabled, look, row}
-    Q_PROPERTY(QVariantList buttons READ buttons NOTIFY stateChanged)
-    Q_PROPERTY(QString reasonText READ reasonText NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList buttons READ buttons NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString reasonText READ reasonText NOTIFY stateChanged FINAL)
     // How the receipt goes to the customer (Ombrix), and whether its wait notice shows.
-    Q_PROPERTY(pos::ReceiptChoiceViewModel* receipt READ receipt CONSTANT)
-    Q_PROPERTY(bool receiptWaiting READ receiptWaiting NOTIFY receiptWaitingChanged)
+    Q_PROPERTY(pos::ReceiptChoiceViewModel* receipt READ receipt CONSTANT FINAL)
+    Q_PROPERTY(bool receiptWaiting READ receiptWaiting NOTIFY receiptWaitingChanged FINAL)
 public:
     explicit PosOrderDetailViewModel(QObject* parent = nullptr);
     ~PosOrderDetailViewModel() override;

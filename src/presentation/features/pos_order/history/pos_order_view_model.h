@@ -39,26 +39,26 @@ class PosOrderViewModel : public QObject {
     QML_ELEMENT
     Q_MOC_INCLUDE("presentation/features/pos_order/history/pos_order_list_model.h")
     Q_MOC_INCLUDE("presentation/widgets/pull_refresh/pull_refresh_controller.h")
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
-    Q_PROPERTY(bool isOnlineOrder READ isOnlineOrder WRITE setIsOnlineOrder NOTIFY filtersChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
+    Q_PROPERTY(bool isOnlineOrder READ isOnlineOrder WRITE setIsOnlineOrder NOTIFY filtersChanged FINAL)
     // Set by the screen from the layout switch: small devices push the detail route.
-    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY filtersChanged)
-    Q_PROPERTY(PosOrderListModel* orders READ orders CONSTANT)
-    Q_PROPERTY(PullRefreshController* refresher READ refresher CONSTANT)
-    Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
-    Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY listChanged)
+    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY filtersChanged FINAL)
+    Q_PROPERTY(pos::PosOrderListModel* orders READ orders CONSTANT FINAL)
+    Q_PROPERTY(pos::PullRefreshController* refresher READ refresher CONSTANT FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY listChanged FINAL)
+    Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY listChanged FINAL)
     // Bumped by each reload from page 1: the rows a list has laid out belong to one generation.
-    Q_PROPERTY(int listGeneration READ listGeneration NOTIFY listChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(int listGeneration READ listGeneration NOTIFY listChanged FINAL)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
     // {key, title, selected, marked}
-    Q_PROPERTY(QVariantList statusTabs READ statusTabs NOTIFY filtersChanged)
+    Q_PROPERTY(QVariantList statusTabs READ statusTabs NOTIFY filtersChanged FINAL)
     // {key, title, selected, face, strong}
-    Q_PROPERTY(QVariantList types READ types NOTIFY filtersChanged)
-    Q_PROPERTY(QString dateText READ dateText NOTIFY filtersChanged)
-    Q_PROPERTY(bool hasDate READ hasDate NOTIFY filtersChanged)
-    Q_PROPERTY(bool showMyOrders READ showMyOrders CONSTANT)
-    Q_PROPERTY(int myOrderIndex READ myOrderIndex NOTIFY filtersChanged)
-    Q_PROPERTY(bool showsLines READ showsLines CONSTANT)
+    Q_PROPERTY(QVariantList types READ types NOTIFY filtersChanged FINAL)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY filtersChanged FINAL)
+    Q_PROPERTY(bool hasDate READ hasDate NOTIFY filtersChanged FINAL)
+    Q_PROPERTY(bool showMyOrders READ showMyOrders CONSTANT FINAL)
+    Q_PROPERTY(int myOrderIndex READ myOrderIndex NOTIFY filtersChanged FINAL)
+    Q_PROPERTY(bool showsLines READ showsLines CONSTANT FINAL)
 public:
     explicit PosOrderViewModel(QObject* parent = nullptr);
     PosOrderViewModel(std::shared_ptr<PosOrderCubit> cubit, std::shared_ptr<PosOrderDetailBloc> detail,

@@ -26,16 +26,16 @@ class TransactionListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("presentation/features/pos_order/history/pos_order_view_model.h")
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // The list screen whose detail holder the sheet shares.
-    Q_PROPERTY(PosOrderViewModel* history READ history WRITE setHistory NOTIFY changed)
-    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed)
-    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    Q_PROPERTY(pos::PosOrderViewModel* history READ history WRITE setHistory NOTIFY changed FINAL)
+    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed FINAL)
+    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed FINAL)
     // {id, numberText, timeText, amountText, tipText, methodText, typeText, typeColor,
     //  processorText, adjusted, canPrint, canAdjust, adjustEnabled}
-    Q_PROPERTY(QVariantList transactions READ transactions NOTIFY changed)
+    Q_PROPERTY(QVariantList transactions READ transactions NOTIFY changed FINAL)
 public:
     explicit TransactionListViewModel(QObject* parent = nullptr);
     ~TransactionListViewModel() override;

@@ -20,9 +20,9 @@ class SyncPrinterProfileCubit;
 class DeviceNameViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY textChanged)
-    Q_PROPERTY(QString savedName READ savedName NOTIFY textChanged)
-    Q_PROPERTY(bool showSave READ showSave NOTIFY textChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY textChanged FINAL)
+    Q_PROPERTY(QString savedName READ savedName NOTIFY textChanged FINAL)
+    Q_PROPERTY(bool showSave READ showSave NOTIFY textChanged FINAL)
 public:
     explicit DeviceNameViewModel(QObject* parent = nullptr);
     DeviceNameViewModel(std::shared_ptr<PrinterDeviceBloc> printers, QObject* parent = nullptr);
@@ -52,7 +52,7 @@ private:
 class PrinterListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged FINAL)
 public:
     explicit PrinterListViewModel(QObject* parent = nullptr);
     PrinterListViewModel(std::shared_ptr<PrinterDeviceBloc> printers, QObject* parent = nullptr);
@@ -72,10 +72,10 @@ private:
 class CatalogPickerViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY itemsChanged)
-    Q_PROPERTY(bool sortByName READ sortByName WRITE setSortByName NOTIFY itemsChanged)
-    Q_PROPERTY(QStringList chosen READ chosen WRITE setChosen NOTIFY chosenChanged)
-    Q_PROPERTY(QVariantList shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY itemsChanged FINAL)
+    Q_PROPERTY(bool sortByName READ sortByName WRITE setSortByName NOTIFY itemsChanged FINAL)
+    Q_PROPERTY(QStringList chosen READ chosen WRITE setChosen NOTIFY chosenChanged FINAL)
+    Q_PROPERTY(QVariantList shown READ shown NOTIFY shownChanged FINAL)
 public:
     explicit CatalogPickerViewModel(QObject* parent = nullptr) : QObject(parent) {}
 
@@ -107,9 +107,9 @@ private:
 class PaymentTerminalViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
-    Q_PROPERTY(bool showSave READ showSave NOTIFY changed)
-    Q_PROPERTY(bool needsChoice READ needsChoice NOTIFY changed)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    Q_PROPERTY(bool showSave READ showSave NOTIFY changed FINAL)
+    Q_PROPERTY(bool needsChoice READ needsChoice NOTIFY changed FINAL)
 public:
     explicit PaymentTerminalViewModel(QObject* parent = nullptr);
     PaymentTerminalViewModel(std::shared_ptr<PaymentTerminalCubit> terminals, QObject* parent = nullptr);
@@ -138,12 +138,12 @@ private:
 class SyncPrinterProfileViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
     // {id, name, picked, printers: [{name, connection, detail, supported}]}
-    Q_PROPERTY(QVariantList profiles READ profiles NOTIFY changed)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
+    Q_PROPERTY(QVariantList profiles READ profiles NOTIFY changed FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed FINAL)
 public:
     explicit SyncPrinterProfileViewModel(QObject* parent = nullptr);
     SyncPrinterProfileViewModel(std::shared_ptr<SyncPrinterProfileCubit> profiles, std::shared_ptr<PrinterDeviceBloc> printers,

@@ -32,35 +32,35 @@ class PrinterStationViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The stored printer to edit; empty for a new one. Set once, when the editor opens.
-    Q_PROPERTY(QString deviceId READ deviceId WRITE setDeviceId NOTIFY changed)
+    Q_PROPERTY(QString deviceId READ deviceId WRITE setDeviceId NOTIFY changed FINAL)
     // The small-device layout (no food-runner row).
-    Q_PROPERTY(bool small READ small WRITE setSmall NOTIFY changed)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
-    Q_PROPERTY(int discoveryDelayMs READ discoveryDelayMs WRITE setDiscoveryDelayMs NOTIFY changed)
+    Q_PROPERTY(bool small READ small WRITE setSmall NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
+    Q_PROPERTY(int discoveryDelayMs READ discoveryDelayMs WRITE setDiscoveryDelayMs NOTIFY changed FINAL)
 
-    Q_PROPERTY(bool editing READ editing NOTIFY changed)
-    Q_PROPERTY(QString name READ name NOTIFY changed)
-    Q_PROPERTY(bool hasPrinter READ hasPrinter NOTIFY changed)
-    Q_PROPERTY(QVariantMap modelCard READ modelCard NOTIFY changed)
-    Q_PROPERTY(bool labelMode READ labelMode NOTIFY changed)
-    Q_PROPERTY(QVariantList billTypeRows READ billTypeRows NOTIFY changed)
-    Q_PROPERTY(bool valid READ valid NOTIFY changed)
-    Q_PROPERTY(bool dirty READ dirty NOTIFY changed)
-    Q_PROPERTY(bool testBusy READ testBusy NOTIFY changed)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(bool editing READ editing NOTIFY changed FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasPrinter READ hasPrinter NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantMap modelCard READ modelCard NOTIFY changed FINAL)
+    Q_PROPERTY(bool labelMode READ labelMode NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList billTypeRows READ billTypeRows NOTIFY changed FINAL)
+    Q_PROPERTY(bool valid READ valid NOTIFY changed FINAL)
+    Q_PROPERTY(bool dirty READ dirty NOTIFY changed FINAL)
+    Q_PROPERTY(bool testBusy READ testBusy NOTIFY changed FINAL)
+    Q_PROPERTY(bool saving READ saving NOTIFY changed FINAL)
     // Label options.
-    Q_PROPERTY(QVariantMap label READ label NOTIFY changed)
+    Q_PROPERTY(QVariantMap label READ label NOTIFY changed FINAL)
     // Discovery.
-    Q_PROPERTY(bool detecting READ detecting NOTIFY changed)
-    Q_PROPERTY(QVariantList foundPrinters READ foundPrinters NOTIFY changed)
+    Q_PROPERTY(bool detecting READ detecting NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList foundPrinters READ foundPrinters NOTIFY changed FINAL)
     // Address entry.
-    Q_PROPERTY(bool addressValid READ addressValid NOTIFY addressChanged)
-    Q_PROPERTY(QString addressError READ addressError NOTIFY addressChanged)
+    Q_PROPERTY(bool addressValid READ addressValid NOTIFY addressChanged FINAL)
+    Q_PROPERTY(QString addressError READ addressError NOTIFY addressChanged FINAL)
     // Model editor (its working copy).
-    Q_PROPERTY(QString workDeviceType READ workDeviceType NOTIFY workChanged)
-    Q_PROPERTY(QString workPaperSize READ workPaperSize NOTIFY workChanged)
+    Q_PROPERTY(QString workDeviceType READ workDeviceType NOTIFY workChanged FINAL)
+    Q_PROPERTY(QString workPaperSize READ workPaperSize NOTIFY workChanged FINAL)
     // Options editor (its working copy).
-    Q_PROPERTY(QVariantMap options READ options NOTIFY workChanged)
+    Q_PROPERTY(QVariantMap options READ options NOTIFY workChanged FINAL)
 public:
     explicit PrinterStationViewModel(QObject* parent = nullptr);
     PrinterStationViewModel(std::shared_ptr<PrinterDeviceBloc> printers, std::shared_ptr<ProductBloc> catalogue,

@@ -46,14 +46,14 @@ bool isOnboardingSuccess(const QString& navigated, const QString& portalAddress)
 class PayoutViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // "initial", "loading", "success", "failure".
-    Q_PROPERTY(QString status READ status NOTIFY changed)
-    Q_PROPERTY(bool hasPayout READ hasPayout NOTIFY changed)
+    Q_PROPERTY(QString status READ status NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasPayout READ hasPayout NOTIFY changed FINAL)
     // One card per instrument: [{label, value}].
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
-    Q_PROPERTY(QString formUrl READ formUrl NOTIFY formChanged)
-    Q_PROPERTY(QVariantMap headers READ headers NOTIFY formChanged)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
+    Q_PROPERTY(QString formUrl READ formUrl NOTIFY formChanged FINAL)
+    Q_PROPERTY(QVariantMap headers READ headers NOTIFY formChanged FINAL)
 public:
     explicit PayoutViewModel(QObject* parent = nullptr);
     PayoutViewModel(std::shared_ptr<AppRepository> app, std::shared_ptr<PortalAddressHolder> portal,

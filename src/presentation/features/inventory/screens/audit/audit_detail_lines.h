@@ -59,7 +59,7 @@ QString auditTotalDifferenceText(const std::optional<InventoryAuditModel>& audit
 // is shown; the same lines read again change in place, so the list keeps its place.
 class AuditDetailLineModel : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 public:
     enum Role {
         IngredientIdRole = Qt::UserRole + 1,

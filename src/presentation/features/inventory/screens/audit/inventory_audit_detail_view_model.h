@@ -30,23 +30,23 @@ class InventoryCubit;
 class InventoryAuditDetailViewModel : public QObject, public BaseStatefulWidget {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString auditId READ auditId WRITE setAuditId NOTIFY auditIdChanged)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QString auditId READ auditId WRITE setAuditId NOTIFY auditIdChanged FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // An audit is held (false before the first load and after a failed one: the body is empty).
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
-    Q_PROPERTY(QString name READ name NOTIFY changed)
-    Q_PROPERTY(QString createdAtText READ createdAtText NOTIFY changed)
-    Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed)
-    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY changed)
-    Q_PROPERTY(QColor statusBackground READ statusBackground NOTIFY changed)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
+    Q_PROPERTY(QString createdAtText READ createdAtText NOTIFY changed FINAL)
+    Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY changed FINAL)
+    Q_PROPERTY(QColor statusBackground READ statusBackground NOTIFY changed FINAL)
     // "" unless the audit is balanced and has its balance date.
-    Q_PROPERTY(QString balanceDateText READ balanceDateText NOTIFY changed)
-    Q_PROPERTY(QString warehouseName READ warehouseName NOTIFY changed)
-    Q_PROPERTY(bool canModify READ canModify NOTIFY changed)
-    Q_PROPERTY(bool canBalance READ canBalance NOTIFY changed)
-    Q_PROPERTY(QObject* lines READ linesObject CONSTANT)
-    Q_PROPERTY(QString totalActualText READ totalActualText NOTIFY changed)
-    Q_PROPERTY(QString totalDifferenceText READ totalDifferenceText NOTIFY changed)
+    Q_PROPERTY(QString balanceDateText READ balanceDateText NOTIFY changed FINAL)
+    Q_PROPERTY(QString warehouseName READ warehouseName NOTIFY changed FINAL)
+    Q_PROPERTY(bool canModify READ canModify NOTIFY changed FINAL)
+    Q_PROPERTY(bool canBalance READ canBalance NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* lines READ linesObject CONSTANT FINAL)
+    Q_PROPERTY(QString totalActualText READ totalActualText NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalDifferenceText READ totalDifferenceText NOTIFY changed FINAL)
 public:
     explicit InventoryAuditDetailViewModel(QObject* parent = nullptr);
     // Tests give the holders.

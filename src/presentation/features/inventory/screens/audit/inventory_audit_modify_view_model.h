@@ -44,27 +44,27 @@ class InventoryAuditModifyViewModel : public QObject, public BaseStatefulWidget 
     Q_MOC_INCLUDE("presentation/features/inventory/screens/audit/widget/ingredient_item_modifier_model.h")
     QML_ELEMENT
     // The audit edited; "" for a new one (fixed for the page's life).
-    Q_PROPERTY(QString auditId READ auditId WRITE setAuditId NOTIFY auditIdChanged)
-    Q_PROPERTY(bool isCreate READ isCreate NOTIFY auditIdChanged)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QString auditId READ auditId WRITE setAuditId NOTIFY auditIdChanged FINAL)
+    Q_PROPERTY(bool isCreate READ isCreate NOTIFY auditIdChanged FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // Whether a pick in the side drawer closes it (small devices).
-    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY smallDeviceChanged)
-    Q_PROPERTY(QVariant warehouseId READ warehouseId NOTIFY changed)
-    Q_PROPERTY(bool hasWarehouse READ hasWarehouse NOTIFY changed)
+    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY smallDeviceChanged FINAL)
+    Q_PROPERTY(QVariant warehouseId READ warehouseId NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasWarehouse READ hasWarehouse NOTIFY changed FINAL)
     // [{title, value, selected}] of the warehouses not deleted.
-    Q_PROPERTY(QVariantList warehouseOptions READ warehouseOptions NOTIFY changed)
-    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
-    Q_PROPERTY(QString nameError READ nameError NOTIFY nameChanged)
-    Q_PROPERTY(bool metadataExpanded READ metadataExpanded NOTIFY changed)
-    Q_PROPERTY(bool completeMetadata READ completeMetadata NOTIFY changed)
-    Q_PROPERTY(QString summaryTitle READ summaryTitle NOTIFY changed)
-    Q_PROPERTY(QString summarySubtitle READ summarySubtitle NOTIFY changed)
+    Q_PROPERTY(QVariantList warehouseOptions READ warehouseOptions NOTIFY changed FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY nameChanged FINAL)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY nameChanged FINAL)
+    Q_PROPERTY(bool metadataExpanded READ metadataExpanded NOTIFY changed FINAL)
+    Q_PROPERTY(bool completeMetadata READ completeMetadata NOTIFY changed FINAL)
+    Q_PROPERTY(QString summaryTitle READ summaryTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString summarySubtitle READ summarySubtitle NOTIFY changed FINAL)
     // Every counted row, whatever the search.
-    Q_PROPERTY(int itemCount READ itemCount NOTIFY changed)
-    Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY searchChanged)
-    Q_PROPERTY(IngredientItemModifierModel* rows READ rowModel CONSTANT)
-    Q_PROPERTY(AuditQuickAddModel* quickAdd READ quickAddModel CONSTANT)
-    Q_PROPERTY(AuditQuickAddModel* drawerQuickAdd READ drawerQuickAddModel CONSTANT)
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY changed FINAL)
+    Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY searchChanged FINAL)
+    Q_PROPERTY(pos::inventory::IngredientItemModifierModel* rows READ rowModel CONSTANT FINAL)
+    Q_PROPERTY(pos::inventory::AuditQuickAddModel* quickAdd READ quickAddModel CONSTANT FINAL)
+    Q_PROPERTY(pos::inventory::AuditQuickAddModel* drawerQuickAdd READ drawerQuickAddModel CONSTANT FINAL)
 public:
     explicit InventoryAuditModifyViewModel(QObject* parent = nullptr);
     InventoryAuditModifyViewModel(std::shared_ptr<AuditDetailCubit> cubit, std::shared_ptr<InventoryCubit> inventory,

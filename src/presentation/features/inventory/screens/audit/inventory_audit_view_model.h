@@ -33,24 +33,24 @@ struct AuditModel;
 class InventoryAuditViewModel : public QObject, public BaseStatefulWidget {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
-    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged FINAL)
     // "loading", "error", "empty" or "list": what the body shows.
-    Q_PROPERTY(QString region READ region NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(QString region READ region NOTIFY changed FINAL)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
     // [{key, label, value, icon, color}]: all audits, then drafts, successes and balanced of the page.
-    Q_PROPERTY(QVariantList summary READ summary NOTIFY changed)
-    Q_PROPERTY(QVariantList statusOptions READ statusOptions CONSTANT)
-    Q_PROPERTY(QVariantList warehouseOptions READ warehouseOptions NOTIFY changed)
+    Q_PROPERTY(QVariantList summary READ summary NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList statusOptions READ statusOptions CONSTANT FINAL)
+    Q_PROPERTY(QVariantList warehouseOptions READ warehouseOptions NOTIFY changed FINAL)
     // The filters as the last load stored them; undefined for none.
-    Q_PROPERTY(QVariant statusValue READ statusValue NOTIFY changed)
-    Q_PROPERTY(QVariant warehouseValue READ warehouseValue NOTIFY changed)
-    Q_PROPERTY(int page READ page NOTIFY changed)
-    Q_PROPERTY(int pageSize READ pageSize NOTIFY changed)
-    Q_PROPERTY(int total READ total NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
+    Q_PROPERTY(QVariant statusValue READ statusValue NOTIFY changed FINAL)
+    Q_PROPERTY(QVariant warehouseValue READ warehouseValue NOTIFY changed FINAL)
+    Q_PROPERTY(int page READ page NOTIFY changed FINAL)
+    Q_PROPERTY(int pageSize READ pageSize NOTIFY changed FINAL)
+    Q_PROPERTY(int total READ total NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed FINAL)
 public:
     static constexpr int kSearchDelayMs = 500;
 

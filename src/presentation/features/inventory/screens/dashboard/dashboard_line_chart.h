@@ -21,7 +21,7 @@ namespace pos::inventory {
 class DashboardLineChart : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<qreal> values READ values WRITE setValues NOTIFY valuesChanged)
+    Q_PROPERTY(QList<qreal> values READ values WRITE setValues NOTIFY valuesChanged FINAL)
 public:
     static constexpr quint32 kGridColor = 0xFFE8E8E8u;
     static constexpr int kGridLines = 5;

@@ -41,21 +41,21 @@ qreal columnWidth(int columns, qreal available);
 class InventoryDashboardViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString content READ content NOTIFY changed)  // "loading", "error", "content"
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    Q_PROPERTY(QVariantList periodChips READ periodChips NOTIFY changed)  // [{title, selected}]
-    Q_PROPERTY(QString periodLine READ periodLine NOTIFY changed)
+    Q_PROPERTY(QString content READ content NOTIFY changed FINAL)  // "loading", "error", "content"
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList periodChips READ periodChips NOTIFY changed FINAL)  // [{title, selected}]
+    Q_PROPERTY(QString periodLine READ periodLine NOTIFY changed FINAL)
     // [{title, icon, value, valueColor, subtitle, subtitleColor, ring, badge, badgeText, badgeUp, badgeColor}]
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
-    Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY changed)  // [{name, valueText, fraction}]
-    Q_PROPERTY(QList<qreal> chartValues READ chartValues NOTIFY changed)
-    Q_PROPERTY(QVariantList alerts READ alerts NOTIFY changed)  // [{name, quantity, status, color}]
-    Q_PROPERTY(bool topLoading READ topLoading NOTIFY changed)
-    Q_PROPERTY(bool showTopRows READ showTopRows NOTIFY changed)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY changed FINAL)  // [{name, valueText, fraction}]
+    Q_PROPERTY(QList<qreal> chartValues READ chartValues NOTIFY changed FINAL)
+    Q_PROPERTY(QVariantList alerts READ alerts NOTIFY changed FINAL)  // [{name, quantity, status, color}]
+    Q_PROPERTY(bool topLoading READ topLoading NOTIFY changed FINAL)
+    Q_PROPERTY(bool showTopRows READ showTopRows NOTIFY changed FINAL)
     // [{rank, rankColor, name, fraction, countText, statsText}]
-    Q_PROPERTY(QVariantList topIngredients READ topIngredients NOTIFY changed)
+    Q_PROPERTY(QVariantList topIngredients READ topIngredients NOTIFY changed FINAL)
     // [{date, outgoing, color, arrow, code, party, type, status, amount, items}]
-    Q_PROPERTY(QVariantList recent READ recent NOTIFY changed)
+    Q_PROPERTY(QVariantList recent READ recent NOTIFY changed FINAL)
 public:
     static constexpr quint32 kAccent = 0xFFFB7331u;
     static constexpr quint32 kPositive = 0xFF48C70Cu;

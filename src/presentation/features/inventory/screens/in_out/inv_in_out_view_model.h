@@ -28,17 +28,17 @@ class InvInOutViewModel : public QObject {
     QML_ELEMENT
     Q_MOC_INCLUDE("presentation/widgets/pull_refresh/pull_refresh_controller.h")
     // [{code, subtitle, cards}] in the order of each group's first line.
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed FINAL)
     // The filter holds something: the filter button's active look.
-    Q_PROPERTY(bool filterActive READ filterActive NOTIFY changed)
+    Q_PROPERTY(bool filterActive READ filterActive NOTIFY changed FINAL)
     // The search field's text: it follows the applied filter's code.
-    Q_PROPERTY(QString codeText READ codeText NOTIFY codeTextChanged)
-    Q_PROPERTY(pos::PullRefreshController* refresher READ refresher CONSTANT)
+    Q_PROPERTY(QString codeText READ codeText NOTIFY codeTextChanged FINAL)
+    Q_PROPERTY(pos::PullRefreshController* refresher READ refresher CONSTANT FINAL)
     // The holders the filter sheet works on.
-    Q_PROPERTY(QObject* bloc READ blocObject CONSTANT)
-    Q_PROPERTY(QObject* inventory READ inventoryObject CONSTANT)
+    Q_PROPERTY(QObject* bloc READ blocObject CONSTANT FINAL)
+    Q_PROPERTY(QObject* inventory READ inventoryObject CONSTANT FINAL)
     // The add button's choices: [{icon, title}], in the order create() takes.
-    Q_PROPERTY(QVariantList createChoices READ createChoices CONSTANT)
+    Q_PROPERTY(QVariantList createChoices READ createChoices CONSTANT FINAL)
 public:
     static constexpr int kSearchPauseMs = 300;
     static inline const QString kCodeSearchKey = QStringLiteral("in-out-search-transaction-code");

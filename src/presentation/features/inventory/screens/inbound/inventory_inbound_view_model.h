@@ -31,23 +31,23 @@ class InventoryInboundViewModel : public QObject, public BaseStatefulWidget {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("presentation/widgets/pull_refresh/pull_refresh_controller.h")
-    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
-    Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
-    Q_PROPERTY(pos::PullRefreshController* refresher READ refresher CONSTANT)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY changed FINAL)
+    Q_PROPERTY(pos::PullRefreshController* refresher READ refresher CONSTANT FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // The chosen filters: a type's or status's wire text, a vendor's or warehouse's id ("" for none).
-    Q_PROPERTY(QString selectedType READ selectedType NOTIFY changed)
-    Q_PROPERTY(QString selectedTypeTitle READ selectedTypeTitle NOTIFY changed)
-    Q_PROPERTY(QString selectedStatus READ selectedStatus NOTIFY changed)
-    Q_PROPERTY(QString selectedStatusTitle READ selectedStatusTitle NOTIFY changed)
-    Q_PROPERTY(QString selectedVendorOrWarehouseId READ selectedVendorOrWarehouseId NOTIFY changed)
+    Q_PROPERTY(QString selectedType READ selectedType NOTIFY changed FINAL)
+    Q_PROPERTY(QString selectedTypeTitle READ selectedTypeTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString selectedStatus READ selectedStatus NOTIFY changed FINAL)
+    Q_PROPERTY(QString selectedStatusTitle READ selectedStatusTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString selectedVendorOrWarehouseId READ selectedVendorOrWarehouseId NOTIFY changed FINAL)
     // {value, title} of the types a request may have, of the four statuses.
-    Q_PROPERTY(QVariantList typeOptions READ typeOptions CONSTANT)
-    Q_PROPERTY(QVariantList statusOptions READ statusOptions CONSTANT)
+    Q_PROPERTY(QVariantList typeOptions READ typeOptions CONSTANT FINAL)
+    Q_PROPERTY(QVariantList statusOptions READ statusOptions CONSTANT FINAL)
     // The section's vendors and warehouses as party maps (see inventory_parties.h), for the
     // vendor-or-warehouse filter; they follow the section's holder.
-    Q_PROPERTY(QVariantList vendors READ vendors NOTIFY partiesChanged)
-    Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY partiesChanged)
+    Q_PROPERTY(QVariantList vendors READ vendors NOTIFY partiesChanged FINAL)
+    Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY partiesChanged FINAL)
 public:
     static constexpr int kSearchPauseMs = 300;
     static inline const QString kSearchKey = QStringLiteral("search_request_inbound");

@@ -32,34 +32,34 @@ class RequestInboundDetailViewModel : public QObject, public BaseStatefulWidget 
     Q_OBJECT
     QML_ELEMENT
     // The route's arguments: the request read, and its code until it is read.
-    Q_PROPERTY(QString requestId READ requestId WRITE setRequestId NOTIFY argumentsChanged)
-    Q_PROPERTY(QString requestCode READ requestCode WRITE setRequestCode NOTIFY argumentsChanged)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QString requestId READ requestId WRITE setRequestId NOTIFY argumentsChanged FINAL)
+    Q_PROPERTY(QString requestCode READ requestCode WRITE setRequestCode NOTIFY argumentsChanged FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // The page's holder, for the confirm-quantity sheet.
-    Q_PROPERTY(QObject* bloc READ blocObject CONSTANT)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    Q_PROPERTY(QObject* bloc READ blocObject CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed FINAL)
     // The status's wire text ("" before the request is read or without one), its title and colours.
-    Q_PROPERTY(QString status READ status NOTIFY changed)
-    Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed)
-    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY changed)
-    Q_PROPERTY(QColor statusBackground READ statusBackground NOTIFY changed)
+    Q_PROPERTY(QString status READ status NOTIFY changed FINAL)
+    Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY changed FINAL)
+    Q_PROPERTY(QColor statusBackground READ statusBackground NOTIFY changed FINAL)
     // The movement: its type's wire text ("" without one) and title, its two ends.
-    Q_PROPERTY(QString transactionType READ transactionType NOTIFY changed)
-    Q_PROPERTY(QString typeTitle READ typeTitle NOTIFY changed)
-    Q_PROPERTY(QString sourceName READ sourceName NOTIFY changed)
-    Q_PROPERTY(QString destinationName READ destinationName NOTIFY changed)
-    Q_PROPERTY(bool deletedSource READ deletedSource NOTIFY changed)
-    Q_PROPERTY(bool deletedDestination READ deletedDestination NOTIFY changed)
+    Q_PROPERTY(QString transactionType READ transactionType NOTIFY changed FINAL)
+    Q_PROPERTY(QString typeTitle READ typeTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString sourceName READ sourceName NOTIFY changed FINAL)
+    Q_PROPERTY(QString destinationName READ destinationName NOTIFY changed FINAL)
+    Q_PROPERTY(bool deletedSource READ deletedSource NOTIFY changed FINAL)
+    Q_PROPERTY(bool deletedDestination READ deletedDestination NOTIFY changed FINAL)
     // "" without a date or when it does not read.
-    Q_PROPERTY(QString execDateText READ execDateText NOTIFY changed)
-    Q_PROPERTY(bool canModify READ canModify NOTIFY changed)
-    Q_PROPERTY(bool showActualQuantity READ showActualQuantity NOTIFY changed)
+    Q_PROPERTY(QString execDateText READ execDateText NOTIFY changed FINAL)
+    Q_PROPERTY(bool canModify READ canModify NOTIFY changed FINAL)
+    Q_PROPERTY(bool showActualQuantity READ showActualQuantity NOTIFY changed FINAL)
     // One {ingredientName, unitName, requestQuantity, actualQuantity, unitCost, total} of texts per
     // line, in the request's order.
-    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
-    Q_PROPERTY(QString numberOfIngredientText READ numberOfIngredientText NOTIFY changed)
-    Q_PROPERTY(QString totalValueText READ totalValueText NOTIFY changed)
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed FINAL)
+    Q_PROPERTY(QString numberOfIngredientText READ numberOfIngredientText NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalValueText READ totalValueText NOTIFY changed FINAL)
 public:
     explicit RequestInboundDetailViewModel(QObject* parent = nullptr);
     // Tests give the holder.

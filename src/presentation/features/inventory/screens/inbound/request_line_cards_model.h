@@ -44,10 +44,10 @@ class RequestLineCardsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     // The screen's RequestInboundEditBloc, used as it is and never closed.
-    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged FINAL)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
     // The shop currency's symbol after a unit cost ("đ" or "$").
-    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed FINAL)
 public:
     enum Role {
         KeyRole = Qt::UserRole + 1,

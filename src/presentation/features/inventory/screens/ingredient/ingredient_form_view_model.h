@@ -24,28 +24,28 @@ class IngredientFormViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the ingredient list")
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
-    Q_PROPERTY(bool isEdit READ isEdit CONSTANT)
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
-    Q_PROPERTY(QString cost READ cost WRITE setCost NOTIFY changed)
-    Q_PROPERTY(QString warningStock READ warningStock WRITE setWarningStock NOTIFY changed)
-    Q_PROPERTY(QString sku READ sku WRITE setSku NOTIFY changed)
-    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY changed)
-    Q_PROPERTY(QString purchaseCode READ purchaseCode NOTIFY changed)
-    Q_PROPERTY(QString purchaseText READ purchaseText NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
+    Q_PROPERTY(bool isEdit READ isEdit CONSTANT FINAL)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed FINAL)
+    Q_PROPERTY(QString cost READ cost WRITE setCost NOTIFY changed FINAL)
+    Q_PROPERTY(QString warningStock READ warningStock WRITE setWarningStock NOTIFY changed FINAL)
+    Q_PROPERTY(QString sku READ sku WRITE setSku NOTIFY changed FINAL)
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY changed FINAL)
+    Q_PROPERTY(QString purchaseCode READ purchaseCode NOTIFY changed FINAL)
+    Q_PROPERTY(QString purchaseText READ purchaseText NOTIFY changed FINAL)
     // [{label, value}] of the offered units.
-    Q_PROPERTY(QVariantList unitOptions READ unitOptions CONSTANT)
+    Q_PROPERTY(QVariantList unitOptions READ unitOptions CONSTANT FINAL)
     // The same units as the purchase unit's select sheet takes them: [{title, value, selected}].
-    Q_PROPERTY(QVariantList purchaseOptions READ purchaseOptions NOTIFY changed)
-    Q_PROPERTY(bool showMeasures READ showMeasures NOTIFY changed)
+    Q_PROPERTY(QVariantList purchaseOptions READ purchaseOptions NOTIFY changed FINAL)
+    Q_PROPERTY(bool showMeasures READ showMeasures NOTIFY changed FINAL)
     // The recipe measures, one role "row" each: {code, unitText, ratio, known, unitEnabled,
     // ratioEnabled, removable, unitError, ratioError, options: [{label, title, value, selected}]}. Updated in place,
     // so a ratio being typed keeps its field.
-    Q_PROPERTY(QAbstractItemModel* measureRows READ measureRows CONSTANT)
-    Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
-    Q_PROPERTY(QString purchaseError READ purchaseError NOTIFY changed)
-    Q_PROPERTY(QString skuError READ skuError NOTIFY changed)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(QAbstractItemModel* measureRows READ measureRows CONSTANT FINAL)
+    Q_PROPERTY(QString nameError READ nameError NOTIFY changed FINAL)
+    Q_PROPERTY(QString purchaseError READ purchaseError NOTIFY changed FINAL)
+    Q_PROPERTY(QString skuError READ skuError NOTIFY changed FINAL)
+    Q_PROPERTY(bool saving READ saving NOTIFY changed FINAL)
 public:
     static constexpr int kSkuMaxLength = 25;
 

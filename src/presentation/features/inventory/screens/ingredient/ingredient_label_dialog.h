@@ -34,11 +34,11 @@ class IngredientLabelDialog : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the ingredient list")
-    Q_PROPERTY(QString printerName READ printerName NOTIFY changed)
-    Q_PROPERTY(QString printerConnection READ printerConnection NOTIFY changed)
-    Q_PROPERTY(bool canChangePrinter READ canChangePrinter NOTIFY changed)
+    Q_PROPERTY(QString printerName READ printerName NOTIFY changed FINAL)
+    Q_PROPERTY(QString printerConnection READ printerConnection NOTIFY changed FINAL)
+    Q_PROPERTY(bool canChangePrinter READ canChangePrinter NOTIFY changed FINAL)
     // [{name, connection, selected}]
-    Q_PROPERTY(QVariantList printers READ printerRows NOTIFY changed)
+    Q_PROPERTY(QVariantList printers READ printerRows NOTIFY changed FINAL)
 public:
     IngredientLabelDialog(std::shared_ptr<DataManager> data, std::shared_ptr<PrinterDeviceBloc> printers,
                           QObject* parent = nullptr);

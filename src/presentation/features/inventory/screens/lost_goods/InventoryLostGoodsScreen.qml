@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Pos.Features.Inventory
 import Pos.Shared
 import Pos.Shell
@@ -78,7 +78,7 @@ Item {
         objectName: "lostGoodsPullMark"
         anchors { left: parent.left; right: parent.right; top: filters.bottom; topMargin: 4 }
         height: 44
-        visible: list.pulledDown > 8 || root.refresher.headerStatus === "refreshing" || root.refresher.headerStatus === "failed" || markTimer.running
+        visible: !vm.loadFailed && (list.pulledDown > 8 || root.refresher.headerStatus === "refreshing" || root.refresher.headerStatus === "failed" || markTimer.running)
         Row {
             anchors.centerIn: parent
             spacing: 8
@@ -95,7 +95,7 @@ Item {
         RefreshCompleteWidget { anchors.centerIn: parent; visible: root.refresher.headerStatus === "completed" }
         // A failed mark asks again when tapped.
         InkwellWidget {
-            objectName: "lostGoodsRetry"
+            objectName: "lostGoodsPullRetry"
             anchors.fill: parent
             enabled: root.refresher.headerStatus === "failed"
             onTapped: vm.pullDown()
@@ -147,6 +147,16 @@ Item {
         footer: parts.footer
     }
     InboundListParts { id: parts }
+
+    // A first page that failed with nothing on show: what failed, and "Re-try".
+    LoadFailedView {
+        namePrefix: "lostGoods"
+        visible: vm.loadFailed
+        anchors { left: parent.left; right: parent.right; top: filters.bottom; topMargin: 48; leftMargin: 16; rightMargin: 16 }
+        what: S.invLostGoodsLoadFailed
+        retrying: vm.reloading
+        onRetryRequested: vm.pullDown()
+    }
 
     // Opens the balance sheet of a report whose warehouse stands; answers the sheet.
     function balance(reportId) {

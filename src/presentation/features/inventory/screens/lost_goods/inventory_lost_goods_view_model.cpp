@@ -29,6 +29,7 @@ InventoryLostGoodsViewModel::InventoryLostGoodsViewModel(std::shared_ptr<LostGoo
       rows_(new LostReportRowModel(this)),
       refresher_(new PullRefreshController(this)),
       debounce_(new KeyedDebounce(this)) {
+    connect(refresher_, &PullRefreshController::changed, this, &InventoryLostGoodsViewModel::changed);
     if (cubit_) subscription_ = cubit_->listen([this](const LostGoodsState&) { showState(); });
     showState();
 }
@@ -69,29 +70,42 @@ void InventoryLostGoodsViewModel::showState() {
 void InventoryLostGoodsViewModel::start() {
     if (!cubit_) return;
     spawn(cubit_->onGetWarehouseList(), kLostGoodsScreen);
-    QPointer<PullRefreshController> marks = refresher_;
     LostReportsFetch fetch;
     fetch.page = 1;
-    // A first page that fails says so where a pull would.
-    fetch.callback = [marks](std::optional<QString> error) {
-        if (marks && error) marks->refreshFailed();
-    };
+    fetch.callback = firstPageDone(false);
     spawn(cubit_->fetchLostReports(std::move(fetch)), kLostGoodsScreen);
+}
+
+bool InventoryLostGoodsViewModel::reloading() const { return refresher_->headerStatus() == QLatin1String("refreshing"); }
+
+std::function<void(std::optional<QString>)> InventoryLostGoodsViewModel::firstPageDone(bool completes) {
+    QPointer<InventoryLostGoodsViewModel> self = this;
+    return [self, completes](std::optional<QString> error) {
+        if (!self) return;
+        // A failed first page says so where a pull would, and with nothing on show in the
+        // error view.
+        if (error)
+            self->refresher_->refreshFailed();
+        else if (completes)
+            self->refresher_->refreshCompleted();
+        const bool failed = error.has_value() && self->rows_->rowCount() == 0;
+        if (failed == self->loadFailed_) return;
+        self->loadFailed_ = failed;
+        Q_EMIT self->changed();
+    };
 }
 
 void InventoryLostGoodsViewModel::search(const QString& text) {
     std::weak_ptr<LostGoodsCubit> weak = cubit_;
-    QPointer<PullRefreshController> marks = refresher_;
-    debounce_->run(kSearchKey, std::chrono::milliseconds(kSearchPauseMs), [weak, marks, text] {
+    QPointer<InventoryLostGoodsViewModel> self = this;
+    debounce_->run(kSearchKey, std::chrono::milliseconds(kSearchPauseMs), [weak, self, text] {
         const auto cubit = weak.lock();
-        if (!cubit || cubit->isClosed()) return;
+        if (!cubit || cubit->isClosed() || !self) return;
         LostReportsFetch fetch;
         fetch.page = 1;
         // As typed: an emptied field searches for the empty text.
         fetch.filterStringFn = [text] { return std::optional<QString>(text); };
-        fetch.callback = [marks](std::optional<QString> error) {
-            if (marks && error) marks->refreshFailed();
-        };
+        fetch.callback = self->firstPageDone(false);
         spawn(cubit->fetchLostReports(std::move(fetch)), kLostGoodsScreen);
     });
 }
@@ -103,25 +117,15 @@ void InventoryLostGoodsViewModel::chooseWarehouse(const QString& id) {
     // Cleared: every warehouse.
     const std::optional<QString> chosen = id.isEmpty() ? std::nullopt : std::optional<QString>(id);
     fetch.warehouseIdFn = [chosen] { return chosen; };
-    QPointer<PullRefreshController> marks = refresher_;
-    fetch.callback = [marks](std::optional<QString> error) {
-        if (marks && error) marks->refreshFailed();
-    };
+    fetch.callback = firstPageDone(false);
     spawn(cubit_->fetchLostReports(std::move(fetch)), kLostGoodsScreen);
 }
 
 void InventoryLostGoodsViewModel::pullDown() {
     if (!cubit_ || !refresher_->beginRefresh()) return;
-    QPointer<PullRefreshController> marks = refresher_;
     LostReportsFetch fetch;
     fetch.page = 1;
-    fetch.callback = [marks](std::optional<QString> error) {
-        if (!marks) return;
-        if (error)
-            marks->refreshFailed();
-        else
-            marks->refreshCompleted();
-    };
+    fetch.callback = firstPageDone(true);
     spawn(cubit_->fetchLostReports(std::move(fetch)), kLostGoodsScreen);
 }
 

@@ -11,6 +11,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace pos {
 class KeyedDebounce;
@@ -26,15 +27,20 @@ class InventoryLostGoodsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("presentation/widgets/pull_refresh/pull_refresh_controller.h")
-    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT)
-    Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
-    Q_PROPERTY(pos::PullRefreshController* refresher READ refresher CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY changed FINAL)
+    Q_PROPERTY(pos::PullRefreshController* refresher READ refresher CONSTANT FINAL)
     // The page's holder, for its sheets.
-    Q_PROPERTY(QObject* cubit READ cubitObject CONSTANT)
+    Q_PROPERTY(QObject* cubit READ cubitObject CONSTANT FINAL)
     // {title, value} of every warehouse, deleted ones included.
-    Q_PROPERTY(QVariantList warehouseOptions READ warehouseOptions NOTIFY warehousesChanged)
+    Q_PROPERTY(QVariantList warehouseOptions READ warehouseOptions NOTIFY warehousesChanged FINAL)
     // The warehouse the list is filtered by ("" for all).
-    Q_PROPERTY(QString selectedWarehouseId READ selectedWarehouseId NOTIFY changed)
+    Q_PROPERTY(QString selectedWarehouseId READ selectedWarehouseId NOTIFY changed FINAL)
+    // A first page failed with no report on show: the error view stands in for the list until a
+    // first page loads.
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed FINAL)
+    // The first page is being asked for again.
+    Q_PROPERTY(bool reloading READ reloading NOTIFY changed FINAL)
 public:
     static constexpr int kSearchPauseMs = 500;
     static inline const QString kSearchKey = QStringLiteral("search_lost_report");
@@ -53,6 +59,8 @@ public:
     LostGoodsCubit* cubit() const { return cubit_.get(); }
     QVariantList warehouseOptions() const { return warehouseOptions_; }
     QString selectedWarehouseId() const;
+    bool loadFailed() const { return loadFailed_; }
+    bool reloading() const;
 
     // The first frame: the warehouses and page 1.
     Q_INVOKABLE void start();
@@ -69,6 +77,8 @@ Q_SIGNALS:
 
 private:
     void showState();
+    // What the answer of a first page does: `completes` marks a pull as completed on success.
+    std::function<void(std::optional<QString>)> firstPageDone(bool completes);
 
     std::shared_ptr<LostGoodsCubit> cubit_;
     LostReportRowModel* rows_ = nullptr;
@@ -77,6 +87,7 @@ private:
     QVariantList warehouseOptions_;
     Subscription subscription_;
     int shownPage_ = 1;
+    bool loadFailed_ = false;
 };
 
 }  // namespace pos::inventory

@@ -26,14 +26,14 @@ class LostGoodsBalanceModel : public QObject, public BaseStatefulWidget {
     Q_OBJECT
     QML_ELEMENT
     // The list's holder, used as it is.
-    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY changed)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY changed FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // The report balanced, one of the list's rows.
-    Q_PROPERTY(QString reportId READ reportId WRITE setReportId NOTIFY changed)
-    Q_PROPERTY(QString ingredientName READ ingredientName NOTIFY changed)
+    Q_PROPERTY(QString reportId READ reportId WRITE setReportId NOTIFY changed FINAL)
+    Q_PROPERTY(QString ingredientName READ ingredientName NOTIFY changed FINAL)
     // "Lost: 1 Box": the lost quantity, then the unit's name, else its code.
-    Q_PROPERTY(QString lostText READ lostText NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString lostText READ lostText NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
 public:
     explicit LostGoodsBalanceModel(QObject* parent = nullptr);
     ~LostGoodsBalanceModel() override;

@@ -41,19 +41,19 @@ class LostGoodsCreateModel : public QObject, public BaseStatefulWidget {
     Q_MOC_INCLUDE("presentation/features/inventory/screens/audit/widget/ingredient_item_modifier_model.h")
     QML_ELEMENT
     // The list's holder, used as it is.
-    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY cubitChanged FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // {title, value} of the warehouses that are not deleted.
-    Q_PROPERTY(QVariantList warehouseOptions READ warehouseOptions NOTIFY changed)
+    Q_PROPERTY(QVariantList warehouseOptions READ warehouseOptions NOTIFY changed FINAL)
     // The chosen warehouse's id; undefined while none is chosen.
-    Q_PROPERTY(QVariant warehouseId READ warehouseId NOTIFY changed)
-    Q_PROPERTY(bool hasWarehouse READ hasWarehouse NOTIFY changed)
+    Q_PROPERTY(QVariant warehouseId READ warehouseId NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasWarehouse READ hasWarehouse NOTIFY changed FINAL)
     // Every picked row, whatever the search.
-    Q_PROPERTY(int pickedCount READ pickedCount NOTIFY changed)
-    Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(AuditQuickAddModel* quickAdd READ quickAdd CONSTANT)
-    Q_PROPERTY(IngredientItemModifierModel* rows READ rows CONSTANT)
+    Q_PROPERTY(int pickedCount READ pickedCount NOTIFY changed FINAL)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
+    Q_PROPERTY(pos::inventory::AuditQuickAddModel* quickAdd READ quickAdd CONSTANT FINAL)
+    Q_PROPERTY(pos::inventory::IngredientItemModifierModel* rows READ rows CONSTANT FINAL)
 public:
     explicit LostGoodsCreateModel(QObject* parent = nullptr);
     ~LostGoodsCreateModel() override;

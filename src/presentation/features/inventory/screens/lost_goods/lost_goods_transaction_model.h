@@ -18,12 +18,12 @@ class LostGoodsTransactionModel : public QObject, public BaseStatefulWidget {
     Q_OBJECT
     QML_ELEMENT
     // The list's holder, used as it is.
-    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY cubitChanged)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
-    Q_PROPERTY(QString code READ code NOTIFY changed)
-    Q_PROPERTY(QString transactionType READ transactionType NOTIFY changed)
-    Q_PROPERTY(QString requestedQuantity READ requestedQuantity NOTIFY changed)
-    Q_PROPERTY(QString createdAt READ createdAt NOTIFY changed)
+    Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY cubitChanged FINAL)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed FINAL)
+    Q_PROPERTY(QString code READ code NOTIFY changed FINAL)
+    Q_PROPERTY(QString transactionType READ transactionType NOTIFY changed FINAL)
+    Q_PROPERTY(QString requestedQuantity READ requestedQuantity NOTIFY changed FINAL)
+    Q_PROPERTY(QString createdAt READ createdAt NOTIFY changed FINAL)
 public:
     explicit LostGoodsTransactionModel(QObject* parent = nullptr);
     ~LostGoodsTransactionModel() override;

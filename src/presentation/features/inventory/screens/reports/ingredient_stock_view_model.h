@@ -76,25 +76,25 @@ private:
 class IngredientStockViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* rows READ rows CONSTANT)
-    Q_PROPERTY(QString content READ content NOTIFY changed)  // "skeleton", "error", "empty", "list"
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
-    Q_PROPERTY(bool hasRange READ hasRange NOTIFY changed)
-    Q_PROPERTY(QString rangeText READ rangeText NOTIFY changed)
-    Q_PROPERTY(QStringList warehouseEntries READ warehouseEntries NOTIFY changed)
-    Q_PROPERTY(int warehouseIndex READ warehouseIndex NOTIFY changed)
-    Q_PROPERTY(QStringList ingredientEntries READ ingredientEntries NOTIFY changed)
-    Q_PROPERTY(int ingredientIndex READ ingredientIndex NOTIFY changed)
-    Q_PROPERTY(QStringList typeEntries READ typeEntries NOTIFY changed)
-    Q_PROPERTY(int typeIndex READ typeIndex NOTIFY changed)
-    Q_PROPERTY(bool showSummary READ showSummary NOTIFY changed)
-    Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
-    Q_PROPERTY(QString finalAmountText READ finalAmountText NOTIFY changed)
-    Q_PROPERTY(bool finalAmountPositive READ finalAmountPositive NOTIFY changed)
-    Q_PROPERTY(int currentPage READ currentPage NOTIFY changed)
-    Q_PROPERTY(int total READ total NOTIFY changed)
-    Q_PROPERTY(int pageSize READ pageSize NOTIFY changed)
+    Q_PROPERTY(QObject* rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(QString content READ content NOTIFY changed FINAL)  // "skeleton", "error", "empty", "list"
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasRange READ hasRange NOTIFY changed FINAL)
+    Q_PROPERTY(QString rangeText READ rangeText NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList warehouseEntries READ warehouseEntries NOTIFY changed FINAL)
+    Q_PROPERTY(int warehouseIndex READ warehouseIndex NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList ingredientEntries READ ingredientEntries NOTIFY changed FINAL)
+    Q_PROPERTY(int ingredientIndex READ ingredientIndex NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList typeEntries READ typeEntries NOTIFY changed FINAL)
+    Q_PROPERTY(int typeIndex READ typeIndex NOTIFY changed FINAL)
+    Q_PROPERTY(bool showSummary READ showSummary NOTIFY changed FINAL)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY changed FINAL)
+    Q_PROPERTY(QString finalAmountText READ finalAmountText NOTIFY changed FINAL)
+    Q_PROPERTY(bool finalAmountPositive READ finalAmountPositive NOTIFY changed FINAL)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY changed FINAL)
+    Q_PROPERTY(int total READ total NOTIFY changed FINAL)
+    Q_PROPERTY(int pageSize READ pageSize NOTIFY changed FINAL)
 public:
     explicit IngredientStockViewModel(QObject* parent = nullptr);
     explicit IngredientStockViewModel(std::shared_ptr<IngredientStockCubit> cubit, QObject* parent = nullptr);

@@ -78,24 +78,24 @@ private:
 class WarningStockViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* rows READ rows CONSTANT)
-    Q_PROPERTY(QString content READ content NOTIFY changed)  // "skeleton", "error", "empty", "list"
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
-    Q_PROPERTY(QStringList warehouseEntries READ warehouseEntries NOTIFY changed)
-    Q_PROPERTY(int warehouseIndex READ warehouseIndex NOTIFY changed)
-    Q_PROPERTY(bool allStatuses READ allStatuses NOTIFY changed)
+    Q_PROPERTY(QObject* rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(QString content READ content NOTIFY changed FINAL)  // "skeleton", "error", "empty", "list"
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList warehouseEntries READ warehouseEntries NOTIFY changed FINAL)
+    Q_PROPERTY(int warehouseIndex READ warehouseIndex NOTIFY changed FINAL)
+    Q_PROPERTY(bool allStatuses READ allStatuses NOTIFY changed FINAL)
     // The three chips: [{title, color, fill, selected}] for in stock, warning, out of stock.
-    Q_PROPERTY(QVariantList statusChips READ statusChips NOTIFY changed)
-    Q_PROPERTY(QString nameFilter READ nameFilter NOTIFY changed)
-    Q_PROPERTY(bool namePending READ namePending NOTIFY changed)
-    Q_PROPERTY(bool hasCounts READ hasCounts NOTIFY changed)
-    Q_PROPERTY(QString inStockCount READ inStockCount NOTIFY changed)
-    Q_PROPERTY(QString warningCount READ warningCount NOTIFY changed)
-    Q_PROPERTY(QString outOfStockCount READ outOfStockCount NOTIFY changed)
-    Q_PROPERTY(int currentPage READ currentPage NOTIFY changed)
-    Q_PROPERTY(int total READ total NOTIFY changed)
-    Q_PROPERTY(int pageSize READ pageSize NOTIFY changed)
+    Q_PROPERTY(QVariantList statusChips READ statusChips NOTIFY changed FINAL)
+    Q_PROPERTY(QString nameFilter READ nameFilter NOTIFY changed FINAL)
+    Q_PROPERTY(bool namePending READ namePending NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasCounts READ hasCounts NOTIFY changed FINAL)
+    Q_PROPERTY(QString inStockCount READ inStockCount NOTIFY changed FINAL)
+    Q_PROPERTY(QString warningCount READ warningCount NOTIFY changed FINAL)
+    Q_PROPERTY(QString outOfStockCount READ outOfStockCount NOTIFY changed FINAL)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY changed FINAL)
+    Q_PROPERTY(int total READ total NOTIFY changed FINAL)
+    Q_PROPERTY(int pageSize READ pageSize NOTIFY changed FINAL)
 public:
     static constexpr int kNamePauseMs = 400;
     static inline const QString kNameKey = QStringLiteral("warning_stock_name");

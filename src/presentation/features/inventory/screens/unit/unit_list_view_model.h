@@ -23,7 +23,7 @@ class UnitFormViewModel;
 class UnitListViewModel : public pos::inventory::InventoryLocalListViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool defaultTab READ defaultTab WRITE selectTab NOTIFY changed)
+    Q_PROPERTY(bool defaultTab READ defaultTab WRITE selectTab NOTIFY changed FINAL)
 public:
     explicit UnitListViewModel(QObject* parent = nullptr);
     UnitListViewModel(std::shared_ptr<InventoryCubit> cubit, std::shared_ptr<UnitRepository> repository,

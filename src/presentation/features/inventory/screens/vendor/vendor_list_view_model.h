@@ -23,7 +23,7 @@ class VendorListViewModel : public pos::inventory::InventoryLocalListViewModel {
     Q_OBJECT
     QML_ELEMENT
     // The number of vendors shown, after the query.
-    Q_PROPERTY(int shownCount READ shownCount NOTIFY changed)
+    Q_PROPERTY(int shownCount READ shownCount NOTIFY changed FINAL)
 public:
     explicit VendorListViewModel(QObject* parent = nullptr);
     VendorListViewModel(std::shared_ptr<InventoryCubit> cubit, std::shared_ptr<VendorRepository> repository,

@@ -36,15 +36,15 @@ class AuditQuickAddModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     // Every offered ingredient, whatever the search (the header's badge).
-    Q_PROPERTY(int offeredCount READ offeredCount NOTIFY offeredChanged)
+    Q_PROPERTY(int offeredCount READ offeredCount NOTIFY offeredChanged FINAL)
     // The tiles listed now.
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
-    Q_PROPERTY(bool searchExpanded READ searchExpanded NOTIFY searchExpandedChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged FINAL)
+    Q_PROPERTY(bool searchExpanded READ searchExpanded NOTIFY searchExpandedChanged FINAL)
     // The window whose key events the barcode reader listens to.
-    Q_PROPERTY(QObject* keyWindow READ keyWindow WRITE setKeyWindow NOTIFY keyWindowChanged)
+    Q_PROPERTY(QObject* keyWindow READ keyWindow WRITE setKeyWindow NOTIFY keyWindowChanged FINAL)
     // Where the error toasts go (the Toasts singleton).
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
 public:
     // Two arrivals of one code by the keyboard routes within this time are one scan.
     static constexpr qint64 kSameScanMs = 500;

@@ -32,7 +32,7 @@ namespace pos::inventory {
 class IngredientItemModifierModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 public:
     static constexpr int kPauseMs = 300;
 

@@ -64,21 +64,21 @@ class RequestInboundMaterialListModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The screen's RequestInboundEditBloc, used as it is.
-    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged)
-    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(QObject* bloc READ bloc WRITE setBloc NOTIFY blocChanged FINAL)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     // "scan" or "search": the mode the picker starts in (read once, before the first change).
-    Q_PROPERTY(QString initialMode READ mode WRITE setInitialMode NOTIFY modeChanged)
-    Q_PROPERTY(QString mode READ mode NOTIFY modeChanged)
-    Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged)
+    Q_PROPERTY(QString initialMode READ mode WRITE setInitialMode NOTIFY modeChanged FINAL)
+    Q_PROPERTY(QString mode READ mode NOTIFY modeChanged FINAL)
+    Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged FINAL)
     // Whether the keyboard reader is heard (the view binds it to being shown).
-    Q_PROPERTY(bool listening READ listening WRITE setListening NOTIFY listeningChanged)
-    Q_PROPERTY(int offeredCount READ offeredCount NOTIFY changed)
-    Q_PROPERTY(int lineCount READ lineCount NOTIFY changed)
-    Q_PROPERTY(bool showStock READ showStock NOTIFY changed)
-    Q_PROPERTY(QAbstractItemModel* tiles READ tiles CONSTANT)
-    Q_PROPERTY(int tileCount READ tileCount NOTIFY changed)
-    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
-    Q_PROPERTY(QString scanText READ scanText NOTIFY scanTextChanged)
+    Q_PROPERTY(bool listening READ listening WRITE setListening NOTIFY listeningChanged FINAL)
+    Q_PROPERTY(int offeredCount READ offeredCount NOTIFY changed FINAL)
+    Q_PROPERTY(int lineCount READ lineCount NOTIFY changed FINAL)
+    Q_PROPERTY(bool showStock READ showStock NOTIFY changed FINAL)
+    Q_PROPERTY(QAbstractItemModel* tiles READ tiles CONSTANT FINAL)
+    Q_PROPERTY(int tileCount READ tileCount NOTIFY changed FINAL)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged FINAL)
+    Q_PROPERTY(QString scanText READ scanText NOTIFY scanTextChanged FINAL)
 public:
     // How long a code that came one way is taken as the same scan when it comes another way.
     static constexpr qint64 kSameScanMs = 300;

@@ -29,22 +29,22 @@ class InvTransactionViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // "skeleton", "error", "empty" or "list".
-    Q_PROPERTY(QString content READ content NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(QString content READ content NOTIFY changed FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     // The cards of the page shown (see in_out_screen_parts.h).
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
-    Q_PROPERTY(int currentPage READ currentPage NOTIFY changed)
-    Q_PROPERTY(int pageSize READ pageSize NOTIFY changed)
-    Q_PROPERTY(int total READ total NOTIFY changed)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY changed FINAL)
+    Q_PROPERTY(int pageSize READ pageSize NOTIFY changed FINAL)
+    Q_PROPERTY(int total READ total NOTIFY changed FINAL)
     // The filter bar.
-    Q_PROPERTY(QString rangeText READ rangeText NOTIFY changed)
-    Q_PROPERTY(QString codeText READ codeText CONSTANT)
-    Q_PROPERTY(QString ingredientText READ ingredientText CONSTANT)
-    Q_PROPERTY(QStringList typeEntries READ typeEntries NOTIFY changed)
-    Q_PROPERTY(int typeIndex READ typeIndex NOTIFY changed)
-    Q_PROPERTY(QStringList partyEntries READ partyEntries NOTIFY changed)
-    Q_PROPERTY(int sourceIndex READ sourceIndex NOTIFY changed)
-    Q_PROPERTY(int destinationIndex READ destinationIndex NOTIFY changed)
+    Q_PROPERTY(QString rangeText READ rangeText NOTIFY changed FINAL)
+    Q_PROPERTY(QString codeText READ codeText CONSTANT FINAL)
+    Q_PROPERTY(QString ingredientText READ ingredientText CONSTANT FINAL)
+    Q_PROPERTY(QStringList typeEntries READ typeEntries NOTIFY changed FINAL)
+    Q_PROPERTY(int typeIndex READ typeIndex NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList partyEntries READ partyEntries NOTIFY changed FINAL)
+    Q_PROPERTY(int sourceIndex READ sourceIndex NOTIFY changed FINAL)
+    Q_PROPERTY(int destinationIndex READ destinationIndex NOTIFY changed FINAL)
 public:
     static constexpr int kSearchPauseMs = 300;
     static inline const QString kCodeSearchKey = QStringLiteral("transaction-search-transaction-code");
