@@ -68,22 +68,9 @@ AREAS = [
     ("src/data/repositories/inventory", [], []),
 ]
 
-# Crossings that exist today and are waiting for their move; each entry is
-# (including file's folder, included path prefix). Keep this list short and shrinking.
-KNOWN_CROSSINGS = [
-    # The sign-in error codes are shared by the verification popups; they belong below the
-    # features and move there with the login screens.
-    ("src/presentation/widgets/verification", "presentation/features/onboarding/login_error_type.h"),
-    # The shift-management area closes card batches as the cashier's shift does (its library
-    # depends on pos_feature_shift): the batch-close controller with its sheet and holder, and
-    # the batch-close request; they move below the features together. Its money sheets name the
-    # shift's error codes as the cashier's shift does.
-    ("src/presentation/features/shift_management", "presentation/features/shift/batch_close_controller.h"),
-    ("src/presentation/features/shift_management", "presentation/features/shift/shift_cubit.h"),
-    ("src/presentation/features/shift_management", "presentation/features/shift/shift_error_type.h"),
-    # The stock tables' rows and their unit choice, shared with the sold panel of the area.
-    ("src/presentation/features/shift_management", "presentation/features/shift/shift_stock.h"),
-]
+# Crossings waiting for their move, each entry (including file's folder, included path prefix).
+# None is left: move a piece two units share below both of them rather than adding one here.
+KNOWN_CROSSINGS = []
 
 SOURCE_ROOT_NAMES = {"common", "data", "generated", "presentation", "shell", "app"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl")

@@ -14,7 +14,7 @@
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/user/user_cubit.h"
-#include "presentation/features/onboarding/login_error_type.h"
+#include "presentation/common/user/login_error_type.h"
 #include "presentation/features/onboarding/onboarding_view_model.h"
 #include "presentation/features/shift_start/start_shift_view_model.h"
 #include "presentation/support/demo_session.h"

@@ -1,7 +1,7 @@
 // The sign-in screens' rules that need no window: error codes to messages, brand codes that may
 // go into the portal address, opening cash typed in either currency to cents.
 #include "generated/s.h"
-#include "presentation/features/onboarding/login_error_type.h"
+#include "presentation/common/user/login_error_type.h"
 #include "presentation/features/onboarding/onboarding_view_model.h"
 #include "presentation/features/shift_start/start_shift_view_model.h"
 

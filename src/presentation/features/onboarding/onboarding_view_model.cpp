@@ -12,7 +12,7 @@
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/setting/setting_cubit.h"
-#include "presentation/features/onboarding/login_error_type.h"
+#include "presentation/common/user/login_error_type.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"

@@ -55,7 +55,7 @@ void registerModule(RouteRegistry& routes) {
         if (!a) return Routes::errorPage(s.name);
         return RoutePage{s.name,
                          QStringLiteral("posOrder"),
-                         Routes::qmlUrl(QStringLiteral("PosOrderScreen.qml"), QString::fromLatin1(kModule)),
+                         Routes::qmlUrl(QStringLiteral("history/PosOrderScreen.qml"), QString::fromLatin1(kModule)),
                          {{QStringLiteral("isOnlineOrder"), a->isOnlineOrder}},
                          RouteTransition::standard};
     });
@@ -65,7 +65,7 @@ void registerModule(RouteRegistry& routes) {
         if (!a) return Routes::errorPage(s.name, RouteTransition::slide);
         return RoutePage{s.name,
                          QStringLiteral("posOrderDetail"),
-                         Routes::qmlUrl(QStringLiteral("PosOrderDetailScreen.qml"), QString::fromLatin1(kModule)),
+                         Routes::qmlUrl(QStringLiteral("detail/PosOrderDetailScreen.qml"), QString::fromLatin1(kModule)),
                          {{QStringLiteral("orderId"), a->orderId}, {QStringLiteral("title"), a->title}},
                          RouteTransition::slide};
     });

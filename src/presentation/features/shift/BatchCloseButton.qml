@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Features.Shift
+import Pos.Shared
 import Pos.Shell
 
 // The batch-close button of a shift header: the close-batch icon in white on blue, with "Close

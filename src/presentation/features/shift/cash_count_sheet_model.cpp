@@ -8,8 +8,8 @@
 #include "generated/s.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/shift/cash_out_sheet_model.h"
-#include "presentation/features/shift/shift_cubit.h"
-#include "presentation/features/shift/shift_error_type.h"
+#include "presentation/common/shift/shift_cubit.h"
+#include "presentation/common/shift/shift_error_type.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 

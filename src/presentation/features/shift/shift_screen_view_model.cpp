@@ -12,7 +12,7 @@
 #include "presentation/common/printer/printer_device_state.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
-#include "presentation/features/shift/shift_cubit.h"
+#include "presentation/common/shift/shift_cubit.h"
 #include "presentation/features/shift/shift_item_type.h"
 #include "presentation/features/shift/shift_panels.h"
 #include "presentation/mixins/loading_overlay.h"

@@ -8,8 +8,8 @@
 // The unit chosen in a stock table is remembered per ingredient and table in the route's stock
 // lines until the shift loads again, so the small-device stock page opened afterwards starts on
 // the same unit.
-#include "presentation/features/shift/batch_close_controller.h"
-#include "presentation/features/shift/shift_stock.h"
+#include "presentation/common/shift/batch_close_controller.h"
+#include "presentation/common/shift/shift_stock.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

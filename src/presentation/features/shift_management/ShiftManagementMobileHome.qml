@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Pos.Features.ShiftManagement
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 

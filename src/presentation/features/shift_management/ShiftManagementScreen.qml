@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pos.Features.Shift
 import Pos.Features.ShiftManagement
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 

@@ -6,7 +6,7 @@
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/user/user_cubit.h"
-#include "presentation/features/shift/shift_error_type.h"
+#include "presentation/common/shift/shift_error_type.h"
 #include "presentation/features/shift_management/shift_management_cubit.h"
 #include "presentation/features/shift_management/shift_mgm_modals.h"
 #include "presentation/features/shift_management/shift_navigate.h"

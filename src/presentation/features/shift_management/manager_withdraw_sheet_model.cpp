@@ -8,7 +8,7 @@
 #include "generated/s.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
-#include "presentation/features/shift/shift_error_type.h"
+#include "presentation/common/shift/shift_error_type.h"
 #include "presentation/features/shift_management/shift_management_cubit.h"
 #include "presentation/features/shift_management/shift_mgm_modals.h"
 #include "presentation/mixins/loading_overlay.h"

@@ -7,7 +7,7 @@
 #include "common/utils/money_format.h"
 #include "generated/s.h"
 #include "presentation/common/shift/shift_interactor.h"
-#include "presentation/features/shift/shift_cubit.h"
+#include "presentation/common/shift/shift_cubit.h"
 #include "presentation/mixins/error_handler_mixin.h"
 
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "presentation/common/printer/printer_device_state.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
-#include "presentation/features/shift/batch_close_controller.h"
+#include "presentation/common/shift/batch_close_controller.h"
 #include "presentation/features/shift_management/shift_management_cubit.h"
 #include "presentation/features/shift_management/shift_mgm_panels.h"
 #include "shell/services/registry_lookup.h"

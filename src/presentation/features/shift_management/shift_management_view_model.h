@@ -6,7 +6,7 @@
 // current-shift card, the statistics and the tip breakdown, and the nested navigator.
 #include "common/core/state_holder.h"
 #include "data/models/history/shift/shift_management.h"
-#include "presentation/features/shift/batch_close_controller.h"
+#include "presentation/common/shift/batch_close_controller.h"
 #include "presentation/features/shift_management/shift_mgm_modals.h"
 #include "presentation/features/shift_management/shift_navigate.h"
 

@@ -7,7 +7,7 @@
 // holder's rows stay as the load made them, and a new load of the shift starts every table over
 // on the first unit of each ingredient.
 #include "data/models/history/shift/shift_management.h"
-#include "presentation/features/shift/shift_stock.h"
+#include "presentation/common/shift/shift_stock.h"
 
 #include <QString>
 #include <QVariantList>

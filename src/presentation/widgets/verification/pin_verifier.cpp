@@ -5,7 +5,7 @@
 #include "common/network/http_client.h"
 #include "generated/s.h"
 #include "presentation/common/user/user_cubit.h"
-#include "presentation/features/onboarding/login_error_type.h"
+#include "presentation/common/user/login_error_type.h"
 
 namespace pos {
 

@@ -3,8 +3,8 @@
 // and the over or short that follows the net cash shown.
 #include "presentation/features/shift/cash_count_sheet_model.h"
 #include "presentation/features/shift/cash_out_sheet_model.h"
-#include "presentation/features/shift/fake_shift_interactor.h"
-#include "presentation/features/shift/shift_cubit.h"
+#include "presentation/common/shift/fake_shift_interactor.h"
+#include "presentation/common/shift/shift_cubit.h"
 #include "support/async_test.h"
 
 #include "common/core/json.h"

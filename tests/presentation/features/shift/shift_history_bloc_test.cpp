@@ -1,7 +1,7 @@
 // The shift history holder: the day asked for in the terminal's zone (sent in UTC), the states of
 // a load, and only the newest pick's reply shown.
 #include "presentation/features/shift/shift_history_bloc.h"
-#include "presentation/features/shift/fake_shift_interactor.h"
+#include "presentation/common/shift/fake_shift_interactor.h"
 #include "support/async_test.h"
 
 #include "common/core/json.h"

@@ -5,7 +5,7 @@
 #include "common/core/shop_context.h"
 #include "presentation/features/shift/shift_panels.h"
 #include "presentation/features/shift/shift_print_view_model.h"
-#include "presentation/features/shift/shift_stock.h"
+#include "presentation/common/shift/shift_stock.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>

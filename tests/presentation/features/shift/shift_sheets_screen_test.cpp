@@ -3,7 +3,7 @@
 // demo's shift, the history browsed by day, each shift printout printed on the fake network
 // printer (and a missing shift printer reported), and the open-drawer button. Pictures of the
 // sheets and popups on both canvases in English, Vietnamese and Spanish.
-#include "presentation/features/shift/shift_cubit.h"
+#include "presentation/common/shift/shift_cubit.h"
 #include "presentation/features/shift/shift_history_bloc.h"
 
 #include "common/core/service_locator.h"

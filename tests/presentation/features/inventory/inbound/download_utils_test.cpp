@@ -2,6 +2,7 @@
 // what a broken download leaves behind (nothing), and the dialog and toasts that announce it.
 #include "presentation/features/inventory/inbound/download_utils.h"
 
+#include "common/core/async.h"
 #include "generated/s.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/shell_services.h"

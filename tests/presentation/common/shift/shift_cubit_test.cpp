@@ -1,9 +1,9 @@
 // The cashier's shift holder: loads (no shift, a later empty reply, failure), the stock lines of
 // the stock printout, the pay-out and cash-count replies with their error codes, and the batch
 // close; plus the shift error messages and the sold-items tabs.
-#include "presentation/features/shift/shift_cubit.h"
-#include "presentation/features/shift/fake_shift_interactor.h"
-#include "presentation/features/shift/shift_error_type.h"
+#include "presentation/common/shift/shift_cubit.h"
+#include "presentation/common/shift/fake_shift_interactor.h"
+#include "presentation/common/shift/shift_error_type.h"
 #include "presentation/features/shift/shift_item_type.h"
 #include "support/async_test.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/features/shift/shift_stock.h"
+#include "presentation/common/shift/shift_stock.h"
 
 #include "common/utils/number_format.h"
 

@@ -1,11 +1,11 @@
-#include "presentation/features/shift/batch_close_controller.h"
+#include "presentation/common/shift/batch_close_controller.h"
 
 #include "common/core/bound_task.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
-#include "presentation/features/shift/close_batch_sheet_model.h"
+#include "presentation/common/shift/close_batch_sheet_model.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"

@@ -8,8 +8,8 @@
 // employee takes what the steps leave over.
 #include "common/core/shop_context.h"
 #include "common/core/state_holder.h"
-#include "presentation/features/shift/close_batch_event.h"
-#include "presentation/features/shift/close_batch_state.h"
+#include "presentation/common/shift/close_batch_event.h"
+#include "presentation/common/shift/close_batch_state.h"
 
 #include <memory>
 

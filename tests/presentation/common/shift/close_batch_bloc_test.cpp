@@ -5,7 +5,7 @@
 
 #include "fakes/fake_catalog.h"
 #include "fakes/fake_clock.h"
-#include "presentation/features/shift/close_batch_bloc.h"
+#include "presentation/common/shift/close_batch_bloc.h"
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // "Close all batches" is enabled only once the figures have loaded: while they load, and after
 // a failed load (which offers a reload instead), it takes no taps, so a batch close never goes
 // out without the distribution the cashier opened the sheet for.
-#include "presentation/features/shift/close_batch_bloc.h"
+#include "presentation/common/shift/close_batch_bloc.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -10,7 +10,7 @@
 #include "data/models/catalog/user_info.h"
 #include "data/models/history/shift/shift.h"
 #include "data/models/order/payment_method.h"
-#include "presentation/features/shift/close_batch_sheet_model.h"
+#include "presentation/common/shift/close_batch_sheet_model.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "presentation/features/shift/shift_cubit.h"
+#include "presentation/common/shift/shift_cubit.h"
 
 #include "common/core/async.h"
 #include "common/core/json.h"

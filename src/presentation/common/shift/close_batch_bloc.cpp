@@ -1,4 +1,4 @@
-#include "presentation/features/shift/close_batch_bloc.h"
+#include "presentation/common/shift/close_batch_bloc.h"
 
 #include "common/core/async.h"
 #include "common/core/clock.h"

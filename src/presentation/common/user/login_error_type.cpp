@@ -1,4 +1,4 @@
-#include "presentation/features/onboarding/login_error_type.h"
+#include "presentation/common/user/login_error_type.h"
 
 #include "generated/s.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/features/shift/close_batch_sheet_model.h"
+#include "presentation/common/shift/close_batch_sheet_model.h"
 
 #include "common/core/rounding.h"
 #include "common/utils/money_format.h"

@@ -1,4 +1,4 @@
-#include "presentation/features/shift/shift_error_type.h"
+#include "presentation/common/shift/shift_error_type.h"
 
 #include "generated/s.h"
 
