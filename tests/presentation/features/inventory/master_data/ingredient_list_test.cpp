@@ -591,9 +591,11 @@ protected:
     }
     // Starts the dialogue and prints in `mode`; answers the toasts' messages.
     QStringList run(std::vector<IngredientModel> ingredients, const QString& mode) {
-        bool asked = false;
-        QObject::connect(dialog.get(), &IngredientLabelDialog::modeRequested, dialog.get(), [&] { asked = true; });
+        // The spy ends with this call; a connection to a local would outlive it and write into a
+        // later call's stack at the next question.
+        QSignalSpy modeRequested(dialog.get(), &IngredientLabelDialog::modeRequested);
         dialog->start(std::move(ingredients));
+        const bool asked = modeRequested.count() > 0;
         if (asked) {
             QSignalSpy printed(dialog.get(), &IngredientLabelDialog::printed);
             dialog->print(mode);

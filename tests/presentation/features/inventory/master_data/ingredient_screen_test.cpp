@@ -10,6 +10,7 @@
 #include "presentation/features/inventory/master_data/ingredient/ingredient_form_view_model.h"
 #include "presentation/features/inventory/master_data/ingredient/ingredient_label_dialog.h"
 #include "presentation/features/inventory/master_data/ingredient/ingredient_list_view_model.h"
+#include "presentation/features/inventory/master_data/master_data_test_support.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
@@ -43,11 +44,8 @@ nlohmann::json shownUnits() {
                                   {{"id", "unit-l"}, {"code", "l"}, {"name", "Litre"}, {"type", "default"}}});
 }
 
-struct Language {
-    const char* code;
-    const char* tag;
-};
-const Language kIngredientLanguages[] = {{"en_US", "en"}, {"es_ES", "es"}, {"vi_VN", "vi"}};
+using master_data_test::Language;
+constexpr const auto& kIngredientLanguages = master_data_test::kLanguages;
 
 class IngredientScreenTest : public test::DemoInventoryWire, protected test::ScreenHost {
 protected:
