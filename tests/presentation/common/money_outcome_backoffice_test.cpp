@@ -70,6 +70,17 @@ protected:
     static void settle(B& bloc) {
         ASSERT_TRUE(waitUntil([&] { return bloc.runningHandlers() == 0; }, 15000));
     }
+    // The payment calls on the back office (the data manager started).
+    std::shared_ptr<PaymentInteractor> paymentInteractor() {
+        PaymentInteractorImpl::Repositories r;
+        r.payments = std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), data.dm);
+        r.auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
+        r.orders = orders;
+        r.discounts = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
+        r.giftCards = std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client));
+        r.customers = std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client));
+        return std::make_shared<PaymentInteractorImpl>(r);
+    }
 
     TempDataManager data;
     std::shared_ptr<OrderRepositoryImpl> orders;
@@ -352,14 +363,7 @@ protected:
     void SetUp() override {
         MoneyOutcomes::SetUp();
         await(data.dm->init());
-        PaymentInteractorImpl::Repositories r;
-        r.payments = std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), data.dm);
-        r.auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
-        r.orders = orders;
-        r.discounts = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
-        r.giftCards = std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client));
-        r.customers = std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client));
-        interactor = std::make_shared<PaymentInteractorImpl>(r);
+        interactor = paymentInteractor();
     }
     // A sale of 6900 cents, placed without faults.
     QString place() {
@@ -723,6 +727,173 @@ TEST_F(RefundOutcomes, ARefundWhoseReplyIsLostOrUnreadable) {
         EXPECT_DOUBLE_EQ(left("hist-4"), dong(83'000)) << "refunded once";
         EXPECT_EQ(count("PUT", "/api/v2/kiosk/orders/refund-items"), f.done ? 1 : 2);
         bloc->close();
+    }
+}
+
+// The other moves of the order-detail screen, as its holder makes them on the seeded history: a
+// quick cash payment, a tip adjustment, a cancel and a recall of the payments.
+class DetailMoveOutcomes : public RefundOutcomes {
+protected:
+    void SetUp() override {
+        RefundOutcomes::SetUp();
+        await(data.dm->init());
+        payments = paymentInteractor();
+    }
+    // One move: how the screen starts it (the callback's error, or "<ok>", lands in `got`), the
+    // back office's call it makes, the order it reads back, and whether the back office shows it done.
+    struct Move {
+        const char* name;
+        const char* order;
+        const char* method;
+        const char* path;
+        std::string readPath;   // the order read back after a reply that did not tell
+        int loads;              // reads of it that each tap makes anyway
+        const char* notDone;    // told when the order shows it was not done
+        const char* unsure;     // told when the order cannot be read
+        std::function<void(PosOrderDetailBloc&, QString& got)> start;
+        std::function<bool()> held;
+    };
+    std::vector<Move> moves() {
+        const auto text = [](QString& got) { return [&got](std::optional<QString> e) { got = e.value_or(QStringLiteral("<ok>")); }; };
+        return {
+            {"quick cash payment", "hist-2", "PUT", "/api/v1/kiosk/orders/payment", "/api/v1/kiosk/orders/hist-2", 1,
+             "payment_not_taken", "payment_state_unknown",
+             [text](PosOrderDetailBloc& b, QString& got) {
+                 b.add(QuickPayEvent{text(got), [&got] { got = QStringLiteral("<payment screen>"); }});
+             },
+             [this] { return paid("hist-2") == 1; }},
+            {"tip adjustment", "hist-4", "POST", "/api/v1/kiosk/update-tip", "/api/v1/kiosk/pos/order/hist-4", 0, "error",
+             "order_state_unknown",
+             [](PosOrderDetailBloc& b, QString& got) {
+                 const QString card = b.state().order->orderTransactions.at(0).id.value_or(QString());
+                 b.add(AdjustTipEvent{5'000, card, QStringLiteral("user-manager"),
+                                      [&got](std::optional<QString> e, std::optional<QString>, std::optional<double> tip) {
+                                          got = e ? *e : tip == dong(5'000) ? QStringLiteral("<ok>") : QStringLiteral("<another tip>");
+                                      }});
+             },
+             [this] { return readBack("hist-4").orderTransactions.at(0).tip == dong(5'000); }},
+            {"cancel", "hist-2", "PUT", "/api/v1/kiosk/order/cancel", "/api/v1/kiosk/pos/order/hist-2", 0, "error",
+             "order_state_unknown",
+             [text](PosOrderDetailBloc& b, QString& got) {
+                 b.add(CancelEvent{text(got), QStringLiteral("user-manager"), QStringLiteral("guest left")});
+             },
+             [this] { return readBack("hist-2").status == OrderStatusEnum::canceled; }},
+            {"recall of the payments", "hist-3", "PUT", "/api/v2/kiosk/orders/recall-payment", "/api/v1/kiosk/pos/order/hist-3", 0,
+             "error", "order_state_unknown",
+             [](PosOrderDetailBloc& b, QString& got) {
+                 // The payment voided is handed on for its printout.
+                 b.add(RecallPaymentEvent{[&got](std::optional<QString> e, std::optional<std::vector<QString>> ids) {
+                                              got = e ? *e : ids && ids->size() == 1 ? QStringLiteral("<ok>") : QStringLiteral("<no voided list>");
+                                          },
+                                          QStringLiteral("user-manager")});
+             },
+             [this] { return paid("hist-3") == 0; }},
+        };
+    }
+    int paid(const char* id) {
+        int n = 0;
+        for (const auto& t : run(orders->getOrderById(QString::fromLatin1(id))).data->orderTransactions)
+            n += t.status == OrderTransactionStatus::succeeded;
+        return n;
+    }
+    PosOrder readBack(const char* id) { return *run(orders->getPosOrderDetail(QString::fromLatin1(id))).data; }
+    // The seeded history afresh and a holder showing `order`, as the detail screen opens it.
+    std::shared_ptr<PosOrderDetailBloc> open(const char* order) {
+        demo.reset();
+        const auto [status, body] = demo.call("POST", "/__control/orders/history", R"({"utcOffsetMinutes": 420})");
+        EXPECT_EQ(status, 200) << body.toStdString();
+        auto bloc = std::make_shared<PosOrderDetailBloc>(interactor, payments, nullptr);
+        bloc->add(PosGetOrderEvent{QString::fromLatin1(order)});
+        settle(*bloc);
+        EXPECT_TRUE(bloc->state().order) << order;
+        return bloc;
+    }
+    static QString waitFor(PosOrderDetailBloc& bloc, const QString& got) {
+        EXPECT_TRUE(waitUntil([&got] { return got != QStringLiteral("<no callback>"); }, 15000));
+        settle(bloc);
+        return got;
+    }
+    static QString tap(const Move& m, PosOrderDetailBloc& bloc) {
+        QString got = QStringLiteral("<no callback>");
+        m.start(bloc, got);
+        return waitFor(bloc, got);
+    }
+    std::shared_ptr<PaymentInteractor> payments;
+};
+
+TEST_F(DetailMoveOutcomes, EachMoveWhoseReplyIsLostOrUnreadableIsDoneOnceAndShownAsTheBackOfficeHoldsIt) {
+    struct Fault {
+        MoneyFault fault;
+        const char* refusal;  // the back office refused it: told as it stands, nothing read back
+    };
+    std::vector<Fault> faults;
+    for (const MoneyFault& f : moneyFaults()) faults.push_back({f, nullptr});
+    faults.push_back({{"400 refused", {{"status", 400}, {"refuse", true}}, false}, "refused"});
+    faults.push_back({{"409 refused", {{"status", 409}, {"refuse", true}}, false}, "refused"});
+    for (const Move& m : moves()) {
+        SCOPED_TRACE(m.name);
+        for (const Fault& f : faults) {
+            SCOPED_TRACE(f.fault.name);
+            auto bloc = open(m.order);
+            ASSERT_FALSE(m.held());
+            fault(m.method, m.path, f.fault);
+            const int readsBefore = count("GET", m.readPath);
+            const QString seen = tap(m, *bloc);
+            const int reads = count("GET", m.readPath) - readsBefore;
+            ASSERT_EQ(m.held(), f.fault.done) << "what the back office holds";
+            if (f.fault.done)
+                EXPECT_EQ(seen, QStringLiteral("<ok>")) << "read back: shown as done";
+            else
+                EXPECT_EQ(seen, QString::fromLatin1(f.refusal ? f.refusal : m.notDone));
+            EXPECT_EQ(reads > m.loads, !f.refusal) << "read back only where the reply did not tell";
+            if (!f.fault.done) {
+                // The cashier taps again: now it is done, once.
+                EXPECT_EQ(tap(m, *bloc), QStringLiteral("<ok>"));
+            }
+            EXPECT_TRUE(m.held());
+            EXPECT_EQ(count(m.method, m.path), f.fault.done ? 1 : 2) << "sent once, or again where it was not done";
+            bloc->close();
+        }
+    }
+}
+
+// While the order cannot be read after a reply that did not tell, the cashier is told the outcome
+// is unsure and nothing is sent; a later tap reads first, shows a move done as done without
+// sending it, and sends only one the order shows not done.
+TEST_F(DetailMoveOutcomes, LaterTapsReadTheOrderBeforeAnythingIsSentAgain) {
+    struct Case {
+        const char* name;
+        bool done;           // the back office did the move before its reply was lost
+        int unreadable;      // reads of the order that fail after the lost reply
+        int taps;            // the taps told the outcome is unsure
+    };
+    const Case cases[] = {
+        {"done, one read fails", true, 1, 1},
+        {"done, two reads fail", true, 2, 2},
+        {"not done, one read fails", false, 1, 1},
+    };
+    for (const Move& m : moves()) {
+        SCOPED_TRACE(m.name);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            auto bloc = open(m.order);
+            // The reply is held until the move has left, so that only the reads after it fail.
+            nlohmann::json lost = {{"status", 504}, {"hold", true}};
+            if (!c.done) lost["refuse"] = true;
+            faultOnce(m.method, m.path, lost);
+            QString got = QStringLiteral("<no callback>");
+            m.start(*bloc, got);
+            ASSERT_TRUE(waitUntil([&] { return count(m.method, m.path) == 1; }, 15000));
+            demo.fault({{"method", "GET"}, {"path", m.readPath}, {"status", 503}, {"times", c.unreadable}});
+            ASSERT_EQ(demo.release(), 1);
+            EXPECT_EQ(waitFor(*bloc, got), QString::fromLatin1(m.unsure)) << "the first tap";
+            for (int t = 1; t < c.taps; ++t) EXPECT_EQ(tap(m, *bloc), QString::fromLatin1(m.unsure)) << "tap " << t + 1;
+            EXPECT_EQ(count(m.method, m.path), 1) << "never sent blindly";
+            EXPECT_EQ(tap(m, *bloc), QStringLiteral("<ok>")) << "once the order reads";
+            EXPECT_TRUE(m.held());
+            EXPECT_EQ(count(m.method, m.path), c.done ? 1 : 2);
+            bloc->close();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/remote/corvask/corvask_request.h"
 #include "generated/s.h"
 #include "presentation/common/payment/payment_interactor.h"
+#include "presentation/common/payment/payment_state.h"
 #include "presentation/features/pos_order/detail/deduct_charge_memory.h"
 #include "presentation/features/pos_order/detail/order_history_printer.h"
 #include "presentation/features/pos_order/detail/refund_plan.h"
@@ -56,6 +57,65 @@ QString failureText(std::exception_ptr failure, bool catalogue) {
 QString deductRefusal(const BaseResponse<CorvaskDeductRes>& reply) {
     const auto message = reply.data ? reply.data->message : std::nullopt;
     return message && !message->isEmpty() ? *message : kDeductError;
+}
+
+// Sends an order action once and says what its reply showed: done when the reply is `accepted`
+// (its data kept in `replied`), refused ("error", or the refusal's text), unknown when the
+// request may have arrived without its reply telling.
+template <class T, class Accepted>
+QCoro::Task<MoveSeen> sendOrderAction(std::function<QCoro::Task<BaseResponse<T>>()> call, Accepted accepted, bool catalogue,
+                                      QString what, std::optional<T>& replied, QString& refusal) {
+    std::exception_ptr failure;
+    try {
+        const BaseResponse<T> reply = co_await call();
+        if (!accepted(reply)) {
+            refusal = kError;
+            co_return MoveSeen::refused;
+        }
+        replied = reply.data;
+        co_return MoveSeen::done;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    logger().e(QStringLiteral("%1 failed").arg(what), failure);
+    if (PosOrderFailure::outcomeUnknown(failure)) co_return MoveSeen::unknown;
+    refusal = failureText(failure, catalogue);
+    co_return MoveSeen::refused;
+}
+
+// What the screen is told of an order action: nothing when it was done, the refusal, "error"
+// when the order read back shows it was not done (it may be tried again), and otherwise that
+// the order's state is unknown.
+std::optional<QString> orderMoveError(MoveOutcome outcome, const QString& refusal) {
+    switch (outcome) {
+    case MoveOutcome::done: return std::nullopt;
+    case MoveOutcome::refused: return refusal;
+    case MoveOutcome::notDone: return kError;
+    case MoveOutcome::unknown: break;
+    }
+    return toString(PosOrderErrorType::order_state_unknown);
+}
+
+// The quick cash payment sent once; nothing is sent when nothing is owed.
+QCoro::Task<MoveSeen> sendQuickPayment(std::shared_ptr<PaymentInteractor> payments, PaymentRequest request, QString& refusal) {
+    if (request.proceeds.value_or(0) <= 0) {
+        refusal = kError;
+        co_return MoveSeen::refused;
+    }
+    std::optional<PlaceOrderRes> paid;
+    const std::function<QCoro::Task<BaseResponse<PlaceOrderRes>>()> call = [payments, request] {
+        return payments->paymentOrder(request);
+    };
+    const auto accepted = [](const BaseResponse<PlaceOrderRes>& r) { return r.data && r.data->result; };
+    const QString what = QStringLiteral("The quick payment of %1").arg(request.orderId);
+    const MoveSeen seen = co_await sendOrderAction<PlaceOrderRes>(call, accepted, true, what, paid, refusal);
+    co_return seen;
+}
+
+// What the order read back shows of a cash payment whose reply did not tell.
+QCoro::Task<MoveSeen> quickPaymentSeen(std::shared_ptr<PaymentInteractor> payments, PaymentLookup::Sent sent) {
+    const PaymentLookup::Found found = co_await PaymentLookup::check(std::move(payments), std::move(sent));
+    co_return PaymentLookup::seenOf(found, false);
 }
 }  // namespace
 
@@ -315,18 +375,50 @@ QCoro::Task<> PosOrderDetailBloc::sendMess(CorvaskSendMessEvent e, Emit) {
     }
 }
 
+QCoro::Task<MoveOutcome> PosOrderDetailBloc::settleOrderMove(QString key, OrderMove move,
+                                                             std::function<QCoro::Task<MoveSeen>()> send, OrderMoveSeen& seen) {
+    auto sendOnce = [&send](const OrderMove&) { return send(); };
+    auto read = [this, &seen](const OrderMove& m) { return readOrderMove(m, seen); };
+    co_return co_await settleMove(unsureActions_[key], std::move(move), sendOnce, read);
+}
+
+QCoro::Task<MoveSeen> PosOrderDetailBloc::readOrderMove(OrderMove move, OrderMoveSeen& seen) {
+    std::optional<PosOrder> order;
+    try {
+        const auto reply = co_await interactor_->getPosOrderDetail(move.orderId);
+        order = reply.data;
+    } catch (...) {
+        logger().e(QStringLiteral("Reading order %1 after an action whose reply did not tell failed").arg(move.orderId),
+                   std::current_exception());
+    }
+    if (!order) co_return MoveSeen::unknown;
+    seen.readBack = order;
+    const MoveSeen shown = move.shows(*order);
+    logger().i(QStringLiteral("Order %1 read back after an action whose reply did not tell: %2 %3")
+                   .arg(move.orderId, move.what,
+                        shown == MoveSeen::done      ? QStringLiteral("done")
+                        : shown == MoveSeen::notDone ? QStringLiteral("not done")
+                                                     : QStringLiteral("cannot tell")));
+    co_return shown;
+}
+
 QCoro::Task<> PosOrderDetailBloc::cancel(CancelEvent e, Emit) {
     const QString id = posOrderDetailBlocIdOf(state().order);
     if (id.isEmpty()) co_return answer(e.callback, kError);
-    try {
-        const CancelOrderRequest request{id, e.reason, e.approvedById};
-        const auto reply = co_await interactor_->cancelOrder(request);
-        answer(e.callback, reply.data == true ? std::nullopt : std::optional<QString>(kError));
-    } catch (...) {
-        const auto failure = std::current_exception();
-        logger().e(QStringLiteral("Cancelling order %1 failed").arg(id), failure);
-        answer(e.callback, failureText(failure, false));
-    }
+    const CancelOrderRequest request{id, e.reason, e.approvedById};
+    // A cancel whose reply did not tell is told by the order's status.
+    OrderMove move{id, QStringLiteral("cancel"), [](const PosOrder& o) {
+                       return o.status == OrderStatusEnum::canceled ? MoveSeen::done : MoveSeen::notDone;
+                   }};
+    OrderMoveSeen seen;
+    std::optional<bool> replied;
+    auto send = [this, &request, &replied, &seen] {
+        return sendOrderAction<bool>([this, request] { return interactor_->cancelOrder(request); },
+                                     [](const BaseResponse<bool>& r) { return r.data == true; }, false,
+                                     QStringLiteral("Cancelling order %1").arg(request.orderId), replied, seen.refusal);
+    };
+    const MoveOutcome outcome = co_await settleOrderMove(QStringLiteral("cancel/") + id, std::move(move), send, seen);
+    answer(e.callback, orderMoveError(outcome, seen.refusal));
 }
 
 QCoro::Task<> PosOrderDetailBloc::adjustTip(AdjustTipEvent e, Emit) {
@@ -342,70 +434,132 @@ QCoro::Task<> PosOrderDetailBloc::adjustTip(AdjustTipEvent e, Emit) {
                 break;
             }
     if (!transaction || !OrderTransactionExt::canAdjustTip(*transaction)) co_return callback(kError, std::nullopt, std::nullopt);
-    try {
-        const AdjustTipRequest request = AdjustTipRequest::fromTyped(e.orderTransactionId, e.tip, e.approvedById);
-        const auto reply = co_await interactor_->adjustTip(request);
-        if (reply.data != true) co_return callback(kError, std::nullopt, std::nullopt);
-        if (!isClosed()) add(PosGetOrderEvent{posOrderDetailBlocIdOf(order)});
-        const QString refNum = transaction->incrementId ? QString::number(*transaction->incrementId) : QString();
-        callback(std::nullopt, refNum, request.newTip);
-    } catch (...) {
-        const auto failure = std::current_exception();
-        logger().e(QStringLiteral("Adjusting the tip of %1 failed").arg(e.orderTransactionId), failure);
-        callback(PosOrderFailure::text(failure), std::nullopt, std::nullopt);
-    }
+    const QString id = posOrderDetailBlocIdOf(order);
+    const AdjustTipRequest request = AdjustTipRequest::fromTyped(e.orderTransactionId, e.tip, e.approvedById);
+    // A tip whose reply did not tell is told by the payment's tip: the new one is done, the one
+    // before is not, another cannot tell.
+    const double before = transaction->tip.value_or(0);
+    const double wanted = request.newTip;
+    OrderMove move{id, QStringLiteral("tip %1").arg(wanted, 0, 'f', 0),
+                   [payment = e.orderTransactionId, before, wanted](const PosOrder& o) {
+                       std::optional<double> now;
+                       for (const auto& t : o.orderTransactions)
+                           if (t.id.value_or(QString()) == payment) now = t.tip.value_or(0);
+                       return seenByChange(before, now, wanted - before, 0.5);
+                   }};
+    OrderMoveSeen seen;
+    std::optional<bool> replied;
+    auto send = [this, &request, &replied, &seen] {
+        return sendOrderAction<bool>([this, request] { return interactor_->adjustTip(request); },
+                                     [](const BaseResponse<bool>& r) { return r.data == true; }, false,
+                                     QStringLiteral("Adjusting the tip of %1").arg(request.orderTransactionId), replied,
+                                     seen.refusal);
+    };
+    const MoveOutcome outcome =
+        co_await settleOrderMove(QStringLiteral("tip/%1/%2").arg(id, e.orderTransactionId), std::move(move), send, seen);
+    if (const auto error = orderMoveError(outcome, seen.refusal)) co_return callback(*error, std::nullopt, std::nullopt);
+    if (!isClosed()) add(PosGetOrderEvent{id});
+    const QString refNum = transaction->incrementId ? QString::number(*transaction->incrementId) : QString();
+    callback(std::nullopt, refNum, request.newTip);
 }
 
 QCoro::Task<> PosOrderDetailBloc::recallPayment(RecallPaymentEvent e, Emit) {
     const auto callback = [&e](std::optional<QString> error, std::optional<std::vector<QString>> ids) {
         if (e.callback) e.callback(std::move(error), std::move(ids));
     };
-    const QString id = posOrderDetailBlocIdOf(state().order);
+    const std::optional<PosOrder> order = state().order;
+    const QString id = posOrderDetailBlocIdOf(order);
     if (id.isEmpty()) co_return callback(kError, std::nullopt);
-    try {
-        const RecallPaymentRequest request{id, e.approvedById};
-        const auto reply = co_await interactor_->recallPayment(request);
-        if (!reply.data || reply.data->result != true) co_return callback(kError, std::nullopt);
-        callback(std::nullopt, reply.data->transactionIds);
-    } catch (...) {
-        const auto failure = std::current_exception();
-        logger().e(QStringLiteral("Recalling the payments of %1 failed").arg(id), failure);
-        callback(failureText(failure, true), std::nullopt);
-    }
+    const RecallPaymentRequest request{id, e.approvedById};
+    // A recall whose reply did not tell is told by the payments taken before it: none still
+    // taken is done, all of them is not, some of them cannot tell. An order without payments
+    // tells by its status.
+    std::vector<QString> taken;
+    for (const auto& t : order->orderTransactions)
+        if (t.status == OrderTransactionStatus::succeeded && t.id) taken.push_back(*t.id);
+    const auto stillTaken = [taken](const PosOrder& o) {
+        std::vector<QString> still;
+        for (const auto& t : o.orderTransactions)
+            if (t.status == OrderTransactionStatus::succeeded && t.id &&
+                std::find(taken.begin(), taken.end(), *t.id) != taken.end())
+                still.push_back(*t.id);
+        return still;
+    };
+    OrderMove move{id, QStringLiteral("recall"), [taken, stillTaken, statusBefore = order->status](const PosOrder& o) {
+                       if (taken.empty()) return o.status == statusBefore ? MoveSeen::notDone : MoveSeen::done;
+                       const std::size_t still = stillTaken(o).size();
+                       if (still == 0) return MoveSeen::done;
+                       return still == taken.size() ? MoveSeen::notDone : MoveSeen::unknown;
+                   }};
+    OrderMoveSeen seen;
+    std::optional<RecallPaymentRes> replied;
+    auto send = [this, &request, &replied, &seen] {
+        return sendOrderAction<RecallPaymentRes>(
+            [this, request] { return interactor_->recallPayment(request); },
+            [](const BaseResponse<RecallPaymentRes>& r) { return r.data && r.data->result == true; }, true,
+            QStringLiteral("Recalling the payments of %1").arg(request.orderId), replied, seen.refusal);
+    };
+    const MoveOutcome outcome = co_await settleOrderMove(QStringLiteral("recall/") + id, std::move(move), send, seen);
+    if (const auto error = orderMoveError(outcome, seen.refusal)) co_return callback(*error, std::nullopt);
+    if (replied) co_return callback(std::nullopt, replied->transactionIds);
+    // Done as the order read back shows: the payments taken before are the ones voided.
+    std::vector<QString> voided = taken;
+    if (seen.readBack)
+        for (const QString& still : stillTaken(*seen.readBack)) voided.erase(std::remove(voided.begin(), voided.end(), still), voided.end());
+    callback(std::nullopt, voided);
 }
 
 QCoro::Task<> PosOrderDetailBloc::quickPay(QuickPayEvent e, Emit) {
     if (Project::isOmbrix() || !state().order) co_return answer(e.callback, kError);
     const QString id = posOrderDetailBlocIdOf(state().order);
+    BaseResponse<Order> loaded;
     try {
-        const auto loaded = co_await payments_->getOrder(id);
-        if (!loaded.data) co_return answer(e.callback, kError);
-        const Order& order = *loaded.data;
-        if (OrderExt::hasBillableOrGiftCard(order)) {
-            if (e.onMovePayment) e.onMovePayment();
-            co_return;
-        }
-        // What is still owed, never the whole total again: an earlier payment stays counted.
-        const double unpaid = OrderExt::unpaidAmount(order);
-        if (unpaid <= 0) co_return answer(e.callback, kError);
-        PaymentRequest request;
-        request.orderId = id;
-        request.paymentMethod = toString(PaymentMethodTypeEnum::cash);
-        request.proceeds = unpaid;
-        request.customerName = order.customerName;
-        request.customerPhone = order.customerPhone;
-        request.customerId = order.customerId;
-        request.guestEmail = order.customerEmail;
-        request.coupon = order.coupon;
-        const auto paid = co_await payments_->paymentOrder(request);
-        if (!paid.data || !paid.data->result) co_return answer(e.callback, kError);
-        if (!isClosed()) add(PosGetOrderEvent{id});
-        answer(e.callback, std::nullopt);
+        loaded = co_await payments_->getOrder(id);
     } catch (...) {
         const auto failure = std::current_exception();
-        logger().e(QStringLiteral("The quick payment of %1 failed").arg(id), failure);
-        answer(e.callback, failureText(failure, true));
+        logger().e(QStringLiteral("Loading order %1 for a quick payment failed").arg(id), failure);
+        // An earlier payment of it is still unsure: that stays what the cashier is told.
+        if (unsureQuickPay_[id].holds()) co_return answer(e.callback, toString(PaymentErrorType::payment_state_unknown));
+        co_return answer(e.callback, failureText(failure, true));
     }
+    if (!loaded.data) co_return answer(e.callback, kError);
+    const Order& order = *loaded.data;
+    if (OrderExt::hasBillableOrGiftCard(order)) {
+        if (e.onMovePayment) e.onMovePayment();
+        co_return;
+    }
+    // What is still owed, never the whole total again: an earlier payment stays counted.
+    const double unpaid = OrderExt::unpaidAmount(order);
+    PaymentRequest request;
+    request.orderId = id;
+    request.paymentMethod = toString(PaymentMethodTypeEnum::cash);
+    request.proceeds = unpaid;
+    request.customerName = order.customerName;
+    request.customerPhone = order.customerPhone;
+    request.customerId = order.customerId;
+    request.guestEmail = order.customerEmail;
+    request.coupon = order.coupon;
+    // An earlier quick payment of this order whose outcome is unknown is read back first (the
+    // order then owes nothing when it was taken); one whose reply does not tell is read back
+    // before the cashier sees anything.
+    QuickPayMove move;
+    move.sent.orderId = id;
+    for (const auto& t : order.orderTransactions)
+        if (t.id) move.sent.knownTransactions.push_back(*t.id);
+    move.sent.unpaidBefore = unpaid;
+    QString refusal;
+    auto send = [this, &request, &refusal](const QuickPayMove&) { return sendQuickPayment(payments_, request, refusal); };
+    auto read = [this](const QuickPayMove& m) { return quickPaymentSeen(payments_, m.sent); };
+    const MoveOutcome outcome = co_await settleMove(unsureQuickPay_[id], std::move(move), send, read);
+    switch (outcome) {
+    case MoveOutcome::done:
+        if (!isClosed()) add(PosGetOrderEvent{id});
+        co_return answer(e.callback, std::nullopt);
+    case MoveOutcome::refused: co_return answer(e.callback, refusal);
+    case MoveOutcome::notDone: co_return answer(e.callback, toString(PaymentErrorType::payment_not_taken));
+    case MoveOutcome::unknown: break;
+    }
+    answer(e.callback, toString(PaymentErrorType::payment_state_unknown));
 }
 
 QCoro::Task<> PosOrderDetailBloc::deductOrder(DeductOrderEvent e, Emit) {

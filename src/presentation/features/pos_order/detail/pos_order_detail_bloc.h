@@ -7,10 +7,12 @@
 // dropped, and a reply that comes back for an order no longer shown changes nothing.
 #include "common/core/state_holder.h"
 #include "common/core/unsure_move.h"
+#include "presentation/common/payment/payment_lookup.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_events.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_state.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -71,6 +73,32 @@ private:
     QCoro::Task<MoveSeen> sendRefundOnce(std::function<QCoro::Task<BaseResponse<RefundRes>>()> call, QString orderId,
                                          RefundSeen& seen);
     QCoro::Task<MoveSeen> readRefund(RefundMove move);
+
+    // A cancel, a tip adjustment or a recall of an order: what tells it apart from a later try
+    // that asks for something else (`what`: another tip), and what the order read back shows of
+    // it, judged against the order as it was before the action left.
+    struct OrderMove {
+        QString orderId;
+        QString what;
+        std::function<MoveSeen(const PosOrder&)> shows;
+        bool operator==(const OrderMove& other) const { return orderId == other.orderId && what == other.what; }
+    };
+    // What the reply and the read of one order action saw.
+    struct OrderMoveSeen {
+        QString refusal;                // why it was refused
+        std::optional<PosOrder> readBack;  // the order read after a reply that did not tell
+    };
+    // One try of an order action of the kind `key` names: `send` sends it once and says what its
+    // reply showed (keeping a refusal's text in `seen`); a reply that does not tell is followed by
+    // a read of the order.
+    QCoro::Task<MoveOutcome> settleOrderMove(QString key, OrderMove move, std::function<QCoro::Task<MoveSeen>()> send,
+                                             OrderMoveSeen& seen);
+    QCoro::Task<MoveSeen> readOrderMove(OrderMove move, OrderMoveSeen& seen);
+    // The quick payment of an order, with what the order showed before it left.
+    struct QuickPayMove {
+        PaymentLookup::Sent sent;
+        bool operator==(const QuickPayMove& other) const { return sent.orderId == other.sent.orderId; }
+    };
     // The shown order's status becomes `status`, when that order is still the one shown.
     void applyStatus(const QString& orderId, std::optional<OrderStatusEnum> status, Emit& emit);
     void printRefund(const RefundRes& res);
@@ -83,6 +111,10 @@ private:
     // A refund whose outcome is unknown. It is settled by preparing the refund anew from what the
     // back office shows is left; until then nothing is sent.
     UnsureMove<RefundMove> unsureRefund_;
+    // The order actions and quick payments whose outcome is unknown, by action and order. They
+    // outlive a reload: nothing of them is sent again until a read of the order tells.
+    std::map<QString, UnsureMove<OrderMove>> unsureActions_;
+    std::map<QString, UnsureMove<QuickPayMove>> unsureQuickPay_;
     bool lastFullRefund_ = false;
 };
 
