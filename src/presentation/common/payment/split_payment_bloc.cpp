@@ -250,58 +250,83 @@ std::vector<QString> SplitPaymentBloc::knownTransactions() const {
     return known;
 }
 
-bool SplitPaymentBloc::showShareFound(const PaymentLookup::Found& found, const UnresolvedShare& unresolved,
-                                      const PaymentCallback& callback, Emitter<SplitPaymentState>& emit) {
-    using Check = PaymentLookup::Check;
-    seenTransactions_.insert(seenTransactions_.end(), found.seenTransactions.begin(), found.seenTransactions.end());
-    const bool online =
-        unresolved.share.paymentMethod && PaymentMethodSettingEx::isOnlinePayment(*unresolved.share.paymentMethod);
+QCoro::Task<> SplitPaymentBloc::onPay(SplitPayEvent e, Emitter<SplitPaymentState> emit) {
+    const SplitPayment* tapped = Ext::find(state(), e.id);
+    if (!tapped || tapped->isPaid || Ext::isPaying(state(), e.id)) co_return answerSplit(e.callback, QStringLiteral("error"));
+    // An earlier share of this order whose outcome is unknown is read back first: sending another
+    // could take the money twice. One that may have been taken is read back before the cashier
+    // sees anything.
+    ShareMove move;
+    move.sent.orderId = state().order ? state().order->id.value_or(QString()) : QString();
+    move.sent.knownTransactions = knownTransactions();
+    move.sent.unpaidBefore = Ext::unpaidAmount(state());
+    move.share = *tapped;
+    ShareSeen seen;
+    auto send = [this, id = e.id, &emit, &seen](const ShareMove&) { return sendShare(id, emit, seen); };
+    auto read = [this, &emit, &seen](const ShareMove& m) { return readShare(m, emit, seen); };
+    const QString orderId = move.sent.orderId;
+    const MoveOutcome outcome = co_await settleMove(unsure_[orderId], std::move(move), send, read);
+    if (seen.gone || emit.isDone()) co_return;
     SplitPaymentState next = state();
     next.payingShareId.reset();
-    if (found.check == Check::taken || (found.check == Check::pending && online)) {
-        // The back office took it (or its terminal or page is deciding it): the share goes on as
-        // accepted, as if the reply had arrived.
-        unresolved_.reset();
-        SplitPayment accepted = unresolved.share;
-        accepted.transactionId = found.transactionId;
-        next.splitPaying = accepted;
-        next.paymentStep = found.check == Check::taken ? SplitPaymentStep::succeeded : SplitPaymentStep::waitOnlineResponse;
+    // The share is no longer shown as paying (it was from the first send or read on).
+    const auto free = [&emit, &next, paying = state().payingShareId.has_value()] {
+        if (paying) emit(next);
+    };
+    switch (outcome) {
+    case MoveOutcome::done:
+        if (seen.accepted) {
+            answerSplit(e.callback);
+            next.splitPaying = seen.accepted;
+            next.paymentStep = PaymentMethodSettingEx::isOnlinePayment(*seen.accepted->paymentMethod)
+                                   ? SplitPaymentStep::waitOnlineResponse
+                                   : SplitPaymentStep::succeeded;
+            co_return emit(next);
+        }
+        {
+            // The back office took it (or its terminal or page is deciding it): the share read
+            // back goes on as accepted, as if the reply had arrived.
+            SplitPayment accepted = seen.foundShare.value_or(SplitPayment{});
+            accepted.transactionId = seen.found ? seen.found->transactionId : QString();
+            next.splitPaying = accepted;
+            next.paymentStep = seen.found && seen.found->check == PaymentLookup::Check::pending
+                                   ? SplitPaymentStep::waitOnlineResponse
+                                   : SplitPaymentStep::succeeded;
+        }
         emit(next);
-        answerSplit(callback);
-        return true;
+        co_return answerSplit(e.callback);
+    case MoveOutcome::notDone:
+        free();
+        co_return answerSplit(e.callback, toString(PaymentErrorType::payment_not_taken));
+    case MoveOutcome::unknown:
+        free();
+        co_return answerSplit(e.callback, toString(PaymentErrorType::payment_state_unknown));
+    case MoveOutcome::refused: break;
     }
-    if (found.check == Check::notTaken) {
-        unresolved_.reset();
-        return false;
-    }
-    emit(next);
-    answerSplit(callback, toString(PaymentErrorType::payment_state_unknown));
-    return true;
+    free();
+    answerSplit(e.callback, seen.error);
 }
 
-QCoro::Task<> SplitPaymentBloc::onPay(SplitPayEvent e, Emitter<SplitPaymentState> emit) {
-    const SplitPayment* found = Ext::find(state(), e.id);
-    if (!found || found->isPaid || Ext::isPaying(state(), e.id)) co_return answerSplit(e.callback, QStringLiteral("error"));
-    // An earlier share whose outcome is unknown is looked up first: sending another could take
-    // the money twice.
-    if (unresolved_ && state().order && unresolved_->sent.orderId == state().order->id.value_or(QString())) {
-        const UnresolvedShare earlier = *unresolved_;
-        SplitPaymentState checking = state();
-        checking.payingShareId = earlier.share.id;
-        emit(checking);
-        const PaymentLookup::Found lookedUp = co_await PaymentLookup::check(interactor_, earlier.sent);
-        if (emit.isDone() || showShareFound(lookedUp, earlier, e.callback, emit)) co_return;
-        SplitPaymentState free = state();
-        free.payingShareId.reset();
-        emit(free);
-        found = Ext::find(state(), e.id);
-        if (!found || found->isPaid) co_return answerSplit(e.callback, QStringLiteral("error"));
+QCoro::Task<MoveSeen> SplitPaymentBloc::sendShare(QString shareId, const Emitter<SplitPaymentState>& emit, ShareSeen& seen) {
+    if (emit.isDone()) {
+        seen.gone = true;
+        co_return MoveSeen::refused;
+    }
+    // The share as it stands now: a read of an earlier share may have come before.
+    const SplitPayment* found = Ext::find(state(), shareId);
+    if (!found || found->isPaid) {
+        seen.error = QStringLiteral("error");
+        co_return MoveSeen::refused;
     }
     const SplitPayment share = *found;
-    if (share.amount <= 0 || share.amount > Ext::unpaidAmount(state()))
-        co_return answerSplit(e.callback, toString(PaymentErrorType::invalid_amount));
-    if (!share.paymentMethod || !share.paymentMethod->type)
-        co_return answerSplit(e.callback, toString(PaymentErrorType::invalid_payment_method));
+    if (share.amount <= 0 || share.amount > Ext::unpaidAmount(state())) {
+        seen.error = toString(PaymentErrorType::invalid_amount);
+        co_return MoveSeen::refused;
+    }
+    if (!share.paymentMethod || !share.paymentMethod->type) {
+        seen.error = toString(PaymentErrorType::invalid_payment_method);
+        co_return MoveSeen::refused;
+    }
 
     SplitPaymentRequest request;
     request.orderId = state().order ? state().order->id : std::nullopt;
@@ -311,27 +336,12 @@ QCoro::Task<> SplitPaymentBloc::onPay(SplitPayEvent e, Emitter<SplitPaymentState
     request.proceeds = share.cashAdvance;
     request.terminalId = interactor_->getSelectedPaymentTerminal();
 
-    UnresolvedShare before;
-    before.sent.orderId = request.orderId.value_or(QString());
-    before.sent.knownTransactions = knownTransactions();
-    before.sent.unpaidBefore = Ext::unpaidAmount(state());
-    before.share = share;
-
     SplitPaymentState paying = state();
     paying.payingShareId = share.id;
     emit(paying);
     logger(lcUi()).i(QStringLiteral("SplitPaymentRequest: orderId=%1 method=%2 price=%3 proceeds=%4")
                          .arg(request.orderId.value_or(QString()), *request.paymentMethod, QString::number(request.price, 'f', 0),
                               QString::number(request.proceeds, 'f', 0)));
-    const auto settle = [this, &emit](std::optional<SplitPayment> accepted, SplitPaymentStep step) {
-        SplitPaymentState next = state();
-        next.payingShareId.reset();
-        if (accepted) {
-            next.paymentStep = step;
-            next.splitPaying = accepted;
-        }
-        emit(next);
-    };
     std::exception_ptr failure;
     try {
         const auto reply = co_await interactor_->splitPayment(request);
@@ -341,28 +351,31 @@ QCoro::Task<> SplitPaymentBloc::onPay(SplitPayEvent e, Emitter<SplitPaymentState
             // Taken, says the reply, without its transaction: what became of it is unknown.
             throw json::ReadError("the share's payment reply has no transaction id");
         }
-        answerSplit(e.callback);
         SplitPayment accepted = share;
         accepted.transactionId = transaction;
         accepted.urlPayment = reply.data->clientSecret.value_or(QString());
-        settle(accepted, PaymentMethodSettingEx::isOnlinePayment(*share.paymentMethod) ? SplitPaymentStep::waitOnlineResponse
-                                                                                       : SplitPaymentStep::succeeded);
-        co_return;
+        seen.accepted = accepted;
+        co_return MoveSeen::done;
     } catch (...) {
         failure = std::current_exception();
     }
     logger(lcUi()).e(QStringLiteral("split payment of order %1 failed").arg(request.orderId.value_or(QString())), failure);
     const QString error = PaymentFailure::ofPayment(failure);
-    if (error == toString(PaymentErrorType::payment_state_unknown)) {
-        // It may have been taken: the order is read back before the cashier sees anything.
-        unresolved_ = before;
-        const PaymentLookup::Found lookedUp = co_await PaymentLookup::check(interactor_, before.sent);
-        if (emit.isDone() || showShareFound(lookedUp, before, e.callback, emit)) co_return;
-        settle(std::nullopt, SplitPaymentStep::initial);
-        co_return answerSplit(e.callback, toString(PaymentErrorType::payment_not_taken));
-    }
-    settle(std::nullopt, SplitPaymentStep::initial);
-    answerSplit(e.callback, error);
+    if (error == toString(PaymentErrorType::payment_state_unknown)) co_return MoveSeen::unknown;
+    seen.error = error;
+    co_return MoveSeen::refused;
+}
+
+QCoro::Task<MoveSeen> SplitPaymentBloc::readShare(ShareMove move, const Emitter<SplitPaymentState>& emit, ShareSeen& seen) {
+    SplitPaymentState checking = state();
+    checking.payingShareId = move.share.id;
+    emit(checking);
+    const PaymentLookup::Found found = co_await PaymentLookup::check(interactor_, move.sent);
+    seenTransactions_.insert(seenTransactions_.end(), found.seenTransactions.begin(), found.seenTransactions.end());
+    seen.found = found;
+    seen.foundShare = move.share;
+    const bool online = move.share.paymentMethod && PaymentMethodSettingEx::isOnlinePayment(*move.share.paymentMethod);
+    co_return PaymentLookup::seenOf(found, online);
 }
 
 QCoro::Task<> SplitPaymentBloc::onPaySuccess(Emitter<SplitPaymentState> emit) {

@@ -8,6 +8,7 @@
 
 #include <QCoroTask>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace pos {
@@ -45,23 +46,31 @@ private:
     // The shares with one unpaid, not paying share changed by `change`; nothing when none fits.
     std::optional<std::vector<SplitPayment>> withShare(const QString& id, const std::function<void(SplitPayment&)>& change) const;
 
-    // A share's payment whose outcome is unknown: until the back office shows what became of it,
-    // no share of the order is sent.
-    struct UnresolvedShare {
+    // A share's payment: the order as it was when the share left, and the share as it was sent.
+    // While its outcome is unknown no share of the order is sent: any tap on the order reads the
+    // order first, so every share's tap counts as the same move.
+    struct ShareMove {
         PaymentLookup::Sent sent;
-        SplitPayment share;  // as it was sent
+        SplitPayment share;
+        bool operator==(const ShareMove& other) const { return sent.orderId == other.sent.orderId; }
+    };
+    // What the reply and the reads of one tap saw.
+    struct ShareSeen {
+        std::optional<SplitPayment> accepted;        // the share the reply accepted, with its transaction
+        std::optional<PaymentLookup::Found> found;   // the order read back
+        std::optional<SplitPayment> foundShare;      // the share that read was of
+        QString error;                               // why the share was refused
+        bool gone = false;                           // the holder closed before the share left
     };
     // The transactions of the order this screen knows of (loaded, read back or accepted).
     std::vector<QString> knownTransactions() const;
-    // Shows what the lookup found of `unresolved`; true when that settled the tap (taken,
-    // pending online, or still unknown), false when it was not taken and a share may be sent.
-    bool showShareFound(const PaymentLookup::Found& found, const UnresolvedShare& unresolved, const PaymentCallback& callback,
-                        Emitter<SplitPaymentState>& emit);
+    QCoro::Task<MoveSeen> sendShare(QString shareId, const Emitter<SplitPaymentState>& emit, ShareSeen& seen);
+    QCoro::Task<MoveSeen> readShare(ShareMove move, const Emitter<SplitPaymentState>& emit, ShareSeen& seen);
 
     std::shared_ptr<PaymentInteractor> interactor_;
     MethodOf methodOf_;
     quint64 orderGeneration_ = 0;
-    std::optional<UnresolvedShare> unresolved_;
+    std::map<QString, UnsureMove<ShareMove>> unsure_;  // by order
     std::vector<QString> seenTransactions_;
 };
 
