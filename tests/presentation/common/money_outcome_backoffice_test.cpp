@@ -731,7 +731,8 @@ TEST_F(RefundOutcomes, ARefundWhoseReplyIsLostOrUnreadable) {
 }
 
 // The other moves of the order-detail screen, as its holder makes them on the seeded history: a
-// quick cash payment, a tip adjustment, a cancel and a recall of the payments.
+// quick cash payment, a tip adjustment, a cancel, the rejection of an online order and a recall
+// of the payments.
 class DetailMoveOutcomes : public RefundOutcomes {
 protected:
     void SetUp() override {
@@ -778,6 +779,10 @@ protected:
                  b.add(CancelEvent{text(got), QStringLiteral("user-manager"), QStringLiteral("guest left")});
              },
              [this] { return readBack("hist-2").status == OrderStatusEnum::canceled; }},
+            {"rejection of an online order", "hist-1", "PUT", "/api/v1/kiosk/orders/reject-order/hist-1",
+             "/api/v1/kiosk/pos/order/hist-1", 0, "error", "order_state_unknown",
+             [text](PosOrderDetailBloc& b, QString& got) { b.add(RejectOrderEvent{text(got), QStringLiteral("user-manager"), false}); },
+             [this] { return readBack("hist-1").status == OrderStatusEnum::reject; }},
             {"recall of the payments", "hist-3", "PUT", "/api/v2/kiosk/orders/recall-payment", "/api/v1/kiosk/pos/order/hist-3", 0,
              "error", "order_state_unknown",
              [](PosOrderDetailBloc& b, QString& got) {

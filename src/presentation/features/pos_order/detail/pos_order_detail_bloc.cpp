@@ -96,6 +96,12 @@ std::optional<QString> orderMoveError(MoveOutcome outcome, const QString& refusa
     return toString(PosOrderErrorType::order_state_unknown);
 }
 
+// What the order read back shows of an action that gives it `status`: done when it has it, not
+// done otherwise.
+std::function<MoveSeen(const PosOrder&)> statusTells(OrderStatusEnum status) {
+    return [status](const PosOrder& o) { return o.status == status ? MoveSeen::done : MoveSeen::notDone; };
+}
+
 // The quick cash payment sent once; nothing is sent when nothing is owed.
 QCoro::Task<MoveSeen> sendQuickPayment(std::shared_ptr<PaymentInteractor> payments, PaymentRequest request, QString& refusal) {
     if (request.proceeds.value_or(0) <= 0) {
@@ -345,16 +351,19 @@ QCoro::Task<> PosOrderDetailBloc::reject(RejectOrderEvent e, Emit) {
     const std::optional<PosOrder> order = state().order;
     const QString id = posOrderDetailBlocIdOf(order);
     if (id.isEmpty()) co_return answer(e.callback, kError);
-    try {
-        const auto reply = co_await interactor_->rejectOrder(e.approvedById, id);
-        if (!reply.isSuccess) co_return answer(e.callback, kError);
-        if (e.isCorvask && !isClosed()) add(CorvaskSendMessEvent{order, false});
-        answer(e.callback, std::nullopt);
-    } catch (...) {
-        const auto failure = std::current_exception();
-        logger().e(QStringLiteral("Rejecting order %1 failed").arg(id), failure);
-        answer(e.callback, failureText(failure, false));
-    }
+    // A rejection whose reply did not tell is told by the order's status.
+    OrderMove move{id, QStringLiteral("reject"), statusTells(OrderStatusEnum::reject)};
+    OrderMoveSeen seen;
+    std::optional<bool> replied;
+    auto send = [this, approvedById = e.approvedById, &id, &replied, &seen] {
+        return sendOrderAction<bool>([this, approvedById, id] { return interactor_->rejectOrder(approvedById, id); },
+                                     [](const BaseResponse<bool>& r) { return r.isSuccess; }, false,
+                                     QStringLiteral("Rejecting order %1").arg(id), replied, seen.refusal);
+    };
+    const MoveOutcome outcome = co_await settleOrderMove(QStringLiteral("reject/") + id, std::move(move), send, seen);
+    if (const auto error = orderMoveError(outcome, seen.refusal)) co_return answer(e.callback, error);
+    if (e.isCorvask && !isClosed()) add(CorvaskSendMessEvent{order, false});
+    answer(e.callback, std::nullopt);
 }
 
 QCoro::Task<> PosOrderDetailBloc::sendMess(CorvaskSendMessEvent e, Emit) {
@@ -407,9 +416,7 @@ QCoro::Task<> PosOrderDetailBloc::cancel(CancelEvent e, Emit) {
     if (id.isEmpty()) co_return answer(e.callback, kError);
     const CancelOrderRequest request{id, e.reason, e.approvedById};
     // A cancel whose reply did not tell is told by the order's status.
-    OrderMove move{id, QStringLiteral("cancel"), [](const PosOrder& o) {
-                       return o.status == OrderStatusEnum::canceled ? MoveSeen::done : MoveSeen::notDone;
-                   }};
+    OrderMove move{id, QStringLiteral("cancel"), statusTells(OrderStatusEnum::canceled)};
     OrderMoveSeen seen;
     std::optional<bool> replied;
     auto send = [this, &request, &replied, &seen] {

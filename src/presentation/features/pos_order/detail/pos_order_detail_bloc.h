@@ -74,7 +74,7 @@ private:
                                          RefundSeen& seen);
     QCoro::Task<MoveSeen> readRefund(RefundMove move);
 
-    // A cancel, a tip adjustment or a recall of an order: what tells it apart from a later try
+    // A rejection, a cancel, a tip adjustment or a recall of an order: what tells it apart from a later try
     // that asks for something else (`what`: another tip), and what the order read back shows of
     // it, judged against the order as it was before the action left.
     struct OrderMove {
