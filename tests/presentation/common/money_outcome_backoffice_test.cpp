@@ -747,15 +747,17 @@ protected:
         const char* order;
         const char* method;
         const char* path;
-        std::string readPath;   // the order read back after a reply that did not tell
-        int loads;              // reads of it that each tap makes anyway
-        const char* notDone;    // told when the order shows it was not done
-        const char* unsure;     // told when the order cannot be read
+        std::string readPath;  // the order read back after a reply that did not tell
+        int loads;             // reads of it that each tap makes anyway
+        const char* notDone;   // told when the order shows it was not done
+        const char* unsure;    // told when the order cannot be read
         std::function<void(PosOrderDetailBloc&, QString& got)> start;
         std::function<bool()> held;
     };
     std::vector<Move> moves() {
-        const auto text = [](QString& got) { return [&got](std::optional<QString> e) { got = e.value_or(QStringLiteral("<ok>")); }; };
+        const auto text = [](QString& got) {
+            return [&got](std::optional<QString> e) { got = e.value_or(QStringLiteral("<ok>")); };
+        };
         return {
             {"quick cash payment", "hist-2", "PUT", "/api/v1/kiosk/orders/payment", "/api/v1/kiosk/orders/hist-2", 1,
              "payment_not_taken", "payment_state_unknown",
@@ -769,7 +771,9 @@ protected:
                  const QString card = b.state().order->orderTransactions.at(0).id.value_or(QString());
                  b.add(AdjustTipEvent{5'000, card, QStringLiteral("user-manager"),
                                       [&got](std::optional<QString> e, std::optional<QString>, std::optional<double> tip) {
-                                          got = e ? *e : tip == dong(5'000) ? QStringLiteral("<ok>") : QStringLiteral("<another tip>");
+                                          got = e                    ? *e
+                                                : tip == dong(5'000) ? QStringLiteral("<ok>")
+                                                                     : QStringLiteral("<another tip>");
                                       }});
              },
              [this] { return readBack("hist-4").orderTransactions.at(0).tip == dong(5'000); }},
@@ -781,14 +785,18 @@ protected:
              [this] { return readBack("hist-2").status == OrderStatusEnum::canceled; }},
             {"rejection of an online order", "hist-1", "PUT", "/api/v1/kiosk/orders/reject-order/hist-1",
              "/api/v1/kiosk/pos/order/hist-1", 0, "error", "order_state_unknown",
-             [text](PosOrderDetailBloc& b, QString& got) { b.add(RejectOrderEvent{text(got), QStringLiteral("user-manager"), false}); },
+             [text](PosOrderDetailBloc& b, QString& got) {
+                 b.add(RejectOrderEvent{text(got), QStringLiteral("user-manager"), false});
+             },
              [this] { return readBack("hist-1").status == OrderStatusEnum::reject; }},
-            {"recall of the payments", "hist-3", "PUT", "/api/v2/kiosk/orders/recall-payment", "/api/v1/kiosk/pos/order/hist-3", 0,
-             "error", "order_state_unknown",
+            {"recall of the payments", "hist-3", "PUT", "/api/v2/kiosk/orders/recall-payment", "/api/v1/kiosk/pos/order/hist-3",
+             0, "error", "order_state_unknown",
              [](PosOrderDetailBloc& b, QString& got) {
                  // The payment voided is handed on for its printout.
                  b.add(RecallPaymentEvent{[&got](std::optional<QString> e, std::optional<std::vector<QString>> ids) {
-                                              got = e ? *e : ids && ids->size() == 1 ? QStringLiteral("<ok>") : QStringLiteral("<no voided list>");
+                                              got = e                         ? *e
+                                                    : ids && ids->size() == 1 ? QStringLiteral("<ok>")
+                                                                              : QStringLiteral("<no voided list>");
                                           },
                                           QStringLiteral("user-manager")});
              },
@@ -868,9 +876,9 @@ TEST_F(DetailMoveOutcomes, EachMoveWhoseReplyIsLostOrUnreadableIsDoneOnceAndShow
 TEST_F(DetailMoveOutcomes, LaterTapsReadTheOrderBeforeAnythingIsSentAgain) {
     struct Case {
         const char* name;
-        bool done;           // the back office did the move before its reply was lost
-        int unreadable;      // reads of the order that fail after the lost reply
-        int taps;            // the taps told the outcome is unsure
+        bool done;       // the back office did the move before its reply was lost
+        int unreadable;  // reads of the order that fail after the lost reply
+        int taps;        // the taps told the outcome is unsure
     };
     const Case cases[] = {
         {"done, one read fails", true, 1, 1},

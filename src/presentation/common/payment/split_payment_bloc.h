@@ -56,11 +56,11 @@ private:
     };
     // What the reply and the reads of one tap saw.
     struct ShareSeen {
-        std::optional<SplitPayment> accepted;        // the share the reply accepted, with its transaction
-        std::optional<PaymentLookup::Found> found;   // the order read back
-        std::optional<SplitPayment> foundShare;      // the share that read was of
-        QString error;                               // why the share was refused
-        bool gone = false;                           // the holder closed before the share left
+        std::optional<SplitPayment> accepted;       // the share the reply accepted, with its transaction
+        std::optional<PaymentLookup::Found> found;  // the order read back
+        std::optional<SplitPayment> foundShare;     // the share that read was of
+        QString error;                              // why the share was refused
+        bool gone = false;                          // the holder closed before the share left
     };
     // The transactions of the order this screen knows of (loaded, read back or accepted).
     std::vector<QString> knownTransactions() const;

@@ -512,7 +512,8 @@ QCoro::Task<> PosOrderDetailBloc::recallPayment(RecallPaymentEvent e, Emit) {
     // Done as the order read back shows: the payments taken before are the ones voided.
     std::vector<QString> voided = taken;
     if (seen.readBack)
-        for (const QString& still : stillTaken(*seen.readBack)) voided.erase(std::remove(voided.begin(), voided.end(), still), voided.end());
+        for (const QString& still : stillTaken(*seen.readBack))
+            voided.erase(std::remove(voided.begin(), voided.end(), still), voided.end());
     callback(std::nullopt, voided);
 }
 

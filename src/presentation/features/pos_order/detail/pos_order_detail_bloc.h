@@ -74,9 +74,9 @@ private:
                                          RefundSeen& seen);
     QCoro::Task<MoveSeen> readRefund(RefundMove move);
 
-    // A rejection, a cancel, a tip adjustment or a recall of an order: what tells it apart from a later try
-    // that asks for something else (`what`: another tip), and what the order read back shows of
-    // it, judged against the order as it was before the action left.
+    // A rejection, a cancel, a tip adjustment or a recall of an order: what tells it apart from a
+    // later try that asks for something else (`what`: another tip), and what the order read back
+    // shows of it, judged against the order as it was before the action left.
     struct OrderMove {
         QString orderId;
         QString what;
@@ -85,7 +85,7 @@ private:
     };
     // What the reply and the read of one order action saw.
     struct OrderMoveSeen {
-        QString refusal;                // why it was refused
+        QString refusal;                   // why it was refused
         std::optional<PosOrder> readBack;  // the order read after a reply that did not tell
     };
     // One try of an order action of the kind `key` names: `send` sends it once and says what its
