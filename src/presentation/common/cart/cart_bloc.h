@@ -6,6 +6,7 @@
 #include "presentation/common/cart/cart.h"
 #include "presentation/common/cart/cart_events.h"
 #include "presentation/common/cart/sale_placements.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <QSet>
@@ -81,7 +82,7 @@ private:
     std::shared_ptr<DiscountBloc> discounts_;
     CartBlocOptions options_;
     // The latest discount request per cart: only its answer is applied, and only to that cart.
-    std::map<QString, quint64> discountSeq_;
+    std::map<QString, LatestOnly> discountSeq_;
     QSet<QString> pendingDiscount_;
     bool placing_ = false;
     SalePlacements placements_;  // by cart id

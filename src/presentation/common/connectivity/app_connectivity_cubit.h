@@ -9,6 +9,7 @@
 // only the latest check decides. A check that does not answer within its time-out counts as
 // offline.
 #include "common/core/state_holder.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <QStringList>
@@ -83,14 +84,14 @@ public:
     QCoro::Task<std::optional<bool>> checkNetworkStatus();
     void close() override;
 
-    quint64 checksStarted() const { return started_; }
+    quint64 checksStarted() const { return started_.current(); }
 
 private:
     std::shared_ptr<ReachabilityProbe> probe_;
     std::shared_ptr<ConnectivityChanges> changes_;
     AppConnectivityOptions options_;
     Subscription subscription_;
-    quint64 started_ = 0;
+    LatestOnly started_;
 };
 
 }  // namespace pos

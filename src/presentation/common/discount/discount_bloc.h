@@ -6,6 +6,7 @@
 #include "common/network/base_response.h"
 #include "data/models/order/discount.h"
 #include "data/remote/discount/discount_request.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <functional>
@@ -102,7 +103,7 @@ private:
     QCoro::Task<> deleteOnBackEnd(HeldManualDiscount held);
 
     std::shared_ptr<DiscountInteractor> interactor_;
-    quint64 loadSeq_ = 0;
+    LatestOnly loadSeq_;
 };
 
 }  // namespace pos

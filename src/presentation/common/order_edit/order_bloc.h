@@ -7,6 +7,7 @@
 #include "data/remote/order/order_edit_request.h"
 #include "presentation/common/order_edit/order_events.h"
 #include "presentation/common/order_edit/order_state.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <functional>
@@ -100,9 +101,9 @@ private:
     Subscription cartLink_;
     QString editCartId_;
     // Every load and reset starts a new generation: answers of an earlier one are dropped.
-    quint64 loadSeq_ = 0;
+    LatestOnly loadSeq_;
     // Only the answer of the latest discount request is applied.
-    quint64 applySeq_ = 0;
+    LatestOnly applySeq_;
     std::optional<UnresolvedSave> unresolvedSave_;
 };
 

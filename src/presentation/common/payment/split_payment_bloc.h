@@ -5,6 +5,7 @@
 #include "common/core/state_holder.h"
 #include "presentation/common/payment/payment_lookup.h"
 #include "presentation/common/payment/split_payment_events.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <functional>
@@ -60,7 +61,7 @@ private:
 
     std::shared_ptr<PaymentInteractor> interactor_;
     MethodOf methodOf_;
-    quint64 orderGeneration_ = 0;
+    LatestOnly orderGeneration_;
     std::optional<UnresolvedShare> unresolved_;
     std::vector<QString> seenTransactions_;
 };

@@ -8,6 +8,7 @@
 // tables of the previous shop never come back after a sign-out or an account switch.
 #include "common/core/state_holder.h"
 #include "presentation/common/table/table_state.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <functional>
@@ -44,7 +45,7 @@ private:
     std::shared_ptr<TableInteractor> interactor_;
     ShopIdReader signedInShop_;
     std::unique_ptr<CronScheduler> schedule_;
-    quint64 generation_ = 0;  // a new one on every group load and every clear
+    LatestOnly generation_;  // a new one on every group load and every clear
 };
 
 class SelectTableCubit : public Cubit<SelectTableState> {

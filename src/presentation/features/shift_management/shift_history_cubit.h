@@ -9,6 +9,7 @@
 #include "common/core/date_time.h"
 #include "common/core/state_holder.h"
 #include "data/models/history/shift/shift_management.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -68,8 +69,8 @@ public:
 
 private:
     std::shared_ptr<ShiftInteractor> interactor_;
-    quint64 listLoads_ = 0;
-    quint64 reportLoads_ = 0;
+    LatestOnly listLoads_;
+    LatestOnly reportLoads_;
 };
 
 }  // namespace shift_management

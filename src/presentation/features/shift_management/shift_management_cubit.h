@@ -24,6 +24,7 @@
 #include "data/models/order/payment_method.h"
 #include "data/remote/payment/payment_request.h"
 #include "data/remote/shift/shift_requests.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -145,7 +146,7 @@ private:
 
     std::shared_ptr<ShiftInteractor> interactor_;
     std::function<std::optional<QString>()> storedTerminal_;
-    quint64 loads_ = 0;  // the number of the latest load
+    LatestOnly loads_;  // the number of the latest load
     // The move of each figure whose outcome is still unknown, and what was read of it.
     std::array<UnsureMove<ShiftMoneyMove>, 5> unsure_{};
     QString unknownNotice_;

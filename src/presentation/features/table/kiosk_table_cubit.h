@@ -5,6 +5,7 @@
 // request; the other builds take them from each tables reply as well.
 #include "common/core/state_holder.h"
 #include "presentation/features/table/kiosk_table_state.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <functional>
@@ -40,7 +41,7 @@ private:
 
     std::shared_ptr<TableInteractor> interactor_;
     StoredShopReader storedShop_;
-    quint64 loadNumber_ = 0;  // of the newest tables load
+    LatestOnly loadNumber_;  // of the newest tables load
 };
 
 }  // namespace pos

@@ -11,6 +11,7 @@
 // reply overtaken by a newer call of the same kind is dropped.
 #include "common/core/state_holder.h"
 #include "presentation/features/table_order/table_order_state.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <functional>
@@ -56,8 +57,8 @@ private:
     QCoro::Task<bool> runAction(QCoro::Task<BaseResponse<bool>> call, const Callback& callback, QString what);
 
     std::shared_ptr<TableOrderInteractor> interactor_;
-    quint64 ordersLoad_ = 0;  // of the newest list load
-    quint64 orderLoad_ = 0;   // of the newest selection
+    LatestOnly ordersLoad_;  // of the newest list load
+    LatestOnly orderLoad_;   // of the newest selection
 };
 
 }  // namespace pos

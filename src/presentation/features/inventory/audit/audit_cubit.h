@@ -8,6 +8,7 @@
 #include "common/core/state_holder.h"
 #include "data/models/inventory/audit_models.h"
 #include "presentation/features/inventory/common/stock_moves.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -78,7 +79,7 @@ public:
 
 private:
     std::shared_ptr<AuditRepository> repository_;
-    quint64 loads_ = 0;
+    LatestOnly loads_;
     UnsureMove<StatusMove> unsureBalance_;
 };
 

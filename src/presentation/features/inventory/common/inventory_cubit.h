@@ -10,6 +10,7 @@
 // on its way.
 #include "common/core/state_holder.h"
 #include "data/models/inventory/master_data.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -70,8 +71,8 @@ public:
 private:
     std::shared_ptr<InventoryRepository> inventory_;
     std::shared_ptr<IngredientRepository> ingredients_;
-    quint64 generation_ = 0;      // bumped by reset
-    quint64 ingredientLoads_ = 0;  // the number of the last ingredient page asked for
+    LatestOnly generation_;      // bumped by reset
+    LatestOnly ingredientLoads_;  // the number of the last ingredient page asked for
 };
 
 }  // namespace pos::inventory

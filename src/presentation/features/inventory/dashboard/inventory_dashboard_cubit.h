@@ -14,6 +14,7 @@
 #include "common/core/state_holder.h"
 #include "data/models/inventory/request_inbound_models.h"
 #include "data/models/inventory/stock_report_models.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -117,7 +118,7 @@ private:
     std::shared_ptr<IngredientRepository> ingredients_;
     std::shared_ptr<InvReportRepository> reports_;
     std::shared_ptr<RequestInboundRepository> requests_;
-    quint64 comparisonLoads_ = 0;
+    LatestOnly comparisonLoads_;
 };
 
 }  // namespace pos::inventory

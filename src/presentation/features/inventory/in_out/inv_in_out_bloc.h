@@ -8,6 +8,7 @@
 // Both open on the last 30 days up to the moment they were made.
 #include "common/core/state_holder.h"
 #include "data/models/inventory/in_out_models.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -126,7 +127,7 @@ private:
     std::shared_ptr<InvInOutRepository> repository_;
     // Bumped by every load that replaces the list (first page, refresh, filter): an answer of an
     // older one, or a load more begun before it, is not shown.
-    quint64 listGeneration_ = 0;
+    LatestOnly listGeneration_;
 };
 
 // "05/03/2024 - 12/03/2024"; empty while either end is missing (the screen shows its hint).

@@ -13,6 +13,7 @@
 #include "data/models/inventory/master_data.h"
 #include "presentation/features/inventory/common/ingredient_item_modifier_rows.h"
 #include "presentation/features/inventory/common/stock_moves.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -123,8 +124,8 @@ private:
     std::shared_ptr<AuditDetailRepository> auditDetail_;
     std::shared_ptr<InventoryRepository> inventory_;
     std::shared_ptr<LostGoodsRepository> lostGoods_;
-    quint64 loads_ = 0;
-    quint64 stockLoads_ = 0;
+    LatestOnly loads_;
+    LatestOnly stockLoads_;
     // The bookings whose outcome is still unknown, by warehouse and ingredient.
     std::map<std::pair<QString, QString>, UnsureMove<StockMove>> unsureBookings_;
 };

@@ -9,6 +9,7 @@
 #include "common/core/state_holder.h"
 #include "data/models/inventory/master_data.h"
 #include "data/models/inventory/stock_report_models.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -108,7 +109,7 @@ private:
     QCoro::Task<> loadReport(int page);
 
     std::shared_ptr<InvReportRepository> repository_;
-    quint64 loads_ = 0;
+    LatestOnly loads_;
 };
 
 }  // namespace pos::inventory

@@ -10,6 +10,7 @@
 #include "common/core/state_holder.h"
 #include "data/models/inventory/master_data.h"
 #include "data/models/inventory/stock_report_models.h"
+#include "common/core/latest_only.h"
 
 #include <QCoroTask>
 #include <QMap>
@@ -79,8 +80,8 @@ private:
     QCoro::Task<> listAndCounts();
 
     std::shared_ptr<InvReportRepository> repository_;
-    quint64 listLoads_ = 0;
-    quint64 countLoads_ = 0;
+    LatestOnly listLoads_;
+    LatestOnly countLoads_;
 };
 
 }  // namespace pos::inventory

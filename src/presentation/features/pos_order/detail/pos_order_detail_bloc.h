@@ -9,6 +9,7 @@
 #include "common/core/unsure_move.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_events.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_state.h"
+#include "common/core/latest_only.h"
 
 #include <functional>
 #include <memory>
@@ -79,7 +80,7 @@ private:
     std::shared_ptr<PaymentInteractor> payments_;
     std::shared_ptr<OrderHistoryPrinter> printer_;
     std::shared_ptr<DeductChargeMemory> charges_;
-    quint64 shown_ = 0;  // numbers each load and each given order
+    LatestOnly shown_;  // numbers each load and each given order
     // A refund whose outcome is unknown. It is settled by preparing the refund anew from what the
     // back office shows is left; until then nothing is sent.
     UnsureMove<RefundMove> unsureRefund_;

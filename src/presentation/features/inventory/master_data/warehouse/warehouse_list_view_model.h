@@ -12,6 +12,7 @@
 // after a delete, the page before it is loaded.
 #include "data/models/inventory/master_data.h"
 #include "data/models/inventory/stock_report_models.h"
+#include "common/core/latest_only.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
@@ -122,7 +123,7 @@ private:
     bool loading_ = false;
     bool refreshing_ = false;
     bool afterDelete_ = false;
-    quint64 ticket_ = 0;
+    LatestOnly ticket_;
     std::optional<QString> failure_;
     std::vector<WarehouseModel> warehouses_;
     std::map<QString, WarehouseStockValueModel> stock_;
