@@ -19,14 +19,14 @@ void setSessionHooks(std::shared_ptr<SessionHooks> hooks) { hooksSlot() = std::m
 std::shared_ptr<SessionHooks> sessionHooks() { return hooksSlot(); }
 
 bool SessionGate::claimSignOut(quint64 sentIn) {
-    if (!signedIn_ || sentIn != signOutEpoch_) return false;
+    if (!signedIn_ || !signOutEpoch_.isLatest(sentIn)) return false;
     endSession();
     return true;
 }
 
 bool SessionGate::claimRenewal(quint64 sentIn) {
-    if (sentIn != renewEpoch_) return false;
-    ++renewEpoch_;
+    if (!renewEpoch_.isLatest(sentIn)) return false;
+    renewEpoch_.drop();
     return true;
 }
 

@@ -6,6 +6,8 @@
 // A burst of failing requests of one session starts one sign-out or one renewal: each request
 // carries the epoch in which it left, and only a failure of the current epoch acts (and ends the
 // epoch). Requests sent after that belong to the next epoch.
+#include "common/core/latest_only.h"
+
 #include <QString>
 #include <memory>
 
@@ -23,8 +25,8 @@ std::shared_ptr<SessionHooks> sessionHooks();
 
 class SessionGate {
 public:
-    quint64 signOutEpoch() const { return signOutEpoch_; }
-    quint64 renewEpoch() const { return renewEpoch_; }
+    quint64 signOutEpoch() const { return signOutEpoch_.current(); }
+    quint64 renewEpoch() const { return renewEpoch_.current(); }
     // True when the failure of a request sent in that epoch should act; ends the epoch then. A
     // sign-out ends the session too: until the next sign-in no failure signs out again (what the
     // sign-out itself sends, or what was still on its way, would otherwise start another one).
@@ -32,20 +34,20 @@ public:
     bool claimRenewal(quint64 sentIn);
     // A new session (sign-in) or a new shift: later failures act again.
     void newSignOutEpoch() {
-        ++signOutEpoch_;
+        signOutEpoch_.drop();
         signedIn_ = true;
     }
-    void newRenewEpoch() { ++renewEpoch_; }
+    void newRenewEpoch() { renewEpoch_.drop(); }
     // The session ends (a sign-out has begun, whoever started it).
     void endSession() {
-        ++signOutEpoch_;
+        signOutEpoch_.drop();
         signedIn_ = false;
     }
     bool signedIn() const { return signedIn_; }
 
 private:
-    quint64 signOutEpoch_ = 1;
-    quint64 renewEpoch_ = 1;
+    LatestOnly signOutEpoch_{1};  // from 1: a request that carries no epoch (0) never acts
+    LatestOnly renewEpoch_{1};
     // A terminal starts with its stored sign-in: a session until a sign-out ends it.
     bool signedIn_ = true;
 };

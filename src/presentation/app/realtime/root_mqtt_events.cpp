@@ -62,13 +62,13 @@ RootMqttEvents::RootMqttEvents(std::shared_ptr<MqttRootViewHost> host, ShopIdPro
 RootMqttEvents::~RootMqttEvents() = default;
 
 QCoro::Task<> RootMqttEvents::connect() {
-    const int generation = ++generation_;
+    const LatestOnly::Ticket generation = generation_.take();
     // The old connection goes first: two live connections would deliver every event twice.
     if (manager_) {
         messagesSub_.cancel();
         QCoro::Task<> closing = closeManager(std::move(manager_));
         const auto reopen = [this, generation]() -> QCoro::Task<> {
-            if (generation != generation_) co_return;  // a later connect or a disconnect came first
+            if (!generation_.isLatest(generation)) co_return;  // a later connect or a disconnect came first
             QCoro::Task<> opening = open();
             co_await std::move(opening);
         };
@@ -81,7 +81,7 @@ QCoro::Task<> RootMqttEvents::connect() {
 }
 
 QCoro::Task<> RootMqttEvents::open() {
-    const int generation = generation_;
+    const LatestOnly::Ticket generation = generation_.current();
     topics_.clear();
     subscribed_ = false;
     shopId_ = shopIdProvider_ ? shopIdProvider_() : QString();
@@ -98,29 +98,29 @@ QCoro::Task<> RootMqttEvents::open() {
         for (const auto& m : batch) dispatch(m);
     });
     QObject::connect(manager_.get(), &MQTTClientManager::connectedChanged, this, [this, manager, generation](bool connected) {
-        if (connected && !subscribed_ && manager && generation == generation_)
+        if (connected && !subscribed_ && manager && generation_.isLatest(generation))
             spawn(subscribeAll(manager, shopId_, generation), QStringLiteral("MQTT subscribe"));
     });
     QObject::connect(manager_.get(), &MQTTClientManager::subscriptionsRestored, this, [this, generation] {
-        if (subscribed_ && generation == generation_) catchUp();
+        if (subscribed_ && generation_.isLatest(generation)) catchUp();
     });
     firstAttemptPending_ = true;
     QCoro::Task<> connecting = manager_->connect();
     QCoro::Task<bool> waiting = bound(this, std::move(connecting), [this, generation] {
-        if (generation == generation_) firstAttemptPending_ = false;
+        if (generation_.isLatest(generation)) firstAttemptPending_ = false;
     });
     co_await std::move(waiting);
 }
 
-QCoro::Task<> RootMqttEvents::subscribeAll(QPointer<MQTTClientManager> manager, QString shopId, int generation) {
+QCoro::Task<> RootMqttEvents::subscribeAll(QPointer<MQTTClientManager> manager, QString shopId, LatestOnly::Ticket generation) {
     subscribed_ = true;
     // The first attempt failed and a retry got through: what was published meanwhile is lost.
     const bool late = !firstAttemptPending_;
     for (const QString& kind : kinds()) {
-        if (!manager || generation != generation_) co_return;
+        if (!manager || !generation_.isLatest(generation)) co_return;
         co_await manager->subscribe(shopId, kind);
     }
-    if (late && manager && generation == generation_) catchUp();
+    if (late && manager && generation_.isLatest(generation)) catchUp();
 }
 
 void RootMqttEvents::catchUp() {
@@ -179,7 +179,7 @@ QCoro::Task<> RootMqttEvents::catchUpHelpRequests(std::shared_ptr<TableRepositor
 }
 
 QCoro::Task<> RootMqttEvents::disconnect() {
-    ++generation_;
+    generation_.drop();
     messagesSub_.cancel();
     topics_.clear();
     subscribed_ = false;

@@ -16,6 +16,7 @@
 // kWaitingBurstQuiet apart, at most kWaitingBurstLongest long) is announced once, with how many
 // arrived. The waits run on the application clock.
 #include "common/core/clock.h"
+#include "common/core/latest_only.h"
 #include "common/mqtt/mqtt_client_manager.h"
 #include "common/network/base_response.h"
 #include "data/remote/table/table_records.h"
@@ -85,7 +86,7 @@ public:
 private:
     // Opens the connection for the stored shop (connect, once any old one is closed).
     QCoro::Task<> open();
-    QCoro::Task<> subscribeAll(QPointer<MQTTClientManager> manager, QString shopId, int generation);
+    QCoro::Task<> subscribeAll(QPointer<MQTTClientManager> manager, QString shopId, LatestOnly::Ticket generation);
     bool acceptsShop(const std::optional<QString>& payloadShopId, const char* kind) const;
     template <class H>
     std::shared_ptr<H> holder(const char* what) const;
@@ -112,7 +113,7 @@ private:
     Subscription messagesSub_;
     QString shopId_;
     QStringList topics_;
-    int generation_ = 0;
+    LatestOnly generation_;
     bool subscribed_ = false;
     bool firstAttemptPending_ = false;  // the first connect attempt has not finished yet
     // What waiting-order pushes brought that is not applied or announced yet.

@@ -151,7 +151,7 @@ void CartBloc::registerCartHandlers() {
         s.typeDefault = state().typeDefault;
         s.enableSeat = state().enableSeat;
         s.removedItems = state().removedItems;
-        ++discountSeq_[cleared];
+        discountSeq_[cleared].drop();
         pendingDiscount_.remove(cleared);
         s.status = idleStatus();
         emit(s);
@@ -176,7 +176,7 @@ void CartBloc::registerCartHandlers() {
         s.typeDefault = CartType::dineIn;
         s.enableSeat = state().enableSeat;
         s.removedItems = state().removedItems;
-        ++discountSeq_[id];
+        discountSeq_[id].drop();
         pendingDiscount_.remove(id);
         s.status = idleStatus();
         emit(s);
@@ -347,7 +347,7 @@ QCoro::Task<> CartBloc::onInit(Emitter<CartState> emit) {
     Cart cart;
     cart.type = def;
     const QString id = newUuid();
-    for (const auto& [oldId, c] : state().carts) ++discountSeq_[oldId];
+    for (const auto& [oldId, c] : state().carts) discountSeq_[oldId].drop();
     pendingDiscount_.clear();
     const bool seats = shop && shop->setting.isSeatingNumber && options_.isOmbrix();
     emit(state().copyWith(
@@ -432,7 +432,7 @@ QCoro::Task<> CartBloc::onApplyDiscount(QString cartId, Emitter<CartState> emit)
     if (!found) co_return;
     const Cart asked = *found;
     if (asked.discountsSelected.empty() && !asked.coupon) {
-        ++discountSeq_[cartId];  // an answer still on its way is no longer wanted
+        discountSeq_[cartId].drop();  // an answer still on its way is no longer wanted
         pendingDiscount_.remove(cartId);
         const Cart reset = asked.copyWithNullable({.coupon = [] { return std::optional<Coupon>(); },
                                                    .taxAmount = [] { return std::optional<double>(); },
@@ -443,7 +443,7 @@ QCoro::Task<> CartBloc::onApplyDiscount(QString cartId, Emitter<CartState> emit)
     }
     if (asked.items.empty()) co_return;
 
-    const quint64 seq = ++discountSeq_[cartId];
+    const quint64 seq = discountSeq_[cartId].take();
     pendingDiscount_.insert(cartId);
     emit(state().copyWith({.status = CartStatus::loading, .discountError = QString()}));
 
@@ -457,7 +457,7 @@ QCoro::Task<> CartBloc::onApplyDiscount(QString cartId, Emitter<CartState> emit)
     auto [reply, failure] = co_await attempt(interactor_->applyDiscount(request));
     if (emit.isDone()) co_return;
     // Only the latest request of this cart may change it; an older answer is dropped.
-    if (discountSeq_[cartId] != seq) co_return;
+    if (!discountSeq_[cartId].isLatest(seq)) co_return;
     pendingDiscount_.remove(cartId);
     const Cart* now = CartMapExt::find(state().carts, cartId);
     const bool sameSale =

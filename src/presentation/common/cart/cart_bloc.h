@@ -2,6 +2,7 @@
 // The holder of new sales: several carts at once, one active; lines, service kind, table,
 // guests, seat, note and customer; the order-level discounts, coupon and fees asked of the back
 // end; and placing the active cart as an order.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "presentation/common/cart/cart.h"
 #include "presentation/common/cart/cart_events.h"
@@ -81,7 +82,7 @@ private:
     std::shared_ptr<DiscountBloc> discounts_;
     CartBlocOptions options_;
     // The latest discount request per cart: only its answer is applied, and only to that cart.
-    std::map<QString, quint64> discountSeq_;
+    std::map<QString, LatestOnly> discountSeq_;
     QSet<QString> pendingDiscount_;
     bool placing_ = false;
     SalePlacements placements_;  // by cart id

@@ -111,8 +111,8 @@ ProductBloc::ProductBloc(std::shared_ptr<DataManager> dataManager, std::shared_p
         [this](CreateProductEvent e, Emitter<ProductState> emit) { return onCreateProduct(std::move(e), emit); });
     on<ClearProductEvent>([this](ClearProductEvent, Emitter<ProductState> emit) -> QCoro::Task<> {
         held_.reset();
-        ++catalogueEpoch_;
-        ++clears_;
+        catalogueEpoch_.drop();
+        clears_.drop();
         emit(ProductState{});
         co_return;
     });
@@ -189,17 +189,17 @@ QCoro::Task<> ProductBloc::onInit(InitProductEvent e, Emitter<ProductState> emit
     }
     add(GetProductsEvent{.callback = {}, .force = true});
     // The stored copy is drawn while the back office answers.
-    add(StoredProductsEvent{catalogueEpoch_});
+    add(StoredProductsEvent{catalogueEpoch_.current()});
     co_return;
 }
 
 QCoro::Task<> ProductBloc::showStoredProducts(StoredProductsEvent e, Emitter<ProductState> emit) {
     try {
         std::vector<Product> stored = co_await interactor_->getStoredProducts();
-        if (stored.empty() || e.epoch != catalogueEpoch_) co_return;
+        if (stored.empty() || !catalogueEpoch_.isLatest(e.epoch)) co_return;
         const qsizetype count = qsizetype(stored.size());
         ProductList list = co_await heldList(std::move(stored));
-        if (e.epoch != catalogueEpoch_) co_return;
+        if (!catalogueEpoch_.isLatest(e.epoch)) co_return;
         // The status stays the forced load's: the stored copy is what is drawn meanwhile.
         emit(state().copyWith({.products = std::move(list)}));
         logger().i(QStringLiteral("Catalogue: stored products shown (%1)").arg(count));
@@ -260,11 +260,11 @@ QCoro::Task<> ProductBloc::getProducts(LoadProductsEvent e, Emitter<ProductState
         for (const auto& callback : e.callbacks) callback(error);
     };
     emit(state().copyWith({.status = ProductStatus::loading}));
-    const quint64 clearsAtStart = clears_;
+    const quint64 clearsAtStart = clears_.current();
     std::optional<QString> error;
     try {
         auto reply = co_await interactor_->getProducts(e.force);
-        if (clears_ != clearsAtStart) {
+        if (!clears_.isLatest(clearsAtStart)) {
             // Signed out or switched while it loaded: the catalogue is not the holder's any more.
             logger().i(QStringLiteral("Catalogue: a load that began before a clear is dropped"));
             answer(std::nullopt);
@@ -275,7 +275,7 @@ QCoro::Task<> ProductBloc::getProducts(LoadProductsEvent e, Emitter<ProductState
             const qsizetype count = qsizetype(products.size());
             const bool large = products.size() >= ProductList::kIndexOffThreadCount;
             ProductList list = co_await heldList(std::move(products));
-            ++catalogueEpoch_;
+            catalogueEpoch_.drop();
             emit(state().copyWith({.products = std::move(list), .status = ProductStatus::success}));
             logger().i(QStringLiteral("Catalogue: products held (%1)").arg(count));
             // The catalogue before this one, the reply and the reader's buffers are gone by the

@@ -11,6 +11,7 @@
 // Event policies: GetProductsEvent passes at most once per 500 ms (the latest of a window passes
 // when it closes) and a load that passes silences the one still running; SetFilterEvent
 // restarts; SyncProductEvent runs one at a time in arrival order; the rest run as they come.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "presentation/common/catalog/product_state.h"
 
@@ -82,9 +83,9 @@ private:
     QTimer throttleWindow_;
     std::optional<LoadProductsEvent> held_;
     // Moves on with every catalogue loaded and every clear: a stored copy read before is stale.
-    quint64 catalogueEpoch_ = 0;
+    LatestOnly catalogueEpoch_;
     // Moves on with every clear: a load begun before it belongs to the account cleared.
-    quint64 clears_ = 0;
+    LatestOnly clears_;
 };
 
 }  // namespace pos

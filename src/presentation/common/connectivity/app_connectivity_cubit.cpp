@@ -86,7 +86,7 @@ void AppConnectivityCubit::close() {
 }
 
 QCoro::Task<std::optional<bool>> AppConnectivityCubit::checkNetworkStatus() {
-    const quint64 number = ++started_;
+    const quint64 number = started_.take();
     auto run = std::make_shared<CheckRun>();
     // The probe runs on its own; the time-out below ends the wait even if it never answers.
     spawn(
@@ -108,8 +108,8 @@ QCoro::Task<std::optional<bool>> AppConnectivityCubit::checkNetworkStatus() {
     std::optional<bool> answer;
     const auto apply = [this, number, &answer](ProbeResult result) {
         if (isClosed()) return;
-        if (number != started_) {
-            logger(lcUi()).d(QStringLiteral("Connectivity check %1 overtaken by check %2").arg(number).arg(started_));
+        if (!started_.isLatest(number)) {
+            logger(lcUi()).d(QStringLiteral("Connectivity check %1 overtaken by check %2").arg(number).arg(started_.current()));
             return;
         }
         const bool online = result == ProbeResult::reachable;

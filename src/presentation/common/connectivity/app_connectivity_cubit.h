@@ -8,6 +8,7 @@
 // Each check is numbered; a result that arrives after a newer check started is dropped, so
 // only the latest check decides. A check that does not answer within its time-out counts as
 // offline.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 
 #include <QCoroTask>
@@ -83,14 +84,14 @@ public:
     QCoro::Task<std::optional<bool>> checkNetworkStatus();
     void close() override;
 
-    quint64 checksStarted() const { return started_; }
+    quint64 checksStarted() const { return started_.current(); }
 
 private:
     std::shared_ptr<ReachabilityProbe> probe_;
     std::shared_ptr<ConnectivityChanges> changes_;
     AppConnectivityOptions options_;
     Subscription subscription_;
-    quint64 started_ = 0;
+    LatestOnly started_;
 };
 
 }  // namespace pos

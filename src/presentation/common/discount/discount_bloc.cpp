@@ -61,20 +61,20 @@ std::optional<Discount> DiscountBloc::manualDiscount(const QString& cartId) cons
 }
 
 QCoro::Task<> DiscountBloc::onGet(GetDiscountEvent e, Emitter<DiscountState> emit) {
-    const quint64 seq = ++loadSeq_;
+    const quint64 seq = loadSeq_.take();
     emit(state().copyWith({.status = DiscountStatus::loading}));
     std::exception_ptr failure;
     try {
         auto reply = co_await interactor_->getDiscounts(e.shopId, e.filter);
         // Only the latest search decides the list: an earlier filter answering late is dropped.
-        if (seq != loadSeq_ || emit.isDone()) co_return;
+        if (!loadSeq_.isLatest(seq) || emit.isDone()) co_return;
         emit(state().copyWith({.discounts = reply.data.value_or(std::vector<Discount>{}), .status = DiscountStatus::success}));
         co_return;
     } catch (...) {
         failure = std::current_exception();
     }
     logger(lcUi()).e(QStringLiteral("loading the discounts failed"), failure);
-    if (seq != loadSeq_ || emit.isDone()) co_return;
+    if (!loadSeq_.isLatest(seq) || emit.isDone()) co_return;
     emit(state().copyWith({.status = DiscountStatus::failure}));
 }
 

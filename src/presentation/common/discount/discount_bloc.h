@@ -2,6 +2,7 @@
 // The shop's discounts offered for choice, and the manual discount the cashier created for a
 // sale, held per cart. A manual discount lives on the back end as its own rule: it is deleted
 // there when its sale is cleared, unless an order placed or saved carries it.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "common/network/base_response.h"
 #include "data/models/order/discount.h"
@@ -102,7 +103,7 @@ private:
     QCoro::Task<> deleteOnBackEnd(HeldManualDiscount held);
 
     std::shared_ptr<DiscountInteractor> interactor_;
-    quint64 loadSeq_ = 0;
+    LatestOnly loadSeq_;
 };
 
 }  // namespace pos

@@ -17,7 +17,7 @@ IdleDetectorCubit::IdleDetectorCubit() : Cubit<IdleDetectorState>(IdleDetectorSt
 IdleDetectorCubit::~IdleDetectorCubit() { cancelTimer(); }
 
 void IdleDetectorCubit::startTimer() {
-    const quint64 noted = ++generation_;
+    const quint64 noted = generation_.take();
     timer_ = std::make_unique<QTimer>();
     timer_->setSingleShot(true);
     QObject::connect(timer_.get(), &QTimer::timeout, this, [this, noted]() { onIdleTimeout(noted); });
@@ -32,9 +32,9 @@ void IdleDetectorCubit::cancelTimer() {
 }
 
 void IdleDetectorCubit::onIdleTimeout(quint64 noted) {
-    if (noted != generation_) {
+    if (!generation_.isLatest(noted)) {
         logger(lcUi()).i(
-            QStringLiteral("Stale timer callback ignored (generation: %1, current: %2)").arg(noted).arg(generation_));
+            QStringLiteral("Stale timer callback ignored (generation: %1, current: %2)").arg(noted).arg(generation_.current()));
         return;
     }
     logger(lcUi()).i(QStringLiteral("User has been idle for %1 seconds")

@@ -12,6 +12,7 @@
 //   when it closes (raises when it fails).
 // In force only in the Ombrix build, with a shop time-out above 0 and for users without the
 // right to skip it.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 
 #include <QCoroTask>
@@ -48,7 +49,7 @@ public:
     bool isPaused() const { return paused_; }
     bool isPausedForDialog() const { return pausedForDialog_; }
     bool isTimerRunning() const { return timer_ != nullptr; }
-    quint64 generation() const { return generation_; }
+    quint64 generation() const { return generation_.current(); }
 
 private:
     void startTimer();
@@ -59,7 +60,7 @@ private:
     bool pausedForDialog_ = false;
     bool paused_ = false;
     std::chrono::milliseconds timeout_{kDefaultTimeout};
-    quint64 generation_ = 0;
+    LatestOnly generation_;
 };
 
 // The shop's time-out in force for this state, or nothing when the lock does not apply

@@ -235,8 +235,8 @@ void OrderBloc::registerLoadHandlers() {
 }
 
 void OrderBloc::reset(E& emit, bool keepTable) {
-    ++loadSeq_;
-    ++applySeq_;
+    loadSeq_.drop();
+    applySeq_.drop();
     if (keepTable)
         cart_->add(ClearTableOrderCartEvent{});
     else
@@ -261,8 +261,8 @@ QCoro::Task<> OrderBloc::onAddOrder(AddOrderEvent e, E emit) {
         cart_->add(ClearAllCartVoidEvent{});
         discounts_->add(DeleteDiscountEvent{editCartId_});
     }
-    const quint64 load = ++loadSeq_;
-    ++applySeq_;
+    const quint64 load = loadSeq_.take();
+    applySeq_.drop();
     try {
         Order working = order;
         working.orderItems = OrderExt::remainItems(order);
@@ -281,14 +281,14 @@ QCoro::Task<> OrderBloc::onAddOrder(AddOrderEvent e, E emit) {
         editCartId_ = cart_->activeCartId();
         const std::vector<QString> feeIds = working.extraFeeIds;
         const auto chooseFees = [this, load, feeIds](std::optional<QString> error) {
-            if (error || feeIds.empty() || load != loadSeq_ || cart_->activeCartId() != editCartId_) return;
+            if (error || feeIds.empty() || !loadSeq_.isLatest(load) || cart_->activeCartId() != editCartId_) return;
             cart_->add(SelectExtraFeeEvent{feeIds});
         };
         cart_->add(GetExtraFeesEvent{boundCallback(this, chooseFees)});
 
         if (!working.discountIds.empty()) {
             const BaseResponse<std::vector<Discount>> reply = co_await interactor_->getDiscounts(working.discountIds, shopId);
-            if (emit.isDone() || load != loadSeq_) {
+            if (emit.isDone() || !loadSeq_.isLatest(load)) {
                 answer(callback, code(OrderEditTypeError::error));
                 co_return;
             }
@@ -309,7 +309,7 @@ QCoro::Task<> OrderBloc::onAddOrder(AddOrderEvent e, E emit) {
             co_return;
         }
         const auto loaded = [this, load, callback](std::optional<QString> error) {
-            if (load != loadSeq_) {
+            if (!loadSeq_.isLatest(load)) {
                 answer(callback, code(OrderEditTypeError::error));
                 return;
             }
@@ -323,7 +323,7 @@ QCoro::Task<> OrderBloc::onAddOrder(AddOrderEvent e, E emit) {
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         logger(lcUi()).e(QStringLiteral("loading the order failed"), failure);
-        if (!emit.isDone() && load == loadSeq_) add(ResetOrderEvent{});
+        if (!emit.isDone() && loadSeq_.isLatest(load)) add(ResetOrderEvent{});
         answer(callback, failureText(failure));
     }
 }
@@ -357,7 +357,7 @@ QCoro::Task<> OrderBloc::onGetProducts(OrderGetProductsEvent e, E emit) {
     std::vector<QString> ids;
     for (const auto& id : e.productIds)
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-    const quint64 load = loadSeq_;
+    const quint64 load = loadSeq_.current();
     std::optional<BaseResponse<std::vector<Product>>> reply;
     try {
         reply = co_await interactor_->getProductsByIds(ids, shopId);
@@ -367,7 +367,7 @@ QCoro::Task<> OrderBloc::onGetProducts(OrderGetProductsEvent e, E emit) {
         answer(e.callback, failureText(failure));
         co_return;
     }
-    if (emit.isDone() || load != loadSeq_) {  // the order was reset or another one loaded meanwhile
+    if (emit.isDone() || !loadSeq_.isLatest(load)) {  // the order was reset or another one loaded meanwhile
         answer(e.callback, code(OrderEditTypeError::error));
         co_return;
     }
@@ -466,7 +466,7 @@ QCoro::Task<> OrderBloc::onDuplicate(OrderDuplicateItemEvent e, E emit) {
     }
     const OrderItem line = *found;
     const QString productId = line.productId.value_or(QString());
-    const quint64 load = loadSeq_;
+    const quint64 load = loadSeq_.current();
     std::optional<BaseResponse<Product>> reply;
     try {
         reply = co_await interactor_->getProductById(productId, e.shopId);
@@ -486,7 +486,7 @@ QCoro::Task<> OrderBloc::onDuplicate(OrderDuplicateItemEvent e, E emit) {
         co_return;
     }
     // The edit the copy belongs to is gone, or its cart is no longer the one being sold into.
-    if (emit.isDone() || load != loadSeq_ || cart_->activeCartId() != editCartId_) {
+    if (emit.isDone() || !loadSeq_.isLatest(load) || cart_->activeCartId() != editCartId_) {
         answer(e.callback, code(OrderEditTypeError::error));
         co_return;
     }
@@ -590,17 +590,17 @@ void OrderBloc::registerDiscountHandlers() {
 
 QCoro::Task<> OrderBloc::onApplyDiscount(E emit) {
     if (state().discountsSelected.empty() && !state().coupon) {
-        ++applySeq_;  // an answer still on its way is no longer wanted
+        applySeq_.drop();  // an answer still on its way is no longer wanted
         emit(withoutDiscounts(state()));
         co_return;
     }
     if (OrderStateExt::items(state()).empty()) {
         // Nothing to price: an answer still on its way was for lines that are gone.
-        ++applySeq_;
+        applySeq_.drop();
         if (state().status == OrderStatus::loading) emit(state().copyWith({.status = OrderStatus::initial}));
         co_return;
     }
-    const quint64 seq = ++applySeq_;
+    const quint64 seq = applySeq_.take();
     emit(state().copyWith({.status = OrderStatus::loading}));
 
     const std::optional<Shop> shop = interactor_->getShop();
@@ -613,7 +613,7 @@ QCoro::Task<> OrderBloc::onApplyDiscount(E emit) {
 
     auto [reply, failure] = co_await attempt(interactor_->applyDiscount(request));
     // A newer request (or a reset, or another order) owns the amounts now.
-    if (emit.isDone() || seq != applySeq_) co_return;
+    if (emit.isDone() || !applySeq_.isLatest(seq)) co_return;
     if (failure) {
         // The discounts and coupon are dropped with their amounts, and the cashier chooses again;
         // a shift renewal ("not_in_shift") leaves the same clean state behind.
@@ -632,7 +632,7 @@ QCoro::Task<> OrderBloc::onApplyDiscount(E emit) {
 }
 
 QCoro::Task<> OrderBloc::onGetCoupon(OrderGetCouponEvent e, E emit) {
-    const quint64 load = loadSeq_;
+    const quint64 load = loadSeq_.current();
     std::optional<BaseResponse<Coupon>> reply;
     try {
         reply = co_await interactor_->getCoupon(e.code);
@@ -642,7 +642,7 @@ QCoro::Task<> OrderBloc::onGetCoupon(OrderGetCouponEvent e, E emit) {
         answer(e.callback, failureText(failure));
         co_return;
     }
-    if (!reply->data || emit.isDone() || load != loadSeq_) {
+    if (!reply->data || emit.isDone() || !loadSeq_.isLatest(load)) {
         answer(e.callback, code(OrderEditTypeError::error));
         co_return;
     }
@@ -703,7 +703,7 @@ void OrderBloc::finishSave(const VoidOrderRequest& done, bool recalled, const QS
     unresolvedSave_.reset();
     // The saved order carries its manual discount: the rule must outlive the edit's reset.
     discounts_->add(ManualDiscountPlacedEvent{cartId, done.discountIds});
-    if (!recalled && !emit.isDone() && load == loadSeq_) cart_->add(ClearAllCartVoidEvent{});
+    if (!recalled && !emit.isDone() && loadSeq_.isLatest(load)) cart_->add(ClearAllCartVoidEvent{});
     answer(callback, std::nullopt);
 }
 
@@ -717,7 +717,7 @@ QCoro::Task<> OrderBloc::onSave(OrderCallback callback, bool recall, E emit) {
     }
     const Order before = *order;
     const QString cartId = editCartId_;
-    const quint64 load = loadSeq_;
+    const quint64 load = loadSeq_.current();
     // An earlier save of this edit whose outcome is unknown is looked up before anything is
     // sent again: sending it blindly could remove the same quantities twice.
     if (unresolvedSave_ && unresolvedSave_->load == load) {
@@ -801,7 +801,7 @@ QCoro::Task<> OrderBloc::onCheckUniqueTicket(OrderCheckUniqueTicketEvent e, E em
     request.ticketNumber = e.ticketNumber;
     if (shop) request.shopId = shop->shopId;
     if (state().order) request.orderId = state().order->id;
-    const quint64 load = loadSeq_;
+    const quint64 load = loadSeq_.current();
     std::optional<BaseResponse<bool>> reply;
     try {
         reply = co_await interactor_->checkUniqueTicket(request);
@@ -811,7 +811,7 @@ QCoro::Task<> OrderBloc::onCheckUniqueTicket(OrderCheckUniqueTicketEvent e, E em
         answer(e.callback, failureText(failure));
         co_return;
     }
-    if (reply->data != true || emit.isDone() || load != loadSeq_) {
+    if (reply->data != true || emit.isDone() || !loadSeq_.isLatest(load)) {
         answer(e.callback, code(OrderEditTypeError::error));
         co_return;
     }

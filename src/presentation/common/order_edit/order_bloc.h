@@ -3,6 +3,7 @@
 // time-billed stays, the header, the discounts and coupon priced by the back end, and saving the
 // edit (void) or sending it to recall. The lines added in the edit are sold into an edit cart of
 // the cart holder, which this holder mirrors.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "data/remote/order/order_edit_request.h"
 #include "presentation/common/order_edit/order_events.h"
@@ -100,9 +101,9 @@ private:
     Subscription cartLink_;
     QString editCartId_;
     // Every load and reset starts a new generation: answers of an earlier one are dropped.
-    quint64 loadSeq_ = 0;
+    LatestOnly loadSeq_;
     // Only the answer of the latest discount request is applied.
-    quint64 applySeq_ = 0;
+    LatestOnly applySeq_;
     std::optional<UnresolvedSave> unresolvedSave_;
 };
 

@@ -2,6 +2,7 @@
 // The holder of one payment screen: loads the order, keeps the method, the cash and tip typed,
 // the customer, gift-card codes, discounts, coupon and fees of the order, sends the payment and
 // serves the online follow-ups (cancel, sign, check). Made anew for each payment screen.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "common/core/unsure_move.h"
 #include "data/remote/order/place_order_request.h"
@@ -53,8 +54,8 @@ private:
 
     // Order-changing calls (a reload, a discount re-pricing) take the next generation when they
     // are sent; only the reply of the latest one may replace the order.
-    quint64 nextOrderGeneration() { return ++orderGeneration_; }
-    bool isLatestOrderGeneration(quint64 g) const { return g == orderGeneration_; }
+    quint64 nextOrderGeneration() { return orderGeneration_.take(); }
+    bool isLatestOrderGeneration(quint64 g) const { return orderGeneration_.isLatest(g); }
 
     // A payment whose outcome is unknown: the order it was for and the transactions the order
     // had before. Until the back office shows what became of it, nothing is paid again.
@@ -77,7 +78,7 @@ private:
     QCoro::Task<MoveSeen> readPayment(PaymentMove move, bool online, PaymentSeen& seen);
 
     std::shared_ptr<PaymentInteractor> interactor_;
-    quint64 orderGeneration_ = 0;
+    LatestOnly orderGeneration_;
     std::map<QString, UnsureMove<PaymentMove>> unsure_;  // by order
 };
 

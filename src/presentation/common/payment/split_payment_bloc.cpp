@@ -207,11 +207,11 @@ QString SplitPaymentBloc::payingTransactionId() const {
 }
 
 QCoro::Task<> SplitPaymentBloc::onGetOrder(GetPaymentOrderEvent e, Emitter<SplitPaymentState> emit) {
-    const quint64 generation = ++orderGeneration_;
+    const quint64 generation = orderGeneration_.take();
     emit(state().copyWith({.orderPaymentStatus = OrderPaymentStatus::loading}));
     try {
         const auto reply = co_await interactor_->getOrder(e.orderId);
-        if (generation != orderGeneration_) co_return;  // a newer load or reload stands
+        if (!orderGeneration_.isLatest(generation)) co_return;  // a newer load or reload stands
         std::vector<SplitPayment> shares;
         if (reply.data) {
             for (const auto& t : reply.data->orderTransactions) {
@@ -236,7 +236,7 @@ QCoro::Task<> SplitPaymentBloc::onGetOrder(GetPaymentOrderEvent e, Emitter<Split
         emit(next);
     } catch (...) {
         logger(lcUi()).e(QStringLiteral("loading order %1 for a split payment failed").arg(e.orderId), std::current_exception());
-        if (generation == orderGeneration_) emit(state().copyWith({.orderPaymentStatus = OrderPaymentStatus::failure}));
+        if (orderGeneration_.isLatest(generation)) emit(state().copyWith({.orderPaymentStatus = OrderPaymentStatus::failure}));
     }
 }
 
@@ -395,12 +395,12 @@ QCoro::Task<> SplitPaymentBloc::onPaySuccess(Emitter<SplitPaymentState> emit) {
     std::optional<Order> order = state().order;
     OrderPaymentStatus status = state().orderPaymentStatus;
     if (complete) {
-        const quint64 generation = ++orderGeneration_;
+        const quint64 generation = orderGeneration_.take();
         emit(state().copyWith({.orderPaymentStatus = OrderPaymentStatus::loading}));
         try {
             const QString orderId = order ? order->id.value_or(QString()) : QString();
             const auto reply = co_await interactor_->getOrder(orderId);
-            if (reply.data && generation == orderGeneration_) order = reply.data;
+            if (reply.data && orderGeneration_.isLatest(generation)) order = reply.data;
         } catch (...) {
             logger(lcUi()).e(QStringLiteral("reloading the paid order failed"), std::current_exception());
         }

@@ -2,6 +2,7 @@
 // The holder of the split payment of one payment screen: the shares of the unpaid amount, each
 // with its amount, method and cash, paid one at a time, and the quick split started from the
 // payment summary. Made anew for each payment screen.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "presentation/common/payment/payment_lookup.h"
 #include "presentation/common/payment/split_payment_events.h"
@@ -69,7 +70,7 @@ private:
 
     std::shared_ptr<PaymentInteractor> interactor_;
     MethodOf methodOf_;
-    quint64 orderGeneration_ = 0;
+    LatestOnly orderGeneration_;
     std::map<QString, UnsureMove<ShareMove>> unsure_;  // by order
     std::vector<QString> seenTransactions_;
 };

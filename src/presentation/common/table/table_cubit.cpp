@@ -34,11 +34,11 @@ void TableCubit::close() {
 
 QCoro::Task<> TableCubit::getTableGroups(QString shopId) {
     const auto keep = weak_from_this().lock();  // the registry may let go while the reply is out
-    const quint64 mine = ++generation_;
+    const quint64 mine = generation_.take();
     if (isClosed()) co_return;
     emitState(state().copyWith({.status = TableGroupStatus::loading}));
     auto [reply, failure] = co_await attempt(interactor_->getTableGroups(shopId));
-    if (mine != generation_ || isClosed()) co_return;  // emptied or loaded for another shop meanwhile
+    if (!generation_.isLatest(mine) || isClosed()) co_return;  // emptied or loaded for another shop meanwhile
     try {
         if (failure) std::rethrow_exception(failure);
         const std::vector<TableGroup> groups = TableRecords::groups(reply->data);
@@ -54,7 +54,7 @@ QCoro::Task<> TableCubit::getTableGroups(QString shopId) {
 
 QCoro::Task<> TableCubit::getAllTables(std::optional<QString> shopId, std::vector<QString> tableGroupIds) {
     const auto keep = weak_from_this().lock();
-    const quint64 mine = generation_;
+    const quint64 mine = generation_.current();
     if (tableGroupIds.empty()) tableGroupIds = idsOf(state().tableGroups);
     const QString shop = shopId.value_or(QString());
 
@@ -72,7 +72,7 @@ QCoro::Task<> TableCubit::getAllTables(std::optional<QString> shopId, std::vecto
             replies.push_back(std::move(*r.value));
         }
     }
-    if (mine != generation_ || isClosed()) co_return;
+    if (!generation_.isLatest(mine) || isClosed()) co_return;
     TableGroupMap map;
     if (!failure) {
         try {
@@ -97,7 +97,7 @@ void TableCubit::selectedTableGroup(std::optional<TableGroup> group) {
 }
 
 void TableCubit::clearTables() {
-    ++generation_;
+    generation_.drop();
     if (isClosed()) return;
     emitState(TableState{});
 }

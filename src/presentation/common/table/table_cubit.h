@@ -6,6 +6,7 @@
 //
 // A load answered after the holder was emptied or loaded for another shop is dropped: the
 // tables of the previous shop never come back after a sign-out or an account switch.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "presentation/common/table/table_state.h"
 
@@ -44,7 +45,7 @@ private:
     std::shared_ptr<TableInteractor> interactor_;
     ShopIdReader signedInShop_;
     std::unique_ptr<CronScheduler> schedule_;
-    quint64 generation_ = 0;  // a new one on every group load and every clear
+    LatestOnly generation_;  // a new one on every group load and every clear
 };
 
 class SelectTableCubit : public Cubit<SelectTableState> {

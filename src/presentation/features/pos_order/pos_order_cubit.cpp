@@ -54,12 +54,12 @@ QCoro::Task<> PosOrderCubit::onGetPosOrders(QString shopId, LoadArgs args) {
     const bool isMyOrder = args.isMyOrder.value_or(s.isMyOrder);
 
     if (pageIndex == 1) {
-        ++loadNumber_;
+        loadNumber_.drop();
     } else if (loadRunning_) {
         // A further page while a load is out would ask for a page twice or mix two lists.
         co_return;
     }
-    const quint64 mine = loadNumber_;
+    const quint64 mine = loadNumber_.current();
     loadRunning_ = true;
     if (pageIndex == 1) {
         emitNewState(s.copyWith({.status = PosOrderStatus::loading,
@@ -94,7 +94,7 @@ QCoro::Task<> PosOrderCubit::onGetPosOrders(QString shopId, LoadArgs args) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (mine != loadNumber_) co_return;  // overtaken by a newer load
+    if (!loadNumber_.isLatest(mine)) co_return;  // overtaken by a newer load
     loadRunning_ = false;
     if (failure) {
         const QString text = PosOrderFailure::text(failure);

@@ -3,6 +3,7 @@
 // sets, keeps them grouped by local day, refreshes one order in place and takes in a new online
 // order. Only the newest load counts: a reload or filter change numbers its load, and replies
 // of older loads (of any page) are dropped; a next-page request while a load runs is dropped.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "presentation/features/pos_order/pos_order_state.h"
 
@@ -45,7 +46,7 @@ private:
     void addOrdersToMap(const std::vector<PosOrder>& orders);
 
     std::shared_ptr<PosOrderInteractor> interactor_;
-    quint64 loadNumber_ = 0;    // of the newest page-1 load
+    LatestOnly loadNumber_;    // of the newest page-1 load
     bool loadRunning_ = false;  // a load of that number is waiting for its reply
 };
 

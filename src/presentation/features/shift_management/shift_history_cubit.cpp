@@ -41,14 +41,14 @@ std::shared_ptr<ShiftHistoryCubit> ShiftHistoryCubit::of(QObject* object) {
 QCoro::Task<> ShiftHistoryCubit::getClockInOutHistory() {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return;
-    const quint64 load = ++listLoads_;
-    ++reportLoads_;  // a report still on its way belongs to the list being replaced
+    const quint64 load = listLoads_.take();
+    reportLoads_.drop();  // a report still on its way belongs to the list being replaced
     const std::optional<QString> remembered = state().selectedHistoryId;
     const DateTime start = DateTimeUtils::startOfDay(state().startDate);
     const DateTime end = DateTimeUtils::endOfDay(state().endDate);
     emitState(state().clearSelectedSummary());
     auto [reply, failure] = co_await attempt(interactor_->getClockInOutHistory(start, end));
-    if (isClosed() || load != listLoads_) co_return;
+    if (isClosed() || !listLoads_.isLatest(load)) co_return;
     if (failure) {
         emitState(ShiftHistoryState{.status = ShiftHistoryStatus::error});
         co_return;
@@ -68,11 +68,11 @@ QCoro::Task<> ShiftHistoryCubit::getClockInOutHistory() {
 QCoro::Task<> ShiftHistoryCubit::selectHistoryReport(QString id) {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return;
-    const quint64 load = ++reportLoads_;
+    const quint64 load = reportLoads_.take();
     emitState(state().copyWith({.selectedHistoryId = id, .summaryStatus = ShiftSummaryHistoryStatus::loading}));
     auto [reply, failure] = co_await attempt(interactor_->getClockInOutDetail(id));
     // Another period was picked, or the list reloaded, since: that one decides.
-    if (isClosed() || load != reportLoads_) co_return;
+    if (isClosed() || !reportLoads_.isLatest(load)) co_return;
     if (failure) {
         ErrorHandlerMixin{}.handleError(failure);
         ShiftHistoryState next = state();

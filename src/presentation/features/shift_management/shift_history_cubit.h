@@ -7,6 +7,7 @@
 // after another period was picked or the list reloaded, is dropped, so a period is never shown
 // under another range's dates nor a report under another period.
 #include "common/core/date_time.h"
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "data/models/history/shift/shift_management.h"
 
@@ -68,8 +69,8 @@ public:
 
 private:
     std::shared_ptr<ShiftInteractor> interactor_;
-    quint64 listLoads_ = 0;
-    quint64 reportLoads_ = 0;
+    LatestOnly listLoads_;
+    LatestOnly reportLoads_;
 };
 
 }  // namespace shift_management

@@ -168,11 +168,11 @@ bool ShiftManagementCubit::isActiveCashSafe() const {
 QCoro::Task<> ShiftManagementCubit::getShift(QString shopId) {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return;
-    const quint64 load = ++loads_;
+    const quint64 load = loads_.take();
     emitState(state().copyWith({.status = ShiftMgmStatus::loading}));
     auto [reply, failure] = co_await attempt(interactor_->getShiftV2(shopId));
     // A later load has started since: its answer decides, this one is dropped.
-    if (isClosed() || load != loads_) co_return;
+    if (isClosed() || !loads_.isLatest(load)) co_return;
     if (failure) {
         ErrorHandlerMixin{}.handleError(failure);
         emitState(state().copyWith({.status = ShiftMgmStatus::failure}));

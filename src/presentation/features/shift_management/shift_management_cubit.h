@@ -17,6 +17,7 @@
 // is answered like any other code: the shift interceptor renews the shift app-wide, and a
 // caller's loading overlay still closes. Only the latest load decides the state: loads are
 // numbered and the answer of an older one that arrives later is dropped.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "common/core/unsure_move.h"
 #include "common/network/base_response.h"
@@ -145,7 +146,7 @@ private:
 
     std::shared_ptr<ShiftInteractor> interactor_;
     std::function<std::optional<QString>()> storedTerminal_;
-    quint64 loads_ = 0;  // the number of the latest load
+    LatestOnly loads_;  // the number of the latest load
     // The move of each figure whose outcome is still unknown, and what was read of it.
     std::array<UnsureMove<ShiftMoneyMove>, 5> unsure_{};
     QString unknownNotice_;

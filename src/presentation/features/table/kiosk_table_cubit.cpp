@@ -92,7 +92,7 @@ QCoro::Task<> KioskTableCubit::getTables(std::optional<QString> filter, QString 
                                          bool includeStatusCount) {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return;
-    const quint64 mine = ++loadNumber_;
+    const quint64 mine = loadNumber_.take();
     if (includeStatusCount) spawn(getCountTableByStatus(), QStringLiteral("KioskTableCubit.count"));
     showCachedTables(filter, group);
     emitState(state().copyWith({.status = KioskTableStatus::loading}));
@@ -100,7 +100,7 @@ QCoro::Task<> KioskTableCubit::getTables(std::optional<QString> filter, QString 
     std::optional<QString> groupId;
     if (group) groupId = group->id;
     auto [reply, failure] = co_await attempt(interactor_->getTables(shopId, groupId, filter, ombrix));
-    if (mine != loadNumber_ || isClosed()) co_return;  // a newer load was asked for meanwhile
+    if (!loadNumber_.isLatest(mine) || isClosed()) co_return;  // a newer load was asked for meanwhile
     try {
         if (failure) std::rethrow_exception(failure);
         const auto& data = reply->data;

@@ -3,6 +3,7 @@
 // at once while its load runs; only the newest load is applied (a search typed further never
 // shows the list of its older text). The Ombrix build takes the counters only from their own
 // request; the other builds take them from each tables reply as well.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "presentation/features/table/kiosk_table_state.h"
 
@@ -40,7 +41,7 @@ private:
 
     std::shared_ptr<TableInteractor> interactor_;
     StoredShopReader storedShop_;
-    quint64 loadNumber_ = 0;  // of the newest tables load
+    LatestOnly loadNumber_;  // of the newest tables load
 };
 
 }  // namespace pos

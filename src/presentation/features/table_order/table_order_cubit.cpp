@@ -49,10 +49,10 @@ void TableOrderCubit::markUpdated() { emitNew(state().copyWith({.isUpdated = tru
 
 QCoro::Task<> TableOrderCubit::getOrders(QString tableId) {
     const auto keep = weak_from_this().lock();
-    const quint64 mine = ++ordersLoad_;
+    const quint64 mine = ordersLoad_.take();
     emitNew(state().copyWith({.status = TableOrderStatus::loading}));
     auto [reply, failure] = co_await attempt(interactor_->getOrderByTable(tableId));
-    if (mine != ordersLoad_ || isClosed()) co_return;  // a newer load was asked for
+    if (!ordersLoad_.isLatest(mine) || isClosed()) co_return;  // a newer load was asked for
     if (failure) {
         logger().e(QStringLiteral("Loading the orders of table %1 failed").arg(tableId), failure);
         emitNew(state().copyWith({.status = TableOrderStatus::failure}));
@@ -75,10 +75,10 @@ QCoro::Task<> TableOrderCubit::getOrders(QString tableId) {
 
 QCoro::Task<> TableOrderCubit::selectOrder(QString orderId) {
     const auto keep = weak_from_this().lock();
-    const quint64 mine = ++orderLoad_;
+    const quint64 mine = orderLoad_.take();
     emitNew(state().copyWith({.orderStatus = OrderDetailStatus::loading}));
     auto [reply, failure] = co_await attempt(interactor_->getOrderById(orderId));
-    if (mine != orderLoad_ || isClosed()) co_return;  // a newer selection was made
+    if (!orderLoad_.isLatest(mine) || isClosed()) co_return;  // a newer selection was made
     if (failure) {
         logger().e(QStringLiteral("Loading order %1 failed").arg(orderId), failure);
         emitNew(state().copyWithResetOrder({.orderStatus = OrderDetailStatus::failure}));

@@ -9,6 +9,7 @@
 // the checks here, or the back end's error code, or the transport's text. Only a done action
 // marks the state updated. Only the newest list load and the newest selection are applied: a
 // reply overtaken by a newer call of the same kind is dropped.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "presentation/features/table_order/table_order_state.h"
 
@@ -56,8 +57,8 @@ private:
     QCoro::Task<bool> runAction(QCoro::Task<BaseResponse<bool>> call, const Callback& callback, QString what);
 
     std::shared_ptr<TableOrderInteractor> interactor_;
-    quint64 ordersLoad_ = 0;  // of the newest list load
-    quint64 orderLoad_ = 0;   // of the newest selection
+    LatestOnly ordersLoad_;  // of the newest list load
+    LatestOnly orderLoad_;   // of the newest selection
 };
 
 }  // namespace pos

@@ -29,7 +29,7 @@ AuditCubit::AuditCubit(std::shared_ptr<AuditRepository> repository)
 QCoro::Task<> AuditCubit::fetchAudit(int page, AuditFetchOptions options) {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return;
-    const quint64 load = ++loads_;
+    const quint64 load = loads_.take();
     const auto filter = options.filterStringFn ? options.filterStringFn() : state().filterString;
     const auto status = options.statusFn ? options.statusFn() : state().statusFilter;
     const auto warehouseId = options.warehouseIdFn ? options.warehouseIdFn() : state().warehouseIdFilter;
@@ -42,7 +42,7 @@ QCoro::Task<> AuditCubit::fetchAudit(int page, AuditFetchOptions options) {
     query.status = status;
     query.warehouseId = warehouseId;
     auto [result, failure] = co_await attempt(repository_->getAudits(query));
-    if (isClosed() || load != loads_) co_return;
+    if (isClosed() || !loads_.isLatest(load)) co_return;
     // A page the back end could not give is a failure too: the list tells it from an empty one.
     if (failure || result->failure) {
         const QString why = failure ? holderFailureText(failure) : *result->failure;

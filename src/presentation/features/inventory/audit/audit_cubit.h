@@ -5,6 +5,7 @@
 //
 // Page loads are numbered: an answer that arrives after a newer load started is dropped, so the
 // rows on show always belong to the filters in the state.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "data/models/inventory/audit_models.h"
 #include "presentation/features/inventory/common/stock_moves.h"
@@ -78,7 +79,7 @@ public:
 
 private:
     std::shared_ptr<AuditRepository> repository_;
-    quint64 loads_ = 0;
+    LatestOnly loads_;
     UnsureMove<StatusMove> unsureBalance_;
 };
 

@@ -47,10 +47,10 @@ QCoro::Task<MoveSeen> auditStatusSeen(std::shared_ptr<AuditDetailRepository> rep
 QCoro::Task<> AuditDetailCubit::getInventoryAudit(QString id) {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return;
-    const quint64 load = ++auditLoads_;
+    const quint64 load = auditLoads_.take();
     emitState(state().copyWith({.status = AuditDetailStatus::loading}));
     auto [audit, failure] = co_await attempt(repository_->getInventoryAudit(id));
-    if (isClosed() || load != auditLoads_) co_return;
+    if (isClosed() || !auditLoads_.isLatest(load)) co_return;
     if (failure) {
         logger(lcApp()).e(QStringLiteral("Failed to load the audit: ") + holderFailureText(failure));
         emitState(state().copyWith({.clearAudit = true, .status = AuditDetailStatus::error}));
@@ -59,7 +59,7 @@ QCoro::Task<> AuditDetailCubit::getInventoryAudit(QString id) {
     if (*audit && (*audit)->warehouseId) {
         const QString warehouse = *(*audit)->warehouseId;
         const auto stock = co_await getIngredientQuantityByWarehouseId(warehouse);
-        if (isClosed() || load != auditLoads_) co_return;
+        if (isClosed() || !auditLoads_.isLatest(load)) co_return;
         emitState(state().copyWith({.selectedIngredientQuantities = IngredientItemModifierExt::rowsOfAudit(**audit, stock)}));
     }
     const std::optional<QString> warehouse = *audit ? (*audit)->warehouseId : std::nullopt;
@@ -68,10 +68,10 @@ QCoro::Task<> AuditDetailCubit::getInventoryAudit(QString id) {
 
 QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailCubit::getIngredientQuantityByWarehouseId(QString warehouseId) {
     const auto keep = weak_from_this().lock();
-    const quint64 load = ++stockLoads_;
+    const quint64 load = stockLoads_.take();
     auto [stock, failure] = co_await attempt(repository_->getIngredientQuantityByWarehouseId(warehouseId));
     // An answer for a warehouse left meanwhile is not applied.
-    const bool current = !isClosed() && load == stockLoads_;
+    const bool current = !isClosed() && stockLoads_.isLatest(load);
     if (failure) {
         logger(lcApp()).e(QStringLiteral("Failed to load the warehouse stock: ") + holderFailureText(failure));
         if (current) emitState(state().copyWith({.ingredientQuantities = std::vector<IngredientQuantityModel>{}}));
@@ -89,7 +89,7 @@ QCoro::Task<> AuditDetailCubit::loadStock(QString warehouseId) {
 void AuditDetailCubit::setWarehouseId(std::optional<QString> warehouseId) {
     if (isClosed()) return;
     if (!warehouseId) {
-        ++stockLoads_;  // a stock read under way belongs to the warehouse left
+        stockLoads_.drop();  // a stock read under way belongs to the warehouse left
         emitState(state().copyWith({.clearWarehouse = true}).resetIngredientQuantities());
         return;
     }

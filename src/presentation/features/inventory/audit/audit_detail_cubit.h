@@ -10,6 +10,7 @@
 #include "data/models/inventory/audit_models.h"
 #include "presentation/features/inventory/audit/audit_counted_rows.h"
 
+#include "common/core/latest_only.h"
 #include "presentation/features/inventory/common/stock_moves.h"
 
 #include <QCoroTask>
@@ -81,8 +82,8 @@ private:
     QCoro::Task<> loadStock(QString warehouseId);
 
     std::shared_ptr<AuditDetailRepository> repository_;
-    quint64 stockLoads_ = 0;
-    quint64 auditLoads_ = 0;
+    LatestOnly stockLoads_;
+    LatestOnly auditLoads_;
     UnsureMove<StatusMove> unsureBalance_;
 };
 

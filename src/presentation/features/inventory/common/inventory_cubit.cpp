@@ -33,8 +33,8 @@ InventoryCubit::InventoryCubit(std::shared_ptr<InventoryRepository> inventory, s
 InventoryCubit::~InventoryCubit() = default;
 
 void InventoryCubit::reset() {
-    ++generation_;
-    ++ingredientLoads_;
+    generation_.drop();
+    ingredientLoads_.drop();
     if (!isClosed()) emitState(InventoryState::initial());
 }
 
@@ -50,32 +50,32 @@ QString inventoryErrorText(const std::exception& e) { return QString::fromUtf8(e
 
 QCoro::Task<> InventoryCubit::getAllUnits() {
     const auto self = std::static_pointer_cast<InventoryCubit>(shared_from_this());
-    const quint64 generation = generation_;
+    const quint64 generation = generation_.current();
     const auto repository = inventory_;
     try {
         const ListOutcome<UnitModel> units = co_await repository->getAllUnits();
-        if (self->isClosed() || self->generation_ != generation) co_return;
+        if (self->isClosed() || !self->generation_.isLatest(generation)) co_return;
         self->emitState(self->state().copyWith({.units = units.value.value_or(std::vector<UnitModel>{}),
                                                 .unitsError = units.failure}));
     } catch (const std::exception& e) {
         logger(lcApp()).e(QStringLiteral("InventoryCubit units: ") + inventoryErrorText(e));
-        if (self->isClosed() || self->generation_ != generation) co_return;
+        if (self->isClosed() || !self->generation_.isLatest(generation)) co_return;
         self->emitState(self->state().copyWith({.units = std::vector<UnitModel>{}, .unitsError = inventoryErrorText(e)}));
     }
 }
 
 QCoro::Task<> InventoryCubit::getAllWarehouses() {
     const auto self = std::static_pointer_cast<InventoryCubit>(shared_from_this());
-    const quint64 generation = generation_;
+    const quint64 generation = generation_.current();
     const auto repository = inventory_;
     try {
         const ListOutcome<WarehouseModel> warehouses = co_await repository->getAllWarehouses();
-        if (self->isClosed() || self->generation_ != generation) co_return;
+        if (self->isClosed() || !self->generation_.isLatest(generation)) co_return;
         self->emitState(self->state().copyWith({.warehouses = warehouses.value.value_or(std::vector<WarehouseModel>{}),
                                                 .warehousesError = warehouses.failure}));
     } catch (const std::exception& e) {
         logger(lcApp()).e(QStringLiteral("InventoryCubit warehouses: ") + inventoryErrorText(e));
-        if (self->isClosed() || self->generation_ != generation) co_return;
+        if (self->isClosed() || !self->generation_.isLatest(generation)) co_return;
         self->emitState(
             self->state().copyWith({.warehouses = std::vector<WarehouseModel>{}, .warehousesError = inventoryErrorText(e)}));
     }
@@ -83,26 +83,26 @@ QCoro::Task<> InventoryCubit::getAllWarehouses() {
 
 QCoro::Task<> InventoryCubit::getAllVendors() {
     const auto self = std::static_pointer_cast<InventoryCubit>(shared_from_this());
-    const quint64 generation = generation_;
+    const quint64 generation = generation_.current();
     const auto repository = inventory_;
     try {
         const ListOutcome<VendorModel> vendors = co_await repository->getAllVendors();
-        if (self->isClosed() || self->generation_ != generation) co_return;
+        if (self->isClosed() || !self->generation_.isLatest(generation)) co_return;
         self->emitState(self->state().copyWith({.vendors = vendors.value.value_or(std::vector<VendorModel>{}),
                                                 .vendorsError = vendors.failure}));
     } catch (const std::exception& e) {
         logger(lcApp()).e(QStringLiteral("InventoryCubit vendors: ") + inventoryErrorText(e));
-        if (self->isClosed() || self->generation_ != generation) co_return;
+        if (self->isClosed() || !self->generation_.isLatest(generation)) co_return;
         self->emitState(self->state().copyWith({.vendors = std::vector<VendorModel>{}, .vendorsError = inventoryErrorText(e)}));
     }
 }
 
 QCoro::Task<> InventoryCubit::getAllIngredientsPaginated(std::optional<QString> filter, qint64 limit, qint64 start) {
     const auto self = std::static_pointer_cast<InventoryCubit>(shared_from_this());
-    const quint64 load = ++ingredientLoads_;
+    const quint64 load = ingredientLoads_.take();
     const auto repository = ingredients_;
     // Only the answer of the last page asked for (since the last reset) is shown.
-    const auto current = [self, load] { return !self->isClosed() && self->ingredientLoads_ == load; };
+    const auto current = [self, load] { return !self->isClosed() && self->ingredientLoads_.isLatest(load); };
     try {
         const IngredientPageOutcome page = co_await repository->getIngredients(limit, start, filter);
         if (!current()) co_return;

@@ -8,6 +8,7 @@
 // yet". Ingredient pages are numbered: an answer older than the last one asked for is dropped.
 // `reset` (sign-out, another user) goes back to the starting state and drops every answer still
 // on its way.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "data/models/inventory/master_data.h"
 
@@ -70,8 +71,8 @@ public:
 private:
     std::shared_ptr<InventoryRepository> inventory_;
     std::shared_ptr<IngredientRepository> ingredients_;
-    quint64 generation_ = 0;      // bumped by reset
-    quint64 ingredientLoads_ = 0;  // the number of the last ingredient page asked for
+    LatestOnly generation_;      // bumped by reset
+    LatestOnly ingredientLoads_;  // the number of the last ingredient page asked for
 };
 
 }  // namespace pos::inventory

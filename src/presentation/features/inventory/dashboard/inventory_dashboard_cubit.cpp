@@ -231,7 +231,7 @@ void InventoryDashboardCubit::setPeriod(DashboardPeriod period) {
 QCoro::Task<> InventoryDashboardCubit::loadComparativeData(DashboardPeriod period) {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return;
-    const quint64 load = ++comparisonLoads_;
+    const quint64 load = comparisonLoads_.take();
     emitState(state().copyWith({.isComparativeLoading = true, .isTopIngredientsLoading = true}));
     try {
         const auto current = DashboardPeriodX::currentRange(period);
@@ -247,7 +247,7 @@ QCoro::Task<> InventoryDashboardCubit::loadComparativeData(DashboardPeriod perio
         const std::vector<IngredientTransactionStatModel> top = co_await reports_->getTopIngredientsByTransactions(range, 10);
         const double currentSum = co_await dashboardSum(requests, currentFilter, currentTotal);
         const double previousSum = co_await dashboardSum(requests, previousFilter, previousTotal);
-        if (isClosed() || load != comparisonLoads_) co_return;
+        if (isClosed() || !comparisonLoads_.isLatest(load)) co_return;
         emitState(state().copyWith({.isComparativeLoading = false,
                                     .topIngredients = top,
                                     .isTopIngredientsLoading = false,
@@ -258,7 +258,7 @@ QCoro::Task<> InventoryDashboardCubit::loadComparativeData(DashboardPeriod perio
                                     .previousPeriodInbound = previousSum}));
     } catch (const std::exception& error) {
         logger().e(QStringLiteral("LoadComparativeData Error: ") + QString::fromUtf8(error.what()));
-        if (isClosed() || load != comparisonLoads_) co_return;
+        if (isClosed() || !comparisonLoads_.isLatest(load)) co_return;
         emitState(state().copyWith({.isComparativeLoading = false, .isTopIngredientsLoading = false}));
     }
 }

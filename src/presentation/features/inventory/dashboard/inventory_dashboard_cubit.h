@@ -11,6 +11,7 @@
 // ingredients of the current range. Comparison loads are numbered: one overtaken by a later
 // period choice is dropped, so the figures always belong to the period shown.
 #include "common/core/date_time.h"
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "data/models/inventory/request_inbound_models.h"
 #include "data/models/inventory/stock_report_models.h"
@@ -117,7 +118,7 @@ private:
     std::shared_ptr<IngredientRepository> ingredients_;
     std::shared_ptr<InvReportRepository> reports_;
     std::shared_ptr<RequestInboundRepository> requests_;
-    quint64 comparisonLoads_ = 0;
+    LatestOnly comparisonLoads_;
 };
 
 }  // namespace pos::inventory

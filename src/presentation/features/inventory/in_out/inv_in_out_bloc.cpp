@@ -151,11 +151,11 @@ InvInOutMobileBloc::InvInOutMobileBloc(std::shared_ptr<InvInOutRepository> repos
 }
 
 QCoro::Task<> InvInOutMobileBloc::onLoadInitial(Emit emit) {
-    const quint64 generation = ++listGeneration_;
+    const quint64 generation = listGeneration_.take();
     emit(emit.state().copyWith({.status = InvInOutMobileStatus::loading}));
     const InOutTransactionsQuery query = inOutQueryOf(emit.state().filter, 0, kPageSize);
     auto [page, failure] = co_await attempt(repository_->getTransactions(query));
-    if (emit.isDone() || generation != listGeneration_) co_return;
+    if (emit.isDone() || !listGeneration_.isLatest(generation)) co_return;
     if (failure) {
         logger().e(inOutLoadFailed(), failure);
         emit(emit.state().copyWith(
@@ -180,11 +180,11 @@ QCoro::Task<> InvInOutMobileBloc::onLoadMore(LoadMoreTransactionsEvent event, Em
         answerInOut(event.onComplete, std::nullopt);
         co_return;
     }
-    const quint64 generation = listGeneration_;
+    const quint64 generation = listGeneration_.current();
     emit(before.copyWith({.isLoadingMore = true}));
     const InOutTransactionsQuery query = inOutQueryOf(before.filter, qint64(before.page) * kPageSize, kPageSize);
     auto [page, failure] = co_await attempt(repository_->getTransactions(query));
-    if (emit.isDone() || generation != listGeneration_) {
+    if (emit.isDone() || !listGeneration_.isLatest(generation)) {
         // The list was replaced (or the screen left) meanwhile: these rows belong to no list.
         answerInOut(event.onComplete, std::nullopt);
         co_return;
@@ -208,11 +208,11 @@ QCoro::Task<> InvInOutMobileBloc::onLoadMore(LoadMoreTransactionsEvent event, Em
 }
 
 QCoro::Task<> InvInOutMobileBloc::onRefresh(RefreshTransactionsEvent event, Emit emit) {
-    const quint64 generation = ++listGeneration_;
+    const quint64 generation = listGeneration_.take();
     emit(emit.state().copyWith({.isRefreshing = true}));
     const InOutTransactionsQuery query = inOutQueryOf(emit.state().filter, 0, kPageSize);
     auto [page, failure] = co_await attempt(repository_->getTransactions(query));
-    if (emit.isDone() || generation != listGeneration_) {
+    if (emit.isDone() || !listGeneration_.isLatest(generation)) {
         // A newer load took over; it settles the list and the flags.
         answerInOut(event.onComplete, std::nullopt);
         co_return;

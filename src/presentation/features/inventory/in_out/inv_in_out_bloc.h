@@ -6,6 +6,7 @@
 // Loads restart: a page, page size or filter chosen while a load runs is applied at once and
 // only the newest load's answer is shown, so the rows on screen always match the filter shown.
 // Both open on the last 30 days up to the moment they were made.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "data/models/inventory/in_out_models.h"
 
@@ -126,7 +127,7 @@ private:
     std::shared_ptr<InvInOutRepository> repository_;
     // Bumped by every load that replaces the list (first page, refresh, filter): an answer of an
     // older one, or a load more begun before it, is not shown.
-    quint64 listGeneration_ = 0;
+    LatestOnly listGeneration_;
 };
 
 // "05/03/2024 - 12/03/2024"; empty while either end is missing (the screen shows its hint).

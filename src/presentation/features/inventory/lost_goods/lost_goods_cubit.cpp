@@ -44,7 +44,7 @@ LostGoodsCubit::LostGoodsCubit(std::shared_ptr<AuditDetailRepository> auditDetai
 QCoro::Task<> LostGoodsCubit::fetchLostReports(LostReportsFetch fetch) {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return;
-    const quint64 load = ++loads_;
+    const quint64 load = loads_.take();
     const int page = fetch.page ? *fetch.page : state().pageIndex + 1;
     const auto filter = fetch.filterStringFn ? fetch.filterStringFn() : state().filterString;
     const auto warehouseId = fetch.warehouseIdFn ? fetch.warehouseIdFn() : state().warehouseIdFilter;
@@ -56,7 +56,7 @@ QCoro::Task<> LostGoodsCubit::fetchLostReports(LostReportsFetch fetch) {
     query.start = qint64(page - 1) * state().pageSize;
     query.warehouseId = warehouseId;
     auto [result, failure] = co_await attempt(lostGoods_->getLostReports(query));
-    if (isClosed() || load != loads_) co_return;
+    if (isClosed() || !loads_.isLatest(load)) co_return;
     std::optional<QString> why;
     if (failure)
         why = holderFailureText(failure);
@@ -148,9 +148,9 @@ QCoro::Task<std::optional<TransactionModel>> LostGoodsCubit::getLostTransactionB
 QCoro::Task<std::vector<IngredientQuantityModel>> LostGoodsCubit::getIngredientQuantityByWarehouseId(QString warehouseId) {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return std::vector<IngredientQuantityModel>{};
-    const quint64 load = ++stockLoads_;
+    const quint64 load = stockLoads_.take();
     auto [stock, failure] = co_await attempt(auditDetail_->getIngredientQuantityByWarehouseId(warehouseId));
-    if (isClosed() || load != stockLoads_) co_return std::vector<IngredientQuantityModel>{};
+    if (isClosed() || !stockLoads_.isLatest(load)) co_return std::vector<IngredientQuantityModel>{};
     std::vector<IngredientQuantityModel> rows;
     if (failure)
         logger(lcApp()).e(QStringLiteral("Failed to load the warehouse stock: ") + holderFailureText(failure));

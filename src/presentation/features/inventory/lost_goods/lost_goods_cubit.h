@@ -7,6 +7,7 @@
 // Page loads are numbered: an answer that arrives after a newer load started is dropped, so the
 // rows on show always belong to the filters in the state. A page that fails is a failure (the
 // rows on show stay and the callback gets the reason), never an empty last page.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "data/models/inventory/audit_models.h"
 #include "data/models/inventory/lost_goods_models.h"
@@ -123,8 +124,8 @@ private:
     std::shared_ptr<AuditDetailRepository> auditDetail_;
     std::shared_ptr<InventoryRepository> inventory_;
     std::shared_ptr<LostGoodsRepository> lostGoods_;
-    quint64 loads_ = 0;
-    quint64 stockLoads_ = 0;
+    LatestOnly loads_;
+    LatestOnly stockLoads_;
     // The bookings whose outcome is still unknown, by warehouse and ingredient.
     std::map<std::pair<QString, QString>, UnsureMove<StockMove>> unsureBookings_;
 };

@@ -105,7 +105,7 @@ QCoro::Task<> IngredientStockCubit::loadIngredients() {
 QCoro::Task<> IngredientStockCubit::loadReport(int page) {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return;
-    const quint64 load = ++loads_;
+    const quint64 load = loads_.take();
     emitState(state().copyWith({.status = IngredientStockStatus::loading, .currentPage = page}));
     IngredientStockQuery query;
     query.limit = state().pageSize;
@@ -116,7 +116,7 @@ QCoro::Task<> IngredientStockCubit::loadReport(int page) {
     query.isActive = true;
     auto [result, failure] = co_await attempt(repository_->getIngredientStock(query));
     // A newer load started meanwhile: its answer decides.
-    if (isClosed() || load != loads_) co_return;
+    if (isClosed() || !loads_.isLatest(load)) co_return;
     if (failure) {
         emitState(state().copyWith({.status = IngredientStockStatus::failure,
                                     .errorMessage = std::optional(reportErrorText(failure))}));

@@ -6,6 +6,7 @@
 //
 // Page loads are numbered: an answer that arrives after a newer load started is dropped, so the
 // rows always belong to the filters and page in the state. A failed load keeps the rows it had.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "data/models/inventory/master_data.h"
 #include "data/models/inventory/stock_report_models.h"
@@ -108,7 +109,7 @@ private:
     QCoro::Task<> loadReport(int page);
 
     std::shared_ptr<InvReportRepository> repository_;
-    quint64 loads_ = 0;
+    LatestOnly loads_;
 };
 
 }  // namespace pos::inventory

@@ -57,7 +57,7 @@ QCoro::Task<> WarningStockCubit::loadWarehouses() {
 QCoro::Task<> WarningStockCubit::loadList(int page) {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return;
-    const quint64 load = ++listLoads_;
+    const quint64 load = listLoads_.take();
     emitState(state().copyWith({.status = WarningStockStatus::loading, .currentPage = page}));
     WarningStockQuery query;
     query.limit = state().pageSize;
@@ -66,7 +66,7 @@ QCoro::Task<> WarningStockCubit::loadList(int page) {
     query.status = state().selectedStatuses;
     query.ingredientName = state().ingredientNameFilter;
     auto [result, failure] = co_await attempt(repository_->getWarningStock(query));
-    if (isClosed() || load != listLoads_) co_return;
+    if (isClosed() || !listLoads_.isLatest(load)) co_return;
     if (failure) {
         emitState(
             state().copyWith({.status = WarningStockStatus::failure, .errorMessage = std::optional(reportErrorText(failure))}));
@@ -86,9 +86,9 @@ QCoro::Task<> WarningStockCubit::getWarningStock() { return loadList(1); }
 QCoro::Task<> WarningStockCubit::getSummaryData() {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return;
-    const quint64 load = ++countLoads_;
+    const quint64 load = countLoads_.take();
     auto [counts, failure] = co_await attempt(repository_->getSummaryWarningStock(state().selectedWarehouseId));
-    if (isClosed() || load != countLoads_) co_return;
+    if (isClosed() || !countLoads_.isLatest(load)) co_return;
     emitState(state().copyWith({.summaryData = failure ? WarningStockSummaryModel::zero() : *counts}));
 }
 

@@ -7,6 +7,7 @@
 // Page loads and count loads are numbered: an answer that arrives after a newer load of its kind
 // started is dropped, so rows and counts always belong to the filters in the state. A failed page
 // load keeps the rows it had; counts that cannot be read are three zeros.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "data/models/inventory/master_data.h"
 #include "data/models/inventory/stock_report_models.h"
@@ -79,8 +80,8 @@ private:
     QCoro::Task<> listAndCounts();
 
     std::shared_ptr<InvReportRepository> repository_;
-    quint64 listLoads_ = 0;
-    quint64 countLoads_ = 0;
+    LatestOnly listLoads_;
+    LatestOnly countLoads_;
 };
 
 }  // namespace pos::inventory

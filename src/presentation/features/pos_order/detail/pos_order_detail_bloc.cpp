@@ -160,7 +160,7 @@ PosOrderDetailBloc::PosOrderDetailBloc(std::shared_ptr<PosOrderInteractor> inter
     on<CorvaskSendMessEvent>([this](CorvaskSendMessEvent e, Emit emit) { return sendMess(std::move(e), emit); });
     on<AddOrderDetailEvent>(
         [this](AddOrderDetailEvent e, Emit emit) -> QCoro::Task<> {
-            ++shown_;
+            shown_.drop();
             unsureRefund_.move.reset();
             emit(PosOrderDetailState::fresh(Status::initial, e.order));
             if (e.callback) e.callback();
@@ -241,7 +241,7 @@ void PosOrderDetailBloc::applyStatus(const QString& orderId, std::optional<Order
 }
 
 QCoro::Task<> PosOrderDetailBloc::load(PosGetOrderEvent e, Emit emit) {
-    const quint64 mine = ++shown_;
+    const quint64 mine = shown_.take();
     unsureRefund_.move.reset();
     emit(PosOrderDetailState::fresh(Status::loading, std::nullopt));
     std::exception_ptr failure;
@@ -251,7 +251,7 @@ QCoro::Task<> PosOrderDetailBloc::load(PosGetOrderEvent e, Emit emit) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (mine != shown_) co_return;  // a newer load or a given order took over
+    if (!shown_.isLatest(mine)) co_return;  // a newer load or a given order took over
     if (failure) {
         logger().e(QStringLiteral("Loading order %1 failed").arg(e.orderId), failure);
         emit(PosOrderDetailState::fresh(Status::failure, std::nullopt));
@@ -590,7 +590,7 @@ QCoro::Task<> PosOrderDetailBloc::initRefund(InitRefundEvent e, Emit emit) {
     const std::optional<PosOrder> order = state().order;
     const QString id = posOrderDetailBlocIdOf(order);
     if (id.isEmpty()) co_return answer(e.callback, kError);
-    const quint64 mine = shown_;
+    const quint64 mine = shown_.current();
     try {
         const bool giftCardSale = !e.isFullRefund && order->orderItemType == OrderItemTypeEnum::gift_card;
         std::vector<ItemToRefund> items;
@@ -610,7 +610,7 @@ QCoro::Task<> PosOrderDetailBloc::initRefund(InitRefundEvent e, Emit emit) {
         }
         const auto payments = co_await interactor_->getTransactionToRefund(id);
         if (!payments.data || payments.data->data.empty()) co_return answer(e.callback, kError);
-        if (mine != shown_) co_return answer(e.callback, kError);  // another order is shown now
+        if (!shown_.isLatest(mine)) co_return answer(e.callback, kError);  // another order is shown now
 
         std::vector<RefundTypeEnum> types{RefundTypeEnum::item, RefundTypeEnum::amount};
         RefundTypeEnum type = RefundTypeEnum::item;

@@ -5,6 +5,7 @@
 //
 // Only the shown order is acted on: a load overtaken by a newer load or by a given order is
 // dropped, and a reply that comes back for an order no longer shown changes nothing.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "common/core/unsure_move.h"
 #include "presentation/common/payment/payment_lookup.h"
@@ -107,7 +108,7 @@ private:
     std::shared_ptr<PaymentInteractor> payments_;
     std::shared_ptr<OrderHistoryPrinter> printer_;
     std::shared_ptr<DeductChargeMemory> charges_;
-    quint64 shown_ = 0;  // numbers each load and each given order
+    LatestOnly shown_;  // numbers each load and each given order
     // A refund whose outcome is unknown. It is settled by preparing the refund anew from what the
     // back office shows is left; until then nothing is sent.
     UnsureMove<RefundMove> unsureRefund_;

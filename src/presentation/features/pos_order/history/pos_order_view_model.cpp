@@ -183,7 +183,7 @@ void PosOrderViewModel::onState(const PosOrderState& s) {
     const bool nowLoading = s.status == PosOrderStatus::loading;
     if (nowLoading && !lastLoading_) {
         refresher_->resetNoData();
-        ++generation_;
+        generation_.drop();
     }
     const bool listMoved = !(s.mapOrders == lastGroups_) || nowLoading != lastLoading_;
     // A first page that is also the last ends the paging at once: nothing more to load, so the
@@ -274,7 +274,7 @@ void PosOrderViewModel::pullUp() {
 }
 
 void PosOrderViewModel::endReached(int laidOutGeneration) {
-    if (laidOutGeneration != generation_) return;
+    if (!generation_.isLatest(laidOutGeneration)) return;
     pullUp();
 }
 

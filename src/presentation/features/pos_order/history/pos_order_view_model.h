@@ -7,6 +7,7 @@
 // Each screen makes its own list holder (PosOrderCubit) and detail holder (PosOrderDetailBloc)
 // from the registry and closes them with itself. The shop comes from UserCubit, the pending
 // new order from NotificationCubit, the currency of the date placeholder from SettingCubit.
+#include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "presentation/features/pos_order/detail/pos_order_actions.h"
 #include "presentation/features/pos_order/history/pos_order_history_rules.h"
@@ -76,7 +77,7 @@ public:
     PullRefreshController* refresher() const { return refresher_; }
     bool loading() const;
     bool showEmpty() const;
-    int listGeneration() const { return generation_; }
+    int listGeneration() const { return static_cast<int>(generation_.current()); }
     bool refreshing() const { return refreshing_; }
     QVariantList statusTabs() const;
     QVariantList types() const;
@@ -159,7 +160,7 @@ private:
     int refreshRuns_ = 0;
     OrderGroups lastGroups_;
     bool lastLoading_ = false;
-    int generation_ = 0;
+    LatestOnly generation_;
     std::optional<QString> lastNewOrderId_;
     bool lastHasNewOrder_ = false;
 };

@@ -87,7 +87,7 @@ void WarehouseListViewModel::flushSearch() { debounce_->flush(kWarehouseSearchKe
 
 void WarehouseListViewModel::load() {
     if (!repository_) return;
-    const quint64 ticket = ++ticket_;
+    const quint64 ticket = ticket_.take();
     loading_ = true;
     Q_EMIT changed();
     const std::optional<QString> filter = query_.isEmpty() ? std::nullopt : std::optional<QString>(query_);
@@ -107,7 +107,7 @@ void WarehouseListViewModel::load() {
 
 void WarehouseListViewModel::apply(Loaded loaded, quint64 ticket) {
     // A newer load is under way: its answer is the one to show.
-    if (ticket != ticket_) return;
+    if (!ticket_.isLatest(ticket)) return;
     loading_ = false;
     refreshing_ = false;
     if (loaded.page.failed() || !loaded.page.value) {

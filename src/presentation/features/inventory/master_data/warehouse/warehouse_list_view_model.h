@@ -10,6 +10,7 @@
 // truly empty. Stock figures that could not be read leave the cards without their pills. A load
 // that answers after a newer one started is dropped. When a page above the first comes back empty
 // after a delete, the page before it is loaded.
+#include "common/core/latest_only.h"
 #include "data/models/inventory/master_data.h"
 #include "data/models/inventory/stock_report_models.h"
 
@@ -122,7 +123,7 @@ private:
     bool loading_ = false;
     bool refreshing_ = false;
     bool afterDelete_ = false;
-    quint64 ticket_ = 0;
+    LatestOnly ticket_;
     std::optional<QString> failure_;
     std::vector<WarehouseModel> warehouses_;
     std::map<QString, WarehouseStockValueModel> stock_;
