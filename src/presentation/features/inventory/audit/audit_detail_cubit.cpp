@@ -65,10 +65,7 @@ QCoro::Task<MoveSeen> newAuditSeen(std::shared_ptr<AuditRepository> audits, NewA
     const std::optional<double> now = co_await namedAuditCount(audits, move.warehouseId, move.name);
     const MoveSeen seen = seenByChange(move.countBefore, now, 1, 0.5);
     logger(lcApp()).i(QStringLiteral("A new audit \"%1\" of %2 whose answer did not tell was %3")
-                          .arg(move.name, move.warehouseId,
-                               seen == MoveSeen::done      ? QStringLiteral("made")
-                               : seen == MoveSeen::notDone ? QStringLiteral("not made")
-                                                           : QStringLiteral("not told apart")));
+                          .arg(move.name, move.warehouseId, seenText(seen, QStringLiteral("made"), QStringLiteral("not made"))));
     co_return seen;
 }
 

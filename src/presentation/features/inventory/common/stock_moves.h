@@ -75,6 +75,9 @@ struct NewAuditMove {
     bool operator==(const NewAuditMove& o) const { return request == o.request; }
 };
 
+// What a read-back showed, for the log: `done` or `notDone` as they stand, else "not told apart".
+QString seenText(MoveSeen seen, const QString& done, const QString& notDone);
+
 // The text a stock or status change whose outcome the service did not tell answers its screen with.
 QString unsureMoveText();
 

@@ -354,34 +354,6 @@ TEST_F(InventorySectionRoad, AStockKeeperCountsAndBalancesAnAuditOnceAManagerApp
     }
 }
 
-TEST_F(InventorySectionRoad, ApprovingARequestAsksTheQuestionAndAManagersPin) {
-    openSection(test::kDesktopCanvas, kStockKeeperPhone, kStockKeeperPin);
-    if (HasFatalFailure()) return;
-    openMenu("requestInbound");
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(tap("inboundRow_RT0004"));
-    ASSERT_TRUE(ui->waitFor([&] { return shown(QStringLiteral("requestDetailApprove")); }, 8000));
-    EXPECT_FALSE(shown(QStringLiteral("requestDetailConfirm"))) << "nothing to confirm before an approval";
-
-    // Back at the question, and a cancelled PIN: nothing is sent.
-    ASSERT_TRUE(tap("requestDetailApprove"));
-    ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
-    EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().invInboundApproveConfirm());
-    ASSERT_TRUE(tap("groupCancel"));
-    ASSERT_TRUE(tap("requestDetailApprove"));
-    confirmQuestion();
-    managerCancelsPin();
-    EXPECT_EQ(sent("UpdateRequestTransactionStatus"), 0);
-    EXPECT_TRUE(shown(QStringLiteral("requestDetailApprove")));
-
-    ASSERT_TRUE(tap("requestDetailApprove"));
-    confirmQuestion();
-    managerTypesPin();
-    ASSERT_TRUE(ui->waitFor([&] { return sent("UpdateRequestTransactionStatus") == 1; }, 8000));
-    EXPECT_EQ(lastVariables("UpdateRequestTransactionStatus")["request"].value("status", std::string()), "approved");
-    EXPECT_TRUE(ui->waitFor([&] { return toastSays(S::current().invInboundApproveSuccess()); }, 8000));
-}
-
 TEST_F(InventorySectionRoad, AStockKeeperRejectsApprovesAndConfirmsARequestOnlyWithAManagersPin) {
     for (const SectionWalk& walk : kSectionWalks) {
         SCOPED_TRACE(walkName(walk));
@@ -391,6 +363,16 @@ TEST_F(InventorySectionRoad, AStockKeeperRejectsApprovesAndConfirmsARequestOnlyW
         openMenu("requestInbound");
         if (HasFatalFailure()) return;
         ASSERT_TRUE(tap("inboundRow_RT0004"));
+        ASSERT_TRUE(ui->waitFor([&] { return shown(QStringLiteral("requestDetailApprove")); }, 8000));
+        EXPECT_FALSE(shown(QStringLiteral("requestDetailConfirm"))) << "nothing to confirm before an approval";
+
+        // Back at the question sends nothing and asks no PIN.
+        ASSERT_TRUE(tap("requestDetailApprove"));
+        ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
+        EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().invInboundApproveConfirm());
+        ASSERT_TRUE(tap("groupCancel"));
+        ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() == nullptr; }));
+        EXPECT_EQ(VerificationCenter::instance().current(), nullptr);
 
         // A rejection and an approval whose PIN is cancelled send nothing.
         for (const char* button : {"requestDetailReject", "requestDetailApprove"}) {
@@ -407,6 +389,7 @@ TEST_F(InventorySectionRoad, AStockKeeperRejectsApprovesAndConfirmsARequestOnlyW
         managerTypesPin();
         ASSERT_TRUE(ui->waitFor([&] { return sent("UpdateRequestTransactionStatus") == 1; }, 8000));
         EXPECT_EQ(lastVariables("UpdateRequestTransactionStatus")["request"].value("status", std::string()), "approved");
+        EXPECT_TRUE(ui->waitFor([&] { return toastSays(S::current().invInboundApproveSuccess()); }, 8000));
 
         // The confirmed quantities: a cancelled PIN sends nothing, the manager's PIN moves the stock.
         ASSERT_TRUE(tap("requestDetailConfirm"));
