@@ -183,16 +183,16 @@ QCoro::Task<gql::CallOutcome<bool>> AuditDetailRepositoryImpl::updateBalanceAudi
         CallShape::answerFlag, result, [](const Mutation$UpdateBalanceAudit& r) { return r.updateBalanceAudit; }, text);
 }
 
-QCoro::Task<bool> AuditDetailRepositoryImpl::createAudit(std::vector<InventoryAuditItemModel> items, QString name,
-                                                         StatusAuditEnum status, QString warehouseId) {
+QCoro::Task<gql::CallOutcome<bool>> AuditDetailRepositoryImpl::createAudit(std::vector<InventoryAuditItemModel> items,
+                                                                           QString name, StatusAuditEnum status,
+                                                                           QString warehouseId) {
     const Input$CreateInventoryAuditRequest input(
         {.name = name, .warehouseId = warehouseId, .status = value(status), .inventoryAuditItems = createAuditItemInputs(items)});
     const Options$Mutation$CreateInventoryAudit options{Variables$Mutation$CreateInventoryAudit({.request = input})};
     const auto result = co_await mutate$CreateInventoryAudit(client_, options);
     const CallText text{QStringLiteral("Create audit failed: ")};
     co_return gql::settle<bool>(
-        CallShape::answerFlag, result, [](const Mutation$CreateInventoryAudit& r) { return r.createInventoryAudit; }, text)
-        .value.value_or(false);
+        CallShape::answerFlag, result, [](const Mutation$CreateInventoryAudit& r) { return r.createInventoryAudit; }, text);
 }
 
 QCoro::Task<bool> AuditDetailRepositoryImpl::updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,

@@ -47,8 +47,10 @@ public:
     virtual QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) = 0;
     // A failed balance says whether it may still have been made (`outcomeUnknown`).
     virtual QCoro::Task<gql::CallOutcome<bool>> updateBalanceAudit(QString id) = 0;
-    virtual QCoro::Task<bool> createAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
-                                          QString warehouseId) = 0;
+    // A failed create says whether it may still have been made (`outcomeUnknown`); the answer
+    // carries no id of the new audit.
+    virtual QCoro::Task<gql::CallOutcome<bool>> createAudit(std::vector<InventoryAuditItemModel> items, QString name,
+                                                            StatusAuditEnum status, QString warehouseId) = 0;
     virtual QCoro::Task<bool> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
                                           StatusAuditEnum status, QString warehouseId) = 0;
 };
@@ -77,8 +79,8 @@ public:
     QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId) override;
     QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) override;
     QCoro::Task<gql::CallOutcome<bool>> updateBalanceAudit(QString id) override;
-    QCoro::Task<bool> createAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
-                                  QString warehouseId) override;
+    QCoro::Task<gql::CallOutcome<bool>> createAudit(std::vector<InventoryAuditItemModel> items, QString name,
+                                                    StatusAuditEnum status, QString warehouseId) override;
     QCoro::Task<bool> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
                                   QString warehouseId) override;
 

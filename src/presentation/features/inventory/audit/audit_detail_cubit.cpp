@@ -1,6 +1,7 @@
 #include "presentation/features/inventory/audit/audit_detail_cubit.h"
 
 #include "common/core/async.h"
+#include "common/core/json_library.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/repositories/inventory/audit/audit_repository.h"
@@ -31,8 +32,8 @@ AuditDetailState AuditDetailState::resetIngredientQuantities() const {
     return next;
 }
 
-AuditDetailCubit::AuditDetailCubit(std::shared_ptr<AuditDetailRepository> repository)
-    : Cubit(AuditDetailState{}, QStringLiteral("AuditDetailCubit")), repository_(std::move(repository)) {}
+AuditDetailCubit::AuditDetailCubit(std::shared_ptr<AuditDetailRepository> repository, std::shared_ptr<AuditRepository> audits)
+    : Cubit(AuditDetailState{}, QStringLiteral("AuditDetailCubit")), repository_(std::move(repository)), audits_(std::move(audits)) {}
 
 namespace {
 // Whether the audit read back shows the change of its status.
@@ -41,6 +42,41 @@ QCoro::Task<MoveSeen> auditStatusSeen(std::shared_ptr<AuditDetailRepository> rep
     std::optional<QString> now;
     if (!failure && *audit) now = (*audit)->status;
     co_return statusMoveSeen(move, now);
+}
+
+// How many audits of the warehouse the service finds by that name; none when it cannot be read.
+QCoro::Task<std::optional<double>> namedAuditCount(std::shared_ptr<AuditRepository> audits, QString warehouseId, QString name) {
+    if (!audits) co_return std::nullopt;
+    AuditsQuery query;
+    query.filter = name;
+    query.limit = 1;
+    query.warehouseId = warehouseId;
+    auto [page, failure] = co_await attempt(audits->getAudits(query));
+    if (failure || page->failure) {
+        logger(lcApp()).w(QStringLiteral("Reading the audits of %1 failed: %2")
+                              .arg(warehouseId, failure ? holderFailureText(failure) : page->failure.value_or(QString())));
+        co_return std::nullopt;
+    }
+    co_return double(page->total);
+}
+
+// Whether the warehouse's audits read now show the new one.
+QCoro::Task<MoveSeen> newAuditSeen(std::shared_ptr<AuditRepository> audits, NewAuditMove move) {
+    const std::optional<double> now = co_await namedAuditCount(audits, move.warehouseId, move.name);
+    const MoveSeen seen = seenByChange(move.countBefore, now, 1, 0.5);
+    logger(lcApp()).i(QStringLiteral("A new audit \"%1\" of %2 whose answer did not tell was %3")
+                          .arg(move.name, move.warehouseId, seenText(seen, QStringLiteral("made"), QStringLiteral("not made"))));
+    co_return seen;
+}
+
+// The audit as sent, to know a second try of the same audit.
+QString auditRequestText(const std::vector<InventoryAuditItemModel>& items, const QString& name, StatusAuditEnum status,
+                         const QString& warehouseId) {
+    json::OJson counted = json::OJson::array();
+    for (const auto& i : items) counted.push_back(i.toJson());
+    const json::OJson sent{{"name", name.toStdString()}, {"warehouseId", warehouseId.toStdString()},
+                           {"status", value(status).toStdString()}, {"items", std::move(counted)}};
+    return QString::fromStdString(sent.dump());
 }
 }  // namespace
 
@@ -132,12 +168,25 @@ QCoro::Task<bool> AuditDetailCubit::updateBalanceAudit(QString id) {
     co_return done;
 }
 
+QCoro::Task<MoveOutcome> AuditDetailCubit::createAudit(std::vector<InventoryAuditItemModel> items, QString name,
+                                                       StatusAuditEnum status, QString warehouseId) {
+    const auto keep = weak_from_this().lock();
+    const auto repository = repository_;
+    const auto audits = audits_;
+    NewAuditMove move{warehouseId, name, auditRequestText(items, name, status, warehouseId), std::nullopt};
+    // Counted just before it leaves (an earlier try still unsure is read on its own count).
+    move.countBefore = co_await namedAuditCount(audits, warehouseId, name);
+    auto send = [repository, items, name, status, warehouseId](const NewAuditMove&) {
+        return mutationSeen(repository->createAudit(items, name, status, warehouseId), QStringLiteral("Create audit failed: "));
+    };
+    auto read = [audits](const NewAuditMove& m) { return newAuditSeen(audits, m); };
+    co_return co_await settleMove(unsureCreate_, std::move(move), send, read);
+}
+
 QCoro::Task<bool> AuditDetailCubit::onCreateAudit(std::vector<InventoryAuditItemModel> items, QString name,
                                                   StatusAuditEnum status, QString warehouseId) {
-    const auto repository = repository_;
-    const QString failed = QStringLiteral("Create audit failed: ");
-    QCoro::Task<bool> call = repository->createAudit(std::move(items), name, status, warehouseId);
-    co_return co_await holderFlagOf(std::move(call), failed);
+    const auto keep = weak_from_this().lock();
+    co_return co_await createAudit(std::move(items), name, status, warehouseId) == MoveOutcome::done;
 }
 
 QCoro::Task<bool> AuditDetailCubit::onUpdateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,

@@ -22,6 +22,7 @@
 namespace pos::inventory {
 
 class AuditDetailRepository;
+class AuditRepository;
 
 enum class AuditDetailStatus { initial, loading, success, error };
 
@@ -52,7 +53,9 @@ struct AuditDetailState {
 class AuditDetailCubit final : public Cubit<AuditDetailState> {
     Q_OBJECT
 public:
-    explicit AuditDetailCubit(std::shared_ptr<AuditDetailRepository> repository);
+    // `audits` reads a new audit back where its answer does not tell (without it such a create
+    // stays unsure).
+    explicit AuditDetailCubit(std::shared_ptr<AuditDetailRepository> repository, std::shared_ptr<AuditRepository> audits = {});
 
     std::optional<QString> warehouseId() const { return state().warehouseId; }
 
@@ -73,6 +76,13 @@ public:
     // back is balanced; one the audit cannot tell is false and the next balance reads it first
     // and sends nothing until it tells.
     QCoro::Task<bool> updateBalanceAudit(QString id);
+    // A new audit. Its answer carries no id: one that does not tell is read back by the count of
+    // the warehouse's audits of that name: one more than before it left is made, as many is not
+    // (the next save sends it), anything else cannot tell, and the next save reads again and
+    // sends nothing until a read tells. Never made twice.
+    QCoro::Task<MoveOutcome> createAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
+                                         QString warehouseId);
+    // True only when the audit was made (`createAudit` done).
     QCoro::Task<bool> onCreateAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
                                     QString warehouseId);
     QCoro::Task<bool> onUpdateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
@@ -82,9 +92,11 @@ private:
     QCoro::Task<> loadStock(QString warehouseId);
 
     std::shared_ptr<AuditDetailRepository> repository_;
+    std::shared_ptr<AuditRepository> audits_;
     LatestOnly stockLoads_;
     LatestOnly auditLoads_;
     UnsureMove<StatusMove> unsureBalance_;
+    UnsureMove<NewAuditMove> unsureCreate_;
 };
 
 }  // namespace pos::inventory

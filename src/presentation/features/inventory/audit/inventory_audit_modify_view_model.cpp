@@ -275,18 +275,19 @@ void InventoryAuditModifyViewModel::save(bool isDraft) {
 
 namespace {
 // The create or update, the overlay hidden once it has answered, whatever became of the page.
-QCoro::Task<bool> auditSaveAnswer(std::shared_ptr<AuditDetailCubit> cubit, QString id, std::vector<InventoryAuditItemModel> items,
-                                  QString name, StatusAuditEnum status, QString warehouseId) {
-    bool saved = false;
+QCoro::Task<MoveOutcome> auditSaveAnswer(std::shared_ptr<AuditDetailCubit> cubit, QString id,
+                                         std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
+                                         QString warehouseId) {
+    MoveOutcome outcome = MoveOutcome::refused;
     if (id.isEmpty()) {
-        QCoro::Task<bool> call = cubit->onCreateAudit(std::move(items), name, status, warehouseId);
-        saved = co_await std::move(call);
+        QCoro::Task<MoveOutcome> call = cubit->createAudit(std::move(items), name, status, warehouseId);
+        outcome = co_await std::move(call);
     } else {
         QCoro::Task<bool> call = cubit->onUpdateAudit(id, std::move(items), name, status, warehouseId);
-        saved = co_await std::move(call);
+        outcome = co_await std::move(call) ? MoveOutcome::done : MoveOutcome::refused;
     }
     LoadingOverlay::instance().hide();
-    co_return saved;
+    co_return outcome;
 }
 }  // namespace
 
@@ -299,16 +300,18 @@ QCoro::Task<> InventoryAuditModifyViewModel::runSave(bool isDraft) {
     // The toast outlives the page, which a success closes first.
     const QPointer<ToastCenter> toasts = toastCenter();
     showLoading();
-    const auto report = [this, creating, toasts](bool saved) {
+    const auto report = [this, creating, toasts](MoveOutcome outcome) {
         const S& s = S::current();
-        if (saved) {
+        if (outcome == MoveOutcome::done) {
             back();
             if (toasts) toasts->showSuccess(creating ? s.createSuccessfully() : s.updateSuccessfully(), s.success());
         } else if (toasts) {
-            toasts->showError(creating ? s.createFailed() : s.updateFailed(), s.error());
+            // A create the service did not tell of stays on the page, and its next save reads first.
+            toasts->showError(outcome == MoveOutcome::unknown ? unsureMoveText() : creating ? s.createFailed() : s.updateFailed(),
+                              s.error());
         }
     };
-    QCoro::Task<bool> answer = auditSaveAnswer(cubit_, auditId_, std::move(items), name_, status, warehouse);
+    QCoro::Task<MoveOutcome> answer = auditSaveAnswer(cubit_, auditId_, std::move(items), name_, status, warehouse);
     co_await bound(this, std::move(answer), report);
 }
 

@@ -44,6 +44,10 @@ MoveSeen statusMoveSeen(const StatusMove& move, const std::optional<QString>& no
     return MoveSeen::unknown;
 }
 
+QString seenText(MoveSeen seen, const QString& done, const QString& notDone) {
+    return seen == MoveSeen::done ? done : seen == MoveSeen::notDone ? notDone : QStringLiteral("not told apart");
+}
+
 QString unsureMoveText() { return S::current().stockMoveMayBeSaved(); }
 
 QCoro::Task<MoveSeen> stockMoveSeen(AuditDetailRepository& stock, StockMove move) {
@@ -51,9 +55,7 @@ QCoro::Task<MoveSeen> stockMoveSeen(AuditDetailRepository& stock, StockMove move
     const MoveSeen seen = seenByChange(move.before, now, move.change, kStockTolerance);
     logger(lcApp()).i(QStringLiteral("A stock booking of %1 in %2 whose answer did not tell was %3")
                           .arg(move.ingredientId, move.warehouseId,
-                               seen == MoveSeen::done      ? QStringLiteral("booked")
-                               : seen == MoveSeen::notDone ? QStringLiteral("not booked")
-                                                           : QStringLiteral("not told apart")));
+                               seenText(seen, QStringLiteral("booked"), QStringLiteral("not booked"))));
     co_return seen;
 }
 

@@ -65,6 +65,19 @@ struct NewRecordMove {
     bool operator==(const NewRecordMove& o) const { return request == o.request; }
 };
 
+// A new audit, whose answer carries no id: told by the count of the warehouse's audits found by
+// its name, read just before it left when it could be.
+struct NewAuditMove {
+    QString warehouseId;
+    QString name;
+    QString request;  // the audit as sent: a second try of the same audit sends the same
+    std::optional<double> countBefore;
+    bool operator==(const NewAuditMove& o) const { return request == o.request; }
+};
+
+// What a read-back showed, for the log: `done` or `notDone` as they stand, else "not told apart".
+QString seenText(MoveSeen seen, const QString& done, const QString& notDone);
+
 // The text a stock or status change whose outcome the service did not tell answers its screen with.
 QString unsureMoveText();
 

@@ -225,25 +225,15 @@ Item {
                 }
             }
         }
-        Column {
-            objectName: "warningStockError"
+        LoadFailedView {
+            namePrefix: "warningStock"
             visible: model.content === "error"
-            anchors.centerIn: parent; spacing: 8; width: parent.width - 32
-            MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "cloud_off"; size: 48; color: "#F16063" }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.error; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.DemiBold }
-            Text { objectName: "warningStockErrorText"; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: model.errorMessage; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 13 }
-            Rectangle {
-                objectName: "warningStockRetry"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: retryRow.implicitWidth + 32; height: 44; radius: 8; color: screen.accent
-                Row {
-                    id: retryRow
-                    anchors.centerIn: parent; spacing: 6
-                    MaterialIcon { name: "refresh"; size: 18; color: "white"; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: S.retry; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
-                }
-                TapHandler { onTapped: model.retry() }
-            }
+            anchors.centerIn: parent; width: parent.width - 32
+            what: S.invWarningStockLoadFailed
+            detail: model.errorMessage
+            retrying: model.loading
+            accent: screen.accent
+            onRetryRequested: model.retry()
         }
         Column {
             objectName: "warningStockEmpty"

@@ -135,7 +135,8 @@ void InventoryDI::provideBlocs() {
     // The audits: a new list holder for each opening of the list, a new detail holder for each
     // detail or form.
     l.registerFactory<AuditCubit>([&l] { return std::make_shared<AuditCubit>(l.get<AuditRepository>()); });
-    l.registerFactory<AuditDetailCubit>([&l] { return std::make_shared<AuditDetailCubit>(l.get<AuditDetailRepository>()); });
+    l.registerFactory<AuditDetailCubit>(
+        [&l] { return std::make_shared<AuditDetailCubit>(l.get<AuditDetailRepository>(), l.get<AuditRepository>()); });
     // The stock request list: a new holder for every visit of the list.
     l.registerFactory<RequestInboundBloc>([&l] { return std::make_shared<RequestInboundBloc>(l.get<RequestInboundRepository>()); });
     // The lost goods: a new holder for every visit of the list, shared by its sheets.

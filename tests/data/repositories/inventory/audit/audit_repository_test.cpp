@@ -222,7 +222,7 @@ TEST_F(AuditRepositoryTest, MutationsSucceedOnlyWhenTheBackEndAnswersTrue) {
     };
     const Call calls[] = {
         {"create", "CreateInventoryAudit", "createInventoryAudit",
-         [&] { return detail->createAudit({item}, QStringLiteral("Spot"), StatusAuditEnum::draft, QStringLiteral("wh-main")); },
+         [&] { return auditFlagOf(detail->createAudit({item}, QStringLiteral("Spot"), StatusAuditEnum::draft, QStringLiteral("wh-main"))); },
          "Create audit failed: "},
         {"update", "UpdateInventoryAudit", "updateInventoryAudit",
          [&] {
@@ -278,7 +278,8 @@ TEST_F(AuditRepositoryTest, CreateAndUpdateSendTheItemsInOrderWithAbsentValuesAs
         {.ingredientId = QStringLiteral("ing-gen-001"), .inStockQty = 3},
     };
     ASSERT_TRUE(
-        await(detail->createAudit(items, QStringLiteral("Night count"), StatusAuditEnum::success, QStringLiteral("wh-main"))));
+        await(detail->createAudit(items, QStringLiteral("Night count"), StatusAuditEnum::success, QStringLiteral("wh-main")))
+            .value.value_or(false));
     const auto request = lastBody()["variables"]["request"];
     EXPECT_EQ(keysOf(request), (std::vector<std::string>{"name", "warehouseId", "status", "inventoryAuditItems"}));
     EXPECT_EQ(request["status"], "success");

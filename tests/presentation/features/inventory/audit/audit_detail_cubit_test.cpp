@@ -30,8 +30,8 @@ public:
         return inner_->getInventoryAudit(id);
     }
     QCoro::Task<gql::CallOutcome<bool>> updateBalanceAudit(QString id) override { return inner_->updateBalanceAudit(id); }
-    QCoro::Task<bool> createAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
-                                  QString warehouseId) override {
+    QCoro::Task<gql::CallOutcome<bool>> createAudit(std::vector<InventoryAuditItemModel> items, QString name,
+                                                    StatusAuditEnum status, QString warehouseId) override {
         return inner_->createAudit(std::move(items), name, status, warehouseId);
     }
     QCoro::Task<bool> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,

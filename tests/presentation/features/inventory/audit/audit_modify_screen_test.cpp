@@ -1,5 +1,6 @@
 // The audit form on screen against the demo inventory service: a draft and a completed audit
-// created (each missing part giving its messages for both buttons, the name sent as typed), an
+// created (each missing part giving its messages for both buttons, the name sent as typed), a
+// save whose answer does not tell shown as the audits show it and never sent twice, an
 // audit whose lines lie beyond the first stock rows edited with every line shown and sent, a save
 // refused for a row the search hides and one made just after typing, the rows kept with their
 // figures when another warehouse is chosen and all gone when the field is cleared, the layout at
@@ -81,7 +82,7 @@ protected:
                                                    std::make_shared<IngredientRepositoryImpl>(shared));
         test::await(section->getAllWarehouses());
         InventoryAuditModifyViewModel::setHolderSource([this] {
-            cubit = std::make_shared<AuditDetailCubit>(repository);
+            cubit = std::make_shared<AuditDetailCubit>(repository, std::make_shared<AuditRepositoryImpl>(*shared));
             return cubit;
         });
         InventoryAuditModifyViewModel::setInventorySource([this] { return section; });
@@ -379,6 +380,57 @@ TEST_F(AuditModifyScreenTest, AFailedSaveKeepsEverythingAndSaysCreateOrUpdateFai
         closeScreenHost();
         navigator->pop();
     }
+}
+
+TEST_F(AuditModifyScreenTest, ASaveWhoseAnswerDoesNotTellIsShownAsTheAuditsShowItAndNeverMadeTwice) {
+    const auto audits = [this] {
+        const FormJson held = service->state(QStringLiteral("tenant-demo"));
+        int n = 0;
+        for (const auto& a : held["audits"]) n += a.value("name", std::string()) == "Shelf" ? 1 : 0;
+        return n;
+    };
+    const auto fillIn = [this] {
+        choose("wh-main");
+        scan("MILK-1L");
+        ASSERT_TRUE(typeActual(0, QStringLiteral("20")));
+        typeName(QStringLiteral("Shelf"));
+    };
+
+    // Made, though its answer carries an error beside the data: the audits show it, the form closes.
+    service->reset();
+    open(test::kDesktopCanvas);
+    fillIn();
+    service->fault({{"operationName", "CreateInventoryAudit"}, {"kind", "dataWithErrors"}, {"times", 1}});
+    int before = lastToastId();
+    ASSERT_TRUE(tap("auditCompleted"));
+    QVariantMap toast = toastAfter(before);
+    EXPECT_EQ(toast.value(QStringLiteral("kind")).toString(), QStringLiteral("success"));
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().createSuccessfully());
+    EXPECT_EQ(navigator->currentName(), QStringLiteral("/audit"));
+    EXPECT_EQ(audits(), 1);
+    closeScreenHost();
+
+    // The audits cannot be read either: the form stays, says it may have been saved, and a second
+    // save sends nothing while the audits still cannot tell.
+    service->reset();
+    open(test::kDesktopCanvas);
+    fillIn();
+    service->fault({{"operationName", "GetAudits"}, {"kind", "errors"}});
+    service->fault({{"operationName", "CreateInventoryAudit"}, {"kind", "dataWithErrors"}, {"times", 1}});
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        before = lastToastId();
+        ASSERT_TRUE(tap("auditCompleted"));
+        toast = toastAfter(before);
+        EXPECT_EQ(toast.value(QStringLiteral("kind")).toString(), QStringLiteral("error"));
+        EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().stockMoveMayBeSaved());
+        EXPECT_EQ(navigator->currentName(), QStringLiteral("/audit/modify"));
+        EXPECT_EQ(vm()->name(), QStringLiteral("Shelf"));
+    }
+    EXPECT_EQ(sent("CreateInventoryAudit"), 1);
+    EXPECT_EQ(audits(), 1);
+    closeScreenHost();
+    navigator->pop();
 }
 
 TEST_F(AuditModifyScreenTest, AnAuditCountedBeyondTheFirstStockRowsIsEditedWhole) {

@@ -1,6 +1,6 @@
 // The stock moves of the inventory holders (a loss from the lost-goods create sheet, a make-up
-// from its balance sheet, a stock request's approval and its confirmed quantities, an audit's
-// balance, a new stock request) against the
+// from its balance sheet, a stock request's approval, rejection and confirmed quantities, an audit's
+// balance, a new stock request, a new audit) against the
 // demo inventory service, each answer spoiled on the way back by a scripted proxy:
 // a reply that is lost, cut, unreadable, a 5xx, errors beside the data or none within the time
 // limit leaves the booking's outcome unknown, and the holder reads the warehouse's stock back
@@ -169,13 +169,13 @@ protected:
         ASSERT_EQ(bloc->state().status, RequestInboundDetailStatus::success);
     }
     void settle() { ASSERT_TRUE(test::waitUntil([this] { return bloc->runningHandlers() == 0; }, 15000)); }
-    std::optional<QString> approve() {
+    std::optional<QString> changeStatus(RequestTransactionStatusEnum to) {
         std::optional<QString> answered = QStringLiteral("<no answer>");
-        bloc->add(UpdateStatusRequestInboundEvent{[&answered](const std::optional<QString>& e) { answered = e; },
-                                                  RequestTransactionStatusEnum::approved});
+        bloc->add(UpdateStatusRequestInboundEvent{[&answered](const std::optional<QString>& e) { answered = e; }, to});
         settle();
         return answered;
     }
+    std::optional<QString> approve() { return changeStatus(RequestTransactionStatusEnum::approved); }
     std::optional<QString> confirm() {
         bloc->add(InitIngredientActualQuantityEvent{});
         settle();
@@ -201,13 +201,21 @@ protected:
     std::shared_ptr<RequestInboundDetailBloc> bloc;
 };
 
-TEST_F(RequestMoveOutcomes, AnApprovalAndAConfirmationWhoseAnswerIsSpoiledAreDoneOnceAndShownAsTheRequestShowsThem) {
+TEST_F(RequestMoveOutcomes, AnApprovalARejectionAndAConfirmationWhoseAnswerIsSpoiledAreDoneOnceAndShownAsTheRequestShowsThem) {
     struct Step {
         const char* name;
         const char* operation;
+        RequestTransactionStatusEnum to;
+        const char* held;
+        double barMilkAfter;  // litres of milk left in the bar (6 before)
     };
-    for (const Step step : {Step{"approval", "UpdateRequestTransactionStatus"}, Step{"confirmation", "ConfirmQuantityRequestTransaction"}}) {
-        const bool confirming = std::string(step.operation) == "ConfirmQuantityRequestTransaction";
+    const Step steps[] = {
+        {"approval", "UpdateRequestTransactionStatus", RequestTransactionStatusEnum::approved, "approved", 6},
+        {"rejection", "UpdateRequestTransactionStatus", RequestTransactionStatusEnum::rejected, "rejected", 6},
+        {"confirmation", "ConfirmQuantityRequestTransaction", RequestTransactionStatusEnum::confirmed, "confirmed", 5},
+    };
+    for (const Step& step : steps) {
+        const bool confirming = step.to == RequestTransactionStatusEnum::confirmed;
         for (const test::StockMoveFault& f : test::stockMoveFaults()) {
             SCOPED_TRACE(std::string(step.name) + ": " + f.name);
             service->reset();
@@ -218,23 +226,21 @@ TEST_F(RequestMoveOutcomes, AnApprovalAndAConfirmationWhoseAnswerIsSpoiledAreDon
                 ASSERT_EQ(approve(), std::nullopt);
             }
             const QString operation = QString::fromLatin1(step.operation);
+            const auto act = [&] { return confirming ? confirm() : changeStatus(step.to); };
             proxy->spoilNext(operation, f.fault);
-            const std::optional<QString> first = confirming ? confirm() : approve();
-            const char* asked = confirming ? "confirmed" : "approved";
+            const std::optional<QString> first = act();
             if (f.done) {
                 EXPECT_EQ(first, std::nullopt) << "shown as done: " << first.value_or(QString()).toStdString();
             } else {
                 EXPECT_EQ(first, QStringLiteral("error")) << "the request showed it was not done";
-                EXPECT_NE(statusHeld("rt-4"), QString::fromLatin1(asked));
+                EXPECT_NE(statusHeld("rt-4"), QString::fromLatin1(step.held));
                 // The next tap sends it again.
-                EXPECT_EQ(confirming ? confirm() : approve(), std::nullopt);
+                EXPECT_EQ(act(), std::nullopt);
             }
-            EXPECT_EQ(statusHeld("rt-4"), QString::fromLatin1(asked));
-            EXPECT_EQ(bloc->state().transactionDetail->status,
-                      confirming ? RequestTransactionStatusEnum::confirmed : RequestTransactionStatusEnum::approved)
-                << "the screen shows what the service holds";
+            EXPECT_EQ(statusHeld("rt-4"), QString::fromLatin1(step.held));
+            EXPECT_EQ(bloc->state().transactionDetail->status, step.to) << "the screen shows what the service holds";
             EXPECT_EQ(proxy->received(operation), f.done ? 1 : 2);
-            EXPECT_DOUBLE_EQ(stockOf("wh-bar", "ing-milk"), confirming ? 5 : 6) << "the stock moved once";
+            EXPECT_DOUBLE_EQ(stockOf("wh-bar", "ing-milk"), step.barMilkAfter) << "the stock moved once";
         }
     }
 }
@@ -278,6 +284,86 @@ TEST_F(StockMoveOutcomes, AnAuditBalanceWhoseAnswerIsSpoiledIsMadeOnceAndShownAs
             list->close();
         }
     }
+}
+
+// The audits of a warehouse by that name as the service holds them.
+int auditsNamed(test::DemoInventory& service, const char* warehouse, const char* name) {
+    const nlohmann::json held = service.state(QStringLiteral("tenant-demo"));
+    int n = 0;
+    for (const auto& a : held["audits"])
+        n += a.value("warehouseId", std::string()) == warehouse && a.value("name", std::string()) == name ? 1 : 0;
+    return n;
+}
+
+// A count of the main kitchen's milk, saved as finished from the audit form's holder.
+MoveOutcome createNightCount(AuditDetailCubit& form) {
+    const InventoryAuditItemModel milk{.ingredientId = QStringLiteral("ing-milk"), .inStockQty = 24, .actualQty = 20,
+                                       .differenceQty = -4, .measureUnitCode = QStringLiteral("l")};
+    return await(form.createAudit({milk}, QStringLiteral("Night count"), StatusAuditEnum::success, QStringLiteral("wh-main")));
+}
+
+TEST_F(StockMoveOutcomes, ANewAuditWhoseAnswerIsSpoiledIsCreatedOnceAndShownAsTheAuditsShowIt) {
+    for (const test::StockMoveFault& f : test::stockMoveFaults()) {
+        SCOPED_TRACE(f.name);
+        service->reset();
+        proxy->clear();
+        auto form = std::make_shared<AuditDetailCubit>(std::make_shared<AuditDetailRepositoryImpl>(*throughProxy),
+                                                       std::make_shared<AuditRepositoryImpl>(*throughProxy));
+        ASSERT_EQ(auditsNamed(*service, "wh-main", "Night count"), 0);
+        proxy->spoilNext(QStringLiteral("CreateInventoryAudit"), f.fault);
+        const MoveOutcome first = createNightCount(*form);
+        if (f.done) {
+            EXPECT_EQ(first, MoveOutcome::done) << "shown as created where the service made it";
+        } else {
+            EXPECT_EQ(first, MoveOutcome::notDone) << "the audits showed it was not made";
+            EXPECT_EQ(auditsNamed(*service, "wh-main", "Night count"), 0);
+            EXPECT_EQ(createNightCount(*form), MoveOutcome::done) << "made by the next save";
+        }
+        EXPECT_EQ(auditsNamed(*service, "wh-main", "Night count"), 1) << "one audit for one form";
+        EXPECT_EQ(proxy->received(QStringLiteral("CreateInventoryAudit")), f.done ? 1 : 2);
+        form->close();
+    }
+}
+
+TEST_F(StockMoveOutcomes, ANewAuditTheAuditsCannotTellIsNotSentAgainUntilTheyCan) {
+    auto form = std::make_shared<AuditDetailCubit>(std::make_shared<AuditDetailRepositoryImpl>(*throughProxy),
+                                                   std::make_shared<AuditRepositoryImpl>(*throughProxy));
+    proxy->spoilNext(QStringLiteral("CreateInventoryAudit"), {{"kind", "status"}, {"status", 504}});
+    // The count just before the create passes; the read after it fails, and so does the next one.
+    proxy->spoilNext(QStringLiteral("GetAudits"), {{"kind", "status"}, {"status", 503}, {"skip", 1}});
+    EXPECT_EQ(createNightCount(*form), MoveOutcome::unknown);
+    EXPECT_EQ(auditsNamed(*service, "wh-main", "Night count"), 1) << "the service made it";
+    // The count before the next save and the read of the earlier one fail as well.
+    proxy->spoilNext(QStringLiteral("GetAudits"), {{"kind", "status"}, {"status", 503}});
+    proxy->spoilNext(QStringLiteral("GetAudits"), {{"kind", "status"}, {"status", 503}});
+    EXPECT_EQ(createNightCount(*form), MoveOutcome::unknown) << "still not told: nothing sent";
+    EXPECT_EQ(proxy->received(QStringLiteral("CreateInventoryAudit")), 1);
+
+    // Saved again once the audits read: they show it, and nothing is sent.
+    EXPECT_EQ(createNightCount(*form), MoveOutcome::done);
+    EXPECT_EQ(proxy->received(QStringLiteral("CreateInventoryAudit")), 1);
+    EXPECT_EQ(auditsNamed(*service, "wh-main", "Night count"), 1);
+
+    // A holder with no way to read the audits never sends a create it could not tell of again.
+    auto blind = std::make_shared<AuditDetailCubit>(std::make_shared<AuditDetailRepositoryImpl>(*throughProxy));
+    proxy->spoilNext(QStringLiteral("CreateInventoryAudit"), {{"kind", "status"}, {"status", 504}});
+    EXPECT_EQ(createNightCount(*blind), MoveOutcome::unknown);
+    EXPECT_EQ(createNightCount(*blind), MoveOutcome::unknown);
+    EXPECT_EQ(proxy->received(QStringLiteral("CreateInventoryAudit")), 2);
+    form->close();
+    blind->close();
+}
+
+TEST_F(StockMoveOutcomes, ARefusedNewAuditIsNotReadBackAndMakesNothing) {
+    auto form = std::make_shared<AuditDetailCubit>(std::make_shared<AuditDetailRepositoryImpl>(*throughProxy),
+                                                   std::make_shared<AuditRepositoryImpl>(*throughProxy));
+    service->fault({{"operationName", "CreateInventoryAudit"}, {"kind", "errors"}, {"message", "Boom"}, {"times", 1}});
+    EXPECT_EQ(createNightCount(*form), MoveOutcome::refused);
+    EXPECT_EQ(proxy->received(QStringLiteral("GetAudits")), 1) << "only the count before it left";
+    EXPECT_EQ(auditsNamed(*service, "wh-main", "Night count"), 0);
+    EXPECT_EQ(createNightCount(*form), MoveOutcome::done) << "the next save sends it";
+    EXPECT_EQ(auditsNamed(*service, "wh-main", "Night count"), 1);
+    form->close();
 }
 
 TEST_F(RequestMoveOutcomes, ANewRequestWhoseAnswerIsSpoiledIsCreatedOnce) {

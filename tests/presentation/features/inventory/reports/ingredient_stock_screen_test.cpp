@@ -14,6 +14,7 @@
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
+#include "ui_core/widgets/tap_throttle.h"
 
 #include <gtest/gtest.h>
 #include <QColor>
@@ -38,14 +39,18 @@ protected:
         IngredientStockViewModel::setHolderSource({});
         S::load(QStringLiteral("en_US"));
     }
-    void open(const test::Canvas& c) {
+    void open(const test::Canvas& c, bool settled = true) {
         canvas = c;
         openScreenHost(c.small);
         ASSERT_TRUE(
             ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Inventory/reports/IngredientStockScreen.qml"), c.size))
             << ui->errors().toStdString();
-        ASSERT_TRUE(ui->waitFor([&] { return vm() && vm()->content() == QLatin1String("list") && !vm()->loading(); }));
-        ASSERT_TRUE(ui->waitForFrame());
+        if (settled) {
+            ASSERT_TRUE(waitSettled());
+        }
+    }
+    bool waitSettled() {
+        return ui->waitFor([&] { return vm() && vm()->content() == QLatin1String("list") && !vm()->loading(); }) && ui->waitForFrame();
     }
     IngredientStockViewModel* vm() {
         QQuickItem* screen = ui->find(QStringLiteral("ingredientStockScreen"));
@@ -53,6 +58,9 @@ protected:
     }
     bool tapItem(QQuickItem* item) {
         if (!item) return false;
+        // A person's taps lie further apart than the buttons' shared throttle; the runs of one test
+        // follow each other closer than that.
+        TapThrottle::resetForTests();
         ui->clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
         return ui->waitForFrame();
     }
@@ -234,6 +242,34 @@ TEST_F(IngredientStockScreenTest, RowsWithoutANameOrAnIdAndQuantitiesSentAsText)
         QStringLiteral(
             "Are you sure you want to recreate the stock report for \"this ingredient\"? This will update the stock data."));
     DialogCenter::instance().top()->back();
+}
+
+TEST_F(IngredientStockScreenTest, AFailedFirstLoadSaysWhatFailedAndItsRetryShowsProgress) {
+    for (const char* lang : {"en_US", "vi_VN"})
+        for (const test::Canvas* c : {&test::kDesktopCanvas, &test::kSmallCanvas}) {
+            SCOPED_TRACE(std::string(lang) + " " + c->name);
+            S::load(QString::fromLatin1(lang));
+            service->reset();
+            failOnce("GetIngredientStock");
+            open(*c, false);
+            ASSERT_TRUE(ui->waitFor([&] { return vm() && vm()->content() == QLatin1String("error"); }, 10000));
+            ASSERT_TRUE(ui->waitForFrame());
+            EXPECT_EQ(text("ingredientStockErrorWhat"), S::current().invIngredientStockLoadFailed());
+            EXPECT_TRUE(text("ingredientStockErrorText").startsWith(QStringLiteral("Exception: Failed to fetch ingredient stock: ")))
+                << text("ingredientStockErrorText").toStdString();
+            EXPECT_FALSE(shot(QStringLiteral("load-failed")).isEmpty());
+
+            service->fault({{"operationName", "GetIngredientStock"}, {"kind", "hold"}, {"times", 1}});
+            ASSERT_TRUE(tapItem(ui->findVisible(QStringLiteral("ingredientStockRetry"))));
+            // Re-try shows its progress: the loading cards, or its own spinner while the view stays.
+            ASSERT_TRUE(ui->waitFor([&] {
+                QQuickItem* retry = ui->findVisible(QStringLiteral("ingredientStockRetry"));
+                return ui->findVisible(QStringLiteral("ingredientStockSkeleton")) != nullptr || (retry && retry->property("loading").toBool());
+            }));
+            EXPECT_EQ(service->release(), 1);
+            ASSERT_TRUE(waitSettled());
+            closeScreenHost();
+        }
 }
 
 TEST_F(IngredientStockScreenTest, ScreenshotsOnBothCanvasesInThreeLanguages) {

@@ -15,6 +15,7 @@
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
+#include "ui_core/widgets/tap_throttle.h"
 
 #include <gtest/gtest.h>
 #include <QQuickItem>
@@ -61,6 +62,9 @@ protected:
     }
     bool tapItem(QQuickItem* item) {
         if (!item) return false;
+        // A person's taps lie further apart than the buttons' shared throttle; the runs of one test
+        // follow each other closer than that.
+        TapThrottle::resetForTests();
         ui->clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
         return ui->waitForFrame();
     }
@@ -286,18 +290,38 @@ TEST_F(WarningStockScreenTest, PageThreeNumbersFromFortyOneAndAFailedReloadSaysS
     EXPECT_TRUE(lastToast("message").startsWith(QStringLiteral("Exception: Failed to fetch warning stock: ")));
 }
 
-TEST_F(WarningStockScreenTest, AFailedFirstLoadShowsTheErrorAndRetries) {
-    failOnce("GetWarningStock");
-    open(test::kSmallCanvas, false);
-    ASSERT_TRUE(ui->waitFor([&] { return vm() && vm()->content() == QLatin1String("error"); }, 10000));
-    ASSERT_TRUE(ui->waitForFrame());
-    EXPECT_TRUE(ui->findVisible(QStringLiteral("warningStockErrorText"))
-                    ->property("text")
-                    .toString()
-                    .startsWith(QStringLiteral("Exception: Failed to fetch warning stock: ")));
-    EXPECT_TRUE(root->toasts()->toasts().isEmpty());  // no rows were on show
-    ASSERT_TRUE(tap("warningStockRetry"));
-    ASSERT_TRUE(waitSettled());
+TEST_F(WarningStockScreenTest, AFailedFirstLoadSaysWhatFailedAndItsRetryShowsProgress) {
+    for (const char* lang : {"en_US", "vi_VN"})
+        for (const test::Canvas* c : {&test::kDesktopCanvas, &test::kSmallCanvas}) {
+            SCOPED_TRACE(std::string(lang) + " " + c->name);
+            S::load(QString::fromLatin1(lang));
+            service->reset();
+            failOnce("GetWarningStock");
+            open(*c, false);
+            ASSERT_TRUE(ui->waitFor([&] { return vm() && vm()->content() == QLatin1String("error"); }, 10000));
+            ASSERT_TRUE(ui->waitForFrame());
+            // The title and the failure's own words stay; the line between says which list failed.
+            EXPECT_EQ(ui->findVisible(QStringLiteral("warningStockErrorWhat"))->property("text").toString(),
+                      S::current().invWarningStockLoadFailed());
+            EXPECT_TRUE(ui->findVisible(QStringLiteral("warningStockErrorText"))
+                            ->property("text")
+                            .toString()
+                            .startsWith(QStringLiteral("Exception: Failed to fetch warning stock: ")));
+            EXPECT_TRUE(root->toasts()->toasts().isEmpty());  // no rows were on show
+            EXPECT_FALSE(shot(QStringLiteral("load-failed")).isEmpty());
+
+            service->fault({{"operationName", "GetWarningStock"}, {"kind", "hold"}, {"times", 1}});
+            ASSERT_TRUE(tap("warningStockRetry"));
+            // Re-try shows its progress: the loading cards, or its own spinner while the view stays.
+            ASSERT_TRUE(ui->waitFor([&] {
+                QQuickItem* retry = ui->findVisible(QStringLiteral("warningStockRetry"));
+                return ui->findVisible(QStringLiteral("warningStockSkeleton")) != nullptr || (retry && retry->property("loading").toBool());
+            }));
+            EXPECT_EQ(service->release(), 1);
+            ASSERT_TRUE(waitSettled());
+            EXPECT_EQ(ui->findVisible(QStringLiteral("warningStockError")), nullptr);
+            closeScreenHost();
+        }
 }
 
 TEST_F(WarningStockScreenTest, ScreenshotsOnBothCanvasesInThreeLanguages) {

@@ -2,9 +2,10 @@
 // "Inventory", the section's registry is made at that first opening and its shared lists load
 // with it (nothing is loaded by the test). On both canvases, against the demo inventory service:
 // a stock keeper creates an audit of the main kitchen, counts milk through the quick add and
-// balances it once a manager has approved with the PIN (a cancelled PIN sends nothing); approving
-// a stock request asks the question and the PIN the same way; an ingredient with a recipe unit
-// keeps the ratio typed into it key by key (1000 typed, 1000 saved).
+// balances it once a manager has approved with the PIN (a cancelled PIN sends nothing); approving,
+// rejecting and confirming a stock request ask the question and the PIN the same way; an
+// ingredient with a recipe unit keeps the ratio typed into it key by key (1000 typed, 1000 saved).
+// Each canvas is walked in Vietnamese and in English.
 #include "../../home/home_test_stack.h"
 
 #include "common/core/service_locator.h"
@@ -46,6 +47,15 @@ Item {
 const QString kStockKeeperPhone = QStringLiteral("0900000012");
 const QString kStockKeeperPin = QStringLiteral("9753");
 const QString kManagerPin = QStringLiteral("1234");
+
+// The walks of the section: each canvas in Vietnamese and in English.
+struct SectionWalk {
+    const test::Canvas* canvas;
+    const char* language;
+};
+const SectionWalk kSectionWalks[] = {
+    {&test::kDesktopCanvas, "vi_VN"}, {&test::kSmallCanvas, "en_US"}, {&test::kDesktopCanvas, "en_US"}, {&test::kSmallCanvas, "vi_VN"}};
+std::string walkName(const SectionWalk& w) { return std::string(w.canvas->name) + " " + w.language; }
 
 class InventorySectionRoad : public test::DemoInventoryWire, protected test::ScreenHost {
 protected:
@@ -204,10 +214,25 @@ protected:
         }
         return titles;
     }
-    // Says yes to the open question at its confirm button.
+    // The visible item named `name` drawn last (the newest of the sheets and questions above the page).
+    static QQuickItem* topmost(QQuickItem* within, const QString& name) {
+        QQuickItem* found = nullptr;
+        for (QQuickItem* child : within->childItems()) {
+            if (!child->isVisible() || child->opacity() <= 0) continue;
+            if (child->objectName() == name) found = child;
+            if (QQuickItem* deeper = topmost(child, name)) found = deeper;
+        }
+        return found;
+    }
+    // Says yes to the open question at its confirm button (a sheet under it shows its own).
     void confirmQuestion() {
         ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
-        ASSERT_TRUE(tap("groupConfirm"));
+        ASSERT_TRUE(ui->waitFor([&] { return !LoadingOverlay::instance().isVisible(); }));
+        ui->settle();
+        QQuickItem* yes = topmost(ui->window()->contentItem(), QStringLiteral("groupConfirm"));
+        ASSERT_NE(yes, nullptr);
+        TapThrottle::resetForTests();
+        ui->clickAt(yes->mapToScene(QPointF(yes->width() / 2, yes->height() / 2)));
         ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() == nullptr; }));
     }
     // The manager's PIN tapped on the open PIN sheet's keypad and confirmed.
@@ -258,10 +283,10 @@ protected:
 };
 
 TEST_F(InventorySectionRoad, AStockKeeperCountsAndBalancesAnAuditOnceAManagerApproves) {
-    for (const test::Canvas& c : test::kCanvases) {
-        SCOPED_TRACE(c.name);
+    for (const SectionWalk& walk : kSectionWalks) {
+        SCOPED_TRACE(walkName(walk));
         service->reset();
-        openSection(c, kStockKeeperPhone, kStockKeeperPin);
+        openSection(*walk.canvas, kStockKeeperPhone, kStockKeeperPin, walk.language);
         if (HasFatalFailure()) return;
         openMenu("audit");
         if (HasFatalFailure()) return;
@@ -329,32 +354,59 @@ TEST_F(InventorySectionRoad, AStockKeeperCountsAndBalancesAnAuditOnceAManagerApp
     }
 }
 
-TEST_F(InventorySectionRoad, ApprovingARequestAsksTheQuestionAndAManagersPin) {
-    openSection(test::kDesktopCanvas, kStockKeeperPhone, kStockKeeperPin);
-    if (HasFatalFailure()) return;
-    openMenu("requestInbound");
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(tap("inboundRow_RT0004"));
-    ASSERT_TRUE(ui->waitFor([&] { return shown(QStringLiteral("requestDetailApprove")); }, 8000));
-    EXPECT_FALSE(shown(QStringLiteral("requestDetailConfirm"))) << "nothing to confirm before an approval";
+TEST_F(InventorySectionRoad, AStockKeeperRejectsApprovesAndConfirmsARequestOnlyWithAManagersPin) {
+    for (const SectionWalk& walk : kSectionWalks) {
+        SCOPED_TRACE(walkName(walk));
+        service->reset();
+        openSection(*walk.canvas, kStockKeeperPhone, kStockKeeperPin, walk.language);
+        if (HasFatalFailure()) return;
+        openMenu("requestInbound");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(tap("inboundRow_RT0004"));
+        ASSERT_TRUE(ui->waitFor([&] { return shown(QStringLiteral("requestDetailApprove")); }, 8000));
+        EXPECT_FALSE(shown(QStringLiteral("requestDetailConfirm"))) << "nothing to confirm before an approval";
 
-    // Back at the question, and a cancelled PIN: nothing is sent.
-    ASSERT_TRUE(tap("requestDetailApprove"));
-    ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
-    EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().invInboundApproveConfirm());
-    ASSERT_TRUE(tap("groupCancel"));
-    ASSERT_TRUE(tap("requestDetailApprove"));
-    confirmQuestion();
-    managerCancelsPin();
-    EXPECT_EQ(sent("UpdateRequestTransactionStatus"), 0);
-    EXPECT_TRUE(shown(QStringLiteral("requestDetailApprove")));
+        // Back at the question sends nothing and asks no PIN.
+        ASSERT_TRUE(tap("requestDetailApprove"));
+        ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
+        EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().invInboundApproveConfirm());
+        ASSERT_TRUE(tap("groupCancel"));
+        ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() == nullptr; }));
+        EXPECT_EQ(VerificationCenter::instance().current(), nullptr);
 
-    ASSERT_TRUE(tap("requestDetailApprove"));
-    confirmQuestion();
-    managerTypesPin();
-    ASSERT_TRUE(ui->waitFor([&] { return sent("UpdateRequestTransactionStatus") == 1; }, 8000));
-    EXPECT_EQ(lastVariables("UpdateRequestTransactionStatus")["request"].value("status", std::string()), "approved");
-    EXPECT_TRUE(ui->waitFor([&] { return toastSays(S::current().invInboundApproveSuccess()); }, 8000));
+        // A rejection and an approval whose PIN is cancelled send nothing.
+        for (const char* button : {"requestDetailReject", "requestDetailApprove"}) {
+            SCOPED_TRACE(button);
+            ASSERT_TRUE(tap(button));
+            confirmQuestion();
+            managerCancelsPin();
+        }
+        EXPECT_EQ(sent("UpdateRequestTransactionStatus"), 0);
+        EXPECT_TRUE(shown(QStringLiteral("requestDetailReject")));
+
+        ASSERT_TRUE(tap("requestDetailApprove"));
+        confirmQuestion();
+        managerTypesPin();
+        ASSERT_TRUE(ui->waitFor([&] { return sent("UpdateRequestTransactionStatus") == 1; }, 8000));
+        EXPECT_EQ(lastVariables("UpdateRequestTransactionStatus")["request"].value("status", std::string()), "approved");
+        EXPECT_TRUE(ui->waitFor([&] { return toastSays(S::current().invInboundApproveSuccess()); }, 8000));
+
+        // The confirmed quantities: a cancelled PIN sends nothing, the manager's PIN moves the stock.
+        ASSERT_TRUE(tap("requestDetailConfirm"));
+        ASSERT_TRUE(tap("groupConfirm"));
+        confirmQuestion();
+        managerCancelsPin();
+        EXPECT_EQ(sent("ConfirmQuantityRequestTransaction"), 0);
+        if (!shown(QStringLiteral("confirmQuantitySheet"))) {
+            ASSERT_TRUE(tap("requestDetailConfirm"));
+        }
+        ASSERT_TRUE(tap("groupConfirm"));
+        confirmQuestion();
+        managerTypesPin();
+        ASSERT_TRUE(ui->waitFor([&] { return sent("ConfirmQuantityRequestTransaction") == 1; }, 8000));
+        const RoadJson milk = service->state(QStringLiteral("tenant-demo"))["stock"]["wh-bar"]["ing-milk"];
+        EXPECT_EQ(milk.value("qty", -1.0), 5.0) << "the requested litre left the bar once: " << milk.dump();
+    }
 }
 
 TEST_F(InventorySectionRoad, AManagerApprovesARequestWithoutAPin) {
@@ -371,15 +423,15 @@ TEST_F(InventorySectionRoad, AManagerApprovesARequestWithoutAPin) {
 }
 
 TEST_F(InventorySectionRoad, AnIngredientsRecipeUnitKeepsTheRatioTypedKeyByKey) {
-    for (const test::Canvas& c : test::kCanvases) {
-        SCOPED_TRACE(c.name);
+    for (const SectionWalk& walk : kSectionWalks) {
+        SCOPED_TRACE(walkName(walk));
         service->reset();
         // Units of the origins the terminal reads (the fixture's list also holds an "imported" one).
         service->seed(QStringLiteral("tenant-demo"),
                       {{"units", RoadJson::array({{{"id", "unit-kg"}, {"code", "kg"}, {"name", "Kilogram"}, {"type", "default"}},
                                                   {{"id", "unit-g"}, {"code", "g"}, {"name", "Gram"}, {"type", "default"}},
                                                   {{"id", "unit-l"}, {"code", "l"}, {"name", "Litre"}, {"type", "default"}}})}});
-        openSection(c, QStringLiteral("0900000001"), kManagerPin, "vi_VN");
+        openSection(*walk.canvas, QStringLiteral("0900000001"), kManagerPin, walk.language);
         if (HasFatalFailure()) return;
         openMenu("materials");
         if (HasFatalFailure()) return;
