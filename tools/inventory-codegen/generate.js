@@ -110,13 +110,22 @@ function resultRecords(op) {
   return { rootName, records };
 }
 
+// A result record's field table: the record codec's, as every record of the terminal declares
+// one, private to the area's source (the engine's bodies are instantiated there alone).
+function fieldTable(r) {
+  return [
+    'template <>',
+    `struct codec::Fields<inventory::${r.name}> {`,
+    `    using R = inventory::${r.name};`,
+    `    static constexpr std::string_view name = "${r.name}";`,
+    `    static constexpr auto list = std::tuple{${r.members.map((m) => `codec::field(&R::${m.key}, "${m.key}")`).join(',\n                                            ')}};`,
+    '};',
+  ].join('\n');
+}
+
 function emitRecord(r, extra) {
   const lines = [`struct ${r.name} {`];
   for (const m of r.members) lines.push(`    ${m.type} ${m.key}${m.init};`);
-  lines.push('    static constexpr auto fields() {');
-  lines.push(`        using R = ${r.name};`);
-  lines.push(`        return std::tuple{${r.members.map((m) => `field(&R::${m.key}, "${m.key}")`).join(',\n                          ')}};`);
-  lines.push('    }');
   for (const e of extra || []) lines.push(`    ${e}`);
   lines.push(`    static ${r.name} fromJson(const ::pos::json::OJson& object);`);
   lines.push('    ::pos::json::OJson toJson() const;');
@@ -316,6 +325,7 @@ function generateArea(area) {
   const cpp = [];
   const tables = new Map();
   const rowReaders = [];
+  const fieldTables = [];
   const emittedInputs = new Set(area.sharedInputs || []);
   const ops = [...operations.values()].filter((o) => o.area === area);
 
@@ -343,8 +353,9 @@ function generateArea(area) {
     if (!handWritten) {
       for (const r of records) {
         h.push(emitRecord(r, ((area.records || {})[r.name] || {}).members), '');
+        fieldTables.push(fieldTable(r), '');
         cpp.push(`${r.name} ${r.name}::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<${r.name}>(object); }`,
-          `::pos::json::OJson ${r.name}::toJson() const { return gql::writeValue(*this); }`,
+          `::pos::json::OJson ${r.name}::toJson() const { return codec::writeRecord(*this); }`,
           `bool ${r.name}::operator==(const ${r.name}& other) const { return gql::equalValue(*this, other); }`,
           `std::size_t ${r.name}::hash() const { return gql::hashValue(*this); }`, '');
       }
@@ -415,8 +426,6 @@ function generateArea(area) {
     '',
     'namespace pos::inventory {',
     '',
-    'using gql::field;',
-    '',
     ...h,
     '}  // namespace pos::inventory',
     '',
@@ -425,9 +434,11 @@ function generateArea(area) {
     banner(`graphql/${documentOf(area)}`).trimEnd(),
     `#include "data/models/inventory/generated/${area.name}_operations.h"`,
     '',
+    '#include "common/core/codec/json_reader.h"',
     '#include "common/core/json_library.h"',
     '#include "data/models/inventory/graphql_engine.h"',
     '',
+    ...(fieldTables.length ? ['namespace pos {', '', ...fieldTables, '}  // namespace pos', ''] : []),
     'namespace pos::inventory {',
     '',
     ...(tables.size ? ['namespace {', 'using gql::InputKey;', 'using gql::InputKind;', '', ...tables.values(), '}  // namespace', ''] : []),

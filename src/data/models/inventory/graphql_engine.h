@@ -1,6 +1,7 @@
 #pragma once
-// The bodies of the field engine (see graphql_record.h): reading, writing, equality and hash of
-// the inventory result records, for the records' .cpp files and the input objects.
+// The bodies of the field engine (see graphql_record.h): reading, equality and hash of the
+// inventory result records (their writer is the codec's, codec/json_reader.h), for the records'
+// .cpp files and the input objects.
 #include "common/core/codec.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_record.h"
@@ -115,32 +116,8 @@ R readRecord(const json::OJson& object) {
                 }(),
                 ...);
         },
-        R::fields());
+        codec::Fields<R>::list);
     return record;
-}
-
-template <class V>
-json::OJson writeValue(const V& v) {
-    if constexpr (std::is_same_v<V, QString>) {
-        return json::OJson(v.toStdString());
-    } else if constexpr (std::is_same_v<V, qint64> || std::is_same_v<V, double> || std::is_same_v<V, bool>) {
-        return json::OJson(v);
-    } else if constexpr (std::is_same_v<V, DateTime>) {
-        return json::OJson(v.toIso().toStdString());
-    } else if constexpr (std::is_same_v<V, json::OJson>) {
-        return v;
-    } else if constexpr (IsOptional<V>::value) {
-        return v ? writeValue(*v) : json::OJson(nullptr);
-    } else if constexpr (IsList<V>::value) {
-        json::OJson out = json::OJson::array();
-        for (const auto& e : v) out.push_back(writeValue(e));
-        return out;
-    } else {
-        static_assert(ResultRecord<V>, "not a value kind of the inventory records");
-        json::OJson out = json::OJson::object();
-        std::apply([&](const auto&... f) { (out.emplace(std::string(f.key), writeValue(v.*(f.member))), ...); }, V::fields());
-        return out;
-    }
 }
 
 template <class V>
@@ -154,7 +131,7 @@ bool equalValue(const V& a, const V& b) {
         return true;
     } else if constexpr (ResultRecord<V>) {
         if (&a == &b) return true;
-        return std::apply([&](const auto&... f) { return (equalValue(a.*(f.member), b.*(f.member)) && ...); }, V::fields());
+        return std::apply([&](const auto&... f) { return (equalValue(a.*(f.member), b.*(f.member)) && ...); }, codec::Fields<V>::list);
     } else {
         // Texts, numbers (a not-a-number equals nothing), booleans, date-times (instant and UTC
         // flag), JSON objects.
@@ -178,7 +155,7 @@ std::size_t hashValue(const V& v) {
         return h;
     } else if constexpr (ResultRecord<V>) {
         std::size_t h = 0;
-        std::apply([&](const auto&... f) { ((h = combineHash(h, hashValue(v.*(f.member)))), ...); }, V::fields());
+        std::apply([&](const auto&... f) { ((h = combineHash(h, hashValue(v.*(f.member)))), ...); }, codec::Fields<V>::list);
         return h;
     } else {
         return std::hash<V>{}(v);

@@ -3,8 +3,139 @@
 // build the target inventory_operations_update.
 #include "data/models/inventory/generated/audit_operations.h"
 
+#include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+
+namespace pos {
+
+template <>
+struct codec::Fields<inventory::Query$GetAudits$getAudits$data$warehouse> {
+    using R = inventory::Query$GetAudits$getAudits$data$warehouse;
+    static constexpr std::string_view name = "Query$GetAudits$getAudits$data$warehouse";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::deletedAt, "deletedAt"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetAudits$getAudits$data$inventoryAuditItems> {
+    using R = inventory::Query$GetAudits$getAudits$data$inventoryAuditItems;
+    static constexpr std::string_view name = "Query$GetAudits$getAudits$data$inventoryAuditItems";
+    static constexpr auto list = std::tuple{codec::field(&R::differenceQty, "differenceQty"),
+                                            codec::field(&R::active, "active"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetAudits$getAudits$data> {
+    using R = inventory::Query$GetAudits$getAudits$data;
+    static constexpr std::string_view name = "Query$GetAudits$getAudits$data";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::warehouseId, "warehouseId"),
+                                            codec::field(&R::status, "status"),
+                                            codec::field(&R::balanceDate, "balanceDate"),
+                                            codec::field(&R::createdAt, "createdAt"),
+                                            codec::field(&R::warehouse, "warehouse"),
+                                            codec::field(&R::inventoryAuditItems, "inventoryAuditItems"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetAudits$getAudits> {
+    using R = inventory::Query$GetAudits$getAudits;
+    static constexpr std::string_view name = "Query$GetAudits$getAudits";
+    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
+                                            codec::field(&R::total, "total"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetAudits> {
+    using R = inventory::Query$GetAudits;
+    static constexpr std::string_view name = "Query$GetAudits";
+    static constexpr auto list = std::tuple{codec::field(&R::getAudits, "getAudits"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems> {
+    using R = inventory::Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems;
+    static constexpr std::string_view name = "Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems";
+    static constexpr auto list = std::tuple{codec::field(&R::ingredientId, "ingredientId"),
+                                            codec::field(&R::inStockQty, "inStockQty"),
+                                            codec::field(&R::actualQty, "actualQty"),
+                                            codec::field(&R::differenceQty, "differenceQty"),
+                                            codec::field(&R::measureUnitCode, "measureUnitCode"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetInventoryAudit$getInventoryAudit$warehouse> {
+    using R = inventory::Query$GetInventoryAudit$getInventoryAudit$warehouse;
+    static constexpr std::string_view name = "Query$GetInventoryAudit$getInventoryAudit$warehouse";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::deletedAt, "deletedAt"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetInventoryAudit$getInventoryAudit> {
+    using R = inventory::Query$GetInventoryAudit$getInventoryAudit;
+    static constexpr std::string_view name = "Query$GetInventoryAudit$getInventoryAudit";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::warehouseId, "warehouseId"),
+                                            codec::field(&R::inventoryAuditItems, "inventoryAuditItems"),
+                                            codec::field(&R::status, "status"),
+                                            codec::field(&R::balanceDate, "balanceDate"),
+                                            codec::field(&R::createdAt, "createdAt"),
+                                            codec::field(&R::warehouse, "warehouse"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetInventoryAudit> {
+    using R = inventory::Query$GetInventoryAudit;
+    static constexpr std::string_view name = "Query$GetInventoryAudit";
+    static constexpr auto list = std::tuple{codec::field(&R::getInventoryAudit, "getInventoryAudit"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$CreateInventoryAudit> {
+    using R = inventory::Mutation$CreateInventoryAudit;
+    static constexpr std::string_view name = "Mutation$CreateInventoryAudit";
+    static constexpr auto list = std::tuple{codec::field(&R::createInventoryAudit, "createInventoryAudit"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$UpdateInventoryAudit> {
+    using R = inventory::Mutation$UpdateInventoryAudit;
+    static constexpr std::string_view name = "Mutation$UpdateInventoryAudit";
+    static constexpr auto list = std::tuple{codec::field(&R::updateInventoryAudit, "updateInventoryAudit"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$DeleteInventoryAudit> {
+    using R = inventory::Mutation$DeleteInventoryAudit;
+    static constexpr std::string_view name = "Mutation$DeleteInventoryAudit";
+    static constexpr auto list = std::tuple{codec::field(&R::deleteInventoryAudit, "deleteInventoryAudit"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$UpdateBalanceAudit> {
+    using R = inventory::Mutation$UpdateBalanceAudit;
+    static constexpr std::string_view name = "Mutation$UpdateBalanceAudit";
+    static constexpr auto list = std::tuple{codec::field(&R::updateBalanceAudit, "updateBalanceAudit"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+}  // namespace pos
 
 namespace pos::inventory {
 
@@ -194,27 +325,27 @@ void read$Rows$Query$GetInventoryAudit(const ::pos::json::OJson& o, Rows$Query$G
 }  // namespace
 
 Query$GetAudits$getAudits$data$warehouse Query$GetAudits$getAudits$data$warehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data$warehouse>(object); }
-::pos::json::OJson Query$GetAudits$getAudits$data$warehouse::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetAudits$getAudits$data$warehouse::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetAudits$getAudits$data$warehouse::operator==(const Query$GetAudits$getAudits$data$warehouse& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetAudits$getAudits$data$warehouse::hash() const { return gql::hashValue(*this); }
 
 Query$GetAudits$getAudits$data$inventoryAuditItems Query$GetAudits$getAudits$data$inventoryAuditItems::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data$inventoryAuditItems>(object); }
-::pos::json::OJson Query$GetAudits$getAudits$data$inventoryAuditItems::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetAudits$getAudits$data$inventoryAuditItems::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetAudits$getAudits$data$inventoryAuditItems::operator==(const Query$GetAudits$getAudits$data$inventoryAuditItems& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetAudits$getAudits$data$inventoryAuditItems::hash() const { return gql::hashValue(*this); }
 
 Query$GetAudits$getAudits$data Query$GetAudits$getAudits$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data>(object); }
-::pos::json::OJson Query$GetAudits$getAudits$data::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetAudits$getAudits$data::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetAudits$getAudits$data::operator==(const Query$GetAudits$getAudits$data& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetAudits$getAudits$data::hash() const { return gql::hashValue(*this); }
 
 Query$GetAudits$getAudits Query$GetAudits$getAudits::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits>(object); }
-::pos::json::OJson Query$GetAudits$getAudits::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetAudits$getAudits::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetAudits$getAudits::operator==(const Query$GetAudits$getAudits& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetAudits$getAudits::hash() const { return gql::hashValue(*this); }
 
 Query$GetAudits Query$GetAudits::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits>(object); }
-::pos::json::OJson Query$GetAudits::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetAudits::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetAudits::operator==(const Query$GetAudits& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetAudits::hash() const { return gql::hashValue(*this); }
 
@@ -278,22 +409,22 @@ QCoro::Task<gql::Result<Rows$Query$GetAudits>> query$GetAudits(gql::Client& clie
 }
 
 Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems>(object); }
-::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::operator==(const Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::hash() const { return gql::hashValue(*this); }
 
 Query$GetInventoryAudit$getInventoryAudit$warehouse Query$GetInventoryAudit$getInventoryAudit$warehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit$warehouse>(object); }
-::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit$warehouse::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit$warehouse::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetInventoryAudit$getInventoryAudit$warehouse::operator==(const Query$GetInventoryAudit$getInventoryAudit$warehouse& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetInventoryAudit$getInventoryAudit$warehouse::hash() const { return gql::hashValue(*this); }
 
 Query$GetInventoryAudit$getInventoryAudit Query$GetInventoryAudit$getInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit>(object); }
-::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetInventoryAudit$getInventoryAudit::operator==(const Query$GetInventoryAudit$getInventoryAudit& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetInventoryAudit$getInventoryAudit::hash() const { return gql::hashValue(*this); }
 
 Query$GetInventoryAudit Query$GetInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit>(object); }
-::pos::json::OJson Query$GetInventoryAudit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetInventoryAudit::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetInventoryAudit::operator==(const Query$GetInventoryAudit& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetInventoryAudit::hash() const { return gql::hashValue(*this); }
 
@@ -351,7 +482,7 @@ QCoro::Task<gql::Result<Rows$Query$GetInventoryAudit>> query$GetInventoryAudit(g
 }
 
 Mutation$CreateInventoryAudit Mutation$CreateInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateInventoryAudit>(object); }
-::pos::json::OJson Mutation$CreateInventoryAudit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$CreateInventoryAudit::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$CreateInventoryAudit::operator==(const Mutation$CreateInventoryAudit& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$CreateInventoryAudit::hash() const { return gql::hashValue(*this); }
 
@@ -390,7 +521,7 @@ QCoro::Task<gql::Result<Mutation$CreateInventoryAudit>> mutate$CreateInventoryAu
 }
 
 Mutation$UpdateInventoryAudit Mutation$UpdateInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateInventoryAudit>(object); }
-::pos::json::OJson Mutation$UpdateInventoryAudit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$UpdateInventoryAudit::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$UpdateInventoryAudit::operator==(const Mutation$UpdateInventoryAudit& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$UpdateInventoryAudit::hash() const { return gql::hashValue(*this); }
 
@@ -422,7 +553,7 @@ QCoro::Task<gql::Result<Mutation$UpdateInventoryAudit>> mutate$UpdateInventoryAu
 }
 
 Mutation$DeleteInventoryAudit Mutation$DeleteInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteInventoryAudit>(object); }
-::pos::json::OJson Mutation$DeleteInventoryAudit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$DeleteInventoryAudit::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$DeleteInventoryAudit::operator==(const Mutation$DeleteInventoryAudit& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$DeleteInventoryAudit::hash() const { return gql::hashValue(*this); }
 
@@ -446,7 +577,7 @@ QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAu
 }
 
 Mutation$UpdateBalanceAudit Mutation$UpdateBalanceAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateBalanceAudit>(object); }
-::pos::json::OJson Mutation$UpdateBalanceAudit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$UpdateBalanceAudit::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$UpdateBalanceAudit::operator==(const Mutation$UpdateBalanceAudit& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$UpdateBalanceAudit::hash() const { return gql::hashValue(*this); }
 

@@ -9,20 +9,12 @@
 
 namespace pos::inventory {
 
-using gql::field;
-
 // ---- GetAudits -------------------------------------------------------------------------------
 
 struct Query$GetAudits$getAudits$data$warehouse {
     QString name;
     std::optional<DateTime> deletedAt;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetAudits$getAudits$data$warehouse;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::deletedAt, "deletedAt"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetAudits$getAudits$data$warehouse fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetAudits$getAudits$data$warehouse& other) const;
@@ -33,12 +25,6 @@ struct Query$GetAudits$getAudits$data$inventoryAuditItems {
     double differenceQty = 0;
     std::optional<bool> active;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetAudits$getAudits$data$inventoryAuditItems;
-        return std::tuple{field(&R::differenceQty, "differenceQty"),
-                          field(&R::active, "active"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetAudits$getAudits$data$inventoryAuditItems fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetAudits$getAudits$data$inventoryAuditItems& other) const;
@@ -55,18 +41,6 @@ struct Query$GetAudits$getAudits$data {
     std::optional<Query$GetAudits$getAudits$data$warehouse> warehouse;
     std::optional<std::vector<Query$GetAudits$getAudits$data$inventoryAuditItems>> inventoryAuditItems;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetAudits$getAudits$data;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::warehouseId, "warehouseId"),
-                          field(&R::status, "status"),
-                          field(&R::balanceDate, "balanceDate"),
-                          field(&R::createdAt, "createdAt"),
-                          field(&R::warehouse, "warehouse"),
-                          field(&R::inventoryAuditItems, "inventoryAuditItems"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetAudits$getAudits$data fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetAudits$getAudits$data& other) const;
@@ -77,12 +51,6 @@ struct Query$GetAudits$getAudits {
     std::vector<Query$GetAudits$getAudits$data> data;
     qint64 total = 0;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetAudits$getAudits;
-        return std::tuple{field(&R::data, "data"),
-                          field(&R::total, "total"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetAudits$getAudits fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetAudits$getAudits& other) const;
@@ -92,11 +60,6 @@ struct Query$GetAudits$getAudits {
 struct Query$GetAudits {
     Query$GetAudits$getAudits getAudits;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetAudits;
-        return std::tuple{field(&R::getAudits, "getAudits"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetAudits fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetAudits& other) const;
@@ -161,15 +124,6 @@ struct Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems {
     double differenceQty = 0;
     QString measureUnitCode;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems;
-        return std::tuple{field(&R::ingredientId, "ingredientId"),
-                          field(&R::inStockQty, "inStockQty"),
-                          field(&R::actualQty, "actualQty"),
-                          field(&R::differenceQty, "differenceQty"),
-                          field(&R::measureUnitCode, "measureUnitCode"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems& other) const;
@@ -180,12 +134,6 @@ struct Query$GetInventoryAudit$getInventoryAudit$warehouse {
     QString name;
     std::optional<DateTime> deletedAt;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetInventoryAudit$getInventoryAudit$warehouse;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::deletedAt, "deletedAt"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetInventoryAudit$getInventoryAudit$warehouse fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetInventoryAudit$getInventoryAudit$warehouse& other) const;
@@ -202,18 +150,6 @@ struct Query$GetInventoryAudit$getInventoryAudit {
     DateTime createdAt;
     std::optional<Query$GetInventoryAudit$getInventoryAudit$warehouse> warehouse;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetInventoryAudit$getInventoryAudit;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::warehouseId, "warehouseId"),
-                          field(&R::inventoryAuditItems, "inventoryAuditItems"),
-                          field(&R::status, "status"),
-                          field(&R::balanceDate, "balanceDate"),
-                          field(&R::createdAt, "createdAt"),
-                          field(&R::warehouse, "warehouse"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetInventoryAudit$getInventoryAudit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetInventoryAudit$getInventoryAudit& other) const;
@@ -223,11 +159,6 @@ struct Query$GetInventoryAudit$getInventoryAudit {
 struct Query$GetInventoryAudit {
     Query$GetInventoryAudit$getInventoryAudit getInventoryAudit;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetInventoryAudit;
-        return std::tuple{field(&R::getInventoryAudit, "getInventoryAudit"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetInventoryAudit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetInventoryAudit& other) const;
@@ -272,11 +203,6 @@ QCoro::Task<gql::Result<Rows$Query$GetInventoryAudit>> query$GetInventoryAudit(g
 struct Mutation$CreateInventoryAudit {
     bool createInventoryAudit = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$CreateInventoryAudit;
-        return std::tuple{field(&R::createInventoryAudit, "createInventoryAudit"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$CreateInventoryAudit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$CreateInventoryAudit& other) const;
@@ -348,11 +274,6 @@ QCoro::Task<gql::Result<Mutation$CreateInventoryAudit>> mutate$CreateInventoryAu
 struct Mutation$UpdateInventoryAudit {
     bool updateInventoryAudit = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$UpdateInventoryAudit;
-        return std::tuple{field(&R::updateInventoryAudit, "updateInventoryAudit"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$UpdateInventoryAudit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$UpdateInventoryAudit& other) const;
@@ -405,11 +326,6 @@ QCoro::Task<gql::Result<Mutation$UpdateInventoryAudit>> mutate$UpdateInventoryAu
 struct Mutation$DeleteInventoryAudit {
     bool deleteInventoryAudit = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$DeleteInventoryAudit;
-        return std::tuple{field(&R::deleteInventoryAudit, "deleteInventoryAudit"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$DeleteInventoryAudit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$DeleteInventoryAudit& other) const;
@@ -441,11 +357,6 @@ QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAu
 struct Mutation$UpdateBalanceAudit {
     bool updateBalanceAudit = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$UpdateBalanceAudit;
-        return std::tuple{field(&R::updateBalanceAudit, "updateBalanceAudit"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$UpdateBalanceAudit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$UpdateBalanceAudit& other) const;

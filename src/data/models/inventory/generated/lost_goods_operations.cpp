@@ -3,8 +3,112 @@
 // build the target inventory_operations_update.
 #include "data/models/inventory/generated/lost_goods_operations.h"
 
+#include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+
+namespace pos {
+
+template <>
+struct codec::Fields<inventory::Query$GetLostReports$getLostReports$data$warehouse> {
+    using R = inventory::Query$GetLostReports$getLostReports$data$warehouse;
+    static constexpr std::string_view name = "Query$GetLostReports$getLostReports$data$warehouse";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::deletedAt, "deletedAt"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetLostReports$getLostReports$data$ingredient> {
+    using R = inventory::Query$GetLostReports$getLostReports$data$ingredient;
+    static constexpr std::string_view name = "Query$GetLostReports$getLostReports$data$ingredient";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::active, "active"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetLostReports$getLostReports$data$unit> {
+    using R = inventory::Query$GetLostReports$getLostReports$data$unit;
+    static constexpr std::string_view name = "Query$GetLostReports$getLostReports$data$unit";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetLostReports$getLostReports$data> {
+    using R = inventory::Query$GetLostReports$getLostReports$data;
+    static constexpr std::string_view name = "Query$GetLostReports$getLostReports$data";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::ingredientId, "ingredientId"),
+                                            codec::field(&R::warehouseId, "warehouseId"),
+                                            codec::field(&R::qtyLost, "qtyLost"),
+                                            codec::field(&R::createdByName, "createdByName"),
+                                            codec::field(&R::measureUnitCode, "measureUnitCode"),
+                                            codec::field(&R::ratio, "ratio"),
+                                            codec::field(&R::createdAt, "createdAt"),
+                                            codec::field(&R::warehouse, "warehouse"),
+                                            codec::field(&R::ingredient, "ingredient"),
+                                            codec::field(&R::unit, "unit"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetLostReports$getLostReports> {
+    using R = inventory::Query$GetLostReports$getLostReports;
+    static constexpr std::string_view name = "Query$GetLostReports$getLostReports";
+    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
+                                            codec::field(&R::total, "total"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetLostReports> {
+    using R = inventory::Query$GetLostReports;
+    static constexpr std::string_view name = "Query$GetLostReports";
+    static constexpr auto list = std::tuple{codec::field(&R::getLostReports, "getLostReports"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$CreateLostReport> {
+    using R = inventory::Mutation$CreateLostReport;
+    static constexpr std::string_view name = "Mutation$CreateLostReport";
+    static constexpr auto list = std::tuple{codec::field(&R::createLostReport, "createLostReport"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetTransactionByLostId$getTransactionByLostId$ingredients> {
+    using R = inventory::Query$GetTransactionByLostId$getTransactionByLostId$ingredients;
+    static constexpr std::string_view name = "Query$GetTransactionByLostId$getTransactionByLostId$ingredients";
+    static constexpr auto list = std::tuple{codec::field(&R::requestQuantity, "requestQuantity"),
+                                            codec::field(&R::ingredientName, "ingredientName"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetTransactionByLostId$getTransactionByLostId> {
+    using R = inventory::Query$GetTransactionByLostId$getTransactionByLostId;
+    static constexpr std::string_view name = "Query$GetTransactionByLostId$getTransactionByLostId";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::code, "code"),
+                                            codec::field(&R::createdAt, "createdAt"),
+                                            codec::field(&R::transactionType, "transactionType"),
+                                            codec::field(&R::ingredients, "ingredients"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetTransactionByLostId> {
+    using R = inventory::Query$GetTransactionByLostId;
+    static constexpr std::string_view name = "Query$GetTransactionByLostId";
+    static constexpr auto list = std::tuple{codec::field(&R::getTransactionByLostId, "getTransactionByLostId"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+}  // namespace pos
 
 namespace pos::inventory {
 
@@ -182,32 +286,32 @@ void read$Rows$Query$GetTransactionByLostId(const ::pos::json::OJson& o, Rows$Qu
 }  // namespace
 
 Query$GetLostReports$getLostReports$data$warehouse Query$GetLostReports$getLostReports$data$warehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports$data$warehouse>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports$data$warehouse::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetLostReports$getLostReports$data$warehouse::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetLostReports$getLostReports$data$warehouse::operator==(const Query$GetLostReports$getLostReports$data$warehouse& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetLostReports$getLostReports$data$warehouse::hash() const { return gql::hashValue(*this); }
 
 Query$GetLostReports$getLostReports$data$ingredient Query$GetLostReports$getLostReports$data$ingredient::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports$data$ingredient>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports$data$ingredient::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetLostReports$getLostReports$data$ingredient::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetLostReports$getLostReports$data$ingredient::operator==(const Query$GetLostReports$getLostReports$data$ingredient& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetLostReports$getLostReports$data$ingredient::hash() const { return gql::hashValue(*this); }
 
 Query$GetLostReports$getLostReports$data$unit Query$GetLostReports$getLostReports$data$unit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports$data$unit>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports$data$unit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetLostReports$getLostReports$data$unit::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetLostReports$getLostReports$data$unit::operator==(const Query$GetLostReports$getLostReports$data$unit& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetLostReports$getLostReports$data$unit::hash() const { return gql::hashValue(*this); }
 
 Query$GetLostReports$getLostReports$data Query$GetLostReports$getLostReports$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports$data>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports$data::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetLostReports$getLostReports$data::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetLostReports$getLostReports$data::operator==(const Query$GetLostReports$getLostReports$data& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetLostReports$getLostReports$data::hash() const { return gql::hashValue(*this); }
 
 Query$GetLostReports$getLostReports Query$GetLostReports$getLostReports::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetLostReports$getLostReports::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetLostReports$getLostReports::operator==(const Query$GetLostReports$getLostReports& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetLostReports$getLostReports::hash() const { return gql::hashValue(*this); }
 
 Query$GetLostReports Query$GetLostReports::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports>(object); }
-::pos::json::OJson Query$GetLostReports::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetLostReports::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetLostReports::operator==(const Query$GetLostReports& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetLostReports::hash() const { return gql::hashValue(*this); }
 
@@ -278,7 +382,7 @@ QCoro::Task<gql::Result<Rows$Query$GetLostReports>> query$GetLostReports(gql::Cl
 }
 
 Mutation$CreateLostReport Mutation$CreateLostReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateLostReport>(object); }
-::pos::json::OJson Mutation$CreateLostReport::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$CreateLostReport::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$CreateLostReport::operator==(const Mutation$CreateLostReport& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$CreateLostReport::hash() const { return gql::hashValue(*this); }
 
@@ -311,17 +415,17 @@ QCoro::Task<gql::Result<Mutation$CreateLostReport>> mutate$CreateLostReport(gql:
 }
 
 Query$GetTransactionByLostId$getTransactionByLostId$ingredients Query$GetTransactionByLostId$getTransactionByLostId$ingredients::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactionByLostId$getTransactionByLostId$ingredients>(object); }
-::pos::json::OJson Query$GetTransactionByLostId$getTransactionByLostId$ingredients::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetTransactionByLostId$getTransactionByLostId$ingredients::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetTransactionByLostId$getTransactionByLostId$ingredients::operator==(const Query$GetTransactionByLostId$getTransactionByLostId$ingredients& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetTransactionByLostId$getTransactionByLostId$ingredients::hash() const { return gql::hashValue(*this); }
 
 Query$GetTransactionByLostId$getTransactionByLostId Query$GetTransactionByLostId$getTransactionByLostId::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactionByLostId$getTransactionByLostId>(object); }
-::pos::json::OJson Query$GetTransactionByLostId$getTransactionByLostId::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetTransactionByLostId$getTransactionByLostId::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetTransactionByLostId$getTransactionByLostId::operator==(const Query$GetTransactionByLostId$getTransactionByLostId& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetTransactionByLostId$getTransactionByLostId::hash() const { return gql::hashValue(*this); }
 
 Query$GetTransactionByLostId Query$GetTransactionByLostId::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactionByLostId>(object); }
-::pos::json::OJson Query$GetTransactionByLostId::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetTransactionByLostId::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetTransactionByLostId::operator==(const Query$GetTransactionByLostId& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetTransactionByLostId::hash() const { return gql::hashValue(*this); }
 

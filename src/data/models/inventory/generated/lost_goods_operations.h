@@ -11,20 +11,12 @@
 
 namespace pos::inventory {
 
-using gql::field;
-
 // ---- GetLostReports --------------------------------------------------------------------------
 
 struct Query$GetLostReports$getLostReports$data$warehouse {
     QString name;
     std::optional<DateTime> deletedAt;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetLostReports$getLostReports$data$warehouse;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::deletedAt, "deletedAt"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetLostReports$getLostReports$data$warehouse fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetLostReports$getLostReports$data$warehouse& other) const;
@@ -36,13 +28,6 @@ struct Query$GetLostReports$getLostReports$data$ingredient {
     QString name;
     std::optional<bool> active;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetLostReports$getLostReports$data$ingredient;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::active, "active"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetLostReports$getLostReports$data$ingredient fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetLostReports$getLostReports$data$ingredient& other) const;
@@ -52,11 +37,6 @@ struct Query$GetLostReports$getLostReports$data$ingredient {
 struct Query$GetLostReports$getLostReports$data$unit {
     QString name;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetLostReports$getLostReports$data$unit;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetLostReports$getLostReports$data$unit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetLostReports$getLostReports$data$unit& other) const;
@@ -76,21 +56,6 @@ struct Query$GetLostReports$getLostReports$data {
     std::optional<Query$GetLostReports$getLostReports$data$ingredient> ingredient;
     std::optional<Query$GetLostReports$getLostReports$data$unit> unit;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetLostReports$getLostReports$data;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::ingredientId, "ingredientId"),
-                          field(&R::warehouseId, "warehouseId"),
-                          field(&R::qtyLost, "qtyLost"),
-                          field(&R::createdByName, "createdByName"),
-                          field(&R::measureUnitCode, "measureUnitCode"),
-                          field(&R::ratio, "ratio"),
-                          field(&R::createdAt, "createdAt"),
-                          field(&R::warehouse, "warehouse"),
-                          field(&R::ingredient, "ingredient"),
-                          field(&R::unit, "unit"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetLostReports$getLostReports$data fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetLostReports$getLostReports$data& other) const;
@@ -101,12 +66,6 @@ struct Query$GetLostReports$getLostReports {
     std::vector<Query$GetLostReports$getLostReports$data> data;
     qint64 total = 0;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetLostReports$getLostReports;
-        return std::tuple{field(&R::data, "data"),
-                          field(&R::total, "total"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetLostReports$getLostReports fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetLostReports$getLostReports& other) const;
@@ -116,11 +75,6 @@ struct Query$GetLostReports$getLostReports {
 struct Query$GetLostReports {
     Query$GetLostReports$getLostReports getLostReports;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetLostReports;
-        return std::tuple{field(&R::getLostReports, "getLostReports"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetLostReports fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetLostReports& other) const;
@@ -185,11 +139,6 @@ QCoro::Task<gql::Result<Rows$Query$GetLostReports>> query$GetLostReports(gql::Cl
 struct Mutation$CreateLostReport {
     bool createLostReport = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$CreateLostReport;
-        return std::tuple{field(&R::createLostReport, "createLostReport"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$CreateLostReport fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$CreateLostReport& other) const;
@@ -245,12 +194,6 @@ struct Query$GetTransactionByLostId$getTransactionByLostId$ingredients {
     double requestQuantity = 0;
     std::optional<QString> ingredientName;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetTransactionByLostId$getTransactionByLostId$ingredients;
-        return std::tuple{field(&R::requestQuantity, "requestQuantity"),
-                          field(&R::ingredientName, "ingredientName"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetTransactionByLostId$getTransactionByLostId$ingredients fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetTransactionByLostId$getTransactionByLostId$ingredients& other) const;
@@ -264,15 +207,6 @@ struct Query$GetTransactionByLostId$getTransactionByLostId {
     QString transactionType;
     std::vector<Query$GetTransactionByLostId$getTransactionByLostId$ingredients> ingredients;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetTransactionByLostId$getTransactionByLostId;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::code, "code"),
-                          field(&R::createdAt, "createdAt"),
-                          field(&R::transactionType, "transactionType"),
-                          field(&R::ingredients, "ingredients"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetTransactionByLostId$getTransactionByLostId fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetTransactionByLostId$getTransactionByLostId& other) const;
@@ -282,11 +216,6 @@ struct Query$GetTransactionByLostId$getTransactionByLostId {
 struct Query$GetTransactionByLostId {
     std::vector<Query$GetTransactionByLostId$getTransactionByLostId> getTransactionByLostId;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetTransactionByLostId;
-        return std::tuple{field(&R::getTransactionByLostId, "getTransactionByLostId"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetTransactionByLostId fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetTransactionByLostId& other) const;

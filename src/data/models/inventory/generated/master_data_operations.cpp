@@ -3,8 +3,547 @@
 // build the target inventory_operations_update.
 #include "data/models/inventory/generated/master_data_operations.h"
 
+#include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+
+namespace pos {
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehouses$getAllWarehouses$location$country> {
+    using R = inventory::Query$GetWarehouses$getAllWarehouses$location$country;
+    static constexpr std::string_view name = "Query$GetWarehouses$getAllWarehouses$location$country";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehouses$getAllWarehouses$location$state> {
+    using R = inventory::Query$GetWarehouses$getAllWarehouses$location$state;
+    static constexpr std::string_view name = "Query$GetWarehouses$getAllWarehouses$location$state";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehouses$getAllWarehouses$location$city> {
+    using R = inventory::Query$GetWarehouses$getAllWarehouses$location$city;
+    static constexpr std::string_view name = "Query$GetWarehouses$getAllWarehouses$location$city";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehouses$getAllWarehouses$location$district> {
+    using R = inventory::Query$GetWarehouses$getAllWarehouses$location$district;
+    static constexpr std::string_view name = "Query$GetWarehouses$getAllWarehouses$location$district";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehouses$getAllWarehouses$location$ward> {
+    using R = inventory::Query$GetWarehouses$getAllWarehouses$location$ward;
+    static constexpr std::string_view name = "Query$GetWarehouses$getAllWarehouses$location$ward";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehouses$getAllWarehouses$location> {
+    using R = inventory::Query$GetWarehouses$getAllWarehouses$location;
+    static constexpr std::string_view name = "Query$GetWarehouses$getAllWarehouses$location";
+    static constexpr auto list = std::tuple{codec::field(&R::country, "country"),
+                                            codec::field(&R::state, "state"),
+                                            codec::field(&R::city, "city"),
+                                            codec::field(&R::district, "district"),
+                                            codec::field(&R::ward, "ward"),
+                                            codec::field(&R::address, "address"),
+                                            codec::field(&R::postalCode, "postalCode"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehouses$getAllWarehouses> {
+    using R = inventory::Query$GetWarehouses$getAllWarehouses;
+    static constexpr std::string_view name = "Query$GetWarehouses$getAllWarehouses";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::code, "code"),
+                                            codec::field(&R::phoneNumber, "phoneNumber"),
+                                            codec::field(&R::deletedAt, "deletedAt"),
+                                            codec::field(&R::location, "location"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehouses> {
+    using R = inventory::Query$GetWarehouses;
+    static constexpr std::string_view name = "Query$GetWarehouses";
+    static constexpr auto list = std::tuple{codec::field(&R::getAllWarehouses, "getAllWarehouses"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetVendors$getAllVendors$location$country> {
+    using R = inventory::Query$GetVendors$getAllVendors$location$country;
+    static constexpr std::string_view name = "Query$GetVendors$getAllVendors$location$country";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetVendors$getAllVendors$location$state> {
+    using R = inventory::Query$GetVendors$getAllVendors$location$state;
+    static constexpr std::string_view name = "Query$GetVendors$getAllVendors$location$state";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetVendors$getAllVendors$location$city> {
+    using R = inventory::Query$GetVendors$getAllVendors$location$city;
+    static constexpr std::string_view name = "Query$GetVendors$getAllVendors$location$city";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetVendors$getAllVendors$location$district> {
+    using R = inventory::Query$GetVendors$getAllVendors$location$district;
+    static constexpr std::string_view name = "Query$GetVendors$getAllVendors$location$district";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetVendors$getAllVendors$location$ward> {
+    using R = inventory::Query$GetVendors$getAllVendors$location$ward;
+    static constexpr std::string_view name = "Query$GetVendors$getAllVendors$location$ward";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetVendors$getAllVendors$location> {
+    using R = inventory::Query$GetVendors$getAllVendors$location;
+    static constexpr std::string_view name = "Query$GetVendors$getAllVendors$location";
+    static constexpr auto list = std::tuple{codec::field(&R::country, "country"),
+                                            codec::field(&R::state, "state"),
+                                            codec::field(&R::city, "city"),
+                                            codec::field(&R::district, "district"),
+                                            codec::field(&R::ward, "ward"),
+                                            codec::field(&R::address, "address"),
+                                            codec::field(&R::postalCode, "postalCode"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetVendors$getAllVendors> {
+    using R = inventory::Query$GetVendors$getAllVendors;
+    static constexpr std::string_view name = "Query$GetVendors$getAllVendors";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::code, "code"),
+                                            codec::field(&R::phoneNumber, "phoneNumber"),
+                                            codec::field(&R::deletedAt, "deletedAt"),
+                                            codec::field(&R::location, "location"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetVendors> {
+    using R = inventory::Query$GetVendors;
+    static constexpr std::string_view name = "Query$GetVendors";
+    static constexpr auto list = std::tuple{codec::field(&R::getAllVendors, "getAllVendors"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetUnits$getAllUnit> {
+    using R = inventory::Query$GetUnits$getAllUnit;
+    static constexpr std::string_view name = "Query$GetUnits$getAllUnit";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::code, "code"),
+                                            codec::field(&R::type, "type"),
+                                            codec::field(&R::canDelete, "canDelete"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetUnits> {
+    using R = inventory::Query$GetUnits;
+    static constexpr std::string_view name = "Query$GetUnits";
+    static constexpr auto list = std::tuple{codec::field(&R::getAllUnit, "getAllUnit"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehousesPaginated$getWarehouses$data$location$country> {
+    using R = inventory::Query$GetWarehousesPaginated$getWarehouses$data$location$country;
+    static constexpr std::string_view name = "Query$GetWarehousesPaginated$getWarehouses$data$location$country";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehousesPaginated$getWarehouses$data$location$state> {
+    using R = inventory::Query$GetWarehousesPaginated$getWarehouses$data$location$state;
+    static constexpr std::string_view name = "Query$GetWarehousesPaginated$getWarehouses$data$location$state";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehousesPaginated$getWarehouses$data$location$city> {
+    using R = inventory::Query$GetWarehousesPaginated$getWarehouses$data$location$city;
+    static constexpr std::string_view name = "Query$GetWarehousesPaginated$getWarehouses$data$location$city";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehousesPaginated$getWarehouses$data$location$district> {
+    using R = inventory::Query$GetWarehousesPaginated$getWarehouses$data$location$district;
+    static constexpr std::string_view name = "Query$GetWarehousesPaginated$getWarehouses$data$location$district";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehousesPaginated$getWarehouses$data$location$ward> {
+    using R = inventory::Query$GetWarehousesPaginated$getWarehouses$data$location$ward;
+    static constexpr std::string_view name = "Query$GetWarehousesPaginated$getWarehouses$data$location$ward";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::value, "value"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehousesPaginated$getWarehouses$data$location> {
+    using R = inventory::Query$GetWarehousesPaginated$getWarehouses$data$location;
+    static constexpr std::string_view name = "Query$GetWarehousesPaginated$getWarehouses$data$location";
+    static constexpr auto list = std::tuple{codec::field(&R::country, "country"),
+                                            codec::field(&R::state, "state"),
+                                            codec::field(&R::city, "city"),
+                                            codec::field(&R::district, "district"),
+                                            codec::field(&R::ward, "ward"),
+                                            codec::field(&R::address, "address"),
+                                            codec::field(&R::postalCode, "postalCode"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehousesPaginated$getWarehouses$data> {
+    using R = inventory::Query$GetWarehousesPaginated$getWarehouses$data;
+    static constexpr std::string_view name = "Query$GetWarehousesPaginated$getWarehouses$data";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::code, "code"),
+                                            codec::field(&R::phoneNumber, "phoneNumber"),
+                                            codec::field(&R::type, "type"),
+                                            codec::field(&R::status, "status"),
+                                            codec::field(&R::location, "location"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehousesPaginated$getWarehouses> {
+    using R = inventory::Query$GetWarehousesPaginated$getWarehouses;
+    static constexpr std::string_view name = "Query$GetWarehousesPaginated$getWarehouses";
+    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
+                                            codec::field(&R::total, "total"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehousesPaginated> {
+    using R = inventory::Query$GetWarehousesPaginated;
+    static constexpr std::string_view name = "Query$GetWarehousesPaginated";
+    static constexpr auto list = std::tuple{codec::field(&R::getWarehouses, "getWarehouses"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$SyncWarehouse> {
+    using R = inventory::Query$SyncWarehouse;
+    static constexpr std::string_view name = "Query$SyncWarehouse";
+    static constexpr auto list = std::tuple{codec::field(&R::syncWarehouse, "syncWarehouse"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$CreateWarehouse> {
+    using R = inventory::Mutation$CreateWarehouse;
+    static constexpr std::string_view name = "Mutation$CreateWarehouse";
+    static constexpr auto list = std::tuple{codec::field(&R::createWarehouse, "createWarehouse"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$UpdateWarehouse> {
+    using R = inventory::Mutation$UpdateWarehouse;
+    static constexpr std::string_view name = "Mutation$UpdateWarehouse";
+    static constexpr auto list = std::tuple{codec::field(&R::updateWarehouse, "updateWarehouse"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$DeleteWarehouse> {
+    using R = inventory::Mutation$DeleteWarehouse;
+    static constexpr std::string_view name = "Mutation$DeleteWarehouse";
+    static constexpr auto list = std::tuple{codec::field(&R::deleteWarehouse, "deleteWarehouse"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetDuplicateCode$getDuplicateCode> {
+    using R = inventory::Query$GetDuplicateCode$getDuplicateCode;
+    static constexpr std::string_view name = "Query$GetDuplicateCode$getDuplicateCode";
+    static constexpr auto list = std::tuple{codec::field(&R::isDuplicate, "isDuplicate"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetDuplicateCode> {
+    using R = inventory::Query$GetDuplicateCode;
+    static constexpr std::string_view name = "Query$GetDuplicateCode";
+    static constexpr auto list = std::tuple{codec::field(&R::getDuplicateCode, "getDuplicateCode"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$CreateVendor> {
+    using R = inventory::Mutation$CreateVendor;
+    static constexpr std::string_view name = "Mutation$CreateVendor";
+    static constexpr auto list = std::tuple{codec::field(&R::createVendor, "createVendor"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$UpdateVendor> {
+    using R = inventory::Mutation$UpdateVendor;
+    static constexpr std::string_view name = "Mutation$UpdateVendor";
+    static constexpr auto list = std::tuple{codec::field(&R::updateVendor, "updateVendor"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$DeleteVendor> {
+    using R = inventory::Mutation$DeleteVendor;
+    static constexpr std::string_view name = "Mutation$DeleteVendor";
+    static constexpr auto list = std::tuple{codec::field(&R::deleteVendor, "deleteVendor"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$CreateUnit> {
+    using R = inventory::Mutation$CreateUnit;
+    static constexpr std::string_view name = "Mutation$CreateUnit";
+    static constexpr auto list = std::tuple{codec::field(&R::createUnit, "createUnit"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$UpdateUnit> {
+    using R = inventory::Mutation$UpdateUnit;
+    static constexpr std::string_view name = "Mutation$UpdateUnit";
+    static constexpr auto list = std::tuple{codec::field(&R::updateUnit, "updateUnit"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$DeleteUnit> {
+    using R = inventory::Mutation$DeleteUnit;
+    static constexpr std::string_view name = "Mutation$DeleteUnit";
+    static constexpr auto list = std::tuple{codec::field(&R::deleteUnit, "deleteUnit"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredients$getIngredients$data$purchaseMeasureUnit> {
+    using R = inventory::Query$GetIngredients$getIngredients$data$purchaseMeasureUnit;
+    static constexpr std::string_view name = "Query$GetIngredients$getIngredients$data$purchaseMeasureUnit";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::code, "code"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit> {
+    using R = inventory::Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit;
+    static constexpr std::string_view name = "Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::code, "code"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredients$getIngredients$data$recipeMeasures> {
+    using R = inventory::Query$GetIngredients$getIngredients$data$recipeMeasures;
+    static constexpr std::string_view name = "Query$GetIngredients$getIngredients$data$recipeMeasures";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::measureUnitCode, "measureUnitCode"),
+                                            codec::field(&R::ratio, "ratio"),
+                                            codec::field(&R::measureUnit, "measureUnit"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredients$getIngredients$data> {
+    using R = inventory::Query$GetIngredients$getIngredients$data;
+    static constexpr std::string_view name = "Query$GetIngredients$getIngredients$data";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::purchaseMeasureCode, "purchaseMeasureCode"),
+                                            codec::field(&R::costPerUnit, "costPerUnit"),
+                                            codec::field(&R::sku, "sku"),
+                                            codec::field(&R::warningStock, "warningStock"),
+                                            codec::field(&R::active, "active"),
+                                            codec::field(&R::canDelete, "canDelete"),
+                                            codec::field(&R::purchaseMeasureUnit, "purchaseMeasureUnit"),
+                                            codec::field(&R::recipeMeasures, "recipeMeasures"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredients$getIngredients> {
+    using R = inventory::Query$GetIngredients$getIngredients;
+    static constexpr std::string_view name = "Query$GetIngredients$getIngredients";
+    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
+                                            codec::field(&R::total, "total"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredients> {
+    using R = inventory::Query$GetIngredients;
+    static constexpr std::string_view name = "Query$GetIngredients";
+    static constexpr auto list = std::tuple{codec::field(&R::getIngredients, "getIngredients"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit> {
+    using R = inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit;
+    static constexpr std::string_view name = "Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit> {
+    using R = inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit;
+    static constexpr std::string_view name = "Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit";
+    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures> {
+    using R = inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures;
+    static constexpr std::string_view name = "Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures";
+    static constexpr auto list = std::tuple{codec::field(&R::ingredientId, "ingredientId"),
+                                            codec::field(&R::measureUnitCode, "measureUnitCode"),
+                                            codec::field(&R::ratio, "ratio"),
+                                            codec::field(&R::measureUnit, "measureUnit"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient> {
+    using R = inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient;
+    static constexpr std::string_view name = "Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::sku, "sku"),
+                                            codec::field(&R::active, "active"),
+                                            codec::field(&R::purchaseMeasureUnit, "purchaseMeasureUnit"),
+                                            codec::field(&R::recipeMeasures, "recipeMeasures"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId> {
+    using R = inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId;
+    static constexpr std::string_view name = "Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId";
+    static constexpr auto list = std::tuple{codec::field(&R::inStockQty, "inStockQty"),
+                                            codec::field(&R::lostQty, "lostQty"),
+                                            codec::field(&R::defectiveQty, "defectiveQty"),
+                                            codec::field(&R::requestedQty, "requestedQty"),
+                                            codec::field(&R::ingredient, "ingredient"),
+                                            codec::field(&R::ingredientId, "ingredientId"),
+                                            codec::field(&R::measureUnitCode, "measureUnitCode"),
+                                            codec::field(&R::ratio, "ratio"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredientQuantityByWarehouseId> {
+    using R = inventory::Query$GetIngredientQuantityByWarehouseId;
+    static constexpr std::string_view name = "Query$GetIngredientQuantityByWarehouseId";
+    static constexpr auto list = std::tuple{codec::field(&R::getIngredientQuantityByWarehouseId, "getIngredientQuantityByWarehouseId"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetDuplicateSku$getDuplicateSku> {
+    using R = inventory::Query$GetDuplicateSku$getDuplicateSku;
+    static constexpr std::string_view name = "Query$GetDuplicateSku$getDuplicateSku";
+    static constexpr auto list = std::tuple{codec::field(&R::isDuplicate, "isDuplicate"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetDuplicateSku> {
+    using R = inventory::Query$GetDuplicateSku;
+    static constexpr std::string_view name = "Query$GetDuplicateSku";
+    static constexpr auto list = std::tuple{codec::field(&R::getDuplicateSku, "getDuplicateSku"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$CreateIngredient> {
+    using R = inventory::Mutation$CreateIngredient;
+    static constexpr std::string_view name = "Mutation$CreateIngredient";
+    static constexpr auto list = std::tuple{codec::field(&R::createIngredient, "createIngredient"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$UpdateIngredient> {
+    using R = inventory::Mutation$UpdateIngredient;
+    static constexpr std::string_view name = "Mutation$UpdateIngredient";
+    static constexpr auto list = std::tuple{codec::field(&R::updateIngredient, "updateIngredient"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$DeleteIngredient> {
+    using R = inventory::Mutation$DeleteIngredient;
+    static constexpr std::string_view name = "Mutation$DeleteIngredient";
+    static constexpr auto list = std::tuple{codec::field(&R::deleteIngredient, "deleteIngredient"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+}  // namespace pos
 
 namespace pos::inventory {
 
@@ -144,42 +683,42 @@ void read$Rows$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson
 }  // namespace
 
 Query$GetWarehouses$getAllWarehouses$location$country Query$GetWarehouses$getAllWarehouses$location$country::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouses$getAllWarehouses$location$country>(object); }
-::pos::json::OJson Query$GetWarehouses$getAllWarehouses$location$country::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehouses$getAllWarehouses$location$country::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehouses$getAllWarehouses$location$country::operator==(const Query$GetWarehouses$getAllWarehouses$location$country& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehouses$getAllWarehouses$location$country::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehouses$getAllWarehouses$location$state Query$GetWarehouses$getAllWarehouses$location$state::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouses$getAllWarehouses$location$state>(object); }
-::pos::json::OJson Query$GetWarehouses$getAllWarehouses$location$state::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehouses$getAllWarehouses$location$state::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehouses$getAllWarehouses$location$state::operator==(const Query$GetWarehouses$getAllWarehouses$location$state& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehouses$getAllWarehouses$location$state::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehouses$getAllWarehouses$location$city Query$GetWarehouses$getAllWarehouses$location$city::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouses$getAllWarehouses$location$city>(object); }
-::pos::json::OJson Query$GetWarehouses$getAllWarehouses$location$city::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehouses$getAllWarehouses$location$city::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehouses$getAllWarehouses$location$city::operator==(const Query$GetWarehouses$getAllWarehouses$location$city& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehouses$getAllWarehouses$location$city::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehouses$getAllWarehouses$location$district Query$GetWarehouses$getAllWarehouses$location$district::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouses$getAllWarehouses$location$district>(object); }
-::pos::json::OJson Query$GetWarehouses$getAllWarehouses$location$district::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehouses$getAllWarehouses$location$district::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehouses$getAllWarehouses$location$district::operator==(const Query$GetWarehouses$getAllWarehouses$location$district& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehouses$getAllWarehouses$location$district::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehouses$getAllWarehouses$location$ward Query$GetWarehouses$getAllWarehouses$location$ward::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouses$getAllWarehouses$location$ward>(object); }
-::pos::json::OJson Query$GetWarehouses$getAllWarehouses$location$ward::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehouses$getAllWarehouses$location$ward::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehouses$getAllWarehouses$location$ward::operator==(const Query$GetWarehouses$getAllWarehouses$location$ward& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehouses$getAllWarehouses$location$ward::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehouses$getAllWarehouses$location Query$GetWarehouses$getAllWarehouses$location::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouses$getAllWarehouses$location>(object); }
-::pos::json::OJson Query$GetWarehouses$getAllWarehouses$location::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehouses$getAllWarehouses$location::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehouses$getAllWarehouses$location::operator==(const Query$GetWarehouses$getAllWarehouses$location& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehouses$getAllWarehouses$location::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehouses$getAllWarehouses Query$GetWarehouses$getAllWarehouses::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouses$getAllWarehouses>(object); }
-::pos::json::OJson Query$GetWarehouses$getAllWarehouses::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehouses$getAllWarehouses::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehouses$getAllWarehouses::operator==(const Query$GetWarehouses$getAllWarehouses& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehouses$getAllWarehouses::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehouses Query$GetWarehouses::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouses>(object); }
-::pos::json::OJson Query$GetWarehouses::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehouses::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehouses::operator==(const Query$GetWarehouses& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehouses::hash() const { return gql::hashValue(*this); }
 
@@ -216,42 +755,42 @@ QCoro::Task<gql::Result<Query$GetWarehouses>> query$GetWarehouses(gql::Client& c
 }
 
 Query$GetVendors$getAllVendors$location$country Query$GetVendors$getAllVendors$location$country::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetVendors$getAllVendors$location$country>(object); }
-::pos::json::OJson Query$GetVendors$getAllVendors$location$country::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetVendors$getAllVendors$location$country::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetVendors$getAllVendors$location$country::operator==(const Query$GetVendors$getAllVendors$location$country& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetVendors$getAllVendors$location$country::hash() const { return gql::hashValue(*this); }
 
 Query$GetVendors$getAllVendors$location$state Query$GetVendors$getAllVendors$location$state::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetVendors$getAllVendors$location$state>(object); }
-::pos::json::OJson Query$GetVendors$getAllVendors$location$state::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetVendors$getAllVendors$location$state::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetVendors$getAllVendors$location$state::operator==(const Query$GetVendors$getAllVendors$location$state& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetVendors$getAllVendors$location$state::hash() const { return gql::hashValue(*this); }
 
 Query$GetVendors$getAllVendors$location$city Query$GetVendors$getAllVendors$location$city::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetVendors$getAllVendors$location$city>(object); }
-::pos::json::OJson Query$GetVendors$getAllVendors$location$city::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetVendors$getAllVendors$location$city::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetVendors$getAllVendors$location$city::operator==(const Query$GetVendors$getAllVendors$location$city& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetVendors$getAllVendors$location$city::hash() const { return gql::hashValue(*this); }
 
 Query$GetVendors$getAllVendors$location$district Query$GetVendors$getAllVendors$location$district::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetVendors$getAllVendors$location$district>(object); }
-::pos::json::OJson Query$GetVendors$getAllVendors$location$district::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetVendors$getAllVendors$location$district::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetVendors$getAllVendors$location$district::operator==(const Query$GetVendors$getAllVendors$location$district& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetVendors$getAllVendors$location$district::hash() const { return gql::hashValue(*this); }
 
 Query$GetVendors$getAllVendors$location$ward Query$GetVendors$getAllVendors$location$ward::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetVendors$getAllVendors$location$ward>(object); }
-::pos::json::OJson Query$GetVendors$getAllVendors$location$ward::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetVendors$getAllVendors$location$ward::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetVendors$getAllVendors$location$ward::operator==(const Query$GetVendors$getAllVendors$location$ward& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetVendors$getAllVendors$location$ward::hash() const { return gql::hashValue(*this); }
 
 Query$GetVendors$getAllVendors$location Query$GetVendors$getAllVendors$location::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetVendors$getAllVendors$location>(object); }
-::pos::json::OJson Query$GetVendors$getAllVendors$location::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetVendors$getAllVendors$location::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetVendors$getAllVendors$location::operator==(const Query$GetVendors$getAllVendors$location& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetVendors$getAllVendors$location::hash() const { return gql::hashValue(*this); }
 
 Query$GetVendors$getAllVendors Query$GetVendors$getAllVendors::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetVendors$getAllVendors>(object); }
-::pos::json::OJson Query$GetVendors$getAllVendors::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetVendors$getAllVendors::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetVendors$getAllVendors::operator==(const Query$GetVendors$getAllVendors& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetVendors$getAllVendors::hash() const { return gql::hashValue(*this); }
 
 Query$GetVendors Query$GetVendors::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetVendors>(object); }
-::pos::json::OJson Query$GetVendors::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetVendors::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetVendors::operator==(const Query$GetVendors& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetVendors::hash() const { return gql::hashValue(*this); }
 
@@ -288,12 +827,12 @@ QCoro::Task<gql::Result<Query$GetVendors>> query$GetVendors(gql::Client& client,
 }
 
 Query$GetUnits$getAllUnit Query$GetUnits$getAllUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetUnits$getAllUnit>(object); }
-::pos::json::OJson Query$GetUnits$getAllUnit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetUnits$getAllUnit::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetUnits$getAllUnit::operator==(const Query$GetUnits$getAllUnit& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetUnits$getAllUnit::hash() const { return gql::hashValue(*this); }
 
 Query$GetUnits Query$GetUnits::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetUnits>(object); }
-::pos::json::OJson Query$GetUnits::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetUnits::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetUnits::operator==(const Query$GetUnits& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetUnits::hash() const { return gql::hashValue(*this); }
 
@@ -320,47 +859,47 @@ QCoro::Task<gql::Result<Query$GetUnits>> query$GetUnits(gql::Client& client) {
 }
 
 Query$GetWarehousesPaginated$getWarehouses$data$location$country Query$GetWarehousesPaginated$getWarehouses$data$location$country::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated$getWarehouses$data$location$country>(object); }
-::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data$location$country::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data$location$country::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehousesPaginated$getWarehouses$data$location$country::operator==(const Query$GetWarehousesPaginated$getWarehouses$data$location$country& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehousesPaginated$getWarehouses$data$location$country::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehousesPaginated$getWarehouses$data$location$state Query$GetWarehousesPaginated$getWarehouses$data$location$state::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated$getWarehouses$data$location$state>(object); }
-::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data$location$state::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data$location$state::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehousesPaginated$getWarehouses$data$location$state::operator==(const Query$GetWarehousesPaginated$getWarehouses$data$location$state& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehousesPaginated$getWarehouses$data$location$state::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehousesPaginated$getWarehouses$data$location$city Query$GetWarehousesPaginated$getWarehouses$data$location$city::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated$getWarehouses$data$location$city>(object); }
-::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data$location$city::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data$location$city::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehousesPaginated$getWarehouses$data$location$city::operator==(const Query$GetWarehousesPaginated$getWarehouses$data$location$city& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehousesPaginated$getWarehouses$data$location$city::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehousesPaginated$getWarehouses$data$location$district Query$GetWarehousesPaginated$getWarehouses$data$location$district::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated$getWarehouses$data$location$district>(object); }
-::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data$location$district::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data$location$district::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehousesPaginated$getWarehouses$data$location$district::operator==(const Query$GetWarehousesPaginated$getWarehouses$data$location$district& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehousesPaginated$getWarehouses$data$location$district::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehousesPaginated$getWarehouses$data$location$ward Query$GetWarehousesPaginated$getWarehouses$data$location$ward::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated$getWarehouses$data$location$ward>(object); }
-::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data$location$ward::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data$location$ward::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehousesPaginated$getWarehouses$data$location$ward::operator==(const Query$GetWarehousesPaginated$getWarehouses$data$location$ward& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehousesPaginated$getWarehouses$data$location$ward::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehousesPaginated$getWarehouses$data$location Query$GetWarehousesPaginated$getWarehouses$data$location::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated$getWarehouses$data$location>(object); }
-::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data$location::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data$location::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehousesPaginated$getWarehouses$data$location::operator==(const Query$GetWarehousesPaginated$getWarehouses$data$location& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehousesPaginated$getWarehouses$data$location::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehousesPaginated$getWarehouses$data Query$GetWarehousesPaginated$getWarehouses$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated$getWarehouses$data>(object); }
-::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehousesPaginated$getWarehouses$data::operator==(const Query$GetWarehousesPaginated$getWarehouses$data& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehousesPaginated$getWarehouses$data::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehousesPaginated$getWarehouses Query$GetWarehousesPaginated$getWarehouses::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated$getWarehouses>(object); }
-::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehousesPaginated$getWarehouses::operator==(const Query$GetWarehousesPaginated$getWarehouses& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehousesPaginated$getWarehouses::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehousesPaginated Query$GetWarehousesPaginated::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated>(object); }
-::pos::json::OJson Query$GetWarehousesPaginated::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehousesPaginated::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehousesPaginated::operator==(const Query$GetWarehousesPaginated& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehousesPaginated::hash() const { return gql::hashValue(*this); }
 
@@ -409,7 +948,7 @@ QCoro::Task<gql::Result<Query$GetWarehousesPaginated>> query$GetWarehousesPagina
 }
 
 Query$SyncWarehouse Query$SyncWarehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$SyncWarehouse>(object); }
-::pos::json::OJson Query$SyncWarehouse::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$SyncWarehouse::toJson() const { return codec::writeRecord(*this); }
 bool Query$SyncWarehouse::operator==(const Query$SyncWarehouse& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$SyncWarehouse::hash() const { return gql::hashValue(*this); }
 
@@ -429,7 +968,7 @@ QCoro::Task<gql::Result<Query$SyncWarehouse>> query$SyncWarehouse(gql::Client& c
 }
 
 Mutation$CreateWarehouse Mutation$CreateWarehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateWarehouse>(object); }
-::pos::json::OJson Mutation$CreateWarehouse::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$CreateWarehouse::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$CreateWarehouse::operator==(const Mutation$CreateWarehouse& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$CreateWarehouse::hash() const { return gql::hashValue(*this); }
 
@@ -477,7 +1016,7 @@ QCoro::Task<gql::Result<Mutation$CreateWarehouse>> mutate$CreateWarehouse(gql::C
 }
 
 Mutation$UpdateWarehouse Mutation$UpdateWarehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateWarehouse>(object); }
-::pos::json::OJson Mutation$UpdateWarehouse::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$UpdateWarehouse::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$UpdateWarehouse::operator==(const Mutation$UpdateWarehouse& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$UpdateWarehouse::hash() const { return gql::hashValue(*this); }
 
@@ -511,7 +1050,7 @@ QCoro::Task<gql::Result<Mutation$UpdateWarehouse>> mutate$UpdateWarehouse(gql::C
 }
 
 Mutation$DeleteWarehouse Mutation$DeleteWarehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteWarehouse>(object); }
-::pos::json::OJson Mutation$DeleteWarehouse::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$DeleteWarehouse::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$DeleteWarehouse::operator==(const Mutation$DeleteWarehouse& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$DeleteWarehouse::hash() const { return gql::hashValue(*this); }
 
@@ -535,12 +1074,12 @@ QCoro::Task<gql::Result<Mutation$DeleteWarehouse>> mutate$DeleteWarehouse(gql::C
 }
 
 Query$GetDuplicateCode$getDuplicateCode Query$GetDuplicateCode$getDuplicateCode::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetDuplicateCode$getDuplicateCode>(object); }
-::pos::json::OJson Query$GetDuplicateCode$getDuplicateCode::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetDuplicateCode$getDuplicateCode::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetDuplicateCode$getDuplicateCode::operator==(const Query$GetDuplicateCode$getDuplicateCode& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetDuplicateCode$getDuplicateCode::hash() const { return gql::hashValue(*this); }
 
 Query$GetDuplicateCode Query$GetDuplicateCode::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetDuplicateCode>(object); }
-::pos::json::OJson Query$GetDuplicateCode::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetDuplicateCode::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetDuplicateCode::operator==(const Query$GetDuplicateCode& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetDuplicateCode::hash() const { return gql::hashValue(*this); }
 
@@ -567,7 +1106,7 @@ QCoro::Task<gql::Result<Query$GetDuplicateCode>> query$GetDuplicateCode(gql::Cli
 }
 
 Mutation$CreateVendor Mutation$CreateVendor::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateVendor>(object); }
-::pos::json::OJson Mutation$CreateVendor::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$CreateVendor::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$CreateVendor::operator==(const Mutation$CreateVendor& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$CreateVendor::hash() const { return gql::hashValue(*this); }
 
@@ -598,7 +1137,7 @@ QCoro::Task<gql::Result<Mutation$CreateVendor>> mutate$CreateVendor(gql::Client&
 }
 
 Mutation$UpdateVendor Mutation$UpdateVendor::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateVendor>(object); }
-::pos::json::OJson Mutation$UpdateVendor::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$UpdateVendor::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$UpdateVendor::operator==(const Mutation$UpdateVendor& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$UpdateVendor::hash() const { return gql::hashValue(*this); }
 
@@ -630,7 +1169,7 @@ QCoro::Task<gql::Result<Mutation$UpdateVendor>> mutate$UpdateVendor(gql::Client&
 }
 
 Mutation$DeleteVendor Mutation$DeleteVendor::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteVendor>(object); }
-::pos::json::OJson Mutation$DeleteVendor::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$DeleteVendor::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$DeleteVendor::operator==(const Mutation$DeleteVendor& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$DeleteVendor::hash() const { return gql::hashValue(*this); }
 
@@ -654,7 +1193,7 @@ QCoro::Task<gql::Result<Mutation$DeleteVendor>> mutate$DeleteVendor(gql::Client&
 }
 
 Mutation$CreateUnit Mutation$CreateUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateUnit>(object); }
-::pos::json::OJson Mutation$CreateUnit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$CreateUnit::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$CreateUnit::operator==(const Mutation$CreateUnit& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$CreateUnit::hash() const { return gql::hashValue(*this); }
 
@@ -683,7 +1222,7 @@ QCoro::Task<gql::Result<Mutation$CreateUnit>> mutate$CreateUnit(gql::Client& cli
 }
 
 Mutation$UpdateUnit Mutation$UpdateUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateUnit>(object); }
-::pos::json::OJson Mutation$UpdateUnit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$UpdateUnit::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$UpdateUnit::operator==(const Mutation$UpdateUnit& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$UpdateUnit::hash() const { return gql::hashValue(*this); }
 
@@ -713,7 +1252,7 @@ QCoro::Task<gql::Result<Mutation$UpdateUnit>> mutate$UpdateUnit(gql::Client& cli
 }
 
 Mutation$DeleteUnit Mutation$DeleteUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteUnit>(object); }
-::pos::json::OJson Mutation$DeleteUnit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$DeleteUnit::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$DeleteUnit::operator==(const Mutation$DeleteUnit& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$DeleteUnit::hash() const { return gql::hashValue(*this); }
 
@@ -737,32 +1276,32 @@ QCoro::Task<gql::Result<Mutation$DeleteUnit>> mutate$DeleteUnit(gql::Client& cli
 }
 
 Query$GetIngredients$getIngredients$data$purchaseMeasureUnit Query$GetIngredients$getIngredients$data$purchaseMeasureUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredients$getIngredients$data$purchaseMeasureUnit>(object); }
-::pos::json::OJson Query$GetIngredients$getIngredients$data$purchaseMeasureUnit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredients$getIngredients$data$purchaseMeasureUnit::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredients$getIngredients$data$purchaseMeasureUnit::operator==(const Query$GetIngredients$getIngredients$data$purchaseMeasureUnit& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredients$getIngredients$data$purchaseMeasureUnit::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit>(object); }
-::pos::json::OJson Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit::operator==(const Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredients$getIngredients$data$recipeMeasures Query$GetIngredients$getIngredients$data$recipeMeasures::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredients$getIngredients$data$recipeMeasures>(object); }
-::pos::json::OJson Query$GetIngredients$getIngredients$data$recipeMeasures::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredients$getIngredients$data$recipeMeasures::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredients$getIngredients$data$recipeMeasures::operator==(const Query$GetIngredients$getIngredients$data$recipeMeasures& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredients$getIngredients$data$recipeMeasures::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredients$getIngredients$data Query$GetIngredients$getIngredients$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredients$getIngredients$data>(object); }
-::pos::json::OJson Query$GetIngredients$getIngredients$data::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredients$getIngredients$data::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredients$getIngredients$data::operator==(const Query$GetIngredients$getIngredients$data& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredients$getIngredients$data::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredients$getIngredients Query$GetIngredients$getIngredients::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredients$getIngredients>(object); }
-::pos::json::OJson Query$GetIngredients$getIngredients::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredients$getIngredients::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredients$getIngredients::operator==(const Query$GetIngredients$getIngredients& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredients$getIngredients::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredients Query$GetIngredients::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredients>(object); }
-::pos::json::OJson Query$GetIngredients::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredients::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredients::operator==(const Query$GetIngredients& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredients::hash() const { return gql::hashValue(*this); }
 
@@ -821,32 +1360,32 @@ QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client&
 }
 
 Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit>(object); }
-::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit::operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit>(object); }
-::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit::operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures>(object); }
-::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures::operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient>(object); }
-::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient::operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId>(object); }
-::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId::operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredientQuantityByWarehouseId Query$GetIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientQuantityByWarehouseId>(object); }
-::pos::json::OJson Query$GetIngredientQuantityByWarehouseId::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredientQuantityByWarehouseId::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredientQuantityByWarehouseId::operator==(const Query$GetIngredientQuantityByWarehouseId& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredientQuantityByWarehouseId::hash() const { return gql::hashValue(*this); }
 
@@ -918,12 +1457,12 @@ QCoro::Task<gql::Result<Rows$Query$GetIngredientQuantityByWarehouseId>> query$Ge
 }
 
 Query$GetDuplicateSku$getDuplicateSku Query$GetDuplicateSku$getDuplicateSku::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetDuplicateSku$getDuplicateSku>(object); }
-::pos::json::OJson Query$GetDuplicateSku$getDuplicateSku::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetDuplicateSku$getDuplicateSku::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetDuplicateSku$getDuplicateSku::operator==(const Query$GetDuplicateSku$getDuplicateSku& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetDuplicateSku$getDuplicateSku::hash() const { return gql::hashValue(*this); }
 
 Query$GetDuplicateSku Query$GetDuplicateSku::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetDuplicateSku>(object); }
-::pos::json::OJson Query$GetDuplicateSku::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetDuplicateSku::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetDuplicateSku::operator==(const Query$GetDuplicateSku& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetDuplicateSku::hash() const { return gql::hashValue(*this); }
 
@@ -950,7 +1489,7 @@ QCoro::Task<gql::Result<Query$GetDuplicateSku>> query$GetDuplicateSku(gql::Clien
 }
 
 Mutation$CreateIngredient Mutation$CreateIngredient::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateIngredient>(object); }
-::pos::json::OJson Mutation$CreateIngredient::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$CreateIngredient::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$CreateIngredient::operator==(const Mutation$CreateIngredient& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$CreateIngredient::hash() const { return gql::hashValue(*this); }
 
@@ -989,7 +1528,7 @@ QCoro::Task<gql::Result<Mutation$CreateIngredient>> mutate$CreateIngredient(gql:
 }
 
 Mutation$UpdateIngredient Mutation$UpdateIngredient::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateIngredient>(object); }
-::pos::json::OJson Mutation$UpdateIngredient::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$UpdateIngredient::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$UpdateIngredient::operator==(const Mutation$UpdateIngredient& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$UpdateIngredient::hash() const { return gql::hashValue(*this); }
 
@@ -1024,7 +1563,7 @@ QCoro::Task<gql::Result<Mutation$UpdateIngredient>> mutate$UpdateIngredient(gql:
 }
 
 Mutation$DeleteIngredient Mutation$DeleteIngredient::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteIngredient>(object); }
-::pos::json::OJson Mutation$DeleteIngredient::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$DeleteIngredient::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$DeleteIngredient::operator==(const Mutation$DeleteIngredient& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$DeleteIngredient::hash() const { return gql::hashValue(*this); }
 

@@ -13,20 +13,12 @@
 
 namespace pos::inventory {
 
-using gql::field;
-
 // ---- GetWarehouses ---------------------------------------------------------------------------
 
 struct Query$GetWarehouses$getAllWarehouses$location$country {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehouses$getAllWarehouses$location$country;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehouses$getAllWarehouses$location$country fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehouses$getAllWarehouses$location$country& other) const;
@@ -37,12 +29,6 @@ struct Query$GetWarehouses$getAllWarehouses$location$state {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehouses$getAllWarehouses$location$state;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehouses$getAllWarehouses$location$state fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehouses$getAllWarehouses$location$state& other) const;
@@ -53,12 +39,6 @@ struct Query$GetWarehouses$getAllWarehouses$location$city {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehouses$getAllWarehouses$location$city;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehouses$getAllWarehouses$location$city fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehouses$getAllWarehouses$location$city& other) const;
@@ -69,12 +49,6 @@ struct Query$GetWarehouses$getAllWarehouses$location$district {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehouses$getAllWarehouses$location$district;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehouses$getAllWarehouses$location$district fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehouses$getAllWarehouses$location$district& other) const;
@@ -85,12 +59,6 @@ struct Query$GetWarehouses$getAllWarehouses$location$ward {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehouses$getAllWarehouses$location$ward;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehouses$getAllWarehouses$location$ward fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehouses$getAllWarehouses$location$ward& other) const;
@@ -106,17 +74,6 @@ struct Query$GetWarehouses$getAllWarehouses$location {
     std::optional<QString> address;
     std::optional<QString> postalCode;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehouses$getAllWarehouses$location;
-        return std::tuple{field(&R::country, "country"),
-                          field(&R::state, "state"),
-                          field(&R::city, "city"),
-                          field(&R::district, "district"),
-                          field(&R::ward, "ward"),
-                          field(&R::address, "address"),
-                          field(&R::postalCode, "postalCode"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehouses$getAllWarehouses$location fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehouses$getAllWarehouses$location& other) const;
@@ -131,16 +88,6 @@ struct Query$GetWarehouses$getAllWarehouses {
     std::optional<DateTime> deletedAt;
     std::optional<Query$GetWarehouses$getAllWarehouses$location> location;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehouses$getAllWarehouses;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::code, "code"),
-                          field(&R::phoneNumber, "phoneNumber"),
-                          field(&R::deletedAt, "deletedAt"),
-                          field(&R::location, "location"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehouses$getAllWarehouses fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehouses$getAllWarehouses& other) const;
@@ -150,11 +97,6 @@ struct Query$GetWarehouses$getAllWarehouses {
 struct Query$GetWarehouses {
     std::vector<Query$GetWarehouses$getAllWarehouses> getAllWarehouses;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehouses;
-        return std::tuple{field(&R::getAllWarehouses, "getAllWarehouses"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehouses fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehouses& other) const;
@@ -174,12 +116,6 @@ struct Query$GetVendors$getAllVendors$location$country {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetVendors$getAllVendors$location$country;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetVendors$getAllVendors$location$country fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetVendors$getAllVendors$location$country& other) const;
@@ -190,12 +126,6 @@ struct Query$GetVendors$getAllVendors$location$state {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetVendors$getAllVendors$location$state;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetVendors$getAllVendors$location$state fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetVendors$getAllVendors$location$state& other) const;
@@ -206,12 +136,6 @@ struct Query$GetVendors$getAllVendors$location$city {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetVendors$getAllVendors$location$city;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetVendors$getAllVendors$location$city fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetVendors$getAllVendors$location$city& other) const;
@@ -222,12 +146,6 @@ struct Query$GetVendors$getAllVendors$location$district {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetVendors$getAllVendors$location$district;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetVendors$getAllVendors$location$district fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetVendors$getAllVendors$location$district& other) const;
@@ -238,12 +156,6 @@ struct Query$GetVendors$getAllVendors$location$ward {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetVendors$getAllVendors$location$ward;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetVendors$getAllVendors$location$ward fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetVendors$getAllVendors$location$ward& other) const;
@@ -259,17 +171,6 @@ struct Query$GetVendors$getAllVendors$location {
     std::optional<QString> address;
     std::optional<QString> postalCode;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetVendors$getAllVendors$location;
-        return std::tuple{field(&R::country, "country"),
-                          field(&R::state, "state"),
-                          field(&R::city, "city"),
-                          field(&R::district, "district"),
-                          field(&R::ward, "ward"),
-                          field(&R::address, "address"),
-                          field(&R::postalCode, "postalCode"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetVendors$getAllVendors$location fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetVendors$getAllVendors$location& other) const;
@@ -284,16 +185,6 @@ struct Query$GetVendors$getAllVendors {
     std::optional<DateTime> deletedAt;
     std::optional<Query$GetVendors$getAllVendors$location> location;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetVendors$getAllVendors;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::code, "code"),
-                          field(&R::phoneNumber, "phoneNumber"),
-                          field(&R::deletedAt, "deletedAt"),
-                          field(&R::location, "location"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetVendors$getAllVendors fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetVendors$getAllVendors& other) const;
@@ -303,11 +194,6 @@ struct Query$GetVendors$getAllVendors {
 struct Query$GetVendors {
     std::vector<Query$GetVendors$getAllVendors> getAllVendors;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetVendors;
-        return std::tuple{field(&R::getAllVendors, "getAllVendors"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetVendors fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetVendors& other) const;
@@ -330,15 +216,6 @@ struct Query$GetUnits$getAllUnit {
     std::optional<QString> type;
     std::optional<bool> canDelete;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetUnits$getAllUnit;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::code, "code"),
-                          field(&R::type, "type"),
-                          field(&R::canDelete, "canDelete"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetUnits$getAllUnit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetUnits$getAllUnit& other) const;
@@ -348,11 +225,6 @@ struct Query$GetUnits$getAllUnit {
 struct Query$GetUnits {
     std::vector<Query$GetUnits$getAllUnit> getAllUnit;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetUnits;
-        return std::tuple{field(&R::getAllUnit, "getAllUnit"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetUnits fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetUnits& other) const;
@@ -372,12 +244,6 @@ struct Query$GetWarehousesPaginated$getWarehouses$data$location$country {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehousesPaginated$getWarehouses$data$location$country;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehousesPaginated$getWarehouses$data$location$country fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehousesPaginated$getWarehouses$data$location$country& other) const;
@@ -388,12 +254,6 @@ struct Query$GetWarehousesPaginated$getWarehouses$data$location$state {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehousesPaginated$getWarehouses$data$location$state;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehousesPaginated$getWarehouses$data$location$state fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehousesPaginated$getWarehouses$data$location$state& other) const;
@@ -404,12 +264,6 @@ struct Query$GetWarehousesPaginated$getWarehouses$data$location$city {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehousesPaginated$getWarehouses$data$location$city;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehousesPaginated$getWarehouses$data$location$city fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehousesPaginated$getWarehouses$data$location$city& other) const;
@@ -420,12 +274,6 @@ struct Query$GetWarehousesPaginated$getWarehouses$data$location$district {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehousesPaginated$getWarehouses$data$location$district;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehousesPaginated$getWarehouses$data$location$district fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehousesPaginated$getWarehouses$data$location$district& other) const;
@@ -436,12 +284,6 @@ struct Query$GetWarehousesPaginated$getWarehouses$data$location$ward {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehousesPaginated$getWarehouses$data$location$ward;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::value, "value"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehousesPaginated$getWarehouses$data$location$ward fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehousesPaginated$getWarehouses$data$location$ward& other) const;
@@ -457,17 +299,6 @@ struct Query$GetWarehousesPaginated$getWarehouses$data$location {
     std::optional<QString> address;
     std::optional<QString> postalCode;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehousesPaginated$getWarehouses$data$location;
-        return std::tuple{field(&R::country, "country"),
-                          field(&R::state, "state"),
-                          field(&R::city, "city"),
-                          field(&R::district, "district"),
-                          field(&R::ward, "ward"),
-                          field(&R::address, "address"),
-                          field(&R::postalCode, "postalCode"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehousesPaginated$getWarehouses$data$location fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehousesPaginated$getWarehouses$data$location& other) const;
@@ -483,17 +314,6 @@ struct Query$GetWarehousesPaginated$getWarehouses$data {
     QString status;
     std::optional<Query$GetWarehousesPaginated$getWarehouses$data$location> location;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehousesPaginated$getWarehouses$data;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::code, "code"),
-                          field(&R::phoneNumber, "phoneNumber"),
-                          field(&R::type, "type"),
-                          field(&R::status, "status"),
-                          field(&R::location, "location"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehousesPaginated$getWarehouses$data fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehousesPaginated$getWarehouses$data& other) const;
@@ -504,12 +324,6 @@ struct Query$GetWarehousesPaginated$getWarehouses {
     std::vector<Query$GetWarehousesPaginated$getWarehouses$data> data;
     qint64 total = 0;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehousesPaginated$getWarehouses;
-        return std::tuple{field(&R::data, "data"),
-                          field(&R::total, "total"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehousesPaginated$getWarehouses fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehousesPaginated$getWarehouses& other) const;
@@ -519,11 +333,6 @@ struct Query$GetWarehousesPaginated$getWarehouses {
 struct Query$GetWarehousesPaginated {
     Query$GetWarehousesPaginated$getWarehouses getWarehouses;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehousesPaginated;
-        return std::tuple{field(&R::getWarehouses, "getWarehouses"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehousesPaginated fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehousesPaginated& other) const;
@@ -564,11 +373,6 @@ QCoro::Task<gql::Result<Query$GetWarehousesPaginated>> query$GetWarehousesPagina
 struct Query$SyncWarehouse {
     bool syncWarehouse = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$SyncWarehouse;
-        return std::tuple{field(&R::syncWarehouse, "syncWarehouse"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$SyncWarehouse fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$SyncWarehouse& other) const;
@@ -587,11 +391,6 @@ QCoro::Task<gql::Result<Query$SyncWarehouse>> query$SyncWarehouse(gql::Client& c
 struct Mutation$CreateWarehouse {
     bool createWarehouse = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$CreateWarehouse;
-        return std::tuple{field(&R::createWarehouse, "createWarehouse"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$CreateWarehouse fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$CreateWarehouse& other) const;
@@ -686,11 +485,6 @@ QCoro::Task<gql::Result<Mutation$CreateWarehouse>> mutate$CreateWarehouse(gql::C
 struct Mutation$UpdateWarehouse {
     bool updateWarehouse = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$UpdateWarehouse;
-        return std::tuple{field(&R::updateWarehouse, "updateWarehouse"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$UpdateWarehouse fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$UpdateWarehouse& other) const;
@@ -741,11 +535,6 @@ QCoro::Task<gql::Result<Mutation$UpdateWarehouse>> mutate$UpdateWarehouse(gql::C
 struct Mutation$DeleteWarehouse {
     bool deleteWarehouse = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$DeleteWarehouse;
-        return std::tuple{field(&R::deleteWarehouse, "deleteWarehouse"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$DeleteWarehouse fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$DeleteWarehouse& other) const;
@@ -777,11 +566,6 @@ QCoro::Task<gql::Result<Mutation$DeleteWarehouse>> mutate$DeleteWarehouse(gql::C
 struct Query$GetDuplicateCode$getDuplicateCode {
     bool isDuplicate = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetDuplicateCode$getDuplicateCode;
-        return std::tuple{field(&R::isDuplicate, "isDuplicate"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetDuplicateCode$getDuplicateCode fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetDuplicateCode$getDuplicateCode& other) const;
@@ -791,11 +575,6 @@ struct Query$GetDuplicateCode$getDuplicateCode {
 struct Query$GetDuplicateCode {
     Query$GetDuplicateCode$getDuplicateCode getDuplicateCode;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetDuplicateCode;
-        return std::tuple{field(&R::getDuplicateCode, "getDuplicateCode"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetDuplicateCode fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetDuplicateCode& other) const;
@@ -827,11 +606,6 @@ QCoro::Task<gql::Result<Query$GetDuplicateCode>> query$GetDuplicateCode(gql::Cli
 struct Mutation$CreateVendor {
     bool createVendor = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$CreateVendor;
-        return std::tuple{field(&R::createVendor, "createVendor"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$CreateVendor fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$CreateVendor& other) const;
@@ -882,11 +656,6 @@ QCoro::Task<gql::Result<Mutation$CreateVendor>> mutate$CreateVendor(gql::Client&
 struct Mutation$UpdateVendor {
     bool updateVendor = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$UpdateVendor;
-        return std::tuple{field(&R::updateVendor, "updateVendor"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$UpdateVendor fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$UpdateVendor& other) const;
@@ -935,11 +704,6 @@ QCoro::Task<gql::Result<Mutation$UpdateVendor>> mutate$UpdateVendor(gql::Client&
 struct Mutation$DeleteVendor {
     bool deleteVendor = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$DeleteVendor;
-        return std::tuple{field(&R::deleteVendor, "deleteVendor"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$DeleteVendor fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$DeleteVendor& other) const;
@@ -971,11 +735,6 @@ QCoro::Task<gql::Result<Mutation$DeleteVendor>> mutate$DeleteVendor(gql::Client&
 struct Mutation$CreateUnit {
     bool createUnit = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$CreateUnit;
-        return std::tuple{field(&R::createUnit, "createUnit"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$CreateUnit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$CreateUnit& other) const;
@@ -1022,11 +781,6 @@ QCoro::Task<gql::Result<Mutation$CreateUnit>> mutate$CreateUnit(gql::Client& cli
 struct Mutation$UpdateUnit {
     bool updateUnit = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$UpdateUnit;
-        return std::tuple{field(&R::updateUnit, "updateUnit"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$UpdateUnit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$UpdateUnit& other) const;
@@ -1075,11 +829,6 @@ QCoro::Task<gql::Result<Mutation$UpdateUnit>> mutate$UpdateUnit(gql::Client& cli
 struct Mutation$DeleteUnit {
     bool deleteUnit = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$DeleteUnit;
-        return std::tuple{field(&R::deleteUnit, "deleteUnit"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$DeleteUnit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$DeleteUnit& other) const;
@@ -1113,13 +862,6 @@ struct Query$GetIngredients$getIngredients$data$purchaseMeasureUnit {
     QString name;
     QString code;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredients$getIngredients$data$purchaseMeasureUnit;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::code, "code"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredients$getIngredients$data$purchaseMeasureUnit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredients$getIngredients$data$purchaseMeasureUnit& other) const;
@@ -1131,13 +873,6 @@ struct Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit {
     QString name;
     QString code;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::code, "code"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit& other) const;
@@ -1150,14 +885,6 @@ struct Query$GetIngredients$getIngredients$data$recipeMeasures {
     std::optional<double> ratio;
     std::optional<Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit> measureUnit;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredients$getIngredients$data$recipeMeasures;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::measureUnitCode, "measureUnitCode"),
-                          field(&R::ratio, "ratio"),
-                          field(&R::measureUnit, "measureUnit"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredients$getIngredients$data$recipeMeasures fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredients$getIngredients$data$recipeMeasures& other) const;
@@ -1176,20 +903,6 @@ struct Query$GetIngredients$getIngredients$data {
     std::optional<Query$GetIngredients$getIngredients$data$purchaseMeasureUnit> purchaseMeasureUnit;
     std::optional<std::vector<Query$GetIngredients$getIngredients$data$recipeMeasures>> recipeMeasures;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredients$getIngredients$data;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::purchaseMeasureCode, "purchaseMeasureCode"),
-                          field(&R::costPerUnit, "costPerUnit"),
-                          field(&R::sku, "sku"),
-                          field(&R::warningStock, "warningStock"),
-                          field(&R::active, "active"),
-                          field(&R::canDelete, "canDelete"),
-                          field(&R::purchaseMeasureUnit, "purchaseMeasureUnit"),
-                          field(&R::recipeMeasures, "recipeMeasures"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredients$getIngredients$data fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredients$getIngredients$data& other) const;
@@ -1200,12 +913,6 @@ struct Query$GetIngredients$getIngredients {
     std::vector<Query$GetIngredients$getIngredients$data> data;
     qint64 total = 0;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredients$getIngredients;
-        return std::tuple{field(&R::data, "data"),
-                          field(&R::total, "total"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredients$getIngredients fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredients$getIngredients& other) const;
@@ -1215,11 +922,6 @@ struct Query$GetIngredients$getIngredients {
 struct Query$GetIngredients {
     Query$GetIngredients$getIngredients getIngredients;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredients;
-        return std::tuple{field(&R::getIngredients, "getIngredients"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredients fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredients& other) const;
@@ -1257,11 +959,6 @@ QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client&
 struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit {
     QString name;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit& other) const;
@@ -1271,11 +968,6 @@ struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouse
 struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit {
     QString name;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit;
-        return std::tuple{field(&R::name, "name"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit& other) const;
@@ -1288,14 +980,6 @@ struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouse
     std::optional<double> ratio;
     std::optional<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit> measureUnit;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures;
-        return std::tuple{field(&R::ingredientId, "ingredientId"),
-                          field(&R::measureUnitCode, "measureUnitCode"),
-                          field(&R::ratio, "ratio"),
-                          field(&R::measureUnit, "measureUnit"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures& other) const;
@@ -1310,16 +994,6 @@ struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouse
     std::optional<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit> purchaseMeasureUnit;
     std::optional<std::vector<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures>> recipeMeasures;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::sku, "sku"),
-                          field(&R::active, "active"),
-                          field(&R::purchaseMeasureUnit, "purchaseMeasureUnit"),
-                          field(&R::recipeMeasures, "recipeMeasures"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient& other) const;
@@ -1336,18 +1010,6 @@ struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouse
     QString measureUnitCode;
     double ratio = 0;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId;
-        return std::tuple{field(&R::inStockQty, "inStockQty"),
-                          field(&R::lostQty, "lostQty"),
-                          field(&R::defectiveQty, "defectiveQty"),
-                          field(&R::requestedQty, "requestedQty"),
-                          field(&R::ingredient, "ingredient"),
-                          field(&R::ingredientId, "ingredientId"),
-                          field(&R::measureUnitCode, "measureUnitCode"),
-                          field(&R::ratio, "ratio"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId& other) const;
@@ -1357,11 +1019,6 @@ struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouse
 struct Query$GetIngredientQuantityByWarehouseId {
     std::vector<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId> getIngredientQuantityByWarehouseId;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientQuantityByWarehouseId;
-        return std::tuple{field(&R::getIngredientQuantityByWarehouseId, "getIngredientQuantityByWarehouseId"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredientQuantityByWarehouseId fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredientQuantityByWarehouseId& other) const;
@@ -1416,11 +1073,6 @@ QCoro::Task<gql::Result<Rows$Query$GetIngredientQuantityByWarehouseId>> query$Ge
 struct Query$GetDuplicateSku$getDuplicateSku {
     bool isDuplicate = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetDuplicateSku$getDuplicateSku;
-        return std::tuple{field(&R::isDuplicate, "isDuplicate"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetDuplicateSku$getDuplicateSku fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetDuplicateSku$getDuplicateSku& other) const;
@@ -1430,11 +1082,6 @@ struct Query$GetDuplicateSku$getDuplicateSku {
 struct Query$GetDuplicateSku {
     Query$GetDuplicateSku$getDuplicateSku getDuplicateSku;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetDuplicateSku;
-        return std::tuple{field(&R::getDuplicateSku, "getDuplicateSku"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetDuplicateSku fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetDuplicateSku& other) const;
@@ -1466,11 +1113,6 @@ QCoro::Task<gql::Result<Query$GetDuplicateSku>> query$GetDuplicateSku(gql::Clien
 struct Mutation$CreateIngredient {
     bool createIngredient = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$CreateIngredient;
-        return std::tuple{field(&R::createIngredient, "createIngredient"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$CreateIngredient fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$CreateIngredient& other) const;
@@ -1544,11 +1186,6 @@ QCoro::Task<gql::Result<Mutation$CreateIngredient>> mutate$CreateIngredient(gql:
 struct Mutation$UpdateIngredient {
     bool updateIngredient = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$UpdateIngredient;
-        return std::tuple{field(&R::updateIngredient, "updateIngredient"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$UpdateIngredient fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$UpdateIngredient& other) const;
@@ -1600,11 +1237,6 @@ QCoro::Task<gql::Result<Mutation$UpdateIngredient>> mutate$UpdateIngredient(gql:
 struct Mutation$DeleteIngredient {
     bool deleteIngredient = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$DeleteIngredient;
-        return std::tuple{field(&R::deleteIngredient, "deleteIngredient"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$DeleteIngredient fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$DeleteIngredient& other) const;

@@ -3,23 +3,176 @@
 // build the target inventory_operations_update.
 #include "data/models/inventory/generated/stock_report_operations.h"
 
+#include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+
+namespace pos {
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredientStock$getIngredientStock$data> {
+    using R = inventory::Query$GetIngredientStock$getIngredientStock$data;
+    static constexpr std::string_view name = "Query$GetIngredientStock$getIngredientStock$data";
+    static constexpr auto list = std::tuple{codec::field(&R::ingredientId, "ingredientId"),
+                                            codec::field(&R::ingredientName, "ingredientName"),
+                                            codec::field(&R::inStock, "inStock"),
+                                            codec::field(&R::inStockBegin, "inStockBegin"),
+                                            codec::field(&R::inStockImport, "inStockImport"),
+                                            codec::field(&R::inStockLost, "inStockLost"),
+                                            codec::field(&R::inStockExport, "inStockExport"),
+                                            codec::field(&R::inStockEnd, "inStockEnd"),
+                                            codec::field(&R::amountBegin, "amountBegin"),
+                                            codec::field(&R::amountImport, "amountImport"),
+                                            codec::field(&R::amountLost, "amountLost"),
+                                            codec::field(&R::amountExport, "amountExport"),
+                                            codec::field(&R::amountEnd, "amountEnd"),
+                                            codec::field(&R::measureUnits, "measureUnits"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredientStock$getIngredientStock> {
+    using R = inventory::Query$GetIngredientStock$getIngredientStock;
+    static constexpr std::string_view name = "Query$GetIngredientStock$getIngredientStock";
+    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
+                                            codec::field(&R::total, "total"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredientStock> {
+    using R = inventory::Query$GetIngredientStock;
+    static constexpr std::string_view name = "Query$GetIngredientStock";
+    static constexpr auto list = std::tuple{codec::field(&R::getIngredientStock, "getIngredientStock"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$UpdateRecreateStockReport> {
+    using R = inventory::Mutation$UpdateRecreateStockReport;
+    static constexpr std::string_view name = "Mutation$UpdateRecreateStockReport";
+    static constexpr auto list = std::tuple{codec::field(&R::updateRecreateStockReport, "updateRecreateStockReport"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetSummaryWarningStock$getSummaryWarningStock> {
+    using R = inventory::Query$GetSummaryWarningStock$getSummaryWarningStock;
+    static constexpr std::string_view name = "Query$GetSummaryWarningStock$getSummaryWarningStock";
+    static constexpr auto list = std::tuple{codec::field(&R::amountInStock, "amountInStock"),
+                                            codec::field(&R::amountWarningStock, "amountWarningStock"),
+                                            codec::field(&R::amountOutOfStock, "amountOutOfStock"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetSummaryWarningStock> {
+    using R = inventory::Query$GetSummaryWarningStock;
+    static constexpr std::string_view name = "Query$GetSummaryWarningStock";
+    static constexpr auto list = std::tuple{codec::field(&R::getSummaryWarningStock, "getSummaryWarningStock"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarningStock$getWarningStock$data> {
+    using R = inventory::Query$GetWarningStock$getWarningStock$data;
+    static constexpr std::string_view name = "Query$GetWarningStock$getWarningStock$data";
+    static constexpr auto list = std::tuple{codec::field(&R::ingredientId, "ingredientId"),
+                                            codec::field(&R::ingredientName, "ingredientName"),
+                                            codec::field(&R::status, "status"),
+                                            codec::field(&R::inStock, "inStock"),
+                                            codec::field(&R::measureUnits, "measureUnits"),
+                                            codec::field(&R::warningStock, "warningStock"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarningStock$getWarningStock> {
+    using R = inventory::Query$GetWarningStock$getWarningStock;
+    static constexpr std::string_view name = "Query$GetWarningStock$getWarningStock";
+    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
+                                            codec::field(&R::total, "total"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarningStock> {
+    using R = inventory::Query$GetWarningStock;
+    static constexpr std::string_view name = "Query$GetWarningStock";
+    static constexpr auto list = std::tuple{codec::field(&R::getWarningStock, "getWarningStock"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehouseStockValues$getWarehouseStockValues> {
+    using R = inventory::Query$GetWarehouseStockValues$getWarehouseStockValues;
+    static constexpr std::string_view name = "Query$GetWarehouseStockValues$getWarehouseStockValues";
+    static constexpr auto list = std::tuple{codec::field(&R::warehouseId, "warehouseId"),
+                                            codec::field(&R::warehouseName, "warehouseName"),
+                                            codec::field(&R::warehouseStatus, "warehouseStatus"),
+                                            codec::field(&R::totalStockValue, "totalStockValue"),
+                                            codec::field(&R::totalIngredientCount, "totalIngredientCount"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehouseStockValues> {
+    using R = inventory::Query$GetWarehouseStockValues;
+    static constexpr std::string_view name = "Query$GetWarehouseStockValues";
+    static constexpr auto list = std::tuple{codec::field(&R::getWarehouseStockValues, "getWarehouseStockValues"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredientsInStockReport$getIngredientsInStockReport> {
+    using R = inventory::Query$GetIngredientsInStockReport$getIngredientsInStockReport;
+    static constexpr std::string_view name = "Query$GetIngredientsInStockReport$getIngredientsInStockReport";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetIngredientsInStockReport> {
+    using R = inventory::Query$GetIngredientsInStockReport;
+    static constexpr std::string_view name = "Query$GetIngredientsInStockReport";
+    static constexpr auto list = std::tuple{codec::field(&R::getIngredientsInStockReport, "getIngredientsInStockReport"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehousesInStockReport$getWarehousesInStockReport> {
+    using R = inventory::Query$GetWarehousesInStockReport$getWarehousesInStockReport;
+    static constexpr std::string_view name = "Query$GetWarehousesInStockReport$getWarehousesInStockReport";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::name, "name"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetWarehousesInStockReport> {
+    using R = inventory::Query$GetWarehousesInStockReport;
+    static constexpr std::string_view name = "Query$GetWarehousesInStockReport";
+    static constexpr auto list = std::tuple{codec::field(&R::getWarehousesInStockReport, "getWarehousesInStockReport"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+}  // namespace pos
 
 namespace pos::inventory {
 
 Query$GetIngredientStock$getIngredientStock$data Query$GetIngredientStock$getIngredientStock$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientStock$getIngredientStock$data>(object); }
-::pos::json::OJson Query$GetIngredientStock$getIngredientStock$data::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredientStock$getIngredientStock$data::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredientStock$getIngredientStock$data::operator==(const Query$GetIngredientStock$getIngredientStock$data& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredientStock$getIngredientStock$data::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredientStock$getIngredientStock Query$GetIngredientStock$getIngredientStock::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientStock$getIngredientStock>(object); }
-::pos::json::OJson Query$GetIngredientStock$getIngredientStock::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredientStock$getIngredientStock::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredientStock$getIngredientStock::operator==(const Query$GetIngredientStock$getIngredientStock& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredientStock$getIngredientStock::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredientStock Query$GetIngredientStock::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientStock>(object); }
-::pos::json::OJson Query$GetIngredientStock::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredientStock::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredientStock::operator==(const Query$GetIngredientStock& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredientStock::hash() const { return gql::hashValue(*this); }
 
@@ -72,7 +225,7 @@ QCoro::Task<gql::Result<Query$GetIngredientStock>> query$GetIngredientStock(gql:
 }
 
 Mutation$UpdateRecreateStockReport Mutation$UpdateRecreateStockReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateRecreateStockReport>(object); }
-::pos::json::OJson Mutation$UpdateRecreateStockReport::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$UpdateRecreateStockReport::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$UpdateRecreateStockReport::operator==(const Mutation$UpdateRecreateStockReport& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$UpdateRecreateStockReport::hash() const { return gql::hashValue(*this); }
 
@@ -100,12 +253,12 @@ QCoro::Task<gql::Result<Mutation$UpdateRecreateStockReport>> mutate$UpdateRecrea
 }
 
 Query$GetSummaryWarningStock$getSummaryWarningStock Query$GetSummaryWarningStock$getSummaryWarningStock::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetSummaryWarningStock$getSummaryWarningStock>(object); }
-::pos::json::OJson Query$GetSummaryWarningStock$getSummaryWarningStock::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetSummaryWarningStock$getSummaryWarningStock::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetSummaryWarningStock$getSummaryWarningStock::operator==(const Query$GetSummaryWarningStock$getSummaryWarningStock& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetSummaryWarningStock$getSummaryWarningStock::hash() const { return gql::hashValue(*this); }
 
 Query$GetSummaryWarningStock Query$GetSummaryWarningStock::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetSummaryWarningStock>(object); }
-::pos::json::OJson Query$GetSummaryWarningStock::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetSummaryWarningStock::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetSummaryWarningStock::operator==(const Query$GetSummaryWarningStock& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetSummaryWarningStock::hash() const { return gql::hashValue(*this); }
 
@@ -135,17 +288,17 @@ QCoro::Task<gql::Result<Query$GetSummaryWarningStock>> query$GetSummaryWarningSt
 }
 
 Query$GetWarningStock$getWarningStock$data Query$GetWarningStock$getWarningStock$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarningStock$getWarningStock$data>(object); }
-::pos::json::OJson Query$GetWarningStock$getWarningStock$data::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarningStock$getWarningStock$data::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarningStock$getWarningStock$data::operator==(const Query$GetWarningStock$getWarningStock$data& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarningStock$getWarningStock$data::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarningStock$getWarningStock Query$GetWarningStock$getWarningStock::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarningStock$getWarningStock>(object); }
-::pos::json::OJson Query$GetWarningStock$getWarningStock::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarningStock$getWarningStock::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarningStock$getWarningStock::operator==(const Query$GetWarningStock$getWarningStock& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarningStock$getWarningStock::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarningStock Query$GetWarningStock::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarningStock>(object); }
-::pos::json::OJson Query$GetWarningStock::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarningStock::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarningStock::operator==(const Query$GetWarningStock& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarningStock::hash() const { return gql::hashValue(*this); }
 
@@ -186,12 +339,12 @@ QCoro::Task<gql::Result<Query$GetWarningStock>> query$GetWarningStock(gql::Clien
 }
 
 Query$GetWarehouseStockValues$getWarehouseStockValues Query$GetWarehouseStockValues$getWarehouseStockValues::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouseStockValues$getWarehouseStockValues>(object); }
-::pos::json::OJson Query$GetWarehouseStockValues$getWarehouseStockValues::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehouseStockValues$getWarehouseStockValues::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehouseStockValues$getWarehouseStockValues::operator==(const Query$GetWarehouseStockValues$getWarehouseStockValues& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehouseStockValues$getWarehouseStockValues::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehouseStockValues Query$GetWarehouseStockValues::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouseStockValues>(object); }
-::pos::json::OJson Query$GetWarehouseStockValues::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehouseStockValues::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehouseStockValues::operator==(const Query$GetWarehouseStockValues& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehouseStockValues::hash() const { return gql::hashValue(*this); }
 
@@ -250,12 +403,12 @@ QCoro::Task<gql::Result<Query$GetTopIngredientsByTransactions>> query$GetTopIngr
 }
 
 Query$GetIngredientsInStockReport$getIngredientsInStockReport Query$GetIngredientsInStockReport$getIngredientsInStockReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientsInStockReport$getIngredientsInStockReport>(object); }
-::pos::json::OJson Query$GetIngredientsInStockReport$getIngredientsInStockReport::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredientsInStockReport$getIngredientsInStockReport::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredientsInStockReport$getIngredientsInStockReport::operator==(const Query$GetIngredientsInStockReport$getIngredientsInStockReport& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredientsInStockReport$getIngredientsInStockReport::hash() const { return gql::hashValue(*this); }
 
 Query$GetIngredientsInStockReport Query$GetIngredientsInStockReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientsInStockReport>(object); }
-::pos::json::OJson Query$GetIngredientsInStockReport::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetIngredientsInStockReport::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetIngredientsInStockReport::operator==(const Query$GetIngredientsInStockReport& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetIngredientsInStockReport::hash() const { return gql::hashValue(*this); }
 
@@ -279,12 +432,12 @@ QCoro::Task<gql::Result<Query$GetIngredientsInStockReport>> query$GetIngredients
 }
 
 Query$GetWarehousesInStockReport$getWarehousesInStockReport Query$GetWarehousesInStockReport$getWarehousesInStockReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesInStockReport$getWarehousesInStockReport>(object); }
-::pos::json::OJson Query$GetWarehousesInStockReport$getWarehousesInStockReport::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehousesInStockReport$getWarehousesInStockReport::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehousesInStockReport$getWarehousesInStockReport::operator==(const Query$GetWarehousesInStockReport$getWarehousesInStockReport& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehousesInStockReport$getWarehousesInStockReport::hash() const { return gql::hashValue(*this); }
 
 Query$GetWarehousesInStockReport Query$GetWarehousesInStockReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesInStockReport>(object); }
-::pos::json::OJson Query$GetWarehousesInStockReport::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetWarehousesInStockReport::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetWarehousesInStockReport::operator==(const Query$GetWarehousesInStockReport& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetWarehousesInStockReport::hash() const { return gql::hashValue(*this); }
 

@@ -12,8 +12,6 @@
 
 namespace pos::inventory {
 
-using gql::field;
-
 // ---- GetIngredientStock ----------------------------------------------------------------------
 
 struct Query$GetIngredientStock$getIngredientStock$data {
@@ -32,24 +30,6 @@ struct Query$GetIngredientStock$getIngredientStock$data {
     double amountEnd = 0;
     ::pos::json::OJson measureUnits;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientStock$getIngredientStock$data;
-        return std::tuple{field(&R::ingredientId, "ingredientId"),
-                          field(&R::ingredientName, "ingredientName"),
-                          field(&R::inStock, "inStock"),
-                          field(&R::inStockBegin, "inStockBegin"),
-                          field(&R::inStockImport, "inStockImport"),
-                          field(&R::inStockLost, "inStockLost"),
-                          field(&R::inStockExport, "inStockExport"),
-                          field(&R::inStockEnd, "inStockEnd"),
-                          field(&R::amountBegin, "amountBegin"),
-                          field(&R::amountImport, "amountImport"),
-                          field(&R::amountLost, "amountLost"),
-                          field(&R::amountExport, "amountExport"),
-                          field(&R::amountEnd, "amountEnd"),
-                          field(&R::measureUnits, "measureUnits"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredientStock$getIngredientStock$data fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredientStock$getIngredientStock$data& other) const;
@@ -60,12 +40,6 @@ struct Query$GetIngredientStock$getIngredientStock {
     std::vector<Query$GetIngredientStock$getIngredientStock$data> data;
     qint64 total = 0;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientStock$getIngredientStock;
-        return std::tuple{field(&R::data, "data"),
-                          field(&R::total, "total"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredientStock$getIngredientStock fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredientStock$getIngredientStock& other) const;
@@ -75,11 +49,6 @@ struct Query$GetIngredientStock$getIngredientStock {
 struct Query$GetIngredientStock {
     Query$GetIngredientStock$getIngredientStock getIngredientStock;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientStock;
-        return std::tuple{field(&R::getIngredientStock, "getIngredientStock"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredientStock fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredientStock& other) const;
@@ -136,11 +105,6 @@ QCoro::Task<gql::Result<Query$GetIngredientStock>> query$GetIngredientStock(gql:
 struct Mutation$UpdateRecreateStockReport {
     bool updateRecreateStockReport = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$UpdateRecreateStockReport;
-        return std::tuple{field(&R::updateRecreateStockReport, "updateRecreateStockReport"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$UpdateRecreateStockReport fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$UpdateRecreateStockReport& other) const;
@@ -187,13 +151,6 @@ struct Query$GetSummaryWarningStock$getSummaryWarningStock {
     double amountWarningStock = 0;
     double amountOutOfStock = 0;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetSummaryWarningStock$getSummaryWarningStock;
-        return std::tuple{field(&R::amountInStock, "amountInStock"),
-                          field(&R::amountWarningStock, "amountWarningStock"),
-                          field(&R::amountOutOfStock, "amountOutOfStock"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetSummaryWarningStock$getSummaryWarningStock fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetSummaryWarningStock$getSummaryWarningStock& other) const;
@@ -203,11 +160,6 @@ struct Query$GetSummaryWarningStock$getSummaryWarningStock {
 struct Query$GetSummaryWarningStock {
     Query$GetSummaryWarningStock$getSummaryWarningStock getSummaryWarningStock;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetSummaryWarningStock;
-        return std::tuple{field(&R::getSummaryWarningStock, "getSummaryWarningStock"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetSummaryWarningStock fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetSummaryWarningStock& other) const;
@@ -246,16 +198,6 @@ struct Query$GetWarningStock$getWarningStock$data {
     ::pos::json::OJson measureUnits;
     ::pos::json::OJson warningStock;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarningStock$getWarningStock$data;
-        return std::tuple{field(&R::ingredientId, "ingredientId"),
-                          field(&R::ingredientName, "ingredientName"),
-                          field(&R::status, "status"),
-                          field(&R::inStock, "inStock"),
-                          field(&R::measureUnits, "measureUnits"),
-                          field(&R::warningStock, "warningStock"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarningStock$getWarningStock$data fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarningStock$getWarningStock$data& other) const;
@@ -266,12 +208,6 @@ struct Query$GetWarningStock$getWarningStock {
     std::vector<Query$GetWarningStock$getWarningStock$data> data;
     qint64 total = 0;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarningStock$getWarningStock;
-        return std::tuple{field(&R::data, "data"),
-                          field(&R::total, "total"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarningStock$getWarningStock fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarningStock$getWarningStock& other) const;
@@ -281,11 +217,6 @@ struct Query$GetWarningStock$getWarningStock {
 struct Query$GetWarningStock {
     Query$GetWarningStock$getWarningStock getWarningStock;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarningStock;
-        return std::tuple{field(&R::getWarningStock, "getWarningStock"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarningStock fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarningStock& other) const;
@@ -337,15 +268,6 @@ struct Query$GetWarehouseStockValues$getWarehouseStockValues {
     double totalStockValue = 0;
     double totalIngredientCount = 0;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehouseStockValues$getWarehouseStockValues;
-        return std::tuple{field(&R::warehouseId, "warehouseId"),
-                          field(&R::warehouseName, "warehouseName"),
-                          field(&R::warehouseStatus, "warehouseStatus"),
-                          field(&R::totalStockValue, "totalStockValue"),
-                          field(&R::totalIngredientCount, "totalIngredientCount"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehouseStockValues$getWarehouseStockValues fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehouseStockValues$getWarehouseStockValues& other) const;
@@ -355,11 +277,6 @@ struct Query$GetWarehouseStockValues$getWarehouseStockValues {
 struct Query$GetWarehouseStockValues {
     std::vector<Query$GetWarehouseStockValues$getWarehouseStockValues> getWarehouseStockValues;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehouseStockValues;
-        return std::tuple{field(&R::getWarehouseStockValues, "getWarehouseStockValues"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehouseStockValues fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehouseStockValues& other) const;
@@ -418,12 +335,6 @@ struct Query$GetIngredientsInStockReport$getIngredientsInStockReport {
     QString id;
     QString name;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientsInStockReport$getIngredientsInStockReport;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredientsInStockReport$getIngredientsInStockReport fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredientsInStockReport$getIngredientsInStockReport& other) const;
@@ -433,11 +344,6 @@ struct Query$GetIngredientsInStockReport$getIngredientsInStockReport {
 struct Query$GetIngredientsInStockReport {
     std::vector<Query$GetIngredientsInStockReport$getIngredientsInStockReport> getIngredientsInStockReport;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientsInStockReport;
-        return std::tuple{field(&R::getIngredientsInStockReport, "getIngredientsInStockReport"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetIngredientsInStockReport fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetIngredientsInStockReport& other) const;
@@ -457,12 +363,6 @@ struct Query$GetWarehousesInStockReport$getWarehousesInStockReport {
     std::optional<QString> id;
     QString name;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehousesInStockReport$getWarehousesInStockReport;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::name, "name"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehousesInStockReport$getWarehousesInStockReport fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehousesInStockReport$getWarehousesInStockReport& other) const;
@@ -472,11 +372,6 @@ struct Query$GetWarehousesInStockReport$getWarehousesInStockReport {
 struct Query$GetWarehousesInStockReport {
     std::vector<Query$GetWarehousesInStockReport$getWarehousesInStockReport> getWarehousesInStockReport;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehousesInStockReport;
-        return std::tuple{field(&R::getWarehousesInStockReport, "getWarehousesInStockReport"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetWarehousesInStockReport fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetWarehousesInStockReport& other) const;

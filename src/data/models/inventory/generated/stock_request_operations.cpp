@@ -3,8 +3,155 @@
 // build the target inventory_operations_update.
 #include "data/models/inventory/generated/stock_request_operations.h"
 
+#include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+
+namespace pos {
+
+template <>
+struct codec::Fields<inventory::Query$GetRequestTransactions$getRequestTransactions$data> {
+    using R = inventory::Query$GetRequestTransactions$getRequestTransactions$data;
+    static constexpr std::string_view name = "Query$GetRequestTransactions$getRequestTransactions$data";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::code, "code"),
+                                            codec::field(&R::execDate, "execDate"),
+                                            codec::field(&R::transactionType, "transactionType"),
+                                            codec::field(&R::totalAmount, "totalAmount"),
+                                            codec::field(&R::status, "status"),
+                                            codec::field(&R::sourceId, "sourceId"),
+                                            codec::field(&R::sourceName, "sourceName"),
+                                            codec::field(&R::destinationId, "destinationId"),
+                                            codec::field(&R::destinationName, "destinationName"),
+                                            codec::field(&R::deletedDestination, "deletedDestination"),
+                                            codec::field(&R::deletedSource, "deletedSource"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetRequestTransactions$getRequestTransactions> {
+    using R = inventory::Query$GetRequestTransactions$getRequestTransactions;
+    static constexpr std::string_view name = "Query$GetRequestTransactions$getRequestTransactions";
+    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
+                                            codec::field(&R::total, "total"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetRequestTransactions> {
+    using R = inventory::Query$GetRequestTransactions;
+    static constexpr std::string_view name = "Query$GetRequestTransactions";
+    static constexpr auto list = std::tuple{codec::field(&R::getRequestTransactions, "getRequestTransactions"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetReport$getReport> {
+    using R = inventory::Query$GetReport$getReport;
+    static constexpr std::string_view name = "Query$GetReport$getReport";
+    static constexpr auto list = std::tuple{codec::field(&R::path, "path"),
+                                            codec::field(&R::status, "status"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetReport> {
+    using R = inventory::Query$GetReport;
+    static constexpr std::string_view name = "Query$GetReport";
+    static constexpr auto list = std::tuple{codec::field(&R::getReport, "getReport"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$DeleteRequestTransaction> {
+    using R = inventory::Mutation$DeleteRequestTransaction;
+    static constexpr std::string_view name = "Mutation$DeleteRequestTransaction";
+    static constexpr auto list = std::tuple{codec::field(&R::deleteRequestTransaction, "deleteRequestTransaction"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetRequestTransactionDetail$getRequestTransaction$ingredients> {
+    using R = inventory::Query$GetRequestTransactionDetail$getRequestTransaction$ingredients;
+    static constexpr std::string_view name = "Query$GetRequestTransactionDetail$getRequestTransaction$ingredients";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::ingredientId, "ingredientId"),
+                                            codec::field(&R::unitCost, "unitCost"),
+                                            codec::field(&R::requestQuantity, "requestQuantity"),
+                                            codec::field(&R::isPercentageDiscount, "isPercentageDiscount"),
+                                            codec::field(&R::discountAmount, "discountAmount"),
+                                            codec::field(&R::total, "total"),
+                                            codec::field(&R::actualQuantity, "actualQuantity"),
+                                            codec::field(&R::measureUnitCode, "measureUnitCode"),
+                                            codec::field(&R::ratio, "ratio"),
+                                            codec::field(&R::ingredientName, "ingredientName"),
+                                            codec::field(&R::purchaseMeasureName, "purchaseMeasureName"),
+                                            codec::field(&R::active, "active"),
+                                            codec::field(&R::sku, "sku"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetRequestTransactionDetail$getRequestTransaction> {
+    using R = inventory::Query$GetRequestTransactionDetail$getRequestTransaction;
+    static constexpr std::string_view name = "Query$GetRequestTransactionDetail$getRequestTransaction";
+    static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
+                                            codec::field(&R::code, "code"),
+                                            codec::field(&R::execDate, "execDate"),
+                                            codec::field(&R::sourceId, "sourceId"),
+                                            codec::field(&R::destinationId, "destinationId"),
+                                            codec::field(&R::transactionType, "transactionType"),
+                                            codec::field(&R::totalAmount, "totalAmount"),
+                                            codec::field(&R::sourceName, "sourceName"),
+                                            codec::field(&R::destinationName, "destinationName"),
+                                            codec::field(&R::deletedSource, "deletedSource"),
+                                            codec::field(&R::deletedDestination, "deletedDestination"),
+                                            codec::field(&R::status, "status"),
+                                            codec::field(&R::ingredients, "ingredients"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetRequestTransactionDetail> {
+    using R = inventory::Query$GetRequestTransactionDetail;
+    static constexpr std::string_view name = "Query$GetRequestTransactionDetail";
+    static constexpr auto list = std::tuple{codec::field(&R::getRequestTransaction, "getRequestTransaction"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$UpdateRequestTransaction> {
+    using R = inventory::Mutation$UpdateRequestTransaction;
+    static constexpr std::string_view name = "Mutation$UpdateRequestTransaction";
+    static constexpr auto list = std::tuple{codec::field(&R::updateRequestTransaction, "updateRequestTransaction"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$ConfirmQuantityRequestTransaction> {
+    using R = inventory::Mutation$ConfirmQuantityRequestTransaction;
+    static constexpr std::string_view name = "Mutation$ConfirmQuantityRequestTransaction";
+    static constexpr auto list = std::tuple{codec::field(&R::confirmQuantityRequestTransaction, "confirmQuantityRequestTransaction"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$UpdateRequestTransactionStatus> {
+    using R = inventory::Mutation$UpdateRequestTransactionStatus;
+    static constexpr std::string_view name = "Mutation$UpdateRequestTransactionStatus";
+    static constexpr auto list = std::tuple{codec::field(&R::updateRequestTransactionStatus, "updateRequestTransactionStatus"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Mutation$CreateTransaction> {
+    using R = inventory::Mutation$CreateTransaction;
+    static constexpr std::string_view name = "Mutation$CreateTransaction";
+    static constexpr auto list = std::tuple{codec::field(&R::createTransaction, "createTransaction"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+}  // namespace pos
 
 namespace pos::inventory {
 
@@ -66,17 +213,17 @@ constexpr InputKey kInputCreateTransactionRequestKeys[] = {
 }  // namespace
 
 Query$GetRequestTransactions$getRequestTransactions$data Query$GetRequestTransactions$getRequestTransactions$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactions$getRequestTransactions$data>(object); }
-::pos::json::OJson Query$GetRequestTransactions$getRequestTransactions$data::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetRequestTransactions$getRequestTransactions$data::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetRequestTransactions$getRequestTransactions$data::operator==(const Query$GetRequestTransactions$getRequestTransactions$data& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetRequestTransactions$getRequestTransactions$data::hash() const { return gql::hashValue(*this); }
 
 Query$GetRequestTransactions$getRequestTransactions Query$GetRequestTransactions$getRequestTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactions$getRequestTransactions>(object); }
-::pos::json::OJson Query$GetRequestTransactions$getRequestTransactions::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetRequestTransactions$getRequestTransactions::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetRequestTransactions$getRequestTransactions::operator==(const Query$GetRequestTransactions$getRequestTransactions& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetRequestTransactions$getRequestTransactions::hash() const { return gql::hashValue(*this); }
 
 Query$GetRequestTransactions Query$GetRequestTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactions>(object); }
-::pos::json::OJson Query$GetRequestTransactions::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetRequestTransactions::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetRequestTransactions::operator==(const Query$GetRequestTransactions& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetRequestTransactions::hash() const { return gql::hashValue(*this); }
 
@@ -124,12 +271,12 @@ QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransacti
 }
 
 Query$GetReport$getReport Query$GetReport$getReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetReport$getReport>(object); }
-::pos::json::OJson Query$GetReport$getReport::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetReport$getReport::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetReport$getReport::operator==(const Query$GetReport$getReport& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetReport$getReport::hash() const { return gql::hashValue(*this); }
 
 Query$GetReport Query$GetReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetReport>(object); }
-::pos::json::OJson Query$GetReport::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetReport::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetReport::operator==(const Query$GetReport& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetReport::hash() const { return gql::hashValue(*this); }
 
@@ -158,7 +305,7 @@ QCoro::Task<gql::Result<Query$GetReport>> query$GetReport(gql::Client& client, O
 }
 
 Mutation$DeleteRequestTransaction Mutation$DeleteRequestTransaction::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteRequestTransaction>(object); }
-::pos::json::OJson Mutation$DeleteRequestTransaction::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$DeleteRequestTransaction::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$DeleteRequestTransaction::operator==(const Mutation$DeleteRequestTransaction& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$DeleteRequestTransaction::hash() const { return gql::hashValue(*this); }
 
@@ -182,17 +329,17 @@ QCoro::Task<gql::Result<Mutation$DeleteRequestTransaction>> mutate$DeleteRequest
 }
 
 Query$GetRequestTransactionDetail$getRequestTransaction$ingredients Query$GetRequestTransactionDetail$getRequestTransaction$ingredients::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactionDetail$getRequestTransaction$ingredients>(object); }
-::pos::json::OJson Query$GetRequestTransactionDetail$getRequestTransaction$ingredients::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetRequestTransactionDetail$getRequestTransaction$ingredients::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetRequestTransactionDetail$getRequestTransaction$ingredients::operator==(const Query$GetRequestTransactionDetail$getRequestTransaction$ingredients& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetRequestTransactionDetail$getRequestTransaction$ingredients::hash() const { return gql::hashValue(*this); }
 
 Query$GetRequestTransactionDetail$getRequestTransaction Query$GetRequestTransactionDetail$getRequestTransaction::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactionDetail$getRequestTransaction>(object); }
-::pos::json::OJson Query$GetRequestTransactionDetail$getRequestTransaction::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetRequestTransactionDetail$getRequestTransaction::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetRequestTransactionDetail$getRequestTransaction::operator==(const Query$GetRequestTransactionDetail$getRequestTransaction& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetRequestTransactionDetail$getRequestTransaction::hash() const { return gql::hashValue(*this); }
 
 Query$GetRequestTransactionDetail Query$GetRequestTransactionDetail::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactionDetail>(object); }
-::pos::json::OJson Query$GetRequestTransactionDetail::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetRequestTransactionDetail::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetRequestTransactionDetail::operator==(const Query$GetRequestTransactionDetail& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetRequestTransactionDetail::hash() const { return gql::hashValue(*this); }
 
@@ -247,7 +394,7 @@ QCoro::Task<gql::Result<Query$GetRequestTransactionDetail>> query$GetRequestTran
 }
 
 Mutation$UpdateRequestTransaction Mutation$UpdateRequestTransaction::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateRequestTransaction>(object); }
-::pos::json::OJson Mutation$UpdateRequestTransaction::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$UpdateRequestTransaction::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$UpdateRequestTransaction::operator==(const Mutation$UpdateRequestTransaction& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$UpdateRequestTransaction::hash() const { return gql::hashValue(*this); }
 
@@ -302,7 +449,7 @@ QCoro::Task<gql::Result<Mutation$UpdateRequestTransaction>> mutate$UpdateRequest
 }
 
 Mutation$ConfirmQuantityRequestTransaction Mutation$ConfirmQuantityRequestTransaction::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$ConfirmQuantityRequestTransaction>(object); }
-::pos::json::OJson Mutation$ConfirmQuantityRequestTransaction::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$ConfirmQuantityRequestTransaction::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$ConfirmQuantityRequestTransaction::operator==(const Mutation$ConfirmQuantityRequestTransaction& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$ConfirmQuantityRequestTransaction::hash() const { return gql::hashValue(*this); }
 
@@ -340,7 +487,7 @@ QCoro::Task<gql::Result<Mutation$ConfirmQuantityRequestTransaction>> mutate$Conf
 }
 
 Mutation$UpdateRequestTransactionStatus Mutation$UpdateRequestTransactionStatus::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateRequestTransactionStatus>(object); }
-::pos::json::OJson Mutation$UpdateRequestTransactionStatus::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$UpdateRequestTransactionStatus::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$UpdateRequestTransactionStatus::operator==(const Mutation$UpdateRequestTransactionStatus& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$UpdateRequestTransactionStatus::hash() const { return gql::hashValue(*this); }
 
@@ -369,7 +516,7 @@ QCoro::Task<gql::Result<Mutation$UpdateRequestTransactionStatus>> mutate$UpdateR
 }
 
 Mutation$CreateTransaction Mutation$CreateTransaction::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateTransaction>(object); }
-::pos::json::OJson Mutation$CreateTransaction::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Mutation$CreateTransaction::toJson() const { return codec::writeRecord(*this); }
 bool Mutation$CreateTransaction::operator==(const Mutation$CreateTransaction& other) const { return gql::equalValue(*this, other); }
 std::size_t Mutation$CreateTransaction::hash() const { return gql::hashValue(*this); }
 

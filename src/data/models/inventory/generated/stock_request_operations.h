@@ -12,8 +12,6 @@
 
 namespace pos::inventory {
 
-using gql::field;
-
 // ---- GetRequestTransactions ------------------------------------------------------------------
 
 struct Query$GetRequestTransactions$getRequestTransactions$data {
@@ -30,22 +28,6 @@ struct Query$GetRequestTransactions$getRequestTransactions$data {
     std::optional<bool> deletedDestination;
     std::optional<bool> deletedSource;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetRequestTransactions$getRequestTransactions$data;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::code, "code"),
-                          field(&R::execDate, "execDate"),
-                          field(&R::transactionType, "transactionType"),
-                          field(&R::totalAmount, "totalAmount"),
-                          field(&R::status, "status"),
-                          field(&R::sourceId, "sourceId"),
-                          field(&R::sourceName, "sourceName"),
-                          field(&R::destinationId, "destinationId"),
-                          field(&R::destinationName, "destinationName"),
-                          field(&R::deletedDestination, "deletedDestination"),
-                          field(&R::deletedSource, "deletedSource"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetRequestTransactions$getRequestTransactions$data fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetRequestTransactions$getRequestTransactions$data& other) const;
@@ -56,12 +38,6 @@ struct Query$GetRequestTransactions$getRequestTransactions {
     std::vector<Query$GetRequestTransactions$getRequestTransactions$data> data;
     qint64 total = 0;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetRequestTransactions$getRequestTransactions;
-        return std::tuple{field(&R::data, "data"),
-                          field(&R::total, "total"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetRequestTransactions$getRequestTransactions fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetRequestTransactions$getRequestTransactions& other) const;
@@ -71,11 +47,6 @@ struct Query$GetRequestTransactions$getRequestTransactions {
 struct Query$GetRequestTransactions {
     Query$GetRequestTransactions$getRequestTransactions getRequestTransactions;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetRequestTransactions;
-        return std::tuple{field(&R::getRequestTransactions, "getRequestTransactions"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetRequestTransactions fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetRequestTransactions& other) const;
@@ -120,12 +91,6 @@ struct Query$GetReport$getReport {
     std::optional<QString> path;
     QString status;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetReport$getReport;
-        return std::tuple{field(&R::path, "path"),
-                          field(&R::status, "status"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetReport$getReport fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetReport$getReport& other) const;
@@ -135,11 +100,6 @@ struct Query$GetReport$getReport {
 struct Query$GetReport {
     Query$GetReport$getReport getReport;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetReport;
-        return std::tuple{field(&R::getReport, "getReport"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetReport fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetReport& other) const;
@@ -173,11 +133,6 @@ QCoro::Task<gql::Result<Query$GetReport>> query$GetReport(gql::Client& client, O
 struct Mutation$DeleteRequestTransaction {
     bool deleteRequestTransaction = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$DeleteRequestTransaction;
-        return std::tuple{field(&R::deleteRequestTransaction, "deleteRequestTransaction"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$DeleteRequestTransaction fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$DeleteRequestTransaction& other) const;
@@ -222,24 +177,6 @@ struct Query$GetRequestTransactionDetail$getRequestTransaction$ingredients {
     std::optional<bool> active;
     std::optional<QString> sku;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetRequestTransactionDetail$getRequestTransaction$ingredients;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::ingredientId, "ingredientId"),
-                          field(&R::unitCost, "unitCost"),
-                          field(&R::requestQuantity, "requestQuantity"),
-                          field(&R::isPercentageDiscount, "isPercentageDiscount"),
-                          field(&R::discountAmount, "discountAmount"),
-                          field(&R::total, "total"),
-                          field(&R::actualQuantity, "actualQuantity"),
-                          field(&R::measureUnitCode, "measureUnitCode"),
-                          field(&R::ratio, "ratio"),
-                          field(&R::ingredientName, "ingredientName"),
-                          field(&R::purchaseMeasureName, "purchaseMeasureName"),
-                          field(&R::active, "active"),
-                          field(&R::sku, "sku"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetRequestTransactionDetail$getRequestTransaction$ingredients fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetRequestTransactionDetail$getRequestTransaction$ingredients& other) const;
@@ -261,23 +198,6 @@ struct Query$GetRequestTransactionDetail$getRequestTransaction {
     QString status;
     std::optional<std::vector<Query$GetRequestTransactionDetail$getRequestTransaction$ingredients>> ingredients;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetRequestTransactionDetail$getRequestTransaction;
-        return std::tuple{field(&R::id, "id"),
-                          field(&R::code, "code"),
-                          field(&R::execDate, "execDate"),
-                          field(&R::sourceId, "sourceId"),
-                          field(&R::destinationId, "destinationId"),
-                          field(&R::transactionType, "transactionType"),
-                          field(&R::totalAmount, "totalAmount"),
-                          field(&R::sourceName, "sourceName"),
-                          field(&R::destinationName, "destinationName"),
-                          field(&R::deletedSource, "deletedSource"),
-                          field(&R::deletedDestination, "deletedDestination"),
-                          field(&R::status, "status"),
-                          field(&R::ingredients, "ingredients"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetRequestTransactionDetail$getRequestTransaction fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetRequestTransactionDetail$getRequestTransaction& other) const;
@@ -287,11 +207,6 @@ struct Query$GetRequestTransactionDetail$getRequestTransaction {
 struct Query$GetRequestTransactionDetail {
     Query$GetRequestTransactionDetail$getRequestTransaction getRequestTransaction;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetRequestTransactionDetail;
-        return std::tuple{field(&R::getRequestTransaction, "getRequestTransaction"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetRequestTransactionDetail fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetRequestTransactionDetail& other) const;
@@ -323,11 +238,6 @@ QCoro::Task<gql::Result<Query$GetRequestTransactionDetail>> query$GetRequestTran
 struct Mutation$UpdateRequestTransaction {
     bool updateRequestTransaction = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$UpdateRequestTransaction;
-        return std::tuple{field(&R::updateRequestTransaction, "updateRequestTransaction"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$UpdateRequestTransaction fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$UpdateRequestTransaction& other) const;
@@ -417,11 +327,6 @@ QCoro::Task<gql::Result<Mutation$UpdateRequestTransaction>> mutate$UpdateRequest
 struct Mutation$ConfirmQuantityRequestTransaction {
     bool confirmQuantityRequestTransaction = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$ConfirmQuantityRequestTransaction;
-        return std::tuple{field(&R::confirmQuantityRequestTransaction, "confirmQuantityRequestTransaction"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$ConfirmQuantityRequestTransaction fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$ConfirmQuantityRequestTransaction& other) const;
@@ -479,11 +384,6 @@ QCoro::Task<gql::Result<Mutation$ConfirmQuantityRequestTransaction>> mutate$Conf
 struct Mutation$UpdateRequestTransactionStatus {
     bool updateRequestTransactionStatus = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$UpdateRequestTransactionStatus;
-        return std::tuple{field(&R::updateRequestTransactionStatus, "updateRequestTransactionStatus"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$UpdateRequestTransactionStatus fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$UpdateRequestTransactionStatus& other) const;
@@ -530,11 +430,6 @@ QCoro::Task<gql::Result<Mutation$UpdateRequestTransactionStatus>> mutate$UpdateR
 struct Mutation$CreateTransaction {
     bool createTransaction = false;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Mutation$CreateTransaction;
-        return std::tuple{field(&R::createTransaction, "createTransaction"),
-                          field(&R::__typename, "__typename")};
-    }
     static Mutation$CreateTransaction fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Mutation$CreateTransaction& other) const;

@@ -3,8 +3,57 @@
 // build the target inventory_operations_update.
 #include "data/models/inventory/generated/transaction_history_operations.h"
 
+#include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+
+namespace pos {
+
+template <>
+struct codec::Fields<inventory::Query$GetTransactions$getTransactionItemsDetail$data> {
+    using R = inventory::Query$GetTransactions$getTransactionItemsDetail$data;
+    static constexpr std::string_view name = "Query$GetTransactions$getTransactionItemsDetail$data";
+    static constexpr auto list = std::tuple{codec::field(&R::transactionId, "transactionId"),
+                                            codec::field(&R::code, "code"),
+                                            codec::field(&R::transactionType, "transactionType"),
+                                            codec::field(&R::sourceId, "sourceId"),
+                                            codec::field(&R::sourceName, "sourceName"),
+                                            codec::field(&R::destinationName, "destinationName"),
+                                            codec::field(&R::destinationId, "destinationId"),
+                                            codec::field(&R::createdAt, "createdAt"),
+                                            codec::field(&R::ingredientId, "ingredientId"),
+                                            codec::field(&R::ingredientName, "ingredientName"),
+                                            codec::field(&R::unitCost, "unitCost"),
+                                            codec::field(&R::actualQuantity, "actualQuantity"),
+                                            codec::field(&R::requestQuantity, "requestQuantity"),
+                                            codec::field(&R::total, "total"),
+                                            codec::field(&R::purchaseMeasureCode, "purchaseMeasureCode"),
+                                            codec::field(&R::measureUnitCode, "measureUnitCode"),
+                                            codec::field(&R::deletedDestination, "deletedDestination"),
+                                            codec::field(&R::deletedSource, "deletedSource"),
+                                            codec::field(&R::requestTransactionId, "requestTransactionId"),
+                                            codec::field(&R::transferDate, "transferDate"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetTransactions$getTransactionItemsDetail> {
+    using R = inventory::Query$GetTransactions$getTransactionItemsDetail;
+    static constexpr std::string_view name = "Query$GetTransactions$getTransactionItemsDetail";
+    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
+                                            codec::field(&R::total, "total"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+template <>
+struct codec::Fields<inventory::Query$GetTransactions> {
+    using R = inventory::Query$GetTransactions;
+    static constexpr std::string_view name = "Query$GetTransactions";
+    static constexpr auto list = std::tuple{codec::field(&R::getTransactionItemsDetail, "getTransactionItemsDetail"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
+}  // namespace pos
 
 namespace pos::inventory {
 
@@ -115,17 +164,17 @@ void read$Rows$Query$GetTransactions(const ::pos::json::OJson& o, Rows$Query$Get
 }  // namespace
 
 Query$GetTransactions$getTransactionItemsDetail$data Query$GetTransactions$getTransactionItemsDetail$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactions$getTransactionItemsDetail$data>(object); }
-::pos::json::OJson Query$GetTransactions$getTransactionItemsDetail$data::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetTransactions$getTransactionItemsDetail$data::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetTransactions$getTransactionItemsDetail$data::operator==(const Query$GetTransactions$getTransactionItemsDetail$data& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetTransactions$getTransactionItemsDetail$data::hash() const { return gql::hashValue(*this); }
 
 Query$GetTransactions$getTransactionItemsDetail Query$GetTransactions$getTransactionItemsDetail::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactions$getTransactionItemsDetail>(object); }
-::pos::json::OJson Query$GetTransactions$getTransactionItemsDetail::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetTransactions$getTransactionItemsDetail::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetTransactions$getTransactionItemsDetail::operator==(const Query$GetTransactions$getTransactionItemsDetail& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetTransactions$getTransactionItemsDetail::hash() const { return gql::hashValue(*this); }
 
 Query$GetTransactions Query$GetTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactions>(object); }
-::pos::json::OJson Query$GetTransactions::toJson() const { return gql::writeValue(*this); }
+::pos::json::OJson Query$GetTransactions::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetTransactions::operator==(const Query$GetTransactions& other) const { return gql::equalValue(*this, other); }
 std::size_t Query$GetTransactions::hash() const { return gql::hashValue(*this); }
 

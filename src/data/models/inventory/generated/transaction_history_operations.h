@@ -12,8 +12,6 @@
 
 namespace pos::inventory {
 
-using gql::field;
-
 // ---- GetTransactions -------------------------------------------------------------------------
 
 struct Query$GetTransactions$getTransactionItemsDetail$data {
@@ -38,30 +36,6 @@ struct Query$GetTransactions$getTransactionItemsDetail$data {
     std::optional<QString> requestTransactionId;
     std::optional<DateTime> transferDate;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetTransactions$getTransactionItemsDetail$data;
-        return std::tuple{field(&R::transactionId, "transactionId"),
-                          field(&R::code, "code"),
-                          field(&R::transactionType, "transactionType"),
-                          field(&R::sourceId, "sourceId"),
-                          field(&R::sourceName, "sourceName"),
-                          field(&R::destinationName, "destinationName"),
-                          field(&R::destinationId, "destinationId"),
-                          field(&R::createdAt, "createdAt"),
-                          field(&R::ingredientId, "ingredientId"),
-                          field(&R::ingredientName, "ingredientName"),
-                          field(&R::unitCost, "unitCost"),
-                          field(&R::actualQuantity, "actualQuantity"),
-                          field(&R::requestQuantity, "requestQuantity"),
-                          field(&R::total, "total"),
-                          field(&R::purchaseMeasureCode, "purchaseMeasureCode"),
-                          field(&R::measureUnitCode, "measureUnitCode"),
-                          field(&R::deletedDestination, "deletedDestination"),
-                          field(&R::deletedSource, "deletedSource"),
-                          field(&R::requestTransactionId, "requestTransactionId"),
-                          field(&R::transferDate, "transferDate"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetTransactions$getTransactionItemsDetail$data fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetTransactions$getTransactionItemsDetail$data& other) const;
@@ -72,12 +46,6 @@ struct Query$GetTransactions$getTransactionItemsDetail {
     std::vector<Query$GetTransactions$getTransactionItemsDetail$data> data;
     qint64 total = 0;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetTransactions$getTransactionItemsDetail;
-        return std::tuple{field(&R::data, "data"),
-                          field(&R::total, "total"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetTransactions$getTransactionItemsDetail fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetTransactions$getTransactionItemsDetail& other) const;
@@ -87,11 +55,6 @@ struct Query$GetTransactions$getTransactionItemsDetail {
 struct Query$GetTransactions {
     Query$GetTransactions$getTransactionItemsDetail getTransactionItemsDetail;
     QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetTransactions;
-        return std::tuple{field(&R::getTransactionItemsDetail, "getTransactionItemsDetail"),
-                          field(&R::__typename, "__typename")};
-    }
     static Query$GetTransactions fromJson(const ::pos::json::OJson& object);
     ::pos::json::OJson toJson() const;
     bool operator==(const Query$GetTransactions& other) const;
