@@ -100,6 +100,11 @@ module.exports = [
     },
     includes: ['data/models/inventory/audit_models.h'],
     rowReaders: {
+      'Query$GetWarehouses$getAllWarehouses': 'WarehouseModel',
+      'Query$GetVendors$getAllVendors': 'VendorModel',
+      'Query$GetUnits$getAllUnit': 'UnitModel',
+      'Query$GetWarehousesPaginated$getWarehouses$data': 'WarehouseModel',
+      'Query$GetIngredients$getIngredients$data': 'IngredientModel',
       'Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId': 'IngredientQuantityModel',
     },
     // The unit list always sends the same request.

@@ -168,7 +168,8 @@ std::size_t hashValue(const V& v) {
 // kind, as readRecord checks it) and stored in the domain record's member of the same name `MD`;
 // a field the domain record does not hold is checked alone. A null optional field leaves the
 // member as the record made it. Kinds the domain record holds otherwise: an integer into a real,
-// and a text into an enumeration, which must name one of its members (else the read fails).
+// a date-time as its ISO-8601 text (as the result record writes it), and a text into an
+// enumeration, which must name one of its members (else the read fails).
 
 template <class V>
 struct Unwrapped {
@@ -195,6 +196,8 @@ Y heldAs(K&& value, std::string_view key) {
         return std::forward<K>(value);
     } else if constexpr (std::is_same_v<Y, double> && std::is_same_v<V, qint64>) {
         return double(value);
+    } else if constexpr (std::is_same_v<Y, QString> && std::is_same_v<V, DateTime>) {
+        return value.toIso();
     } else {
         static_assert(RecordEnum<Y> && std::is_same_v<V, QString>, "no way to hold this kind in the domain record");
         const std::string text = value.toStdString();

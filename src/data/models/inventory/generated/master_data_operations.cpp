@@ -550,6 +550,664 @@ namespace pos::inventory {
 namespace {
 
 template <class D>
+void read$Query$GetWarehouses$getAllWarehouses$location$country(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehouses$getAllWarehouses$location$country;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetWarehouses$getAllWarehouses$location$state(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehouses$getAllWarehouses$location$state;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetWarehouses$getAllWarehouses$location$city(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehouses$getAllWarehouses$location$city;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetWarehouses$getAllWarehouses$location$district(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehouses$getAllWarehouses$location$district;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetWarehouses$getAllWarehouses$location$ward(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehouses$getAllWarehouses$location$ward;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetWarehouses$getAllWarehouses$location(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehouses$getAllWarehouses$location;
+    if constexpr (requires(D & d) { d.country; })
+        gql::readSelectedNested<decltype(S::country)>(o, "country", r.country, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehouses$getAllWarehouses$location$country(v, into); });
+    else
+        gql::checkSelected<decltype(S::country)>(o, "country");
+    if constexpr (requires(D & d) { d.state; })
+        gql::readSelectedNested<decltype(S::state)>(o, "state", r.state, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehouses$getAllWarehouses$location$state(v, into); });
+    else
+        gql::checkSelected<decltype(S::state)>(o, "state");
+    if constexpr (requires(D & d) { d.city; })
+        gql::readSelectedNested<decltype(S::city)>(o, "city", r.city, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehouses$getAllWarehouses$location$city(v, into); });
+    else
+        gql::checkSelected<decltype(S::city)>(o, "city");
+    if constexpr (requires(D & d) { d.district; })
+        gql::readSelectedNested<decltype(S::district)>(o, "district", r.district, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehouses$getAllWarehouses$location$district(v, into); });
+    else
+        gql::checkSelected<decltype(S::district)>(o, "district");
+    if constexpr (requires(D & d) { d.ward; })
+        gql::readSelectedNested<decltype(S::ward)>(o, "ward", r.ward, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehouses$getAllWarehouses$location$ward(v, into); });
+    else
+        gql::checkSelected<decltype(S::ward)>(o, "ward");
+    if constexpr (requires(D & d) { d.address; })
+        gql::readSelected<decltype(S::address)>(o, "address", r.address);
+    else
+        gql::checkSelected<decltype(S::address)>(o, "address");
+    if constexpr (requires(D & d) { d.postalCode; })
+        gql::readSelected<decltype(S::postalCode)>(o, "postalCode", r.postalCode);
+    else
+        gql::checkSelected<decltype(S::postalCode)>(o, "postalCode");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetWarehouses$getAllWarehouses(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehouses$getAllWarehouses;
+    if constexpr (requires(D & d) { d.id; })
+        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+    else
+        gql::checkSelected<decltype(S::id)>(o, "id");
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.code; })
+        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+    else
+        gql::checkSelected<decltype(S::code)>(o, "code");
+    if constexpr (requires(D & d) { d.phoneNumber; })
+        gql::readSelected<decltype(S::phoneNumber)>(o, "phoneNumber", r.phoneNumber);
+    else
+        gql::checkSelected<decltype(S::phoneNumber)>(o, "phoneNumber");
+    if constexpr (requires(D & d) { d.deletedAt; })
+        gql::readSelected<decltype(S::deletedAt)>(o, "deletedAt", r.deletedAt);
+    else
+        gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
+    if constexpr (requires(D & d) { d.location; })
+        gql::readSelectedNested<decltype(S::location)>(o, "location", r.location, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehouses$getAllWarehouses$location(v, into); });
+    else
+        gql::checkSelected<decltype(S::location)>(o, "location");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+void read$Rows$Query$GetWarehouses(const ::pos::json::OJson& o, Rows$Query$GetWarehouses& r) {
+    using S = Query$GetWarehouses;
+    gql::readSelectedNested<decltype(S::getAllWarehouses)>(o, "getAllWarehouses", r.getAllWarehouses, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehouses$getAllWarehouses(v, into); });
+    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+}
+
+template <class D>
+void read$Query$GetVendors$getAllVendors$location$country(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetVendors$getAllVendors$location$country;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetVendors$getAllVendors$location$state(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetVendors$getAllVendors$location$state;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetVendors$getAllVendors$location$city(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetVendors$getAllVendors$location$city;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetVendors$getAllVendors$location$district(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetVendors$getAllVendors$location$district;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetVendors$getAllVendors$location$ward(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetVendors$getAllVendors$location$ward;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetVendors$getAllVendors$location(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetVendors$getAllVendors$location;
+    if constexpr (requires(D & d) { d.country; })
+        gql::readSelectedNested<decltype(S::country)>(o, "country", r.country, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetVendors$getAllVendors$location$country(v, into); });
+    else
+        gql::checkSelected<decltype(S::country)>(o, "country");
+    if constexpr (requires(D & d) { d.state; })
+        gql::readSelectedNested<decltype(S::state)>(o, "state", r.state, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetVendors$getAllVendors$location$state(v, into); });
+    else
+        gql::checkSelected<decltype(S::state)>(o, "state");
+    if constexpr (requires(D & d) { d.city; })
+        gql::readSelectedNested<decltype(S::city)>(o, "city", r.city, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetVendors$getAllVendors$location$city(v, into); });
+    else
+        gql::checkSelected<decltype(S::city)>(o, "city");
+    if constexpr (requires(D & d) { d.district; })
+        gql::readSelectedNested<decltype(S::district)>(o, "district", r.district, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetVendors$getAllVendors$location$district(v, into); });
+    else
+        gql::checkSelected<decltype(S::district)>(o, "district");
+    if constexpr (requires(D & d) { d.ward; })
+        gql::readSelectedNested<decltype(S::ward)>(o, "ward", r.ward, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetVendors$getAllVendors$location$ward(v, into); });
+    else
+        gql::checkSelected<decltype(S::ward)>(o, "ward");
+    if constexpr (requires(D & d) { d.address; })
+        gql::readSelected<decltype(S::address)>(o, "address", r.address);
+    else
+        gql::checkSelected<decltype(S::address)>(o, "address");
+    if constexpr (requires(D & d) { d.postalCode; })
+        gql::readSelected<decltype(S::postalCode)>(o, "postalCode", r.postalCode);
+    else
+        gql::checkSelected<decltype(S::postalCode)>(o, "postalCode");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetVendors$getAllVendors(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetVendors$getAllVendors;
+    if constexpr (requires(D & d) { d.id; })
+        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+    else
+        gql::checkSelected<decltype(S::id)>(o, "id");
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.code; })
+        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+    else
+        gql::checkSelected<decltype(S::code)>(o, "code");
+    if constexpr (requires(D & d) { d.phoneNumber; })
+        gql::readSelected<decltype(S::phoneNumber)>(o, "phoneNumber", r.phoneNumber);
+    else
+        gql::checkSelected<decltype(S::phoneNumber)>(o, "phoneNumber");
+    if constexpr (requires(D & d) { d.deletedAt; })
+        gql::readSelected<decltype(S::deletedAt)>(o, "deletedAt", r.deletedAt);
+    else
+        gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
+    if constexpr (requires(D & d) { d.location; })
+        gql::readSelectedNested<decltype(S::location)>(o, "location", r.location, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetVendors$getAllVendors$location(v, into); });
+    else
+        gql::checkSelected<decltype(S::location)>(o, "location");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+void read$Rows$Query$GetVendors(const ::pos::json::OJson& o, Rows$Query$GetVendors& r) {
+    using S = Query$GetVendors;
+    gql::readSelectedNested<decltype(S::getAllVendors)>(o, "getAllVendors", r.getAllVendors, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetVendors$getAllVendors(v, into); });
+    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+}
+
+template <class D>
+void read$Query$GetUnits$getAllUnit(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetUnits$getAllUnit;
+    if constexpr (requires(D & d) { d.id; })
+        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+    else
+        gql::checkSelected<decltype(S::id)>(o, "id");
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.code; })
+        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+    else
+        gql::checkSelected<decltype(S::code)>(o, "code");
+    if constexpr (requires(D & d) { d.type; })
+        gql::readSelected<decltype(S::type)>(o, "type", r.type);
+    else
+        gql::checkSelected<decltype(S::type)>(o, "type");
+    if constexpr (requires(D & d) { d.canDelete; })
+        gql::readSelected<decltype(S::canDelete)>(o, "canDelete", r.canDelete);
+    else
+        gql::checkSelected<decltype(S::canDelete)>(o, "canDelete");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+void read$Rows$Query$GetUnits(const ::pos::json::OJson& o, Rows$Query$GetUnits& r) {
+    using S = Query$GetUnits;
+    gql::readSelectedNested<decltype(S::getAllUnit)>(o, "getAllUnit", r.getAllUnit, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetUnits$getAllUnit(v, into); });
+    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+}
+
+template <class D>
+void read$Query$GetWarehousesPaginated$getWarehouses$data$location$country(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehousesPaginated$getWarehouses$data$location$country;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetWarehousesPaginated$getWarehouses$data$location$state(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehousesPaginated$getWarehouses$data$location$state;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetWarehousesPaginated$getWarehouses$data$location$city(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehousesPaginated$getWarehouses$data$location$city;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetWarehousesPaginated$getWarehouses$data$location$district(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehousesPaginated$getWarehouses$data$location$district;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetWarehousesPaginated$getWarehouses$data$location$ward(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehousesPaginated$getWarehouses$data$location$ward;
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.value; })
+        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+    else
+        gql::checkSelected<decltype(S::value)>(o, "value");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetWarehousesPaginated$getWarehouses$data$location(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehousesPaginated$getWarehouses$data$location;
+    if constexpr (requires(D & d) { d.country; })
+        gql::readSelectedNested<decltype(S::country)>(o, "country", r.country, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehousesPaginated$getWarehouses$data$location$country(v, into); });
+    else
+        gql::checkSelected<decltype(S::country)>(o, "country");
+    if constexpr (requires(D & d) { d.state; })
+        gql::readSelectedNested<decltype(S::state)>(o, "state", r.state, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehousesPaginated$getWarehouses$data$location$state(v, into); });
+    else
+        gql::checkSelected<decltype(S::state)>(o, "state");
+    if constexpr (requires(D & d) { d.city; })
+        gql::readSelectedNested<decltype(S::city)>(o, "city", r.city, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehousesPaginated$getWarehouses$data$location$city(v, into); });
+    else
+        gql::checkSelected<decltype(S::city)>(o, "city");
+    if constexpr (requires(D & d) { d.district; })
+        gql::readSelectedNested<decltype(S::district)>(o, "district", r.district, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehousesPaginated$getWarehouses$data$location$district(v, into); });
+    else
+        gql::checkSelected<decltype(S::district)>(o, "district");
+    if constexpr (requires(D & d) { d.ward; })
+        gql::readSelectedNested<decltype(S::ward)>(o, "ward", r.ward, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehousesPaginated$getWarehouses$data$location$ward(v, into); });
+    else
+        gql::checkSelected<decltype(S::ward)>(o, "ward");
+    if constexpr (requires(D & d) { d.address; })
+        gql::readSelected<decltype(S::address)>(o, "address", r.address);
+    else
+        gql::checkSelected<decltype(S::address)>(o, "address");
+    if constexpr (requires(D & d) { d.postalCode; })
+        gql::readSelected<decltype(S::postalCode)>(o, "postalCode", r.postalCode);
+    else
+        gql::checkSelected<decltype(S::postalCode)>(o, "postalCode");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetWarehousesPaginated$getWarehouses$data(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetWarehousesPaginated$getWarehouses$data;
+    if constexpr (requires(D & d) { d.id; })
+        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+    else
+        gql::checkSelected<decltype(S::id)>(o, "id");
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.code; })
+        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+    else
+        gql::checkSelected<decltype(S::code)>(o, "code");
+    if constexpr (requires(D & d) { d.phoneNumber; })
+        gql::readSelected<decltype(S::phoneNumber)>(o, "phoneNumber", r.phoneNumber);
+    else
+        gql::checkSelected<decltype(S::phoneNumber)>(o, "phoneNumber");
+    if constexpr (requires(D & d) { d.type; })
+        gql::readSelected<decltype(S::type)>(o, "type", r.type);
+    else
+        gql::checkSelected<decltype(S::type)>(o, "type");
+    if constexpr (requires(D & d) { d.status; })
+        gql::readSelected<decltype(S::status)>(o, "status", r.status);
+    else
+        gql::checkSelected<decltype(S::status)>(o, "status");
+    if constexpr (requires(D & d) { d.location; })
+        gql::readSelectedNested<decltype(S::location)>(o, "location", r.location, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehousesPaginated$getWarehouses$data$location(v, into); });
+    else
+        gql::checkSelected<decltype(S::location)>(o, "location");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+void read$Rows$Query$GetWarehousesPaginated$getWarehouses(const ::pos::json::OJson& o, Rows$Query$GetWarehousesPaginated$getWarehouses& r) {
+    using S = Query$GetWarehousesPaginated$getWarehouses;
+    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehousesPaginated$getWarehouses$data(v, into); });
+    gql::readSelected<decltype(S::total)>(o, "total", r.total);
+    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+}
+
+void read$Rows$Query$GetWarehousesPaginated(const ::pos::json::OJson& o, Rows$Query$GetWarehousesPaginated& r) {
+    using S = Query$GetWarehousesPaginated;
+    gql::readSelectedNested<decltype(S::getWarehouses)>(o, "getWarehouses", r.getWarehouses, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetWarehousesPaginated$getWarehouses(v, into); });
+    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+}
+
+template <class D>
+void read$Query$GetIngredients$getIngredients$data$purchaseMeasureUnit(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetIngredients$getIngredients$data$purchaseMeasureUnit;
+    if constexpr (requires(D & d) { d.id; })
+        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+    else
+        gql::checkSelected<decltype(S::id)>(o, "id");
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.code; })
+        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+    else
+        gql::checkSelected<decltype(S::code)>(o, "code");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit;
+    if constexpr (requires(D & d) { d.id; })
+        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+    else
+        gql::checkSelected<decltype(S::id)>(o, "id");
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.code; })
+        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+    else
+        gql::checkSelected<decltype(S::code)>(o, "code");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetIngredients$getIngredients$data$recipeMeasures(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetIngredients$getIngredients$data$recipeMeasures;
+    if constexpr (requires(D & d) { d.id; })
+        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+    else
+        gql::checkSelected<decltype(S::id)>(o, "id");
+    if constexpr (requires(D & d) { d.measureUnitCode; })
+        gql::readSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode", r.measureUnitCode);
+    else
+        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
+    if constexpr (requires(D & d) { d.ratio; })
+        gql::readSelected<decltype(S::ratio)>(o, "ratio", r.ratio);
+    else
+        gql::checkSelected<decltype(S::ratio)>(o, "ratio");
+    if constexpr (requires(D & d) { d.measureUnit; })
+        gql::readSelectedNested<decltype(S::measureUnit)>(o, "measureUnit", r.measureUnit, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit(v, into); });
+    else
+        gql::checkSelected<decltype(S::measureUnit)>(o, "measureUnit");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetIngredients$getIngredients$data(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetIngredients$getIngredients$data;
+    if constexpr (requires(D & d) { d.id; })
+        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+    else
+        gql::checkSelected<decltype(S::id)>(o, "id");
+    if constexpr (requires(D & d) { d.name; })
+        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+    else
+        gql::checkSelected<decltype(S::name)>(o, "name");
+    if constexpr (requires(D & d) { d.purchaseMeasureCode; })
+        gql::readSelected<decltype(S::purchaseMeasureCode)>(o, "purchaseMeasureCode", r.purchaseMeasureCode);
+    else
+        gql::checkSelected<decltype(S::purchaseMeasureCode)>(o, "purchaseMeasureCode");
+    if constexpr (requires(D & d) { d.costPerUnit; })
+        gql::readSelected<decltype(S::costPerUnit)>(o, "costPerUnit", r.costPerUnit);
+    else
+        gql::checkSelected<decltype(S::costPerUnit)>(o, "costPerUnit");
+    if constexpr (requires(D & d) { d.sku; })
+        gql::readSelected<decltype(S::sku)>(o, "sku", r.sku);
+    else
+        gql::checkSelected<decltype(S::sku)>(o, "sku");
+    if constexpr (requires(D & d) { d.warningStock; })
+        gql::readSelected<decltype(S::warningStock)>(o, "warningStock", r.warningStock);
+    else
+        gql::checkSelected<decltype(S::warningStock)>(o, "warningStock");
+    if constexpr (requires(D & d) { d.active; })
+        gql::readSelected<decltype(S::active)>(o, "active", r.active);
+    else
+        gql::checkSelected<decltype(S::active)>(o, "active");
+    if constexpr (requires(D & d) { d.canDelete; })
+        gql::readSelected<decltype(S::canDelete)>(o, "canDelete", r.canDelete);
+    else
+        gql::checkSelected<decltype(S::canDelete)>(o, "canDelete");
+    if constexpr (requires(D & d) { d.purchaseMeasureUnit; })
+        gql::readSelectedNested<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit", r.purchaseMeasureUnit, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredients$getIngredients$data$purchaseMeasureUnit(v, into); });
+    else
+        gql::checkSelected<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit");
+    if constexpr (requires(D & d) { d.recipeMeasures; })
+        gql::readSelectedNested<decltype(S::recipeMeasures)>(o, "recipeMeasures", r.recipeMeasures, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredients$getIngredients$data$recipeMeasures(v, into); });
+    else
+        gql::checkSelected<decltype(S::recipeMeasures)>(o, "recipeMeasures");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+void read$Rows$Query$GetIngredients$getIngredients(const ::pos::json::OJson& o, Rows$Query$GetIngredients$getIngredients& r) {
+    using S = Query$GetIngredients$getIngredients;
+    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredients$getIngredients$data(v, into); });
+    gql::readSelected<decltype(S::total)>(o, "total", r.total);
+    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+}
+
+void read$Rows$Query$GetIngredients(const ::pos::json::OJson& o, Rows$Query$GetIngredients& r) {
+    using S = Query$GetIngredients;
+    gql::readSelectedNested<decltype(S::getIngredients)>(o, "getIngredients", r.getIngredients, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetIngredients$getIngredients(v, into); });
+    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+}
+
+template <class D>
 void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit;
     if constexpr (requires(D & d) { d.name; })
@@ -754,6 +1412,19 @@ QCoro::Task<gql::Result<Query$GetWarehouses>> query$GetWarehouses(gql::Client& c
     return gql::run<Query$GetWarehouses>(client, std::move(options));
 }
 
+Rows$Query$GetWarehouses Rows$Query$GetWarehouses::fromJson(const ::pos::json::OJson& object) {
+    if (!object.is_object()) gql::readFailure("record", "is not an object");
+    Rows$Query$GetWarehouses r{};
+    read$Rows$Query$GetWarehouses(object, r);
+    return r;
+}
+Rows$Query$GetWarehouses _parserFn$Rows$Query$GetWarehouses(const ::pos::json::OJson& data) { return Rows$Query$GetWarehouses::fromJson(data); }
+Options$Rows$Query$GetWarehouses::Options$Rows$Query$GetWarehouses()
+    : gql::OperationOptions<Rows$Query$GetWarehouses>{&document$Query$GetWarehouses(), gql::noVariables(), &_parserFn$Rows$Query$GetWarehouses} {}
+QCoro::Task<gql::Result<Rows$Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Rows$Query$GetWarehouses options) {
+    return gql::run<Rows$Query$GetWarehouses>(client, std::move(options));
+}
+
 Query$GetVendors$getAllVendors$location$country Query$GetVendors$getAllVendors$location$country::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetVendors$getAllVendors$location$country>(object); }
 ::pos::json::OJson Query$GetVendors$getAllVendors$location$country::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetVendors$getAllVendors$location$country::operator==(const Query$GetVendors$getAllVendors$location$country& other) const { return gql::equalValue(*this, other); }
@@ -826,6 +1497,19 @@ QCoro::Task<gql::Result<Query$GetVendors>> query$GetVendors(gql::Client& client,
     return gql::run<Query$GetVendors>(client, std::move(options));
 }
 
+Rows$Query$GetVendors Rows$Query$GetVendors::fromJson(const ::pos::json::OJson& object) {
+    if (!object.is_object()) gql::readFailure("record", "is not an object");
+    Rows$Query$GetVendors r{};
+    read$Rows$Query$GetVendors(object, r);
+    return r;
+}
+Rows$Query$GetVendors _parserFn$Rows$Query$GetVendors(const ::pos::json::OJson& data) { return Rows$Query$GetVendors::fromJson(data); }
+Options$Rows$Query$GetVendors::Options$Rows$Query$GetVendors()
+    : gql::OperationOptions<Rows$Query$GetVendors>{&document$Query$GetVendors(), gql::noVariables(), &_parserFn$Rows$Query$GetVendors} {}
+QCoro::Task<gql::Result<Rows$Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Rows$Query$GetVendors options) {
+    return gql::run<Rows$Query$GetVendors>(client, std::move(options));
+}
+
 Query$GetUnits$getAllUnit Query$GetUnits$getAllUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetUnits$getAllUnit>(object); }
 ::pos::json::OJson Query$GetUnits$getAllUnit::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetUnits$getAllUnit::operator==(const Query$GetUnits$getAllUnit& other) const { return gql::equalValue(*this, other); }
@@ -856,6 +1540,19 @@ Options$Query$GetUnits::Options$Query$GetUnits()
     : gql::OperationOptions<Query$GetUnits>{&document$Query$GetUnits(), gql::noVariables(), &_parserFn$Query$GetUnits} {}
 QCoro::Task<gql::Result<Query$GetUnits>> query$GetUnits(gql::Client& client) {
     return gql::run<Query$GetUnits>(client, Options$Query$GetUnits());
+}
+
+Rows$Query$GetUnits Rows$Query$GetUnits::fromJson(const ::pos::json::OJson& object) {
+    if (!object.is_object()) gql::readFailure("record", "is not an object");
+    Rows$Query$GetUnits r{};
+    read$Rows$Query$GetUnits(object, r);
+    return r;
+}
+Rows$Query$GetUnits _parserFn$Rows$Query$GetUnits(const ::pos::json::OJson& data) { return Rows$Query$GetUnits::fromJson(data); }
+Options$Rows$Query$GetUnits::Options$Rows$Query$GetUnits()
+    : gql::OperationOptions<Rows$Query$GetUnits>{&document$Query$GetUnits(), gql::noVariables(), &_parserFn$Rows$Query$GetUnits} {}
+QCoro::Task<gql::Result<Rows$Query$GetUnits>> query$GetUnits(gql::Client& client, Options$Rows$Query$GetUnits options) {
+    return gql::run<Rows$Query$GetUnits>(client, std::move(options));
 }
 
 Query$GetWarehousesPaginated$getWarehouses$data$location$country Query$GetWarehousesPaginated$getWarehouses$data$location$country::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated$getWarehouses$data$location$country>(object); }
@@ -945,6 +1642,19 @@ Options$Query$GetWarehousesPaginated::Options$Query$GetWarehousesPaginated(const
     : gql::OperationOptions<Query$GetWarehousesPaginated>{&document$Query$GetWarehousesPaginated(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetWarehousesPaginated} {}
 QCoro::Task<gql::Result<Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Query$GetWarehousesPaginated options) {
     return gql::run<Query$GetWarehousesPaginated>(client, std::move(options));
+}
+
+Rows$Query$GetWarehousesPaginated Rows$Query$GetWarehousesPaginated::fromJson(const ::pos::json::OJson& object) {
+    if (!object.is_object()) gql::readFailure("record", "is not an object");
+    Rows$Query$GetWarehousesPaginated r{};
+    read$Rows$Query$GetWarehousesPaginated(object, r);
+    return r;
+}
+Rows$Query$GetWarehousesPaginated _parserFn$Rows$Query$GetWarehousesPaginated(const ::pos::json::OJson& data) { return Rows$Query$GetWarehousesPaginated::fromJson(data); }
+Options$Rows$Query$GetWarehousesPaginated::Options$Rows$Query$GetWarehousesPaginated(const Variables$Query$GetWarehousesPaginated& variables)
+    : gql::OperationOptions<Rows$Query$GetWarehousesPaginated>{&document$Query$GetWarehousesPaginated(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetWarehousesPaginated} {}
+QCoro::Task<gql::Result<Rows$Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Rows$Query$GetWarehousesPaginated options) {
+    return gql::run<Rows$Query$GetWarehousesPaginated>(client, std::move(options));
 }
 
 Query$SyncWarehouse Query$SyncWarehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$SyncWarehouse>(object); }
@@ -1357,6 +2067,19 @@ Options$Query$GetIngredients::Options$Query$GetIngredients(const Variables$Query
     : gql::OperationOptions<Query$GetIngredients>{&document$Query$GetIngredients(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetIngredients} {}
 QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Query$GetIngredients options) {
     return gql::run<Query$GetIngredients>(client, std::move(options));
+}
+
+Rows$Query$GetIngredients Rows$Query$GetIngredients::fromJson(const ::pos::json::OJson& object) {
+    if (!object.is_object()) gql::readFailure("record", "is not an object");
+    Rows$Query$GetIngredients r{};
+    read$Rows$Query$GetIngredients(object, r);
+    return r;
+}
+Rows$Query$GetIngredients _parserFn$Rows$Query$GetIngredients(const ::pos::json::OJson& data) { return Rows$Query$GetIngredients::fromJson(data); }
+Options$Rows$Query$GetIngredients::Options$Rows$Query$GetIngredients(const Variables$Query$GetIngredients& variables)
+    : gql::OperationOptions<Rows$Query$GetIngredients>{&document$Query$GetIngredients(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetIngredients} {}
+QCoro::Task<gql::Result<Rows$Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Rows$Query$GetIngredients options) {
+    return gql::run<Rows$Query$GetIngredients>(client, std::move(options));
 }
 
 Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit>(object); }

@@ -110,6 +110,19 @@ struct Options$Query$GetWarehouses : gql::OperationOptions<Query$GetWarehouses> 
 };
 QCoro::Task<gql::Result<Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Query$GetWarehouses options = {});
 
+// GetWarehouses with its rows read straight into WarehouseModel.
+struct Rows$Query$GetWarehouses {
+    std::vector<WarehouseModel> getAllWarehouses;
+    QString __typename;
+    static Rows$Query$GetWarehouses fromJson(const ::pos::json::OJson& object);
+};
+
+Rows$Query$GetWarehouses _parserFn$Rows$Query$GetWarehouses(const ::pos::json::OJson& data);
+struct Options$Rows$Query$GetWarehouses : gql::OperationOptions<Rows$Query$GetWarehouses> {
+    Options$Rows$Query$GetWarehouses();
+};
+QCoro::Task<gql::Result<Rows$Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Rows$Query$GetWarehouses options);
+
 // ---- GetVendors ------------------------------------------------------------------------------
 
 struct Query$GetVendors$getAllVendors$location$country {
@@ -207,6 +220,19 @@ struct Options$Query$GetVendors : gql::OperationOptions<Query$GetVendors> {
 };
 QCoro::Task<gql::Result<Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Query$GetVendors options = {});
 
+// GetVendors with its rows read straight into VendorModel.
+struct Rows$Query$GetVendors {
+    std::vector<VendorModel> getAllVendors;
+    QString __typename;
+    static Rows$Query$GetVendors fromJson(const ::pos::json::OJson& object);
+};
+
+Rows$Query$GetVendors _parserFn$Rows$Query$GetVendors(const ::pos::json::OJson& data);
+struct Options$Rows$Query$GetVendors : gql::OperationOptions<Rows$Query$GetVendors> {
+    Options$Rows$Query$GetVendors();
+};
+QCoro::Task<gql::Result<Rows$Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Rows$Query$GetVendors options);
+
 // ---- GetUnits --------------------------------------------------------------------------------
 
 struct Query$GetUnits$getAllUnit {
@@ -237,6 +263,19 @@ struct Options$Query$GetUnits : gql::OperationOptions<Query$GetUnits> {
     Options$Query$GetUnits();
 };
 QCoro::Task<gql::Result<Query$GetUnits>> query$GetUnits(gql::Client& client);
+
+// GetUnits with its rows read straight into UnitModel.
+struct Rows$Query$GetUnits {
+    std::vector<UnitModel> getAllUnit;
+    QString __typename;
+    static Rows$Query$GetUnits fromJson(const ::pos::json::OJson& object);
+};
+
+Rows$Query$GetUnits _parserFn$Rows$Query$GetUnits(const ::pos::json::OJson& data);
+struct Options$Rows$Query$GetUnits : gql::OperationOptions<Rows$Query$GetUnits> {
+    Options$Rows$Query$GetUnits();
+};
+QCoro::Task<gql::Result<Rows$Query$GetUnits>> query$GetUnits(gql::Client& client, Options$Rows$Query$GetUnits options);
 
 // ---- GetWarehousesPaginated ------------------------------------------------------------------
 
@@ -367,6 +406,25 @@ struct Options$Query$GetWarehousesPaginated : gql::OperationOptions<Query$GetWar
     explicit Options$Query$GetWarehousesPaginated(const Variables$Query$GetWarehousesPaginated& variables);
 };
 QCoro::Task<gql::Result<Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Query$GetWarehousesPaginated options);
+
+// GetWarehousesPaginated with its rows read straight into WarehouseModel.
+struct Rows$Query$GetWarehousesPaginated$getWarehouses {
+    std::vector<WarehouseModel> data;
+    qint64 total = 0;
+    QString __typename;
+};
+
+struct Rows$Query$GetWarehousesPaginated {
+    Rows$Query$GetWarehousesPaginated$getWarehouses getWarehouses;
+    QString __typename;
+    static Rows$Query$GetWarehousesPaginated fromJson(const ::pos::json::OJson& object);
+};
+
+Rows$Query$GetWarehousesPaginated _parserFn$Rows$Query$GetWarehousesPaginated(const ::pos::json::OJson& data);
+struct Options$Rows$Query$GetWarehousesPaginated : gql::OperationOptions<Rows$Query$GetWarehousesPaginated> {
+    explicit Options$Rows$Query$GetWarehousesPaginated(const Variables$Query$GetWarehousesPaginated& variables);
+};
+QCoro::Task<gql::Result<Rows$Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Rows$Query$GetWarehousesPaginated options);
 
 // ---- SyncWarehouse ---------------------------------------------------------------------------
 
@@ -953,6 +1011,25 @@ struct Options$Query$GetIngredients : gql::OperationOptions<Query$GetIngredients
     explicit Options$Query$GetIngredients(const Variables$Query$GetIngredients& variables);
 };
 QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Query$GetIngredients options);
+
+// GetIngredients with its rows read straight into IngredientModel.
+struct Rows$Query$GetIngredients$getIngredients {
+    std::vector<IngredientModel> data;
+    qint64 total = 0;
+    QString __typename;
+};
+
+struct Rows$Query$GetIngredients {
+    Rows$Query$GetIngredients$getIngredients getIngredients;
+    QString __typename;
+    static Rows$Query$GetIngredients fromJson(const ::pos::json::OJson& object);
+};
+
+Rows$Query$GetIngredients _parserFn$Rows$Query$GetIngredients(const ::pos::json::OJson& data);
+struct Options$Rows$Query$GetIngredients : gql::OperationOptions<Rows$Query$GetIngredients> {
+    explicit Options$Rows$Query$GetIngredients(const Variables$Query$GetIngredients& variables);
+};
+QCoro::Task<gql::Result<Rows$Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Rows$Query$GetIngredients options);
 
 // ---- GetIngredientQuantityByWarehouseId ------------------------------------------------------
 
