@@ -39,6 +39,23 @@ V readValue(const json::OJson& v, std::string_view key);
 template <ResultRecord R>
 R readRecord(const json::OJson& object);
 
+// Each element of the list `v` at `key`, none of them null; a failure inside one names its place.
+template <class F>
+void eachElement(const json::OJson& v, std::string_view key, F&& f) {
+    if (!v.is_array()) readFailure(key, "is not a list");
+    std::size_t i = 0;
+    for (const auto& e : v) {
+        const auto place = [&] { return std::string(key) + "[" + std::to_string(i) + "]"; };
+        if (e.is_null()) readFailure(place(), "is null");
+        try {
+            f(e);
+        } catch (const json::ReadError& inner) {
+            rethrowInside(place(), inner);
+        }
+        ++i;
+    }
+}
+
 template <class V>
 V readValue(const json::OJson& v, std::string_view key) {
     if constexpr (std::is_same_v<V, QString>) {
@@ -66,24 +83,16 @@ V readValue(const json::OJson& v, std::string_view key) {
         return v;
     } else if constexpr (IsList<V>::value) {
         using E = typename V::value_type;
-        if (!v.is_array()) readFailure(key, "is not a list");
         V out;
-        out.reserve(v.size());
-        std::size_t i = 0;
-        for (const auto& e : v) {
-            if (e.is_null()) readFailure(std::string(key) + "[" + std::to_string(i) + "]", "is null");
-            try {
-                if constexpr (ResultRecord<E>) {
-                    if (!e.is_object()) readFailure("element", "is not an object");
-                    out.push_back(readRecord<E>(e));
-                } else {
-                    out.push_back(readValue<E>(e, "element"));
-                }
-            } catch (const json::ReadError& inner) {
-                rethrowInside(std::string(key) + "[" + std::to_string(i) + "]", inner);
+        if (v.is_array()) out.reserve(v.size());
+        eachElement(v, key, [&](const json::OJson& e) {
+            if constexpr (ResultRecord<E>) {
+                if (!e.is_object()) readFailure("element", "is not an object");
+                out.push_back(readRecord<E>(e));
+            } else {
+                out.push_back(readValue<E>(e, "element"));
             }
-            ++i;
-        }
+        });
         return out;
     } else {
         static_assert(ResultRecord<V>, "not a value kind of the inventory records");
@@ -237,19 +246,11 @@ void readSelectedNested(const json::OJson& object, std::string_view key, MD& out
             return out;
     }();
     if constexpr (IsList<typename Unwrapped<MS>::type>::value) {
-        if (!v->is_array()) readFailure(key, "is not a list");
-        into.reserve(v->size());
-        std::size_t i = 0;
-        for (const auto& e : *v) {
-            if (e.is_null()) readFailure(std::string(key) + "[" + std::to_string(i) + "]", "is null");
-            try {
-                if (!e.is_object()) readFailure("element", "is not an object");
-                read(e, into.emplace_back());
-            } catch (const json::ReadError& inner) {
-                rethrowInside(std::string(key) + "[" + std::to_string(i) + "]", inner);
-            }
-            ++i;
-        }
+        if (v->is_array()) into.reserve(v->size());
+        eachElement(*v, key, [&](const json::OJson& e) {
+            if (!e.is_object()) readFailure("element", "is not an object");
+            read(e, into.emplace_back());
+        });
     } else {
         if (!v->is_object()) readFailure(key, "is not an object");
         try {
