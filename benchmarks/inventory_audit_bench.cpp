@@ -1,18 +1,22 @@
-// Reading a page of 2,000 audit rows as the inventory client receives it, and turning each row
-// back into its JSON object as the audit repositories do:
+// Reading a page of 2,000 audit rows as the inventory client receives it:
 //
 //   BM_ParseAuditReply    the reply's text parsed into the "data" object (the ordered document
 //                         the records read from)
 //   BM_ParseAuditReplyUnordered  the reference: the same text into the unordered document
-//   BM_ReadAuditRecords   the root record read from that object (every row, warehouse and item)
-//   BM_WriteAuditRows     each row written back to its JSON object
-//   BM_WholeAuditRoad     the three in a row, from the text to the rows' objects
+//   BM_ReadAuditRows      the rows read from that object straight into the audit records, as the
+//                         audit list reads them
+//   BM_ReadAuditRecords   the reference: the operation's result records read from that object
+//   BM_WholeAuditRoad     from the text to the audit records: the parse and the rows read once
+//   BM_WholeAuditRoadTwice  the reference: the parse, the result records, and each row written
+//                         back to its JSON object and read again as the audit record
 #include "common/core/json_library.h"
+#include "data/models/inventory/audit_models.h"
 #include "data/models/inventory/audit_operations.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,6 +77,17 @@ void BM_ParseAuditReplyUnordered(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAuditReplyUnordered)->Unit(benchmark::kMillisecond);
 
+void BM_ReadAuditRows(benchmark::State& state) {
+    const auto reply = nlohmann::ordered_json::parse(replyText());
+    const auto& data = reply["data"];
+    for (auto _ : state) {
+        auto page = pos::inventory::_parserFn$Rows$Query$GetAudits(data);
+        benchmark::DoNotOptimize(page);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_ReadAuditRows)->Unit(benchmark::kMillisecond);
+
 void BM_ReadAuditRecords(benchmark::State& state) {
     const auto reply = nlohmann::ordered_json::parse(replyText());
     const auto& data = reply["data"];
@@ -84,31 +99,31 @@ void BM_ReadAuditRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAuditRecords)->Unit(benchmark::kMillisecond);
 
-void BM_WriteAuditRows(benchmark::State& state) {
-    const auto page = pos::inventory::_parserFn$Query$GetAudits(nlohmann::ordered_json::parse(replyText())["data"]);
-    for (auto _ : state) {
-        for (const auto& row : page.getAudits.data) {
-            auto written = row.toJson();
-            benchmark::DoNotOptimize(written);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-BENCHMARK(BM_WriteAuditRows)->Unit(benchmark::kMillisecond);
-
 void BM_WholeAuditRoad(benchmark::State& state) {
     const std::string& text = replyText();
     for (auto _ : state) {
         const auto reply = nlohmann::ordered_json::parse(text.data(), text.data() + text.size());
-        const auto page = pos::inventory::_parserFn$Query$GetAudits(reply["data"]);
-        for (const auto& row : page.getAudits.data) {
-            auto written = row.toJson();
-            benchmark::DoNotOptimize(written);
-        }
+        auto page = pos::inventory::_parserFn$Rows$Query$GetAudits(reply["data"]);
+        benchmark::DoNotOptimize(page);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_WholeAuditRoad)->Unit(benchmark::kMillisecond);
+
+void BM_WholeAuditRoadTwice(benchmark::State& state) {
+    const std::string& text = replyText();
+    for (auto _ : state) {
+        const auto reply = nlohmann::ordered_json::parse(text.data(), text.data() + text.size());
+        const auto page = pos::inventory::_parserFn$Query$GetAudits(reply["data"]);
+        std::vector<pos::inventory::AuditModel> audits;
+        audits.reserve(page.getAudits.data.size());
+        for (const auto& row : page.getAudits.data)
+            audits.push_back(pos::inventory::AuditModel::fromJson(pos::json::Json(row.toJson())));
+        benchmark::DoNotOptimize(audits);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_WholeAuditRoadTwice)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

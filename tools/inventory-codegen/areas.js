@@ -1,6 +1,7 @@
 'use strict';
-// The areas of the inventory operations: each area's documents become one generated header and
-// source (generated/<name>_operations.{h,cpp}). Beside the documents and the schema, an area says
+// The areas of the inventory operations: each area's document (graphql/<name>.graphql, its
+// operations in the order its records are generated) becomes one generated header and source
+// (generated/<name>_operations.{h,cpp}). Beside the documents and the schema, an area says
 // only what the C++ side keeps by hand:
 //   records[cls].members       declarations of hand-written members (defined in the area's
 //                              hand-written .cpp)
@@ -17,12 +18,20 @@
 //   handWrittenResults[op]     an operation whose result record is written by hand (its header
 //                              is included first)
 //   calls[op].noOptions        a call routine that takes no options
-//   rowReaders                 result rows read straight into a domain record
+//   rowReaders['result record']  the domain record its JSON is read straight into (by member
+//                              name, once: the domain records' members bear their keys' names;
+//                              one an operation); the operation gains an `Options$Rows$…` whose result
+//                              holds the domain record where the result record would be
+//   includes                   headers the area's header needs (the domain records)
 module.exports = [
   {
     name: 'audit',
-    documents: ['queries/get_audits.graphql', 'mutations/update_balance_audit.graphql'],
     comment: ['An audit\'s status travels as text: "draft", "success" (finished) or "balance" (balanced).'],
+    includes: ['data/models/inventory/audit_models.h'],
+    rowReaders: {
+      'Query$GetAudits$getAudits$data': 'AuditModel',
+      'Query$GetInventoryAudit$getInventoryAudit': 'InventoryAuditModel',
+    },
     records: {
       // The repository answers none for a null audit before it reads the record.
       'Query$GetInventoryAudit': { required: ['getInventoryAudit'] },
@@ -30,12 +39,16 @@ module.exports = [
   },
   {
     name: 'lost_goods',
-    documents: ['queries/get_lost_reports.graphql'],
     comment: [
       'A report\'s status travels as text: "lost" (a quantity of an ingredient lost in a warehouse) or',
       '"make_up" (a lost quantity made up again). Its quantity is in the report\'s unit, whose ratio',
       'relates it to the ingredient\'s purchase unit.',
     ],
+    includes: ['data/models/inventory/lost_goods_models.h'],
+    rowReaders: {
+      'Query$GetLostReports$getLostReports$data': 'LostReportModel',
+      'Query$GetTransactionByLostId$getTransactionByLostId': 'TransactionModel',
+    },
     records: {
       // A booked transaction without its date still reads (the report's detail shows none).
       'Query$GetTransactionByLostId$getTransactionByLostId': { optional: ['createdAt'] },
@@ -52,11 +65,6 @@ module.exports = [
   },
   {
     name: 'master_data',
-    documents: [
-      'queries/common_queries.graphql', 'queries/get_warehouses_paginated.graphql', 'mutations/warehouse_mutations.graphql',
-      'queries/get_units.graphql', 'mutations/vendor_mutations.graphql', 'mutations/unit_mutations.graphql',
-      'queries/get_ingredients.graphql', 'queries/get_duplicate_sku.graphql', 'mutations/ingredient_mutations.graphql',
-    ],
     comment: [
       'A warehouse\'s status travels as text: "active", "inactive" or "sync" (a synced warehouse; the',
       'inventory screens compare it without regard to case). A unit\'s type travels as text: "default"',
@@ -90,15 +98,20 @@ module.exports = [
       'Input$RecipeMeasure': { argsOmit: ['id', 'ingredientId'] },
       'Input$UpdateIngredientRequest': { argsBase: 'Input$CreateIngredientRequest' },
     },
+    includes: ['data/models/inventory/audit_models.h'],
+    rowReaders: {
+      'Query$GetWarehouses$getAllWarehouses': 'WarehouseModel',
+      'Query$GetVendors$getAllVendors': 'VendorModel',
+      'Query$GetUnits$getAllUnit': 'UnitModel',
+      'Query$GetWarehousesPaginated$getWarehouses$data': 'WarehouseModel',
+      'Query$GetIngredients$getIngredients$data': 'IngredientModel',
+      'Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId': 'IngredientQuantityModel',
+    },
     // The unit list always sends the same request.
     calls: { GetUnits: { noOptions: true } },
   },
   {
     name: 'stock_request',
-    documents: [
-      'queries/get_request_transactions.graphql', 'queries/get_request_transaction_detail.graphql',
-      'mutations/request_transaction_mutations.graphql', 'mutations/transaction_mutations.graphql',
-    ],
     comment: [
       'A request moves ingredients from a source to a destination (a vendor or a warehouse). Its',
       'status travels as text: "requested", "approved", "confirmed" or "rejected"; its transaction',
@@ -116,12 +129,6 @@ module.exports = [
   },
   {
     name: 'stock_report',
-    documents: [
-      'queries/get_ingredient_stock.graphql', 'mutations/update_recreate_stock_report.graphql',
-      'queries/get_summary_warning_stock.graphql', 'queries/get_warning_stock.graphql',
-      'queries/get_warehouse_stock_values.graphql', 'queries/get_top_ingredients_by_transactions.graphql',
-      'queries/get_ingredients_in_stock_report.graphql', 'queries/get_warehouses_in_stock_report.graphql',
-    ],
     comment: [
       'The quantities of a report line are JSON objects keyed by measure-unit code, kept as they',
       'arrived, in the reply\'s key order. Report amounts are in cents, a warehouse\'s stock value in',
@@ -158,13 +165,13 @@ module.exports = [
   },
   {
     name: 'transaction_history',
-    documents: ['queries/get_transaction.graphql'],
     comment: [
       'A line is one ingredient of one stock transaction; its type travels as text',
       '("import_from_vendors_to_warehouses", …, "transfer_from_lost_to_destruction"). The wrapper\'s',
       '`total` counts the matching lines, a line\'s `total` is its value.',
     ],
-    includes: ['data/models/inventory/transaction_history_filter.h'],
+    includes: ['data/models/inventory/in_out_models.h', 'data/models/inventory/transaction_history_filter.h'],
+    rowReaders: { 'Query$GetTransactions$getTransactionItemsDetail$data': 'InOutTransactionItemModel' },
     records: {
       'Variables$Query$GetTransactions': {
         members: [

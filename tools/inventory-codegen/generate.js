@@ -32,15 +32,15 @@ const banner = (what) =>
 // ---- reading the documents -----------------------------------------------------------------
 
 const operations = new Map();
+// One document an area: graphql/<area>.graphql.
+const documentOf = (area) => `${area.name}.graphql`;
 for (const area of areas) {
-  for (const file of area.documents) {
-    const text = fs.readFileSync(path.join(documentsDir, file), 'utf8');
-    const doc = parse(text);
-    for (const def of doc.definitions) {
-      const errors = validate(schema, { kind: 'Document', definitions: [def] });
-      if (errors.length) throw new Error(`${def.name.value}: ${errors.map((e) => e.message).join('; ')}`);
-      operations.set(def.name.value, { def, file, area, text: text.slice(def.loc.start, def.loc.end) });
-    }
+  const file = documentOf(area);
+  const text = fs.readFileSync(path.join(documentsDir, file), 'utf8');
+  for (const def of parse(text).definitions) {
+    const errors = validate(schema, { kind: 'Document', definitions: [def] });
+    if (errors.length) throw new Error(`${def.name.value}: ${errors.map((e) => e.message).join('; ')}`);
+    operations.set(def.name.value, { def, file, area, text: text.slice(def.loc.start, def.loc.end) });
   }
 }
 
@@ -73,7 +73,7 @@ function resultRecords(op) {
     for (const sel of selectionSet.selections) {
       if (sel.kind !== 'Field') throw new Error(`${name}: only fields are selected`);
       const key = (sel.alias || sel.name).value;
-      if (key === '__typename') { members.push({ key, type: 'QString', init: '' }); continue; }
+      if (key === '__typename') { members.push({ key, type: 'QString', init: '', child: null }); continue; }
       const field = parentType.getFields()[sel.name.value];
       let t = field.type;
       const wrap = [];
@@ -101,7 +101,7 @@ function resultRecords(op) {
       void nonNull;
       if (!outerNonNull) type = `std::optional<${type}>`;
       const init = outerNonNull && zeroOf[type] ? zeroOf[type] : '';
-      members.push({ key, type, init });
+      members.push({ key, type, init, child: sel.selectionSet ? inner : null });
     }
     records.push({ name, members });
     return name;
@@ -110,13 +110,22 @@ function resultRecords(op) {
   return { rootName, records };
 }
 
+// A result record's field table: the record codec's, as every record of the terminal declares
+// one, private to the area's source (the engine's bodies are instantiated there alone).
+function fieldTable(r) {
+  return [
+    'template <>',
+    `struct codec::Fields<inventory::${r.name}> {`,
+    `    using R = inventory::${r.name};`,
+    `    static constexpr std::string_view name = "${r.name}";`,
+    `    static constexpr auto list = std::tuple{${r.members.map((m) => `codec::field(&R::${m.key}, "${m.key}")`).join(',\n                                            ')}};`,
+    '};',
+  ].join('\n');
+}
+
 function emitRecord(r, extra) {
   const lines = [`struct ${r.name} {`];
   for (const m of r.members) lines.push(`    ${m.type} ${m.key}${m.init};`);
-  lines.push('    static constexpr auto fields() {');
-  lines.push(`        using R = ${r.name};`);
-  lines.push(`        return std::tuple{${r.members.map((m) => `field(&R::${m.key}, "${m.key}")`).join(',\n                          ')}};`);
-  lines.push('    }');
   for (const e of extra || []) lines.push(`    ${e}`);
   lines.push(`    static ${r.name} fromJson(const ::pos::json::OJson& object);`);
   lines.push('    ::pos::json::OJson toJson() const;');
@@ -235,6 +244,68 @@ function readerTable(cls, keys, tables, cfg) {
   return table;
 }
 
+// ---- rows read straight into domain records -----------------------------------------------
+
+// areas.js rowReaders: { '<result record>': '<domain record>' }. The selected object is read into
+// the domain record, member by member of the same name, its nested selections into the domain
+// record's nested records; a selected field the domain record does not hold is only checked.
+// Each record from the operation's root down to it gets a twin `Rows$…` holding the domain record
+// in its place; the operation's `Options$Rows$…` and its call overload give a result of those.
+function rowReaderCode(op, records, rootName, target, domain) {
+  const byName = new Map(records.map((r) => [r.name, r]));
+  if (!byName.has(target)) throw new Error(`${target}: no result record of ${op.def.name.value}`);
+  const parentOf = new Map();
+  for (const r of records) for (const m of r.members) if (m.child) parentOf.set(m.child, r.name);
+  const path = [target];
+  while (parentOf.has(path[0])) path.unshift(parentOf.get(path[0]));
+  const twin = (name) => (name === target ? domain : `Rows$${name}`);
+  const readerOf = (name) => `read$${name}`;
+  const h = [];
+  const cpp = [];
+  // The domain readers of the target and its nested selections, innermost first.
+  const below = [];
+  (function collect(name) { for (const m of byName.get(name).members) if (m.child) collect(m.child); below.push(name); })(target);
+  for (const name of below) {
+    cpp.push('template <class D>', `void ${readerOf(name)}(const ::pos::json::OJson& o, D& r) {`, `    using S = ${name};`);
+    for (const m of byName.get(name).members) {
+      const has = `if constexpr (requires(D & d) { d.${m.key}; })`;
+      if (m.child) {
+        cpp.push(`    ${has}`,
+          `        gql::readSelectedNested<decltype(S::${m.key})>(o, "${m.key}", r.${m.key}, [](const ::pos::json::OJson& v, auto& into) { ${readerOf(m.child)}(v, into); });`);
+      } else {
+        cpp.push(`    ${has}`, `        gql::readSelected<decltype(S::${m.key})>(o, "${m.key}", r.${m.key});`);
+      }
+      cpp.push('    else', `        gql::checkSelected<decltype(S::${m.key})>(o, "${m.key}");`);
+    }
+    cpp.push('}', '');
+  }
+  // The twins, from the target's parent up to the root.
+  for (let i = path.length - 2; i >= 0; --i) {
+    const r = byName.get(path[i]);
+    const next = path[i + 1];
+    const t = twin(r.name);
+    h.push(`struct ${t} {`);
+    for (const m of r.members) {
+      const type = m.child === next ? m.type.replace(new RegExp(`\\b${next.replace(/\$/g, '\\$')}(?=[>]|$)`), twin(next)) : m.type;
+      h.push(`    ${type} ${m.key}${m.init};`);
+    }
+    if (i === 0) h.push(`    static ${t} fromJson(const ::pos::json::OJson& object);`);
+    h.push('};', '');
+    cpp.push(`void ${readerOf(t)}(const ::pos::json::OJson& o, ${t}& r) {`, `    using S = ${r.name};`);
+    for (const m of r.members) {
+      if (m.child === next) {
+        const nextReader = next === target ? readerOf(next) : readerOf(twin(next));
+        cpp.push(`    gql::readSelectedNested<decltype(S::${m.key})>(o, "${m.key}", r.${m.key}, [](const ::pos::json::OJson& v, auto& into) { ${nextReader}(v, into); });`);
+      } else {
+        cpp.push(`    gql::readSelected<decltype(S::${m.key})>(o, "${m.key}", r.${m.key});`);
+      }
+    }
+    cpp.push('}', '');
+  }
+  const root = twin(rootName);
+  return { h, cpp, root, reader: readerOf(root) };
+}
+
 // ---- one area ------------------------------------------------------------------------------
 
 function cppString(text) {
@@ -253,6 +324,8 @@ function generateArea(area) {
   const h = [];
   const cpp = [];
   const tables = new Map();
+  const rowReaders = [];
+  const fieldTables = [];
   const emittedInputs = new Set(area.sharedInputs || []);
   const ops = [...operations.values()].filter((o) => o.area === area);
 
@@ -280,8 +353,9 @@ function generateArea(area) {
     if (!handWritten) {
       for (const r of records) {
         h.push(emitRecord(r, ((area.records || {})[r.name] || {}).members), '');
+        fieldTables.push(fieldTable(r), '');
         cpp.push(`${r.name} ${r.name}::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<${r.name}>(object); }`,
-          `::pos::json::OJson ${r.name}::toJson() const { return gql::writeValue(*this); }`,
+          `::pos::json::OJson ${r.name}::toJson() const { return codec::writeRecord(*this); }`,
           `bool ${r.name}::operator==(const ${r.name}& other) const { return gql::equalValue(*this, other); }`,
           `std::size_t ${r.name}::hash() const { return gql::hashValue(*this); }`, '');
       }
@@ -318,33 +392,57 @@ function generateArea(area) {
       `    return gql::run<${rootName}>(client, Options$${rootName}());`, '}', '');
     else cpp.push(`QCoro::Task<gql::Result<${rootName}>> ${call}(gql::Client& client, Options$${rootName} options) {`,
       `    return gql::run<${rootName}>(client, std::move(options));`, '}', '');
+    // Its rows read straight into domain records.
+    const targets = Object.keys(area.rowReaders || {}).filter((t) => records.some((r) => r.name === t));
+    if (targets.length > 1) throw new Error(`${name}: one row reader an operation`);
+    for (const target of targets) {
+      const rows = rowReaderCode(op, records, rootName, target, area.rowReaders[target]);
+      const t = rows.root;
+      h.push(`// ${name} with its rows read straight into ${area.rowReaders[target]}.`, ...rows.h,
+        `${t} _parserFn$${t}(const ::pos::json::OJson& data);`,
+        `struct Options$${t} : gql::OperationOptions<${t}> {`,
+        keys.length ? `    explicit Options$${t}(const ${varsCls}& variables);` : `    Options$${t}();`,
+        '};',
+        `QCoro::Task<gql::Result<${t}>> ${call}(gql::Client& client, Options$${t} options);`, '');
+      rowReaders.push(...rows.cpp);
+      cpp.push(`${t} ${t}::fromJson(const ::pos::json::OJson& object) {`,
+        '    if (!object.is_object()) gql::readFailure("record", "is not an object");',
+        `    ${t} r{};`, `    ${rows.reader}(object, r);`, '    return r;', '}',
+        `${t} _parserFn$${t}(const ::pos::json::OJson& data) { return ${t}::fromJson(data); }`,
+        keys.length
+          ? `Options$${t}::Options$${t}(const ${varsCls}& variables)\n    : gql::OperationOptions<${t}>{&document$${rootName}(), gql::variablesObject(variables.toJson()), &_parserFn$${t}} {}`
+          : `Options$${t}::Options$${t}()\n    : gql::OperationOptions<${t}>{&document$${rootName}(), gql::noVariables(), &_parserFn$${t}} {}`,
+        `QCoro::Task<gql::Result<${t}>> ${call}(gql::Client& client, Options$${t} options) {`,
+        `    return gql::run<${t}>(client, std::move(options));`, '}', '');
+    }
   }
 
   const header = [
     '#pragma once',
-    banner(area.documents.join(', ')).trimEnd(),
+    banner(`graphql/${documentOf(area)}`).trimEnd(),
     ...(area.comment ? ['//', ...area.comment.map((l) => (l ? `// ${l}` : '//'))] : []),
     '#include "data/models/inventory/graphql_generated.h"',
     ...(area.includes || []).map((i) => `#include "${i}"`),
     '',
     'namespace pos::inventory {',
     '',
-    'using gql::field;',
-    '',
     ...h,
     '}  // namespace pos::inventory',
     '',
   ].join('\n');
   const source = [
-    banner(area.documents.join(', ')).trimEnd(),
+    banner(`graphql/${documentOf(area)}`).trimEnd(),
     `#include "data/models/inventory/generated/${area.name}_operations.h"`,
     '',
+    '#include "common/core/codec/json_reader.h"',
     '#include "common/core/json_library.h"',
     '#include "data/models/inventory/graphql_engine.h"',
     '',
+    ...(fieldTables.length ? ['namespace pos {', '', ...fieldTables, '}  // namespace pos', ''] : []),
     'namespace pos::inventory {',
     '',
     ...(tables.size ? ['namespace {', 'using gql::InputKey;', 'using gql::InputKind;', '', ...tables.values(), '}  // namespace', ''] : []),
+    ...(rowReaders.length ? ['namespace {', '', ...rowReaders, '}  // namespace', ''] : []),
     ...cpp,
     '}  // namespace pos::inventory',
     '',

@@ -80,6 +80,8 @@ json::OJson writeValue(const T& value) {
         return OJson(value.toIso().toStdString());
     } else if constexpr (std::is_same_v<T, json::Json>) {
         return OJson::parse(value.dump());
+    } else if constexpr (std::is_same_v<T, json::OJson>) {
+        return value;
     } else if constexpr (RecordEnum<T>) {
         return OJson(std::string(enumToString(EnumInfo<T>::strings, value)));
     } else if constexpr (IsLazyList<T>::value) {

@@ -42,8 +42,8 @@ struct AuditItemModel {
     std::optional<QString> measureUnitCode{};
     std::optional<bool> active{};
 
-    static AuditItemModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static AuditItemModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const AuditItemModel&) const = default;
 };
 
@@ -58,8 +58,8 @@ struct AuditModel {
     std::optional<WarehouseModel> warehouse{};  // its name and deletion date
     std::optional<std::vector<AuditItemModel>> inventoryAuditItems{};
 
-    static AuditModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static AuditModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const AuditModel&) const = default;
 };
 
@@ -72,8 +72,8 @@ struct InventoryAuditItemModel {
     std::optional<double> differenceQty{};
     std::optional<QString> measureUnitCode{};
 
-    static InventoryAuditItemModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static InventoryAuditItemModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const InventoryAuditItemModel&) const = default;
 };
 
@@ -88,8 +88,8 @@ struct InventoryAuditModel {
     std::optional<DateTime> createdAt{};
     std::optional<WarehouseModel> warehouse{};
 
-    static InventoryAuditModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static InventoryAuditModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const InventoryAuditModel&) const = default;
 };
 
@@ -104,8 +104,8 @@ struct IngredientRecipeMeasureDetailModel {
     std::optional<double> ratio{};
     std::optional<UnitModel> measureUnit{};  // its name
 
-    static IngredientRecipeMeasureDetailModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static IngredientRecipeMeasureDetailModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const IngredientRecipeMeasureDetailModel&) const = default;
 };
 
@@ -116,8 +116,8 @@ struct IngredientModel {
     std::optional<bool> active{};
     std::optional<std::vector<IngredientRecipeMeasureDetailModel>> recipeMeasures{};
 
-    static IngredientModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static IngredientModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const IngredientModel&) const = default;
 };
 
@@ -134,8 +134,8 @@ struct IngredientQuantityModel {
     std::optional<QString> measureUnitCode{};
     std::optional<double> ratio{};
 
-    static IngredientQuantityModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static IngredientQuantityModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const IngredientQuantityModel&) const = default;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// The stock audit operations of the inventory back end: GetAudits and GetInventoryAudit
-// (graphql/queries/get_audits.graphql), CreateInventoryAudit, UpdateInventoryAudit,
-// DeleteInventoryAudit and UpdateBalanceAudit (graphql/mutations/update_balance_audit.graphql).
+// The stock audit operations of the inventory back end (graphql/audit.graphql): GetAudits and
+// GetInventoryAudit, CreateInventoryAudit, UpdateInventoryAudit, DeleteInventoryAudit and
+// UpdateBalanceAudit.
 // Their records are generated (generated/audit_operations.h); this header adds what is written
 // by hand: the audit items as the inputs take them.
 #include "data/models/inventory/generated/audit_operations.h"

@@ -1,6 +1,8 @@
 #pragma once
-// The bodies of the field engine (see graphql_record.h): reading, writing, equality and hash of
-// the inventory result records, for the records' .cpp files and the input objects.
+// The bodies of the field engine (see graphql_record.h): reading, equality and hash of the
+// inventory result records (their writer is the codec's, codec/json_reader.h), for the records'
+// .cpp files and the input objects.
+#include "common/core/codec.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_record.h"
 
@@ -37,6 +39,23 @@ V readValue(const json::OJson& v, std::string_view key);
 template <ResultRecord R>
 R readRecord(const json::OJson& object);
 
+// Each element of the list `v` at `key`, none of them null; a failure inside one names its place.
+template <class F>
+void eachElement(const json::OJson& v, std::string_view key, F&& f) {
+    if (!v.is_array()) readFailure(key, "is not a list");
+    std::size_t i = 0;
+    for (const auto& e : v) {
+        const auto place = [&] { return std::string(key) + "[" + std::to_string(i) + "]"; };
+        if (e.is_null()) readFailure(place(), "is null");
+        try {
+            f(e);
+        } catch (const json::ReadError& inner) {
+            rethrowInside(place(), inner);
+        }
+        ++i;
+    }
+}
+
 template <class V>
 V readValue(const json::OJson& v, std::string_view key) {
     if constexpr (std::is_same_v<V, QString>) {
@@ -64,24 +83,16 @@ V readValue(const json::OJson& v, std::string_view key) {
         return v;
     } else if constexpr (IsList<V>::value) {
         using E = typename V::value_type;
-        if (!v.is_array()) readFailure(key, "is not a list");
         V out;
-        out.reserve(v.size());
-        std::size_t i = 0;
-        for (const auto& e : v) {
-            if (e.is_null()) readFailure(std::string(key) + "[" + std::to_string(i) + "]", "is null");
-            try {
-                if constexpr (ResultRecord<E>) {
-                    if (!e.is_object()) readFailure("element", "is not an object");
-                    out.push_back(readRecord<E>(e));
-                } else {
-                    out.push_back(readValue<E>(e, "element"));
-                }
-            } catch (const json::ReadError& inner) {
-                rethrowInside(std::string(key) + "[" + std::to_string(i) + "]", inner);
+        if (v.is_array()) out.reserve(v.size());
+        eachElement(v, key, [&](const json::OJson& e) {
+            if constexpr (ResultRecord<E>) {
+                if (!e.is_object()) readFailure("element", "is not an object");
+                out.push_back(readRecord<E>(e));
+            } else {
+                out.push_back(readValue<E>(e, "element"));
             }
-            ++i;
-        }
+        });
         return out;
     } else {
         static_assert(ResultRecord<V>, "not a value kind of the inventory records");
@@ -114,32 +125,8 @@ R readRecord(const json::OJson& object) {
                 }(),
                 ...);
         },
-        R::fields());
+        codec::Fields<R>::list);
     return record;
-}
-
-template <class V>
-json::OJson writeValue(const V& v) {
-    if constexpr (std::is_same_v<V, QString>) {
-        return json::OJson(v.toStdString());
-    } else if constexpr (std::is_same_v<V, qint64> || std::is_same_v<V, double> || std::is_same_v<V, bool>) {
-        return json::OJson(v);
-    } else if constexpr (std::is_same_v<V, DateTime>) {
-        return json::OJson(v.toIso().toStdString());
-    } else if constexpr (std::is_same_v<V, json::OJson>) {
-        return v;
-    } else if constexpr (IsOptional<V>::value) {
-        return v ? writeValue(*v) : json::OJson(nullptr);
-    } else if constexpr (IsList<V>::value) {
-        json::OJson out = json::OJson::array();
-        for (const auto& e : v) out.push_back(writeValue(e));
-        return out;
-    } else {
-        static_assert(ResultRecord<V>, "not a value kind of the inventory records");
-        json::OJson out = json::OJson::object();
-        std::apply([&](const auto&... f) { (out.emplace(std::string(f.key), writeValue(v.*(f.member))), ...); }, V::fields());
-        return out;
-    }
 }
 
 template <class V>
@@ -153,7 +140,7 @@ bool equalValue(const V& a, const V& b) {
         return true;
     } else if constexpr (ResultRecord<V>) {
         if (&a == &b) return true;
-        return std::apply([&](const auto&... f) { return (equalValue(a.*(f.member), b.*(f.member)) && ...); }, V::fields());
+        return std::apply([&](const auto&... f) { return (equalValue(a.*(f.member), b.*(f.member)) && ...); }, codec::Fields<V>::list);
     } else {
         // Texts, numbers (a not-a-number equals nothing), booleans, date-times (instant and UTC
         // flag), JSON objects.
@@ -177,10 +164,100 @@ std::size_t hashValue(const V& v) {
         return h;
     } else if constexpr (ResultRecord<V>) {
         std::size_t h = 0;
-        std::apply([&](const auto&... f) { ((h = combineHash(h, hashValue(v.*(f.member)))), ...); }, V::fields());
+        std::apply([&](const auto&... f) { ((h = combineHash(h, hashValue(v.*(f.member)))), ...); }, codec::Fields<V>::list);
         return h;
     } else {
         return std::hash<V>{}(v);
+    }
+}
+
+// ---- reading a result straight into a domain record ------------------------------------------
+// A generated row reader walks a selected object's JSON once: every selected field is checked by
+// the rule of its result record's member `MS` (present and not null unless optional, of its
+// kind, as readRecord checks it) and stored in the domain record's member of the same name `MD`;
+// a field the domain record does not hold is checked alone. A null optional field leaves the
+// member as the record made it. Kinds the domain record holds otherwise: an integer into a real,
+// a date-time as its ISO-8601 text (as the result record writes it), and a text into an
+// enumeration, which must name one of its members (else the read fails).
+
+template <class V>
+struct Unwrapped {
+    using type = V;
+};
+template <class V>
+struct Unwrapped<std::optional<V>> {
+    using type = V;
+};
+
+// The value at `key`; none when it is missing or null, which fails where `MS` is not optional.
+template <class MS>
+const json::OJson* selectedValue(const json::OJson& object, std::string_view key) {
+    const auto it = object.find(key);
+    if (it != object.end() && !it->is_null()) return &*it;
+    if constexpr (!IsOptional<MS>::value) readFailure(key, "is missing or null");
+    return nullptr;
+}
+
+template <class Y, class K>
+Y heldAs(K&& value, std::string_view key) {
+    using V = std::remove_cvref_t<K>;
+    if constexpr (std::is_same_v<Y, V>) {
+        return std::forward<K>(value);
+    } else if constexpr (std::is_same_v<Y, double> && std::is_same_v<V, qint64>) {
+        return double(value);
+    } else if constexpr (std::is_same_v<Y, QString> && std::is_same_v<V, DateTime>) {
+        return value.toIso();
+    } else {
+        static_assert(RecordEnum<Y> && std::is_same_v<V, QString>, "no way to hold this kind in the domain record");
+        const std::string text = value.toStdString();
+        const auto member = enumFromString(EnumInfo<Y>::strings, std::string_view(text));
+        if (!member) codec::unknownMember(key, text, codec::supportedValues(EnumInfo<Y>::strings));
+        return *member;
+    }
+}
+
+// A scalar, a JSON object, or a result record kept as it is.
+template <class MS, class MD>
+void readSelected(const json::OJson& object, std::string_view key, MD& out) {
+    const json::OJson* v = selectedValue<MS>(object, key);
+    if (!v) return;
+    auto value = readValue<typename Unwrapped<MS>::type>(*v, key);
+    if constexpr (IsOptional<MD>::value)
+        out = heldAs<typename MD::value_type>(std::move(value), key);
+    else
+        out = heldAs<MD>(std::move(value), key);
+}
+
+// A selected field the domain record does not hold.
+template <class MS>
+void checkSelected(const json::OJson& object, std::string_view key) {
+    if (const json::OJson* v = selectedValue<MS>(object, key)) (void)readValue<typename Unwrapped<MS>::type>(*v, key);
+}
+
+// A nested selection (an object or a list of objects), each object read by `read(json, into)`.
+template <class MS, class MD, class Read>
+void readSelectedNested(const json::OJson& object, std::string_view key, MD& out, Read&& read) {
+    const json::OJson* v = selectedValue<MS>(object, key);
+    if (!v) return;
+    auto& into = [&]() -> auto& {
+        if constexpr (IsOptional<MD>::value)
+            return out.emplace();
+        else
+            return out;
+    }();
+    if constexpr (IsList<typename Unwrapped<MS>::type>::value) {
+        if (v->is_array()) into.reserve(v->size());
+        eachElement(*v, key, [&](const json::OJson& e) {
+            if (!e.is_object()) readFailure("element", "is not an object");
+            read(e, into.emplace_back());
+        });
+    } else {
+        if (!v->is_object()) readFailure(key, "is not an object");
+        try {
+            read(*v, into);
+        } catch (const json::ReadError& inner) {
+            rethrowInside(key, inner);
+        }
     }
 }
 

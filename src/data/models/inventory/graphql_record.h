@@ -1,10 +1,13 @@
 #pragma once
-// The field engine of the inventory result records: one list of field descriptors per record
-// drives its JSON reader, its writer, its equality and its hash.
+// The field engine of the inventory result records: the record codec's field list of each record
+// (codec::Fields<R>, the same table the terminal's other records declare) drives its JSON reader
+// by the schema's rules, its writer (the codec's), its equality and its hash.
 //
 // A result record is a struct with one member per entry of its selection set, in selection
-// order, `__typename` last, and a
-//   static constexpr auto fields() { return std::tuple{gql::field(&R::id, "id"), …}; }
+// order, `__typename` last; its table, private to its area's source, lists them:
+//   template <> struct codec::Fields<inventory::R> {
+//       static constexpr auto list = std::tuple{codec::field(&R::id, "id"), …};
+//   };
 // Value kinds, by the member's type:
 //   QString       ID, String                     text
 //   qint64        Int                            an integer number
@@ -17,8 +20,10 @@
 //   std::vector<X> a list                        an array of X, no null elements
 //   std::optional<X> a field without `!`         null (or a missing key) stays without a value
 // Reading is all or nothing: a non-null field that is missing, null or of another JSON kind
-// fails the whole read (json::ReadError naming the path). Writing gives every field in its order,
-// a field without a value as an explicit null.
+// fails the whole read (json::ReadError naming the path); unlike the codec's own reader, which
+// lets a missing or mistyped-as-null field keep its default. Writing gives every field in its
+// order, a field without a value as an explicit null.
+#include "common/core/codec.h"
 #include "common/core/date_time.h"
 #include "common/core/json_fwd.h"
 
@@ -33,20 +38,9 @@
 
 namespace pos::gql {
 
-template <class T, class M>
-struct FieldOf {
-    M T::*member;
-    std::string_view key;
-};
-
-template <class T, class M>
-constexpr FieldOf<T, M> field(M T::*member, std::string_view key) {
-    return {member, key};
-}
-
 template <class R>
 concept ResultRecord = requires {
-    R::fields();
+    codec::Fields<R>::list;
 };
 
 }  // namespace pos::gql

@@ -37,8 +37,8 @@ struct InOutTransactionItemModel {
     std::optional<QString> requestTransactionId{};
     std::optional<DateTime> transferDate{};
 
-    static InOutTransactionItemModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static InOutTransactionItemModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const InOutTransactionItemModel&) const = default;
 };
 

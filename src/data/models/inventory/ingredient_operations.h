@@ -1,9 +1,7 @@
 #pragma once
-// The ingredient operations of the inventory back end: GetIngredients and
-// GetIngredientQuantityByWarehouseId (graphql/queries/get_ingredients.graphql), GetDuplicateSku
-// (graphql/queries/get_duplicate_sku.graphql), CreateIngredient, UpdateIngredient and
-// DeleteIngredient (graphql/mutations/ingredient_mutations.graphql). Their records are
-// generated (generated/master_data_operations.h).
+// The ingredient operations of the inventory back end (graphql/master_data.graphql):
+// GetIngredients and GetIngredientQuantityByWarehouseId, GetDuplicateSku, CreateIngredient,
+// UpdateIngredient and DeleteIngredient. Their records are generated (generated/master_data_operations.h).
 #include "data/models/inventory/audit_operations.h"
 #include "data/models/inventory/generated/master_data_operations.h"
 

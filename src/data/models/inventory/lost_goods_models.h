@@ -38,8 +38,8 @@ struct LostReportModel {
     std::optional<lost_report::IngredientModel> ingredient{};  // its id, name and active flag
     std::optional<UnitModel> unit{};                         // its name
 
-    static LostReportModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static LostReportModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const LostReportModel&) const = default;
 };
 
@@ -71,8 +71,8 @@ struct TransactionModel {
     std::optional<bool> deletedSource{};
     std::optional<bool> deletedDestination{};
 
-    static TransactionModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static TransactionModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const TransactionModel&) const = default;
 };
 

@@ -8,9 +8,6 @@ namespace pos::inventory {
 
 namespace {
 
-constexpr const char* kTypeUnitDefault = "default";
-constexpr const char* kTypeUnitManual = "create_manual";
-
 template <class T>
 std::optional<T> masterRecordOf(const json::Json& j, std::string_view key) {
     const json::Json* v = json::optObject(j, key);
@@ -33,15 +30,9 @@ std::optional<TypeUnitEnum> strictTypeUnit(const json::Json& j) {
 
 }  // namespace
 
-QString toString(TypeUnitEnum value) {
-    return QString::fromLatin1(value == TypeUnitEnum::createManual ? kTypeUnitManual : kTypeUnitDefault);
-}
+QString toString(TypeUnitEnum value) { return QString::fromLatin1(enumToString(kInventoryTypeUnitStrings, value)); }
 
-std::optional<TypeUnitEnum> typeUnitFromString(const QString& text) {
-    if (text == QLatin1String(kTypeUnitDefault)) return TypeUnitEnum::defaultValue;
-    if (text == QLatin1String(kTypeUnitManual)) return TypeUnitEnum::createManual;
-    return std::nullopt;
-}
+std::optional<TypeUnitEnum> typeUnitFromString(const QString& text) { return enumFromString(kInventoryTypeUnitStrings, text); }
 
 // ---- locations ------------------------------------------------------------------------------
 

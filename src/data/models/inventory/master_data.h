@@ -7,6 +7,7 @@
 // every key in field order, an absent value as null.
 //
 // These live in pos::inventory: the lost-goods report has an ingredient record of its own name.
+#include "common/core/codec.h"
 #include "common/core/date_time.h"
 #include "common/core/json_fwd.h"
 
@@ -149,3 +150,8 @@ struct WarehouseListResult {
 };
 
 }  // namespace pos::inventory
+
+namespace pos {
+POS_ENUM_TABLE(inventory::TypeUnitEnum, kInventoryTypeUnitStrings,
+               {{inventory::TypeUnitEnum::defaultValue, "default"}, {inventory::TypeUnitEnum::createManual, "create_manual"}});
+}  // namespace pos

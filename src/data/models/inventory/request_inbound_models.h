@@ -88,8 +88,8 @@ struct RequestTransactionItemModel {
     std::optional<bool> active;
     std::optional<QString> sku;
 
-    static RequestTransactionItemModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static RequestTransactionItemModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const RequestTransactionItemModel&) const = default;
 };
 
@@ -109,8 +109,8 @@ struct RequestTransactionModel {
     std::optional<RequestTransactionStatusEnum> status;
     std::optional<std::vector<RequestTransactionItemModel>> ingredients;  // the list read never fills it
 
-    static RequestTransactionModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static RequestTransactionModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const RequestTransactionModel&) const = default;
 };
 
@@ -143,8 +143,8 @@ struct TransactionItemModel {
     };
     TransactionItemModel copyWith(const Patch& p) const;
 
-    static TransactionItemModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static TransactionItemModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const TransactionItemModel&) const = default;
 };
 
@@ -166,8 +166,8 @@ struct RequestTransactionDetailModel {
     std::optional<bool> deletedDestination;
     std::optional<bool> isAuth;
 
-    static RequestTransactionDetailModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static RequestTransactionDetailModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const RequestTransactionDetailModel&) const = default;
 };
 

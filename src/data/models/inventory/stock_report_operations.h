@@ -1,8 +1,5 @@
 #pragma once
-// The stock report operations of the inventory back end, one document each under
-// graphql/queries (get_ingredient_stock, get_summary_warning_stock, get_warning_stock,
-// get_warehouse_stock_values, get_top_ingredients_by_transactions, get_ingredients_in_stock_report,
-// get_warehouses_in_stock_report) and graphql/mutations/update_recreate_stock_report.graphql.
+// The stock report operations of the inventory back end, all in graphql/stock_report.graphql.
 // Their records are generated (generated/stock_report_operations.h) but for the top ingredients'
 // result (stock_report_top_ingredients.h).
 //

@@ -1,9 +1,7 @@
 #pragma once
-// The vendor and measure-unit operations of the inventory back end: GetVendors and GetUnits
-// (graphql/queries/common_queries.graphql, beside GetWarehouses), GetDuplicateCode
-// (graphql/queries/get_units.graphql), CreateVendor, UpdateVendor and DeleteVendor
-// (graphql/mutations/vendor_mutations.graphql), CreateUnit, UpdateUnit and DeleteUnit
-// (graphql/mutations/unit_mutations.graphql). Their records are generated
+// The vendor and measure-unit operations of the inventory back end (graphql/master_data.graphql):
+// GetVendors and GetUnits, GetDuplicateCode, CreateVendor, UpdateVendor and DeleteVendor,
+// CreateUnit, UpdateUnit and DeleteUnit. Their records are generated
 // (generated/master_data_operations.h).
 #include "data/models/inventory/warehouse_operations.h"
 

@@ -1,12 +1,16 @@
 // The audit operations' records through the field engine: variables and inputs send only what
 // was given, result records read all or nothing and write every field back, equality and hash
-// tell absent from null, the documents are the resources' texts.
+// tell absent from null, the documents are the resources' texts; rows read straight into the
+// audit records hold what the result records held and fail where they fail.
 #include "common/core/json_library.h"
+#include "data/models/inventory/audit_models.h"
 #include "data/models/inventory/audit_operations.h"
+#include "data/models/inventory/ingredient_operations.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace pos::inventory {
@@ -175,6 +179,108 @@ TEST(InventoryAuditRecords, ReadAllOrNothingAndWriteEveryFieldBack) {
     }
 }
 
+// The audit list's reply around rows.
+OJson auditPage(const OJson& rows) {
+    return {{"getAudits", {{"data", rows}, {"total", rows.size()}, {"__typename", "AuditPage"}}}, {"__typename", "Query"}};
+}
+
+// What the audit records held before they were read straight: the result record written back to
+// JSON and read again.
+AuditModel auditRecordByJson(const OJson& row) {
+    return AuditModel::fromJson(json::Json(Query$GetAudits$getAudits$data::fromJson(row).toJson()));
+}
+
+TEST(InventoryAuditRows, ReadStraightHoldWhatTheResultRecordsHoldAndFailWhereTheyFail) {
+    auto balanced = auditRow();
+    balanced["status"] = "balance";
+    balanced["balanceDate"] = "2026-03-31T23:00:00.123456+07:00";
+    balanced["warehouse"]["deletedAt"] = "2026-06-30T17:00:00Z";
+    balanced["inventoryAuditItems"].push_back({{"differenceQty", -1.5}, {"active", true}, {"__typename", "InventoryAuditItem"}});
+    auto noNested = auditRow();
+    noNested["warehouse"] = nullptr;
+    noNested["inventoryAuditItems"] = nullptr;
+    auto emptyItems = auditRow();
+    emptyItems["inventoryAuditItems"] = OJson::array();
+    const OJson rows = OJson::array({auditRow(), balanced, noNested, emptyItems});
+    const auto page = Rows$Query$GetAudits::fromJson(auditPage(rows));
+    ASSERT_EQ(page.getAudits.data.size(), rows.size());
+    EXPECT_EQ(page.getAudits.total, qint64(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(page.getAudits.data[i], auditRecordByJson(rows[i]));
+    }
+    EXPECT_EQ(page.getAudits.data[1].status, StatusAuditEnum::balance);
+    EXPECT_FALSE(page.getAudits.data[2].inventoryAuditItems.has_value());
+    EXPECT_TRUE(page.getAudits.data[3].inventoryAuditItems && page.getAudits.data[3].inventoryAuditItems->empty());
+
+    // Every way a result record refuses a row refuses the page; so does a status naming none of
+    // the three (the audit record's rule), with the text in the error.
+    struct Broken {
+        const char* what;
+        std::function<void(OJson&)> change;
+        const char* error;
+        bool resultRecordRefuses = true;
+    };
+    const Broken broken[] = {
+        {"createdAt missing", [](OJson& r) { r.erase("createdAt"); }, "'getAudits.data[1].createdAt' is missing or null"},
+        {"the row's __typename missing", [](OJson& r) { r.erase("__typename"); }, "'getAudits.data[1].__typename' is missing or null"},
+        {"a number for a text", [](OJson& r) { r["name"] = 1; }, "'getAudits.data[1].name' is not text"},
+        {"a date that is no date", [](OJson& r) { r["createdAt"] = "yesterday"; }, "'getAudits.data[1].createdAt' is not an ISO-8601 date-time"},
+        {"an object for a list", [](OJson& r) { r["inventoryAuditItems"] = OJson::object(); }, "'getAudits.data[1].inventoryAuditItems' is not a list"},
+        {"a null item", [](OJson& r) { r["inventoryAuditItems"].push_back(nullptr); }, "'getAudits.data[1].inventoryAuditItems[1]' is null"},
+        {"an item's __typename missing", [](OJson& r) { r["inventoryAuditItems"][0].erase("__typename"); },
+         "'getAudits.data[1].inventoryAuditItems[0].__typename' is missing or null"},
+        {"a warehouse without its name", [](OJson& r) { r["warehouse"].erase("name"); }, "'getAudits.data[1].warehouse.name' is missing or null"},
+        {"a status of another name", [](OJson& r) { r["status"] = "archived"; }, "archived", false},
+    };
+    for (const auto& b : broken) {
+        SCOPED_TRACE(b.what);
+        OJson twoRows = OJson::array({auditRow(), auditRow()});
+        b.change(twoRows[1]);
+        if (b.resultRecordRefuses) {
+            EXPECT_THROW(Query$GetAudits::fromJson(auditPage(twoRows)), json::ReadError);
+        }
+        try {
+            Rows$Query$GetAudits::fromJson(auditPage(twoRows));
+            ADD_FAILURE() << "read";
+        } catch (const json::ReadError& e) {
+            EXPECT_NE(std::string(e.what()).find(b.error), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Rows$Query$GetAudits::fromJson(OJson::array()), json::ReadError);
+}
+
+TEST(InventoryAuditRows, OneAuditAndAWarehouseStockReadStraightAsThroughTheirResultRecords) {
+    const OJson audit = OJson::parse(R"({"getInventoryAudit":{"id":"a1","name":"Count","warehouseId":"w1",
+        "inventoryAuditItems":[{"ingredientId":"i1","inStockQty":4,"actualQty":2.5,"differenceQty":-1.5,"measureUnitCode":"kg",
+        "__typename":"InventoryAuditItem"}],"status":"draft","balanceDate":null,"createdAt":"2026-03-01T08:30:00.5Z",
+        "warehouse":{"name":"Main","deletedAt":null,"__typename":"AuditWarehouse"},"__typename":"InventoryAudit"},"__typename":"Query"})");
+    EXPECT_EQ(Rows$Query$GetInventoryAudit::fromJson(audit).getInventoryAudit,
+              InventoryAuditModel::fromJson(json::Json(Query$GetInventoryAudit::fromJson(audit).getInventoryAudit.toJson())));
+
+    // The stock selects more than the stock record holds (the purchase unit, a measure's
+    // ingredient): those fields are still checked.
+    const OJson stock = OJson::parse(R"({"getIngredientQuantityByWarehouseId":[{"inStockQty":7,"lostQty":null,"defectiveQty":1,
+        "requestedQty":2.5,"ingredient":{"id":"i1","name":"Flour","sku":null,"active":true,
+        "purchaseMeasureUnit":{"name":"Kilogram","__typename":"Unit"},
+        "recipeMeasures":[{"ingredientId":"i1","measureUnitCode":"g","ratio":1000,"measureUnit":{"name":"Gram","__typename":"Unit"},
+        "__typename":"RecipeMeasure"}],"__typename":"Ingredient"},"ingredientId":"i1","measureUnitCode":"kg","ratio":1,
+        "__typename":"IngredientQuantity"}],"__typename":"Query"})");
+    const auto read = Rows$Query$GetIngredientQuantityByWarehouseId::fromJson(stock).getIngredientQuantityByWarehouseId;
+    const auto records = Query$GetIngredientQuantityByWarehouseId::fromJson(stock).getIngredientQuantityByWarehouseId;
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0], IngredientQuantityModel::fromJson(json::Json(records[0].toJson())));
+    EXPECT_EQ(read[0].ingredient->recipeMeasures->at(0).measureUnit->name, QStringLiteral("Gram"));
+    for (const char* pointer : {"/getIngredientQuantityByWarehouseId/0/ingredient/purchaseMeasureUnit/name",
+                                "/getIngredientQuantityByWarehouseId/0/ingredient/recipeMeasures/0/ingredientId"}) {
+        SCOPED_TRACE(pointer);
+        OJson broken = stock;
+        broken[OJson::json_pointer(pointer)] = 5;
+        EXPECT_THROW(Query$GetIngredientQuantityByWarehouseId::fromJson(broken), json::ReadError);
+        EXPECT_THROW(Rows$Query$GetIngredientQuantityByWarehouseId::fromJson(broken), json::ReadError);
+    }
+}
+
 TEST(InventoryAuditRecords, DateTimesKeepTheirZoneFlagAndPrecision) {
     struct Case {
         const char* text;
@@ -230,8 +336,9 @@ TEST(InventoryAuditDocuments, AreTheOperationsOfTheResourcesWordForWord) {
         const char* name;
         const char* file;
     };
-    const char* queries = ":/inventory/graphql/queries/get_audits.graphql";
-    const char* mutations = ":/inventory/graphql/mutations/update_balance_audit.graphql";
+    // The audit area's operations, queries and mutations, share one resource.
+    const char* queries = ":/inventory/graphql/audit.graphql";
+    const char* mutations = queries;
     const Case cases[] = {
         {document$Query$GetAudits(), gql::OperationType::query, "GetAudits", queries},
         {document$Query$GetInventoryAudit(), gql::OperationType::query, "GetInventoryAudit", queries},

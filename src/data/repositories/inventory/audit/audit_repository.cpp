@@ -14,19 +14,11 @@
 
 namespace pos::inventory {
 
-namespace {
-
+// The audit reads take their rows straight from the reply into the audit records (the
+// `Options$Rows$…` of their operations): each row is read once, and holds exactly what the
+// query selected.
 using gql::CallShape;
 using gql::CallText;
-
-// A result row turned into its JSON form and read back as the audit record: the record holds
-// exactly what the query selected.
-template <class Record, class Row>
-Record auditRecordOf(const Row& row) {
-    return Record::fromJson(json::Json(row.toJson()));
-}
-
-}  // namespace
 
 // ---- the list ------------------------------------------------------------------------------
 
@@ -38,17 +30,16 @@ QCoro::Task<AuditListResult> AuditRepositoryImpl::getAudits(AuditsQuery query) {
     args.filter = query.filter;
     args.warehouseId = query.warehouseId;
     if (query.status) args.status = value(*query.status);
-    const Options$Query$GetAudits options{Variables$Query$GetAudits(args)};
+    const Options$Rows$Query$GetAudits options{Variables$Query$GetAudits(args)};
     const auto result = co_await query$GetAudits(client_, options);
     const qint64 start = query.start;
     const CallText text{QStringLiteral("Failed to load audits: "), true};
     // A row whose status names none of the three fails the read of the whole page.
     auto page = gql::settle<AuditListResult>(
         CallShape::page, result,
-        [start](const Query$GetAudits& data) {
+        [start](const Rows$Query$GetAudits& data) {
             AuditListResult out;
-            out.audits.reserve(data.getAudits.data.size());
-            for (const auto& row : data.getAudits.data) out.audits.push_back(auditRecordOf<AuditModel>(row));
+            out.audits = data.getAudits.data;
             out.total = data.getAudits.total;
             out.hasReachMax = out.audits.empty() || start + qint64(out.audits.size()) >= out.total;
             return out;
@@ -87,19 +78,13 @@ namespace {
 // One page of a warehouse's stock; nothing when the answer holds no data.
 QCoro::Task<std::optional<std::vector<IngredientQuantityModel>>> auditStockPage(gql::Client& client, QString warehouseId,
                                                                                 qint64 start, qint64 limit) {
-    const Options$Query$GetIngredientQuantityByWarehouseId options{
+    const Options$Rows$Query$GetIngredientQuantityByWarehouseId options{
         Variables$Query$GetIngredientQuantityByWarehouseId({.start = start, .limit = limit, .warehouseId = warehouseId})};
     const auto result = co_await query$GetIngredientQuantityByWarehouseId(client, options);
     const CallText text{QStringLiteral("Failed to load the warehouse stock: ")};
     auto page = gql::settle<std::vector<IngredientQuantityModel>>(
         CallShape::readRethrown, result,
-        [](const Query$GetIngredientQuantityByWarehouseId& data) {
-            std::vector<IngredientQuantityModel> rows;
-            rows.reserve(data.getIngredientQuantityByWarehouseId.size());
-            for (const auto& row : data.getIngredientQuantityByWarehouseId)
-                rows.push_back(auditRecordOf<IngredientQuantityModel>(row));
-            return rows;
-        },
+        [](const Rows$Query$GetIngredientQuantityByWarehouseId& data) { return data.getIngredientQuantityByWarehouseId; },
         text);
     co_return std::move(page.value);
 }
@@ -159,7 +144,7 @@ QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::get
 }
 
 QCoro::Task<std::optional<InventoryAuditModel>> AuditDetailRepositoryImpl::getInventoryAudit(QString id) {
-    const Options$Query$GetInventoryAudit options{Variables$Query$GetInventoryAudit({.id = id})};
+    const Options$Rows$Query$GetInventoryAudit options{Variables$Query$GetInventoryAudit({.id = id})};
     const auto result = co_await query$GetInventoryAudit(client_, options);
     // The back end answers a null audit for an id it does not know: none, not a failure.
     if (!result.hasException() && result.data()) {
@@ -170,7 +155,7 @@ QCoro::Task<std::optional<InventoryAuditModel>> AuditDetailRepositoryImpl::getIn
     const CallText text{QStringLiteral("Failed to load the audit: ")};
     auto audit = gql::settle<InventoryAuditModel>(
         CallShape::readRethrown, result,
-        [](const Query$GetInventoryAudit& data) { return auditRecordOf<InventoryAuditModel>(data.getInventoryAudit); }, text);
+        [](const Rows$Query$GetInventoryAudit& data) { return data.getInventoryAudit; }, text);
     co_return std::move(audit.value);
 }
 

@@ -1,6 +1,5 @@
 #include "data/repositories/inventory/in_out/in_out_repository.h"
 
-#include "common/core/json_library.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/models/inventory/graphql_call_shape.h"
@@ -33,18 +32,16 @@ QCoro::Task<InvInOutResult> InvInOutRepositoryImpl::getTransactions(InOutTransac
     args.fromId = query.fromId;
     args.toId = query.toId;
     args.dateRange = query.dateRange;
-    const Options$Query$GetTransactions options{Variables$Query$GetTransactions(args)};
+    const Options$Rows$Query$GetTransactions options{Variables$Query$GetTransactions(args)};
     const auto result = co_await query$GetTransactions(client_, options);
     const qint64 start = query.start;
     const gql::CallText text{inOutFailureText()};
     auto outcome = gql::settle<InvInOutResult>(
         gql::CallShape::readRethrown, result,
-        [start](const Query$GetTransactions& data) {
+        [start](const Rows$Query$GetTransactions& data) {
             InvInOutResult page;
             const auto& detail = data.getTransactionItemsDetail;
-            page.transactions.reserve(detail.data.size());
-            for (const auto& row : detail.data)
-                page.transactions.push_back(InOutTransactionItemModel::fromJson(json::Json(row.toJson())));
+            page.transactions = detail.data;  // read straight into the history's rows
             page.total = detail.total;
             const auto rows = qint64(page.transactions.size());
             page.hasReachMax = rows == 0 || page.total < start + rows;

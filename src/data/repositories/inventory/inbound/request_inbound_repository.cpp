@@ -208,16 +208,13 @@ QCoro::Task<ReportResult> RequestInboundRepositoryImpl::getReportPath(QString re
 QCoro::Task<CallOutcome<std::vector<IngredientModel>>> RequestInboundRepositoryImpl::getAllIngredients() {
     std::vector<IngredientModel> all;
     for (qint64 start = 0;;) {
-        const Options$Query$GetIngredients options{Variables$Query$GetIngredients({.start = start, .limit = kRequestLookupPage})};
+        const Options$Rows$Query$GetIngredients options{Variables$Query$GetIngredients({.start = start, .limit = kRequestLookupPage})};
         const auto result = co_await query$GetIngredients(client_, options);
         qint64 total = 0;
         auto page =
-            gql::settle<std::vector<IngredientModel>>(CallShape::listSilent, result, [&total](const Query$GetIngredients& data) {
+            gql::settle<std::vector<IngredientModel>>(CallShape::listSilent, result, [&total](const Rows$Query$GetIngredients& data) {
                 total = data.getIngredients.total;
-                std::vector<IngredientModel> rows;
-                rows.reserve(data.getIngredients.data.size());
-                for (const auto& row : data.getIngredients.data) rows.push_back(requestRecordOf<IngredientModel>(row));
-                return rows;
+                return data.getIngredients.data;
             });
         if (page.failed()) co_return requestFailure<std::vector<IngredientModel>>(*page.failure);
         const auto received = qint64(page.value->size());
@@ -231,25 +228,17 @@ QCoro::Task<CallOutcome<std::vector<IngredientModel>>> RequestInboundRepositoryI
 }
 
 QCoro::Task<CallOutcome<std::vector<WarehouseModel>>> RequestInboundRepositoryImpl::getAllWarehouses() {
-    const Options$Query$GetWarehouses options{};
+    const Options$Rows$Query$GetWarehouses options{};
     const auto result = co_await query$GetWarehouses(client_, options);
-    co_return gql::settle<std::vector<WarehouseModel>>(CallShape::listSilent, result, [](const Query$GetWarehouses& data) {
-        std::vector<WarehouseModel> rows;
-        rows.reserve(data.getAllWarehouses.size());
-        for (const auto& row : data.getAllWarehouses) rows.push_back(requestRecordOf<WarehouseModel>(row));
-        return rows;
-    });
+    co_return gql::settle<std::vector<WarehouseModel>>(CallShape::listSilent, result,
+                                                       [](const Rows$Query$GetWarehouses& data) { return data.getAllWarehouses; });
 }
 
 QCoro::Task<CallOutcome<std::vector<VendorModel>>> RequestInboundRepositoryImpl::getAllVendors() {
-    const Options$Query$GetVendors options{};
+    const Options$Rows$Query$GetVendors options{};
     const auto result = co_await query$GetVendors(client_, options);
-    co_return gql::settle<std::vector<VendorModel>>(CallShape::listSilent, result, [](const Query$GetVendors& data) {
-        std::vector<VendorModel> rows;
-        rows.reserve(data.getAllVendors.size());
-        for (const auto& row : data.getAllVendors) rows.push_back(requestRecordOf<VendorModel>(row));
-        return rows;
-    });
+    co_return gql::settle<std::vector<VendorModel>>(CallShape::listSilent, result,
+                                                    [](const Rows$Query$GetVendors& data) { return data.getAllVendors; });
 }
 
 QCoro::Task<CallOutcome<std::vector<IngredientQuantityItemModel>>>

@@ -1,23 +1,14 @@
 #include "data/repositories/inventory/lost_goods/lost_goods_repository.h"
 
-#include "common/core/json_library.h"
 #include "data/models/inventory/lost_report_operations.h"
 
 namespace pos::inventory {
 
-namespace {
-
+// The lost-goods reads take their rows straight from the reply into the lost-goods records (the
+// `Options$Rows$…` of their operations): each row is read once, and holds exactly what the query
+// selected.
 using gql::CallShape;
 using gql::CallText;
-
-// A result row turned into its JSON form and read back as the lost-goods record: the record
-// holds exactly what the query selected.
-template <class Record, class Row>
-Record lostGoodsRecordOf(const Row& row) {
-    return Record::fromJson(json::Json(row.toJson()));
-}
-
-}  // namespace
 
 QCoro::Task<LostReportPageOutcome> LostGoodsRepositoryImpl::getLostReports(LostReportsQuery query) {
     Variables$Query$GetLostReports::Args args;
@@ -26,16 +17,15 @@ QCoro::Task<LostReportPageOutcome> LostGoodsRepositoryImpl::getLostReports(LostR
     args.sort = query.sort;
     args.filter = query.filter;
     args.warehouseId = query.warehouseId;
-    const Options$Query$GetLostReports options{Variables$Query$GetLostReports(args)};
+    const Options$Rows$Query$GetLostReports options{Variables$Query$GetLostReports(args)};
     const auto result = co_await query$GetLostReports(client_, options);
     const qint64 start = query.start;
     const CallText text{QStringLiteral("Failed to load lost reports: "), true};
     co_return gql::settle<LostReportListResult>(
         CallShape::page, result,
-        [start](const Query$GetLostReports& data) {
+        [start](const Rows$Query$GetLostReports& data) {
             LostReportListResult out;
-            out.lostReports.reserve(data.getLostReports.data.size());
-            for (const auto& row : data.getLostReports.data) out.lostReports.push_back(lostGoodsRecordOf<LostReportModel>(row));
+            out.lostReports = data.getLostReports.data;
             out.total = data.getLostReports.total;
             out.hasReachMax = out.lostReports.empty() || start + qint64(out.lostReports.size()) >= out.total;
             return out;
@@ -58,15 +48,15 @@ QCoro::Task<gql::CallOutcome<bool>> LostGoodsRepositoryImpl::createLostReport(Lo
 }
 
 QCoro::Task<std::optional<TransactionModel>> LostGoodsRepositoryImpl::getLostReportById(QString id) {
-    const Options$Query$GetTransactionByLostId options{Variables$Query$GetTransactionByLostId({.id = id})};
+    const Options$Rows$Query$GetTransactionByLostId options{Variables$Query$GetTransactionByLostId({.id = id})};
     const auto result = co_await query$GetTransactionByLostId(client_, options);
     const CallText text{QStringLiteral("Failed to load the lost report's transaction: ")};
     try {
         auto first = gql::settle<std::optional<TransactionModel>>(
             CallShape::readRethrown, result,
-            [](const Query$GetTransactionByLostId& data) -> std::optional<TransactionModel> {
+            [](const Rows$Query$GetTransactionByLostId& data) -> std::optional<TransactionModel> {
                 if (data.getTransactionByLostId.empty()) return std::nullopt;
-                return lostGoodsRecordOf<TransactionModel>(data.getTransactionByLostId.front());
+                return data.getTransactionByLostId.front();
             },
             text);
         if (!first.value) co_return std::nullopt;

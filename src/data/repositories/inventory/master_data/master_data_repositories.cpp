@@ -1,6 +1,5 @@
 #include "data/repositories/inventory/master_data/master_data_repositories.h"
 
-#include "common/core/json_library.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/models/inventory/ingredient_operations.h"
@@ -14,19 +13,8 @@ namespace {
 using gql::CallShape;
 using gql::CallText;
 
-// A result row read through its JSON form by the record's own reader.
-template <class Record, class Row>
-Record masterRecordOfRow(const Row& row) {
-    return Record::fromJson(json::Json(row.toJson()));
-}
-
-template <class Record, class Row>
-std::vector<Record> masterRecordsOfRows(const std::vector<Row>& rows) {
-    std::vector<Record> out;
-    out.reserve(rows.size());
-    for (const auto& row : rows) out.push_back(masterRecordOfRow<Record>(row));
-    return out;
-}
+// The lists take their rows straight from the reply into the master-data records (the
+// `Options$Rows$…` of their operations): each row is read once.
 
 // A request that could not be built or sent: logged, and the answer is false.
 bool masterRequestFailed(const char* what, const std::exception& error) {
@@ -92,11 +80,11 @@ Input$CreateLocationDto toLocationInput(const std::optional<LocationModel>& loca
 QCoro::Task<ListOutcome<VendorModel>> InventoryRepositoryImpl::getAllVendors() {
     const auto client = client_;
     try {
-        const auto result = co_await query$GetVendors(*client);
+        const auto result = co_await query$GetVendors(*client, Options$Rows$Query$GetVendors());
         const CallText text{QStringLiteral("Failed to load vendors: ")};
         co_return gql::settle<std::vector<VendorModel>>(
             CallShape::listLogged, result,
-            [](const Query$GetVendors& data) { return masterRecordsOfRows<VendorModel>(data.getAllVendors); }, text);
+            [](const Rows$Query$GetVendors& data) { return data.getAllVendors; }, text);
     } catch (const std::exception& error) {
         masterRequestFailed("Failed to load vendors: ", error);
         co_return masterFailure<std::vector<VendorModel>>(error);
@@ -106,11 +94,11 @@ QCoro::Task<ListOutcome<VendorModel>> InventoryRepositoryImpl::getAllVendors() {
 QCoro::Task<ListOutcome<WarehouseModel>> InventoryRepositoryImpl::getAllWarehouses() {
     const auto client = client_;
     try {
-        const auto result = co_await query$GetWarehouses(*client);
+        const auto result = co_await query$GetWarehouses(*client, Options$Rows$Query$GetWarehouses());
         const CallText text{QStringLiteral("Failed to load warehouses: ")};
         co_return gql::settle<std::vector<WarehouseModel>>(
             CallShape::listLogged, result,
-            [](const Query$GetWarehouses& data) { return masterRecordsOfRows<WarehouseModel>(data.getAllWarehouses); }, text);
+            [](const Rows$Query$GetWarehouses& data) { return data.getAllWarehouses; }, text);
     } catch (const std::exception& error) {
         masterRequestFailed("Failed to load warehouses: ", error);
         co_return masterFailure<std::vector<WarehouseModel>>(error);
@@ -120,11 +108,11 @@ QCoro::Task<ListOutcome<WarehouseModel>> InventoryRepositoryImpl::getAllWarehous
 QCoro::Task<ListOutcome<UnitModel>> InventoryRepositoryImpl::getAllUnits() {
     const auto client = client_;
     try {
-        const auto result = co_await query$GetUnits(*client);
+        const auto result = co_await query$GetUnits(*client, Options$Rows$Query$GetUnits());
         const CallText text{QStringLiteral("Failed to load units: ")};
         co_return gql::settle<std::vector<UnitModel>>(
             CallShape::listLogged, result,
-            [](const Query$GetUnits& data) { return masterRecordsOfRows<UnitModel>(data.getAllUnit); }, text);
+            [](const Rows$Query$GetUnits& data) { return data.getAllUnit; }, text);
     } catch (const std::exception& error) {
         masterRequestFailed("Failed to load units: ", error);
         co_return masterFailure<std::vector<UnitModel>>(error);
@@ -137,15 +125,14 @@ QCoro::Task<IngredientPageOutcome> IngredientRepositoryImpl::getIngredients(qint
                                                                           std::optional<QString> filter) {
     const auto client = client_;
     try {
-        const Options$Query$GetIngredients options{
+        const Options$Rows$Query$GetIngredients options{
             Variables$Query$GetIngredients({.start = start, .limit = limit, .filter = filter})};
         const auto result = co_await query$GetIngredients(*client, options);
         const CallText text{QStringLiteral("Failed to load ingredients: ")};
         co_return gql::settle<IngredientListModel>(
             CallShape::page, result,
-            [](const Query$GetIngredients& data) {
-                return IngredientListModel{masterRecordsOfRows<IngredientModel>(data.getIngredients.data),
-                                           data.getIngredients.total};
+            [](const Rows$Query$GetIngredients& data) {
+                return IngredientListModel{data.getIngredients.data, data.getIngredients.total};
             },
             text);
     } catch (const std::exception& error) {
@@ -214,15 +201,15 @@ QCoro::Task<WarehousePageOutcome> WarehouseRepositoryImpl::getWarehouses(std::op
                                                                        qint64 start) {
     const auto client = client_;
     try {
-        const Options$Query$GetWarehousesPaginated options{Variables$Query$GetWarehousesPaginated(
+        const Options$Rows$Query$GetWarehousesPaginated options{Variables$Query$GetWarehousesPaginated(
             {.start = start, .limit = limit, .sort = QStringLiteral("name:asc"), .filter = filter})};
         const auto result = co_await query$GetWarehousesPaginated(*client, options);
         const CallText text{QStringLiteral("Failed to load warehouses: ")};
         co_return gql::settle<WarehouseListResult>(
             CallShape::page, result,
-            [start](const Query$GetWarehousesPaginated& data) {
+            [start](const Rows$Query$GetWarehousesPaginated& data) {
                 WarehouseListResult page;
-                page.warehouses = masterRecordsOfRows<WarehouseModel>(data.getWarehouses.data);
+                page.warehouses = data.getWarehouses.data;
                 page.total = data.getWarehouses.total;
                 const qint64 rows = qint64(page.warehouses.size());
                 page.hasReachMax = rows == 0 || start + rows >= page.total;
