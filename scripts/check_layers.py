@@ -66,6 +66,10 @@ AREAS = [
     ("src/presentation/features/inventory", ["common"], ["shell"]),
     # Its repositories, one folder per area of the section; none includes another.
     ("src/data/repositories/inventory", [], []),
+    # The manager's shift area: common, home, sold, report, history, cash_count, money. The
+    # summary report is shared as well: the history's report of a period takes its rows and
+    # its printing.
+    ("src/presentation/features/shift_management", ["common", "report"], []),
 ]
 
 # Crossings waiting for their move, each entry (including file's folder, included path prefix).
