@@ -1,7 +1,7 @@
 // The stock view of the shift-management sold panel for a shop of 5,000 ingredients with four
 // units each: the holder's printable rows of a load, then the panel's two tables built from them
 // (each row starting on the unit its printable row names), and the first ten rows handed to QML.
-#include "presentation/features/shift_management/shift_mgm_sold.h"
+#include "presentation/features/shift_management/sold/shift_mgm_sold.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,6 +7,9 @@ repository root) that make up the layer. A folder written with a trailing "/*" m
 sub-folders a unit of its own: units of such a row are side by side and never include each other
 (a feature never includes another feature). Folders of any other row include each other freely.
 
+A folder of WITHOUT below never includes the files it names, though they are in a lower layer
+(the order records and the message catalogue).
+
 To place a new folder, add it to the row it belongs to (or add a row); a source file or an
 include that no row covers is reported too, so nothing slips past the table.
 
@@ -66,6 +69,17 @@ AREAS = [
     ("src/presentation/features/inventory", ["common"], ["shell"]),
     # Its repositories, one folder per area of the section; none includes another.
     ("src/data/repositories/inventory", [], []),
+    # The manager's shift area: common, home, sold, report, history, cash_count, money. The
+    # summary report is shared as well: the history's report of a period takes its rows and
+    # its printing.
+    ("src/presentation/features/shift_management", ["common", "report"], []),
+]
+
+# Folders that must not include a lower folder all the same, each entry (folder, included path
+# prefix, why).
+WITHOUT = [
+    ("src/data/models/order", "generated/",
+     "the order records build without the message catalogue: their display texts are the presentation's"),
 ]
 
 # Crossings waiting for their move, each entry (including file's folder, included path prefix).
@@ -140,7 +154,15 @@ def area_crossing(rel_file, target_path, areas):
     return None
 
 
-def check(root, folders, layers=LAYERS, out=None, areas=AREAS):
+def forbidden(rel_file, include, without):
+    """Why a folder must not include this at all, or None."""
+    for folder, prefix, why in without:
+        if (rel_file == folder or rel_file.startswith(folder + "/")) and include.startswith(prefix):
+            return why
+    return None
+
+
+def check(root, folders, layers=LAYERS, out=None, areas=AREAS, without=WITHOUT):
     """Answers the number of problems found; prints each."""
     out = out or sys.stdout
     packages_dir = os.path.join(root, "packages")
@@ -169,6 +191,11 @@ def check(root, folders, layers=LAYERS, out=None, areas=AREAS):
                     if not m:
                         continue
                     include = m.group(1)
+                    why = forbidden(rel, include, without)
+                    if why:
+                        print(f"{rel}:{number}: #include \"{include}\": {why}", file=out)
+                        problems += 1
+                        continue
                     target_path = table.resolve(include)
                     if target_path is None:
                         continue

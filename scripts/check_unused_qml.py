@@ -31,7 +31,7 @@ KNOWN_UNUSED = {
     "src/presentation/widgets/order_sheets/ReturnStockList.qml",
     # The shift area's list of purchase payouts, made for its summary reports; it leaves this
     # list when a report places it.
-    "src/presentation/features/shift_management/PurchasePayoutReasonWidget.qml",
+    "src/presentation/features/shift_management/money/PurchasePayoutReasonWidget.qml",
 }
 
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)

@@ -60,6 +60,7 @@ class LayerCheckTest(unittest.TestCase):
             ("src/presentation/features/payment/pay.cpp", '"presentation/features/cart/cart.h"', "side by side"),
             ("src/shell/routes/route_args.h", '"presentation/features/cart/cart.h"', "shell must not include features"),
             ("src/presentation/common/user/user.h", '"app/di/injection.h"', "presentation must not include app"),
+            ("src/data/models/order/order.cpp", '"generated/s.h"', "without the message catalogue"),
         ]
         for path, include, words in cases:
             self.write(path, include)

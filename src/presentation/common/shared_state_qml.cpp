@@ -6,6 +6,7 @@
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
 #include "presentation/common/language/language_cubit.h"
 #include "presentation/common/notification/notification_cubit.h"
+#include "presentation/common/payment/payment_method_name.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
 

@@ -3,7 +3,6 @@
 #include "common/core/clock.h"
 #include "common/core/codec/json_reader.h"
 #include "common/utils/money_format.h"
-#include "generated/s.h"
 
 #include <charconv>
 #include <cmath>
@@ -23,12 +22,6 @@ QString decimalText(double value) {
     if (!text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
     return text;
 }
-
-namespace OrderDiscountTypeEnumExt {
-QString toName(OrderDiscountTypeEnum value) {
-    return value == OrderDiscountTypeEnum::coupon ? S::current().coupon() : S::current().discount();
-}
-}  // namespace OrderDiscountTypeEnumExt
 
 // ---- DiscountActionSetting
 

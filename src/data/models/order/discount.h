@@ -34,9 +34,6 @@ struct EnumInfo<OrderDiscountTypeEnum> {
 };
 POS_RECORD_ENUM_FUNCTIONS(OrderDiscountTypeEnum, orderDiscountType)
 
-namespace OrderDiscountTypeEnumExt {
-QString toName(OrderDiscountTypeEnum value);  // "Discount" / "Coupon" in the current language
-}
 
 // The parameters of a rule's action, in cents or percent.
 struct DiscountActionSetting {

@@ -1,49 +1,12 @@
 #include "data/models/order/order.h"
 
 #include "common/core/codec/json_reader.h"
-#include "generated/s.h"
 
 namespace pos {
 
 using rec::patch;
 using rec::readField;
 using rec::writeField;
-
-namespace OrderStatusEnumExt {
-QString toPosTitle(OrderStatusEnum status) {
-    const S& s = S::current();
-    switch (status) {
-    case OrderStatusEnum::draft: return {};
-    case OrderStatusEnum::confirm: return s.confirm();
-    case OrderStatusEnum::reject: return s.reject();
-    case OrderStatusEnum::processing: return s.processing();
-    case OrderStatusEnum::completed: return s.completed();
-    case OrderStatusEnum::canceled: return s.canceled();
-    case OrderStatusEnum::failed: return s.failed();
-    case OrderStatusEnum::waiting: return s.waiting();
-    case OrderStatusEnum::refunded: return s.refunded();
-    case OrderStatusEnum::recalled: return s.recalled();
-    }
-    return {};
-}
-}  // namespace OrderStatusEnumExt
-
-namespace CartTypeExt {
-QString toName(CartType type) { return type == CartType::toGo ? S::current().toGo() : S::current().dineIn(); }
-}  // namespace CartTypeExt
-
-namespace VoidItemReasonEnumExt {
-QString toName(VoidItemReasonEnum reason) {
-    const S& s = S::current();
-    switch (reason) {
-    case VoidItemReasonEnum::no_response_from_customer: return s.reasonNoResponseFromCustomer();
-    case VoidItemReasonEnum::customer_require_to_cancel: return s.reasonCustomerRequireToCancel();
-    case VoidItemReasonEnum::item_out_of_stock: return s.reasonItemIsOutOfStock();
-    case VoidItemReasonEnum::other: return s.other();
-    }
-    return {};
-}
-}  // namespace VoidItemReasonEnumExt
 
 template <>
 struct codec::Fields<DrevikExternalOrderData> {

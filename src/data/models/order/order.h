@@ -93,17 +93,6 @@ struct EnumInfo<VoidItemReasonEnum> {
 };
 POS_RECORD_ENUM_FUNCTIONS(VoidItemReasonEnum, voidItemReason)
 
-// Display texts in the current language; a member without one gives the empty text.
-namespace OrderStatusEnumExt {
-QString toPosTitle(OrderStatusEnum status);
-}
-namespace CartTypeExt {
-QString toName(CartType type);
-}
-namespace VoidItemReasonEnumExt {
-QString toName(VoidItemReasonEnum reason);
-}
-
 // Data of an order received through the Drevik ordering channel.
 struct DrevikExternalOrderData {
     std::optional<QString> ipPC;

@@ -2,7 +2,6 @@
 
 #include "common/core/codec/json_reader.h"
 #include "common/core/project.h"
-#include "generated/s.h"
 
 namespace pos {
 
@@ -189,17 +188,6 @@ quint32 colorType(const OrderTransaction& t) {
     case OrderTransactionStatus::recalled: return kColorOrangeRed;
     case OrderTransactionStatus::adjusted: return kColorAmber;
     default: return kColorSlate;
-    }
-}
-
-QString toTypeName(const OrderTransaction& t) {
-    if (!t.status) return {};
-    switch (*t.status) {
-    case OrderTransactionStatus::succeeded: return isTip(t) ? S::current().adjust() : S::current().payment();
-    case OrderTransactionStatus::adjusted: return S::current().adjust();
-    case OrderTransactionStatus::refunded: return S::current().refund();
-    case OrderTransactionStatus::recalled: return isTip(t) ? S::current().tipRecalled() : S::current().recalled();
-    default: return {};
     }
 }
 

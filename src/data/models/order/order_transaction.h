@@ -150,7 +150,6 @@ bool isRecallPaymentValid(const OrderTransaction& t);
 bool canAdjustTip(const OrderTransaction& t);
 bool canPrintReceipt(const OrderTransaction& t);
 quint32 colorType(const OrderTransaction& t);
-QString toTypeName(const OrderTransaction& t);  // current language
 std::optional<QString> lastFour(const OrderTransaction& t);
 std::optional<PaymentMethodModel> method(const OrderTransaction& t);
 }  // namespace OrderTransactionExt

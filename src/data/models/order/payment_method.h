@@ -254,12 +254,8 @@ bool isQRImage(const PaymentMethodModel& m);
 bool isIncludedQR(const PaymentMethodModel& m);
 PaymentTerminalType terminalType(const PaymentMethodModel& m);
 
-// The label of a method wherever one is shown (current language).
-QString displayName(const PaymentMethodModel& m);
 // The shop's own name for this kind of method; absent when none or when the lookup fails.
 std::optional<QString> settingName(const PaymentMethodModel& m);
-std::optional<QString> mapProviderToDisplayName(const PaymentMethodModel& m);
-std::optional<QString> mapServiceProviderName(const PaymentMethodModel& m);
 
 // Icons as asset paths ("assets/icons/ic_cash.svg"), as Qt resource paths (":/assets/icons/…")
 // for C++ readers and as URLs ("qrc:/assets/icons/…") for QML.

@@ -6,6 +6,7 @@
 #include "common/core/project.h"
 #include "common/log/log_categories.h"
 #include "data/remote/corvask_api.h"
+#include "presentation/common/payment/payment_method_name.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "common/core/bound_task.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
+#include "presentation/common/payment/payment_method_name.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/common/shift/close_batch_sheet_model.h"

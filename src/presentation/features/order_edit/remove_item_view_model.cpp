@@ -6,6 +6,7 @@
 #include "generated/s.h"
 #include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/order_edit/order_edit_error.h"
+#include "presentation/features/order_edit/void_reason_name.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 

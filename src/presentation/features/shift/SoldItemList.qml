@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 

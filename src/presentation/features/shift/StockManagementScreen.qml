@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Features.Shift
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Features.Shift
+import Pos.Shared
 import Pos.Shell
 
 // The shift's two stock tables, start and current, scrolling as one page; the empty picture

@@ -3,9 +3,9 @@
 #include "common/core/service_locator.h"
 #include "data/local/manager/data_manager.h"
 #include "presentation/common/shift/shift_interactor.h"
-#include "presentation/features/shift_management/cash_count_cubit.h"
-#include "presentation/features/shift_management/shift_history_cubit.h"
-#include "presentation/features/shift_management/shift_management_cubit.h"
+#include "presentation/features/shift_management/cash_count/cash_count_cubit.h"
+#include "presentation/features/shift_management/history/shift_history_cubit.h"
+#include "presentation/features/shift_management/common/shift_management_cubit.h"
 #include "shell/routes/route_registry.h"
 #include "shell/routes/routes.h"
 
@@ -16,7 +16,7 @@ void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/shift-management"), [](const RouteSettings& s, const RouteEnvironment&) {
         return RoutePage{s.name,
                          QStringLiteral("shiftManagement"),
-                         Routes::qmlUrl(QStringLiteral("ShiftManagementScreen.qml"), QString::fromLatin1(kModule)),
+                         Routes::qmlUrl(QStringLiteral("home/ShiftManagementScreen.qml"), QString::fromLatin1(kModule)),
                          {},
                          RouteTransition::standard};
     });

@@ -56,8 +56,6 @@ TEST(DiscountValues, TextsByAction) {
     };
     for (const auto& c : discounts)
         EXPECT_EQ(DiscountExt::stringValue(Discount::fromJson(parseJson(c.coupon))), QString::fromUtf8(c.text)) << c.coupon;
-    EXPECT_EQ(OrderDiscountTypeEnumExt::toName(OrderDiscountTypeEnum::coupon), QStringLiteral("Coupon"));
-    EXPECT_EQ(OrderDiscountTypeEnumExt::toName(OrderDiscountTypeEnum::discount), QStringLiteral("Discount"));
     EXPECT_EQ(decimalText(0.1 + 0.2), QStringLiteral("0.30000000000000004"));
 }
 

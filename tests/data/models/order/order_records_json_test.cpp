@@ -217,11 +217,6 @@ TEST(OrderJson, CopyWithReplacesOnlyGivenFields) {
 
 TEST(OrderJson, EnumerationTextsAndLabels) {
     pos::test::OrderEnvironment env;
-    EXPECT_EQ(OrderStatusEnumExt::toPosTitle(OrderStatusEnum::draft), QString());
-    EXPECT_EQ(OrderStatusEnumExt::toPosTitle(OrderStatusEnum::refunded), QStringLiteral("Refunded"));
-    EXPECT_EQ(CartTypeExt::toName(CartType::toGo), QStringLiteral("To go"));
-    EXPECT_EQ(CartTypeExt::toName(CartType::dineIn), QStringLiteral("Dine in"));
-    EXPECT_EQ(VoidItemReasonEnumExt::toName(VoidItemReasonEnum::item_out_of_stock), QStringLiteral("Item is out of stock"));
     EXPECT_EQ(enumName(CartType::dineIn), QStringLiteral("CartType.dineIn"));
     EXPECT_EQ(enumName(OrderTransactionStatus::refund_failed), QStringLiteral("OrderTransactionStatus.refund_failed"));
     EXPECT_EQ(enumName(DiscountAction::fixed_price), QStringLiteral("DiscountAction.fixed_price"));

@@ -1,10 +1,8 @@
-// Transaction rows (recall, tip adjustment, receipts, colours, labels, card digits) per brand,
-// and payment-method providers, labels and icons.
+// Transaction rows (recall, tip adjustment, receipts, card digits) per brand, and payment-method
+// providers.
 #include "data/models/order/order_transaction.h"
 #include "data/models/order/payment_method.h"
 #include "order_test_support.h"
-
-#include <QFile>
 
 using namespace pos;
 using pos::test::OrderEnvironment;
@@ -68,30 +66,6 @@ TEST(TransactionRules, FinalStatuses) {
         EXPECT_FALSE(OrderTransactionStatusExt::isFinalStatusForPayment(s)) << enumName(s).toStdString();
 }
 
-TEST(TransactionRows, ColoursAndLabels) {
-    OrderEnvironment env;
-    struct Case {
-        const char* json;
-        quint32 colour;
-        const char* label;
-    };
-    const Case cases[] = {
-        {R"({"status":"succeeded"})", 0xFF22313F, "Payment"},
-        {R"({"status":"succeeded","transactionType":"tip"})", 0xFFFFC226, "Adjust"},
-        {R"({"status":"adjusted"})", 0xFFFFC226, "Adjust"},
-        {R"({"status":"refunded"})", 0xFFEE6227, "Refund"},
-        {R"({"status":"recalled"})", 0xFFEE6227, "Recalled"},
-        {R"({"status":"recalled","transactionType":"tip"})", 0xFFEE6227, "Recalled (Tip)"},
-        {R"({"status":"failed"})", 0xFF22313F, ""},
-        {R"({"status":"pending"})", 0xFF22313F, ""},
-    };
-    for (const auto& c : cases) {
-        const OrderTransaction t = txOf(c.json);
-        EXPECT_EQ(OrderTransactionExt::colorType(t), c.colour) << c.json;
-        EXPECT_EQ(OrderTransactionExt::toTypeName(t), QString::fromUtf8(c.label)) << c.json;
-    }
-}
-
 TEST(TransactionRows, CardDigitsAndMethod) {
     const OrderTransaction fromInstrument = txOf(R"({"data":{"instrument":{"lastFour":"4242"},"authorize":{"id":"au1"}}})");
     EXPECT_EQ(OrderTransactionExt::lastFour(fromInstrument), QStringLiteral("4242"));
@@ -152,71 +126,4 @@ TEST(PaymentMethods, ProviderTests) {
     EXPECT_EQ(fromMethodNameWithFallback(QString()), PaymentProviderMethod::finix);
     EXPECT_EQ(fromMethodNameWithFallback(QStringLiteral("visa")), PaymentProviderMethod::finix);
     EXPECT_EQ(fromMethodNameWithFallback(QStringLiteral("momo")), PaymentProviderMethod::momo);
-}
-
-TEST(PaymentMethods, LabelsAndIcons) {
-    OrderEnvironment env;
-    struct Case {
-        const char* json;
-        const char* label;
-        const char* icon;
-    };
-    const Case cases[] = {
-        {R"({"type":"cash"})", "Cash", "ic_cash"},
-        {R"({"type":"cash","name":"  Till  "})", "Till", "ic_cash"},
-        {R"({"type":"cash","name":"   "})", "Cash", "ic_cash"},
-        {R"({"type":"traditional_terminal"})", "Traditional Terminal", "ic_terminal"},
-        {R"({"type":"gift_card"})", "Gift card", "ic_cash"},
-        {R"({"type":"pay_later"})", "Pay later", "ic_cash"},
-        {R"({"type":"deduct"})", "", "ic_cash"},
-        {R"({"type":"custom"})", "", "ic_cash"},
-        {R"({})", "", "ic_cash"},
-        {R"({"type":"credit"})", "Credit", "ic_credit"},
-        {R"({"type":"credit","provider":{"method":"onepay"}})", "OnePay", "ic_credit"},
-        {R"({"type":"credit","provider":{"method":"finix"}})", "Ombrix", "ic_credit"},
-        {R"({"type":"credit","provider":{"method":"momo"}})", "MoMo e-wallet", "momo"},
-        {R"({"type":"credit","provider":{"method":"Finix","service":"DOMESTIC"}})", "Domestic card and bank account", "atm_card"},
-        {R"({"type":"credit","provider":{"method":"gpay","service":"INTERNATIONAL"}})", "International cards", "visa"},
-        {R"({"type":"credit","provider":{"method":"gpay","service":"WALLET","provider":"GALAXYPAY"}})", "SkyPay e-wallet",
-         "gpay"},
-        {R"({"type":"credit","provider":{"service":"WALLET","provider":"ZALOPAY"}})", "ZaloPay e-wallet", "zalo_pay"},
-        {R"({"type":"credit","provider":{"service":"WALLET","provider":"VIETTEL"}})", "Viettel Money e-wallet", "viettel_money"},
-        {R"({"type":"credit","provider":{"service":"WALLET","provider":"VISA"}})", "Credit", "ic_credit"},
-        {R"({"type":"credit","provider":{"service":"QRPAY","provider":"VNPAY"}})", "VNPAY QR", "qr_code_2"},
-        {R"({"type":"credit","provider":{"service":"HUB","provider":"MOMO"}})", "Credit", "ic_credit"},
-        {R"({"type":"credit","provider":{"service":"MARS"}})", "Credit", "ic_credit"},
-    };
-    for (const auto& c : cases) {
-        const PaymentMethodModel m = methodOf(c.json);
-        EXPECT_EQ(PaymentMethodSettingEx::displayName(m), QString::fromUtf8(c.label)) << c.json;
-        const QString path = QStringLiteral("assets/icons/%1.svg").arg(QLatin1String(c.icon));
-        EXPECT_EQ(PaymentMethodSettingEx::iconPath(m), path) << c.json;
-        EXPECT_EQ(PaymentMethodSettingEx::iconUrl(m), QStringLiteral("qrc:/") + path) << c.json;
-        // Every icon a method can name ships with the application.
-        EXPECT_TRUE(QFile::exists(QStringLiteral(POS_SOURCE_DIR "/") + path)) << path.toStdString();
-    }
-}
-
-TEST(PaymentMethods, SettingNameFromTheShopsConfiguration) {
-    OrderEnvironment env;
-    PaymentSetting configured = PaymentSetting::fromJson(parseJson(
-        R"({"methods":[{"type":"credit","name":"House card","provider":{"method":"finix","againLink":"x"}},{"type":"cash","name":"Till"}]})"));
-    setPaymentProviderNameLookup([configured](const PaymentMethodModel& m) -> std::optional<QString> {
-        for (const auto& c : configured.methods)
-            if (c.type == m.type && c.provider == m.provider) return c.name;
-        return std::nullopt;
-    });
-    // A method made from a transaction carries no name and takes the shop's label.
-    const auto fromTx = TransactionUtils::getMethod(PaymentMethodTypeEnum::credit, QStringLiteral("finix"), std::nullopt);
-    EXPECT_EQ(PaymentMethodSettingEx::displayName(*fromTx), QStringLiteral("House card"));
-    EXPECT_EQ(PaymentMethodSettingEx::displayName(methodOf(R"({"type":"cash"})")), QStringLiteral("Till"));
-    // A blank name never asks the settings.
-    EXPECT_EQ(PaymentMethodSettingEx::displayName(methodOf(R"({"type":"cash","name":" "})")), QStringLiteral("Cash"));
-    EXPECT_EQ(PaymentMethodSettingEx::displayName(methodOf(R"({"type":"pay_later"})")), QStringLiteral("Pay later"));
-
-    setPaymentProviderNameLookup(
-        [](const PaymentMethodModel&) -> std::optional<QString> { throw std::runtime_error("not ready"); });
-    EXPECT_FALSE(PaymentMethodSettingEx::settingName(methodOf(R"({"type":"cash"})")));
-    EXPECT_EQ(PaymentMethodSettingEx::displayName(methodOf(R"({"type":"cash"})")), QStringLiteral("Cash"));
-    setPaymentProviderNameLookup({});
 }

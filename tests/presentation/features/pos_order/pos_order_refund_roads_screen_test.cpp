@@ -40,6 +40,7 @@
 #include "presentation/app/app_root.h"
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/payment/payment_interactor.h"
+#include "presentation/common/payment/payment_method_name.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_store.h"
 #include "presentation/common/setting/rest_app_interactor.h"

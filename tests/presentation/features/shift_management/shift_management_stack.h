@@ -15,7 +15,7 @@
 #include "presentation/common/shift/shift_interactor.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/shift/shift_module.h"
-#include "presentation/features/shift_management/shift_management_cubit.h"
+#include "presentation/features/shift_management/common/shift_management_cubit.h"
 #include "presentation/features/shift_management/shift_management_module.h"
 #include "presentation/support/demo_session.h"
 #include "shell/routes/route_registry.h"

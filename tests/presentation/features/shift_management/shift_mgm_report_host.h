@@ -15,7 +15,7 @@
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_store.h"
 #include "presentation/features/home/home_view_model.h"
-#include "presentation/features/shift_management/shift_management_view_model.h"
+#include "presentation/features/shift_management/home/shift_management_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/config/config.h"

@@ -5,10 +5,10 @@
 #include "generated/s.h"
 #include "common/core/rounding.h"
 #include "common/core/shop_context.h"
-#include "presentation/features/shift_management/cash_count_cubit.h"
-#include "presentation/features/shift_management/shift_management_cubit.h"
-#include "presentation/features/shift_management/shift_mgm_panels.h"
-#include "presentation/features/shift_management/shift_navigate.h"
+#include "presentation/features/shift_management/cash_count/cash_count_cubit.h"
+#include "presentation/features/shift_management/common/shift_management_cubit.h"
+#include "presentation/features/shift_management/home/shift_mgm_panels.h"
+#include "presentation/features/shift_management/common/shift_navigate.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>

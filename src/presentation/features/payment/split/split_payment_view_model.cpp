@@ -5,6 +5,7 @@
 #include "common/utils/keypad_input.h"
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
+#include "presentation/common/payment/payment_method_name.h"
 #include "presentation/common/payment/payment_state.h"
 #include "presentation/common/payment/split_payment_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"

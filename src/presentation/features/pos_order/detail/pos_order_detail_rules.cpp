@@ -4,6 +4,7 @@
 #include "common/utils/money_format.h"
 #include "data/models/order/order_item_ext.h"
 #include "generated/s.h"
+#include "presentation/common/payment/payment_method_name.h"
 #include "presentation/widgets/order_lines/order_line_rows.h"
 
 #include <QVariantMap>

@@ -5,6 +5,7 @@
 #include "common/utils/money_format.h"
 #include "common/utils/phone_utils.h"
 #include "generated/s.h"
+#include "presentation/features/pos_order/history/order_status_title.h"
 
 #include <QVariantMap>
 

@@ -10,6 +10,7 @@
 #include "data/remote/order/refund_request.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
+#include "presentation/common/payment/payment_method_name.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"

@@ -1,0 +1,340 @@
+#include "presentation/features/shift_management/common/shift_management_cubit.h"
+
+#include "common/core/async.h"
+#include "common/log/logger.h"
+#include "common/network/error_code.h"
+#include "common/network/http_client.h"
+#include "common/utils/money_format.h"
+#include "generated/s.h"
+#include "presentation/common/shift/shift_interactor.h"
+#include "presentation/common/shift/shift_cubit.h"
+#include "presentation/mixins/error_handler_mixin.h"
+
+#include <cmath>
+
+namespace pos {
+
+namespace {
+
+const QString kShiftMgmError = QStringLiteral("error");
+const QString kShiftMgmNotInShift = QStringLiteral("not_in_shift");
+
+void answerShiftMgm(const ShiftMgmCallback& callback, std::optional<QString> error) {
+    if (callback) callback(std::move(error));
+}
+
+// The shared error handler's answer, except that "not_in_shift" is answered too: the caller
+// waits for one answer, and the shift interceptor has already asked for the shift's renewal.
+void answerShiftMgmFailure(const ShiftMgmCallback& callback, std::exception_ptr failure) {
+    if (replyErrorCode(failure) == kShiftMgmNotInShift) {
+        answerShiftMgm(callback, kShiftMgmNotInShift);
+        return;
+    }
+    bool answered = false;
+    ErrorHandling handling;
+    handling.callback = [&](const QString& text) {
+        answered = true;
+        answerShiftMgm(callback, text.isEmpty() ? kShiftMgmError : text);
+    };
+    ErrorHandlerMixin{}.handleError(failure, handling);
+    if (!answered) answerShiftMgm(callback, kShiftMgmError);
+}
+
+// A withdrawal's failures are mapped here: the error body's code (any code, "not_in_shift"
+// too), else the failure's own text; only failures that are not the HTTP client's are logged.
+void answerWithdrawalFailure(const ShiftMgmCallback& callback, std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const net::HttpClientFailure&) {
+        const QString text = failureCodeOrText(failure);
+        answerShiftMgm(callback, text.isEmpty() ? kShiftMgmError : text);
+        return;
+    } catch (...) {}
+    logger().e(QStringLiteral("Shift management: a manager withdrawal failed"), failure);
+    const QString text = describeException(failure);
+    answerShiftMgm(callback, text.isEmpty() ? kShiftMgmError : text);
+}
+
+// Cents closer than this are one amount.
+constexpr double kShiftFigureTolerance = 0.5;
+
+bool sameCents(double a, double b) { return std::abs(a - b) < kShiftFigureTolerance; }
+
+// Sends one money move: what its reply showed. A failure that refused it goes to `refusal`.
+QCoro::Task<MoveSeen> sendShiftMove(QCoro::Task<BaseResponse<bool>> call, bool doneByData,
+                                    std::shared_ptr<std::exception_ptr> refusal) {
+    auto [reply, failure] = co_await attempt(std::move(call));
+    if (failure) {
+        if (sentOutcomeUnknown(failure)) co_return MoveSeen::unknown;
+        *refusal = failure;
+        co_return MoveSeen::refused;
+    }
+    const bool done = doneByData ? reply->data.value_or(false) : reply->isSuccess;
+    co_return done ? MoveSeen::done : MoveSeen::refused;
+}
+
+QString shiftFigureLabel(ShiftFigure figure, const S& s) {
+    switch (figure) {
+    case ShiftFigure::cashCount: return s.cashCount();
+    case ShiftFigure::cashSafeUsed: return s.cashSafeUsed();
+    case ShiftFigure::managerWithdrawals: return s.managerWithdrawal();
+    case ShiftFigure::purchasePayout: return s.purchasePayout();
+    case ShiftFigure::allWithdrawals: return s.cashCountTotalWithdrawal();
+    }
+    return {};
+}
+
+// "The withdrawal may have been saved; check the shift summary (Manager Withdrawal: $12.50 →
+// $25.00)": the figure before the move and as read after it, or that the shift could not be read.
+QString unknownMoveNotice(const ShiftMoneyMove& move, std::optional<double> readAfter) {
+    const S& s = S::current();
+    QString figures = s.shiftFiguresUnread();
+    if (readAfter) {
+        figures = shiftFigureLabel(move.figure, s) + QStringLiteral(": ");
+        if (move.before && move.figure != ShiftFigure::cashCount) figures += formatCurrency(*move.before) + QStringLiteral(" → ");
+        figures += formatCurrency(*readAfter);
+    }
+    switch (move.figure) {
+    case ShiftFigure::cashCount: return s.cashCountMayBeSaved(figures);
+    case ShiftFigure::cashSafeUsed: return s.cashSafeMoveMayBeSaved(figures);
+    case ShiftFigure::purchasePayout: return s.payoutMayBeSaved(figures);
+    case ShiftFigure::managerWithdrawals:
+    case ShiftFigure::allWithdrawals: return s.withdrawalMayBeSaved(figures);
+    }
+    return figures;
+}
+
+QString requestText(const json::OJson& body) { return QString::fromStdString(body.dump()); }
+
+}  // namespace
+
+const QString ShiftManagementCubit::kMoveNotSaved = QStringLiteral("shift_move_not_saved");
+const QString ShiftManagementCubit::kMoveUnknown = QStringLiteral("shift_move_unknown");
+
+std::optional<double> ShiftMoneyMoves::figureOf(const ShiftModel& shift, ShiftFigure figure) {
+    switch (figure) {
+    case ShiftFigure::cashCount: return shift.cashCount;
+    case ShiftFigure::cashSafeUsed: return shift.cashSafeUsed.value_or(0);
+    case ShiftFigure::managerWithdrawals: return shift.managerWithdrawals;
+    case ShiftFigure::purchasePayout: return shift.purchasePayout;
+    case ShiftFigure::allWithdrawals: return shift.totalAmountWithdrawal;
+    }
+    return std::nullopt;
+}
+
+MoveSeen ShiftMoneyMoves::seenIn(const ShiftModel& shift, const ShiftMoneyMove& move) {
+    const std::optional<double> now = figureOf(shift, move.figure);
+    if (move.figure == ShiftFigure::cashCount) return now && sameCents(*now, move.amount) ? MoveSeen::done : MoveSeen::notDone;
+    return seenByChange(move.before, now, move.amount, kShiftFigureTolerance);
+}
+
+QString toString(ShiftMgmStatus v) {
+    switch (v) {
+    case ShiftMgmStatus::loading: return QStringLiteral("ShiftMgmStatus.loading");
+    case ShiftMgmStatus::success: return QStringLiteral("ShiftMgmStatus.success");
+    case ShiftMgmStatus::failure: return QStringLiteral("ShiftMgmStatus.failure");
+    }
+    return {};
+}
+
+ShiftManagementState ShiftManagementState::copyWith(const Patch& p) const {
+    ShiftManagementState next = *this;
+    if (p.shift) next.shift = p.shift;
+    if (p.status) next.status = p.status;
+    if (p.stockPrint) next.stockPrint = *p.stockPrint;
+    if (p.cashSafeSetting) next.cashSafeSetting = p.cashSafeSetting;
+    if (p.shopId) next.shopId = p.shopId;
+    return next;
+}
+
+ShiftManagementCubit::ShiftManagementCubit(std::shared_ptr<ShiftInteractor> interactor,
+                                           std::function<std::optional<QString>()> storedTerminal)
+    : Cubit(ShiftManagementState{}, QStringLiteral("ShiftManagementCubit")),
+      interactor_(std::move(interactor)),
+      storedTerminal_(std::move(storedTerminal)) {}
+
+std::shared_ptr<ShiftManagementCubit> ShiftManagementCubit::of(QObject* object) {
+    auto* cubit = qobject_cast<ShiftManagementCubit*>(object);
+    if (!cubit) return nullptr;
+    return std::static_pointer_cast<ShiftManagementCubit>(cubit->weak_from_this().lock());
+}
+
+double ShiftManagementCubit::netCash() const { return state().shift ? state().shift->netCash : 0; }
+
+bool ShiftManagementCubit::isActiveCashSafe() const {
+    return state().cashSafeSetting ? state().cashSafeSetting->isActive : false;
+}
+
+QCoro::Task<> ShiftManagementCubit::getShift(QString shopId) {
+    const auto keep = weak_from_this().lock();
+    if (isClosed()) co_return;
+    const quint64 load = loads_.take();
+    emitState(state().copyWith({.status = ShiftMgmStatus::loading}));
+    auto [reply, failure] = co_await attempt(interactor_->getShiftV2(shopId));
+    // A later load has started since: its answer decides, this one is dropped.
+    if (isClosed() || !loads_.isLatest(load)) co_return;
+    if (failure) {
+        ErrorHandlerMixin{}.handleError(failure);
+        emitState(state().copyWith({.status = ShiftMgmStatus::failure}));
+        co_return;
+    }
+    // A reply without data keeps the shift held before (copyWith never clears it).
+    std::vector<IngredientStockToPrint> rows =
+        reply->data ? ShiftModelX::stockPrint(*reply->data) : std::vector<IngredientStockToPrint>{};
+    emitState(state().copyWith({.shift = reply->data,
+                                .status = ShiftMgmStatus::success,
+                                .stockPrint = std::move(rows),
+                                .cashSafeSetting = std::nullopt,
+                                .shopId = shopId}));
+}
+
+QCoro::Task<> ShiftManagementCubit::getCashSafeSetting() {
+    const auto keep = weak_from_this().lock();
+    auto [reply, failure] = co_await attempt(interactor_->getCashSafeSetting());
+    if (isClosed()) co_return;
+    if (failure) {
+        ErrorHandlerMixin{}.handleError(failure);
+        co_return;
+    }
+    if (reply->isSuccess && reply->data) emitState(state().copyWith({.cashSafeSetting = reply->data}));
+}
+
+void ShiftManagementCubit::reloadInBackground(const QString& shopId) {
+    if (isClosed()) return;
+    spawn(getShift(shopId), QStringLiteral("ShiftManagementCubit.getShift"));
+}
+
+std::optional<QString> ShiftManagementCubit::noticeOf(const QString& answer) const {
+    if (answer == kMoveUnknown) return unknownNotice_;
+    if (answer == kMoveNotSaved) return S::current().cashMoveNotSaved();
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<ShiftModel>> ShiftManagementCubit::readShift(QString shopId) {
+    if (shopId.isEmpty()) co_return std::nullopt;
+    auto [reply, failure] = co_await attempt(interactor_->getShiftV2(shopId));
+    if (failure) {
+        logger().w(QStringLiteral("Shift management: reading the shift of %1 failed: %2").arg(shopId, describeException(failure)));
+        co_return std::nullopt;
+    }
+    if (!reply->data) co_return std::nullopt;
+    co_return std::move(reply->data);
+}
+
+QCoro::Task<ShiftMoneyMove> ShiftManagementCubit::prepareMove(ShiftFigure figure, double amount, QString shopId,
+                                                              QString request) {
+    ShiftMoneyMove move{figure, amount, shopId, std::move(request), std::nullopt};
+    // A count sets its value: what it replaces does not tell anything.
+    if (figure == ShiftFigure::cashCount) co_return move;
+    const std::optional<ShiftModel> now = co_await readShift(shopId);
+    if (now) {
+        move.before = ShiftMoneyMoves::figureOf(*now, figure);
+    } else if (state().shift && state().shopId == shopId) {
+        move.before = ShiftMoneyMoves::figureOf(*state().shift, figure);
+    }
+    co_return move;
+}
+
+QCoro::Task<MoveSeen> ShiftManagementCubit::readBack(ShiftMoneyMove move) {
+    const std::optional<ShiftModel> shift = co_await readShift(move.shopId);
+    if (!shift) {
+        unknownNotice_ = unknownMoveNotice(move, std::nullopt);
+        co_return MoveSeen::unknown;
+    }
+    const MoveSeen seen = ShiftMoneyMoves::seenIn(*shift, move);
+    unknownNotice_ = unknownMoveNotice(move, ShiftMoneyMoves::figureOf(*shift, move.figure));
+    logger().i(QStringLiteral("Shift management: a money move whose reply did not tell was %1")
+                   .arg(seen == MoveSeen::done      ? QStringLiteral("saved")
+                        : seen == MoveSeen::notDone ? QStringLiteral("not saved")
+                                                    : QStringLiteral("not told apart")));
+    co_return seen;
+}
+
+template <class Call>
+QCoro::Task<> ShiftManagementCubit::runMove(ShiftMoneyMove move, Call call, MoveReply reply, ShiftMgmCallback callback) {
+    auto refusal = std::make_shared<std::exception_ptr>();
+    const bool doneByData = reply.doneByData;
+    auto send = [call, doneByData, refusal](const ShiftMoneyMove&) { return sendShiftMove(call(), doneByData, refusal); };
+    auto read = [this](const ShiftMoneyMove& m) { return readBack(m); };
+    const QString shopId = move.shopId;
+    const MoveOutcome outcome = co_await settleMove(unsure_.at(std::size_t(move.figure)), std::move(move), send, read);
+    switch (outcome) {
+    case MoveOutcome::done:
+        // The callback runs first, while the state still holds the shift from before the move.
+        answerShiftMgm(callback, std::nullopt);
+        if (!shopId.isEmpty()) reloadInBackground(shopId);
+        break;
+    case MoveOutcome::notDone: answerShiftMgm(callback, kMoveNotSaved); break;
+    case MoveOutcome::unknown:
+        answerShiftMgm(callback, kMoveUnknown);
+        if (!shopId.isEmpty()) reloadInBackground(shopId);
+        break;
+    case MoveOutcome::refused:
+        if (*refusal) {
+            reply.answerRefusal(callback, *refusal);
+        } else {
+            answerShiftMgm(callback, kShiftMgmError);
+        }
+        break;
+    }
+}
+
+QCoro::Task<> ShiftManagementCubit::addCashCount(ShiftMgmCallback callback, ShiftAddCashCountRequest request) {
+    const auto keep = weak_from_this().lock();
+    ShiftMoneyMove move =
+        co_await prepareMove(ShiftFigure::cashCount, request.cashCount.value_or(0), request.shopId, requestText(request.toJson()));
+    auto call = [this, request] { return interactor_->addCashCount(request); };
+    const MoveReply reply{false, &answerShiftMgmFailure};
+    co_await runMove(std::move(move), call, reply, std::move(callback));
+}
+
+QCoro::Task<> ShiftManagementCubit::addCashSafe(double amount, QString approvedById, ShiftMgmCallback callback, QString reason,
+                                                CashSafeTransactionType direction, CashSafeType actionType) {
+    const auto keep = weak_from_this().lock();
+    CashSafeRequest request;
+    request.type = direction;
+    request.actionType = actionType;
+    request.amount = amount;
+    request.reason = std::move(reason);
+    request.approvedById = std::move(approvedById);
+    // The safe's figure of the shift: deposits add to it, withdrawals take from it.
+    const double change = direction == CashSafeTransactionType::deposits ? amount : -amount;
+    ShiftMoneyMove move = co_await prepareMove(ShiftFigure::cashSafeUsed, change, state().shopId.value_or(QString()),
+                                               requestText(request.toJson()));
+    auto call = [this, request] { return interactor_->addCashSafe(request); };
+    const MoveReply reply{true, &answerShiftMgmFailure};
+    co_await runMove(std::move(move), call, reply, std::move(callback));
+}
+
+QCoro::Task<> ShiftManagementCubit::addManagerWithdrawal(ShiftMgmCallback callback, ShiftAddWithdrawalRequest request) {
+    const auto keep = weak_from_this().lock();
+    ShiftFigure figure = ShiftFigure::allWithdrawals;
+    if (request.type == WithdrawalType::managerWithdrawal) figure = ShiftFigure::managerWithdrawals;
+    if (request.type == WithdrawalType::purchasePayout) figure = ShiftFigure::purchasePayout;
+    ShiftMoneyMove move =
+        co_await prepareMove(figure, request.amount.value_or(0), request.shopId, requestText(request.toJson()));
+    auto call = [this, request] { return interactor_->addManagerWithdrawal(request); };
+    const MoveReply reply{false, &answerWithdrawalFailure};
+    co_await runMove(std::move(move), call, reply, std::move(callback));
+}
+
+QCoro::Task<> ShiftManagementCubit::batchClose(ShiftMgmCallback callback, std::optional<DistributionData> distribution,
+                                               PaymentProviderMethod provider) {
+    // The caller's loader waits for an answer: a provider this holder cannot close still gets one.
+    if (provider != PaymentProviderMethod::finix) {
+        answerShiftMgm(callback, kShiftMgmError);
+        co_return;
+    }
+    const auto keep = weak_from_this().lock();
+    const std::optional<QString> stored = storedTerminal_ ? storedTerminal_() : std::nullopt;
+    BatchCloseRequest request = ShiftBatchClose::requestOf(distribution, stored);
+    auto [reply, failure] = co_await attempt(interactor_->batchClose(std::move(request)));
+    if (failure) {
+        const QString text = describeException(failure);
+        answerShiftMgm(callback, text.isEmpty() ? kShiftMgmError : text);
+        co_return;
+    }
+    answerShiftMgm(callback, reply->data.value_or(false) ? std::nullopt : std::optional<QString>(kShiftMgmError));
+}
+
+}  // namespace pos
