@@ -62,7 +62,7 @@ BaseBottomSheet {
                             objectName: "closeBatchReload"
                             icon: "refresh"
                             text: S.reload
-                            faceColor: "#FDEFE9"
+                            faceColor: Theme.primarySurface
                             contentColor: Theme.primary
                             onPressed: batchSheet.reload()
                         }
@@ -101,7 +101,7 @@ BaseBottomSheet {
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             icon: "call_split"
                             text: S.equally
-                            faceColor: "#FDEFE9"
+                            faceColor: Theme.primarySurface
                             contentColor: Theme.primary
                             visible: opacity > 0
                             opacity: batchSheet.tipDistribution ? 1 : 0
@@ -171,7 +171,7 @@ BaseBottomSheet {
             text: info.label
             elide: Text.ElideRight
             font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
-            color: "#5B6670"
+            color: Theme.captionText
         }
         Item {
             id: value

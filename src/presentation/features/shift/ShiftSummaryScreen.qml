@@ -13,7 +13,7 @@ Rectangle {
     signal close()
     signal payOut()
     signal printSummary()
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
 
     MainAppBar {
         id: bar
@@ -62,7 +62,7 @@ Rectangle {
                 height: AppConstants.kMobileButtonHight
                 icon: "print"
                 text: S.printSummary
-                faceColor: "#FDEFE9"
+                faceColor: Theme.primarySurface
                 contentColor: Theme.primary
                 disabled: !root.vm.hasShift
                 onPressed: root.printSummary()
