@@ -17,21 +17,14 @@
 // break" (the shift stays open), the held reply is let go, and the product box is written again.
 // The platform is the caller's: offscreen unless a display is set (run under xvfb-run for X11).
 // POS_BENCH_GAPS=1 prints every gap over 30 ms.
-#include "app/di/feature_modules.h"
-#include "common/core/freed_memory.h"
-#include "common/widgets/app_fonts.h"
 #include "data/local/manager/data_manager.h"
-#include "generated/s.h"
 #include "support/qml_plugins.h"
 #include "ui_heartbeat.h"
 #include "walked_terminal.h"
 
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
-#include <QQuickStyle>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -110,24 +103,5 @@ BENCHMARK(BM_SignInToHomeTiles)
 }  // namespace
 
 int main(int argc, char** argv) {
-    setUpAllocator();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    std::vector<char*> args(argv, argv + argc);
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);  // later flags of the caller win
-    int count = int(args.size());
-    args.push_back(nullptr);
-    QGuiApplication app(count, args.data());
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    loadAppFonts();
-    S::load(QStringLiteral("en"));
-    registerFeatureModules();
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    made.reset();
-    return 0;
+    return bench::runWalkedBenchmarks(argc, argv, [] { made.reset(); });
 }

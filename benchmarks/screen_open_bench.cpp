@@ -4,8 +4,8 @@
 //   BM_Open_BareWindow    the reference: a window holding one text (bare_quick_window.cpp's),
 //                         made from its compiled QML and shown, to its first frame on screen
 //   BM_Open_Home          the tap on "Continue" of the open shift to the frame that draws the
-//                         home's first product tile (8 products stored, the back office's
-//                         catalogue reply held back, so the tiles are the stored copy's)
+//                         home's first product tile (the demo catalogue of 35 products, stored
+//                         by the runs before and read again from the back office)
 //   BM_Open_ProductSheet  the tap on a product tile at home to the frame that draws its sheet
 //                         with the product's name (the sheet is closed again between runs)
 //
@@ -14,20 +14,13 @@
 // --other-terminal puts an earlier build into the same runs). The runs here are interleaved at
 // random; after them the medians and their ratios to the bare window's are printed. The platform
 // is the caller's: offscreen unless a display is set.
-#include "app/di/feature_modules.h"
 #include "child_process.h"
-#include "common/core/freed_memory.h"
-#include "common/widgets/app_fonts.h"
-#include "data/local/manager/data_manager.h"
-#include "generated/s.h"
 #include "support/qml_plugins.h"
 #include "walked_terminal.h"
 
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickStyle>
 
 #include <cstdio>
 #include <map>
@@ -39,11 +32,9 @@ namespace {
 
 using namespace pos;
 
-constexpr char kCataloguePath[] = "/api/v1/kiosk/catalog/products";
-constexpr int kStored = 8;
-const QString kFirstTile = QStringLiteral("productTile_p0");
-// A product with sizes, options and add-ons: its tap opens the sheet.
-const QString kSheetTile = QStringLiteral("productTile_p1");
+const QString kAnyTile = QStringLiteral("productTile_*");
+// A product with sizes ("Bạc xỉu"): its tap opens the sheet.
+const QString kSheetTile = QStringLiteral("productTile_p03");
 
 std::map<std::string, std::vector<double>>& samples() {
     static std::map<std::string, std::vector<double>> s;
@@ -63,20 +54,8 @@ bench::WalkedTerminal* terminal() {
 
 bool atHome(bench::WalkedTerminal* t) { return t->route() == QStringLiteral("/home"); }
 
-// From home to the sign-in screen: the held catalogue reply goes out and settles first.
-bool leaveHome(bench::WalkedTerminal* t) {
-    t->demo->clearFaults();
-    t->demo->release();
-    t->ui.waitFor([] { return false; }, 1500);
-    return t->signOutForLunch();
-}
-
-// From the sign-in screen up to the shift's "Continue", the stored catalogue written and the
-// back office's reply held back; the caller taps it.
+// From the sign-in screen up to the shift's "Continue"; the caller taps it.
 bool upToContinue(bench::WalkedTerminal* t) {
-    getIt().get<DataManager>()->saveProducts(t->catalogue(kStored));
-    t->demo->clearFaults();
-    t->demo->fault({{"path", kCataloguePath}, {"hold", true}});
     if (!t->signInUpToTheShop() || !t->tapNow(QStringLiteral("shopRow_0"))) return false;
     if (!t->ready(QStringLiteral("continueShiftButton"))) return t->fail("no \"Continue\" on the shift's screen");
     return t->ui.settle();
@@ -86,7 +65,7 @@ bool toHome(bench::WalkedTerminal* t) {
     if (atHome(t)) return true;
     return upToContinue(t) && t->tapNow(QStringLiteral("continueShiftButton")) &&
            (t->at(QStringLiteral("/home")) || t->fail("\"Continue\" did not reach the home")) &&
-           t->ready(kFirstTile) && t->ui.settle();
+           t->ready(kSheetTile) && t->ui.settle();
 }
 
 void record(benchmark::State& state, const char* name, double seconds) {
@@ -146,11 +125,11 @@ void BM_Open_Home(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        if ((atHome(t) && !leaveHome(t)) || !upToContinue(t)) {
+        if ((atHome(t) && !t->signOutForLunch()) || !upToContinue(t)) {
             state.SkipWithError(t->error.c_str());
             break;
         }
-        bench::FrameWatch tile(t->ui.window(), kFirstTile);
+        bench::FrameWatch tile(t->ui.window(), kAnyTile);
         tile.start();
         if (!t->tapNow(QStringLiteral("continueShiftButton")) || !tile.waitDrawn(t->ui)) {
             state.SkipWithError(("no product tile drawn on " + t->route().toStdString() + " " + t->error).c_str());
@@ -192,29 +171,8 @@ BENCHMARK(BM_Open_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_Open_Home)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 BENCHMARK(BM_Open_ProductSheet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    setUpAllocator();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    std::vector<char*> args(argv, argv + argc);
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);  // later flags of the caller win
-    int count = int(args.size());
-    args.push_back(nullptr);
-    QGuiApplication app(count, args.data());
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    loadAppFonts();
-    S::load(QStringLiteral("en"));
-    registerFeatureModules();
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bareMade.reset();
-    made.reset();
+// The medians, and their ratios to the bare window's.
+void printSummary() {
     auto& s = samples();
     const double bare = bench::median(s["bare window"]);
     if (bare > 0) {
@@ -225,5 +183,14 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
-    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::runWalkedBenchmarks(argc, argv, [] {
+        bareMade.reset();
+        made.reset();
+        printSummary();
+    });
 }

@@ -3,10 +3,14 @@
 // the whole-app tests start it) against the demo back office and a broker, walked through its
 // window as a cashier does: signed in once (shop, phone, PIN, "Enter"), its shift opened, and left
 // at the sign-in screen after a "Lunch break" sign-out (the shift stays open). And the time from a
-// tap to the frame on screen that first shows an item. The benchmarks that use it add the tests'
-// fixtures to their sources (benchmarks/CMakeLists.txt).
+// tap to the frame on screen that first shows an item; and the main of such a benchmark. The
+// benchmarks that use it add the tests' fixtures to their sources (benchmarks/CMakeLists.txt).
 #include "../tests/data/local/keyring_session.h"
+#include "app/di/feature_modules.h"
 #include "app/terminal_start.h"
+#include "common/core/freed_memory.h"
+#include "common/widgets/app_fonts.h"
+#include "generated/s.h"
 #include "common/core/service_locator.h"
 #include "data/models/catalog/product.h"
 #include "large_catalogue.h"
@@ -18,13 +22,17 @@
 #include "support/quick_fixture.h"
 #include "ui_core/widgets/tap_throttle.h"
 
+#include <benchmark/benchmark.h>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -154,11 +162,14 @@ struct WalkedTerminal {
     }
 };
 
-// Whether a visible item of that name (with a size) is drawn below `item`: looked for where the
-// items are drawn from, a hidden branch skipped whole.
+// Whether a visible item of that name (with a size) is drawn below `item`, a name ending in '*'
+// being any name it begins: looked for where the items are drawn from, a hidden branch skipped
+// whole.
 inline bool showsItem(QQuickItem* item, const QString& name) {
     if (!item->isVisible() || item->opacity() <= 0) return false;
-    if (item->objectName() == name) return item->width() > 0 && item->height() > 0;
+    const bool named = name.endsWith(QLatin1Char('*')) ? item->objectName().startsWith(QStringView(name).chopped(1))
+                                                       : item->objectName() == name;
+    if (named) return item->width() > 0 && item->height() > 0;
     const QList<QQuickItem*> children = item->childItems();
     return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return showsItem(child, name); });
 }
@@ -205,5 +216,33 @@ private:
     std::atomic<qint64> drawnNs_{-1};
     QMetaObject::Connection sync_, swap_;
 };
+
+// The main of a benchmark that walks the terminal: the application as the terminal makes it
+// (offscreen unless a display is set, the Basic style, its fonts, English texts, the feature
+// modules), the runs interleaved at random unless the command line says otherwise; `done` runs
+// after them, while the application still stands (it ends the terminal and prints the summary).
+inline int runWalkedBenchmarks(int argc, char** argv, const std::function<void()>& done) {
+    using namespace pos;
+    setUpAllocator();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);  // later flags of the caller win
+    int count = int(args.size());
+    args.push_back(nullptr);
+    QGuiApplication app(count, args.data());
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    loadAppFonts();
+    S::load(QStringLiteral("en"));
+    registerFeatureModules();
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    done();
+    return 0;
+}
 
 }  // namespace bench
