@@ -15,7 +15,7 @@ Item {
     property bool loading: false
     property bool disabled: false
     property color backgroundColor: Theme.primary
-    property color disabledColor: "#E9EAEC"
+    property color disabledColor: Theme.divider
     property color borderColor: "transparent"
     property real borderWidth: 0
     property string throttleTag: "buttonContainer"
@@ -44,7 +44,7 @@ Item {
         color: root.disabled ? root.disabledColor : root.backgroundColor
         border.color: root.borderColor
         border.width: root.borderWidth
-        Rectangle { anchors.fill: parent; radius: parent.radius; color: "#000000"; opacity: area.pressed ? 0.08 : 0 }
+        Rectangle { anchors.fill: parent; radius: parent.radius; color: Theme.pressOverlay; opacity: area.pressed ? 0.08 : 0 }
     }
     KitSpinner { anchors.centerIn: parent; visible: root.loading; width: 30; height: 30; color: "white" }
     Item {

@@ -3,7 +3,7 @@ import Pos.Shell
 
 // The outlined button: light orange face, orange border and text.
 ButtonContainer {
-    backgroundColor: "#FFF2EB"
+    backgroundColor: Theme.primarySurface
     borderColor: Theme.primary
     borderWidth: 1
     radius: 8

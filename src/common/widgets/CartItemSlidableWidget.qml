@@ -23,11 +23,11 @@ Item {
         anchors.right: parent.right
         width: root.paneWidth
         height: parent.height
-        Rectangle { width: 12; height: parent.height; color: root.hasEdit ? "#FFC226" : "#EE6227" }
+        Rectangle { width: 12; height: parent.height; color: root.hasEdit ? Theme.caution : Theme.warning }
         Rectangle {
             objectName: "slideEdit"
             visible: root.hasEdit
-            width: (pane.width - 12) / 2; height: parent.height; color: "#FFC226"
+            width: (pane.width - 12) / 2; height: parent.height; color: Theme.caution
             Column {
                 anchors.centerIn: parent; spacing: 4
                 SvgIcon { anchors.horizontalCenter: parent.horizontalCenter; width: 18; height: 18; source: "assets/icons/ic_pencil_filled.svg"; color: "white" }
@@ -37,7 +37,7 @@ Item {
         }
         Rectangle {
             objectName: "slideDelete"
-            width: root.hasEdit ? (pane.width - 12) / 2 : pane.width - 12; height: parent.height; color: "#EE6227"; radius: 12
+            width: root.hasEdit ? (pane.width - 12) / 2 : pane.width - 12; height: parent.height; color: Theme.warning; radius: 12
             Rectangle { width: 12; height: parent.height; color: parent.color }
             Column {
                 anchors.centerIn: parent; spacing: 4

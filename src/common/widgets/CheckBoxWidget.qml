@@ -14,7 +14,7 @@ Rectangle {
     radius: 4
     color: value ? activeColor : inactiveColor
     border.width: 1
-    border.color: value ? activeColor : "#A7ADB2"
+    border.color: value ? activeColor : Theme.unselected
     SvgIcon { anchors.centerIn: parent; width: root.size * 0.7; height: width; visible: root.value; source: "assets/icons/ic_done.svg"; color: "white" }
     // At least 44 x 44 px around the centre.
     MouseArea { anchors.centerIn: parent; width: Math.max(parent.width, 44); height: Math.max(parent.height, 44); onClicked: root.changed(!root.value) }

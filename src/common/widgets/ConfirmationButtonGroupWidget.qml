@@ -30,7 +30,7 @@ Item {
             visible: root.showCancel && !root.vertical
             Layout.fillWidth: true; Layout.preferredWidth: 1
             implicitHeight: root.buttonHeight
-            backgroundColor: "#E9EAEC"; textColor: Theme.text
+            backgroundColor: Theme.divider; textColor: Theme.text
             text: root.cancelText
             onPressed: root.cancel()
         }
@@ -48,7 +48,7 @@ Item {
             visible: root.showCancel && root.vertical
             Layout.fillWidth: true
             implicitHeight: root.buttonHeight
-            backgroundColor: "#E9EAEC"; textColor: Theme.text
+            backgroundColor: Theme.divider; textColor: Theme.text
             text: root.cancelText
             onPressed: root.cancel()
         }

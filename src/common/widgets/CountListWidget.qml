@@ -9,7 +9,7 @@ Rectangle {
     implicitHeight: 54
     implicitWidth: row.implicitWidth
     radius: 8
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
     Row {
         id: row
         anchors.verticalCenter: parent.verticalCenter
@@ -20,7 +20,7 @@ Rectangle {
                 required property var modelData
                 leftPadding: 20; rightPadding: 20; spacing: 12
                 Text { anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                Text { anchors.verticalCenter: parent.verticalCenter; text: String(entry.modelData.count); color: entry.modelData.count !== 0 ? "#FB7331" : "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.displayMedium; font.weight: Font.Bold }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: String(entry.modelData.count); color: entry.modelData.count !== 0 ? Theme.primary : Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.displayMedium; font.weight: Font.Bold }
             }
         }
     }

@@ -72,7 +72,7 @@ Popup {
                         anchors.centerIn: parent
                         visible: dayCell.modelData.inMonth
                         text: dayCell.modelData.day
-                        color: dayCell.modelData.selected ? "white" : (dayCell.modelData.enabled ? Theme.text : "#C9CDD1")
+                        color: dayCell.modelData.selected ? "white" : (dayCell.modelData.enabled ? Theme.text : Theme.placeholderIcon)
                         font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                     }
                     MouseArea { anchors.fill: parent; enabled: dayCell.modelData.inMonth && dayCell.modelData.enabled; onClicked: dateModel.select(dayCell.modelData.iso) }

@@ -24,7 +24,7 @@ Grid {
             radius: 8
             color: root.keyColor
             border.width: 1
-            border.color: "#E9EAEC"
+            border.color: Theme.divider
             Text {
                 anchors.centerIn: parent
                 visible: key.modelData !== "remove"
@@ -35,7 +35,7 @@ Grid {
                 font.weight: Font.Bold
             }
             SvgIcon { anchors.centerIn: parent; visible: key.modelData === "remove"; source: "assets/icons/ic_remove_gray.svg" }
-            Rectangle { anchors.fill: parent; radius: 8; color: "#000000"; opacity: keyArea.pressed ? 0.06 : 0 }
+            Rectangle { anchors.fill: parent; radius: 8; color: Theme.pressOverlay; opacity: keyArea.pressed ? 0.06 : 0 }
             MouseArea { id: keyArea; anchors.fill: parent; onClicked: root.controller.tap(key.modelData) }
         }
     }

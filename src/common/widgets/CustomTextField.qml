@@ -13,7 +13,7 @@ Rectangle {
     radius: 8
     color: "white"
     border.width: 1
-    border.color: errorText.length > 0 ? Theme.error : "#D3D6D9"
+    border.color: errorText.length > 0 ? Theme.error : Theme.border
     Text {
         id: label
         x: 16; y: 12

@@ -19,7 +19,7 @@ Rectangle {
     radius: 8
     color: "white"
     border.width: 1
-    border.color: input.activeFocus ? Theme.primary : "#D3D6D9"
+    border.color: input.activeFocus ? Theme.primary : Theme.border
     SvgIcon {
         id: icon
         visible: root.searchIcon

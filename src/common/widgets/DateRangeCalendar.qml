@@ -73,7 +73,7 @@ Column {
                     anchors.centerIn: parent
                     visible: cell.modelData.inMonth
                     text: cell.modelData.day
-                    color: cell.modelData.selected ? "white" : (cell.modelData.enabled ? Theme.text : "#C9CDD1")
+                    color: cell.modelData.selected ? "white" : (cell.modelData.enabled ? Theme.text : Theme.placeholderIcon)
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                 }
                 MouseArea {

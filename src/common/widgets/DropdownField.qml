@@ -49,7 +49,7 @@ FormContainer {
                 color: "white"
                 radius: 12
                 border.width: 1
-                border.color: "#E4E8EC"
+                border.color: Theme.controlLine
             }
             contentItem: ListView {
                 id: list

@@ -14,7 +14,7 @@ Column {
         SvgIcon { anchors.fill: parent; visible: parent.status !== Image.Ready; source: "assets/icons/img_default.svg" } }
     Item { width: 1; height: 24 }
     // A message wider than the screen wraps, centred.
-    Text { objectName: "emptyMessage"; anchors.horizontalCenter: parent.horizontalCenter; text: root.message; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
+    Text { objectName: "emptyMessage"; anchors.horizontalCenter: parent.horizontalCenter; text: root.message; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
         width: Math.min(implicitWidth, (root.parent ? root.parent.width : 1280) - 32); wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter }
     Item { width: 1; height: 40 }
     ButtonGoBack { anchors.horizontalCenter: parent.horizontalCenter; screenWidth: root.parent ? root.parent.width : 1280; onPressed: root.back() }

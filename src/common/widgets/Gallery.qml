@@ -67,7 +67,7 @@ Rectangle {
             }
             Separator { width: 400 }
             SeparatorWidget { width: 400 }
-            SeparatorWidget { width: 400; isDashed: false; color: "#22313F" }
+            SeparatorWidget { width: 400; isDashed: false; color: Theme.text }
             ShowMoreWidget { isExpanded: false }
             ConfirmationButtonGroupWidget { width: 400 }
             ConfirmationButtonGroupWidget { width: 400; vertical: true; isLoading: true }
@@ -129,7 +129,7 @@ Rectangle {
                 Component.onCompleted: open() }
             Caption { text: "SlidableRow (open, two actions)" }
             SlidableRow { width: 375; height: 64
-                actions: [{ key: "print", icon: "print", color: "#EE6227", background: "#FFF3EC" },
+                actions: [{ key: "print", icon: "print", color: Theme.warning, background: Theme.primarySurface },
                           { key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: "white" }]
                 Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "Bột mì"; font.family: Theme.fontFamily; color: Theme.text }
                 Component.onCompleted: open() }

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // A tap surface with a press tint clipped to the corner radius; disabled: no pointer input.
 Item {
@@ -13,7 +14,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: "#000000"
+        color: Theme.pressOverlay
         opacity: area.pressed ? 0.08 : 0
     }
     MouseArea {

@@ -41,7 +41,7 @@ Popup {
         signal edited(string text)
         signal submitted(string text)
         width: 120; height: 80; radius: 4
-        color: field.activeFocus ? "transparent" : "#FFF2EB"
+        color: field.activeFocus ? "transparent" : Theme.primarySurface
         border.width: field.activeFocus ? 2 : 0
         border.color: Theme.primary
         TextInput {
@@ -97,7 +97,7 @@ Popup {
             objectName: "timeInvalid"
             visible: timeModel.invalid
             text: S.timeInvalid
-            color: "#EE6227"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge
+            color: Theme.warning; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge
         }
         Item { width: 1; height: 24 }
         Row {

@@ -19,7 +19,7 @@ Rectangle {
     height: 56
     y: parent ? parent.height - root.keyboardHeight - root.height : 0
     z: 1000
-    color: "#E9EAEC"
+    color: Theme.divider
 
     // Taps between the keys fall on the bar, not on what lies under it.
     MouseArea { anchors.fill: parent }
@@ -38,9 +38,9 @@ Rectangle {
                 width: Math.max(56, label.implicitWidth + 24)
                 height: 44
                 radius: 8
-                color: tap.pressed ? "#D3D6D9" : "white"
+                color: tap.pressed ? Theme.border : "white"
                 border.width: 1
-                border.color: "#D3D6D9"
+                border.color: Theme.border
                 Text {
                     id: label
                     anchors.centerIn: parent

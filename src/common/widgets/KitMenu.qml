@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Pos.Shell
 
 // The kit's picker: a white rounded menu whose rows are a finger's height (48 px) in the kit's
 // type, kept 8 px inside the window. Rows are KitMenuItem (or plain MenuItems, which it styles the
@@ -14,6 +15,6 @@ Menu {
         color: "white"
         radius: 12
         border.width: 1
-        border.color: "#E4E8EC"
+        border.color: Theme.controlLine
     }
 }

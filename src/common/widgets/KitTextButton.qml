@@ -13,7 +13,7 @@ Item {
         id: label
         anchors.centerIn: parent
         text: root.text
-        color: root.enabled ? root.color : "#A7ADB2"
+        color: root.enabled ? root.color : Theme.unselected
         font.family: Theme.fontFamily
         font.pixelSize: Theme.labelLarge
         font.weight: Font.DemiBold

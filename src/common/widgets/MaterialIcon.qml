@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // One icon of the Material Design icon font ("Material Icons", loaded at start-up), by name.
 // Every icon of the screens goes through here, so a name the table does not know shows up in the
@@ -7,7 +8,7 @@ Item {
     id: root
     property string name
     property real size: 24
-    property color color: "#22313F"
+    property color color: Theme.text
     // The glyph's code point, 0 for a name the table does not hold.
     readonly property int codePoint: root.codePoints[root.name] !== undefined ? root.codePoints[root.name] : 0
     readonly property var codePoints: ({

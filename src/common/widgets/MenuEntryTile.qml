@@ -16,7 +16,7 @@ Rectangle {
     radius: 12
     color: "white"
     border.width: root.selected ? 1.5 : 0
-    border.color: "#0084F4"
+    border.color: Theme.menuOutline
     Row {
         anchors.fill: parent
         anchors.leftMargin: 16
@@ -31,7 +31,7 @@ Rectangle {
             elide: Text.ElideRight
             color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.displaySmall; font.weight: Font.Medium
         }
-        SvgIcon { anchors.verticalCenter: parent.verticalCenter; source: "assets/icons/ic_arrow_right.svg"; color: "#22313F" }
+        SvgIcon { anchors.verticalCenter: parent.verticalCenter; source: "assets/icons/ic_arrow_right.svg"; color: Theme.text }
     }
     MouseArea { anchors.fill: parent; onClicked: root.tapped(root.entryId) }
 }

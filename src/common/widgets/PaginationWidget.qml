@@ -20,7 +20,7 @@ Rectangle {
     implicitWidth: 800
     implicitHeight: (wide ? controls.height : rangeText.height + 8 + controls.height) + 24
     color: "white"
-    Rectangle { width: parent.width; height: 1; color: "#F4F4F4" }
+    Rectangle { width: parent.width; height: 1; color: Theme.surfaceMuted }
     PageSelectorModel { id: pages; currentPage: root.currentPage; totalItems: root.totalItems; pageSize: root.pageSize; loading: root.loading }
 
     Text {
@@ -106,12 +106,12 @@ Rectangle {
         radius: 6
         color: selected ? Theme.primary : "white"
         border.width: outlined ? 1 : 0
-        border.color: enabled ? Theme.primary : "#A7ADB2"
+        border.color: enabled ? Theme.primary : Theme.unselected
         Text {
             id: label
             anchors.centerIn: parent
             text: button.text
-            color: button.selected ? "white" : (button.outlined ? (button.enabled ? Theme.primary : "#A7ADB2") : Theme.text)
+            color: button.selected ? "white" : (button.outlined ? (button.enabled ? Theme.primary : Theme.unselected) : Theme.text)
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelLarge
         }

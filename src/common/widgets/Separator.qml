@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // A 1-unit horizontal divider.
-Rectangle { implicitHeight: 1; implicitWidth: 100; color: "#F4F4F4" }
+Rectangle { implicitHeight: 1; implicitWidth: 100; color: Theme.surfaceMuted }

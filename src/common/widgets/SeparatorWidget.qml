@@ -1,13 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
 
 // A solid line, or floor(width / 4) dashes spread across the width (first and last at the ends).
 Item {
     id: root
     property real lineHeight: 1
     property real dashWidth: 2
-    property color color: "#4E5A65"
+    property color color: Theme.icon
     property bool isDashed: true
     implicitHeight: lineHeight
     implicitWidth: 100

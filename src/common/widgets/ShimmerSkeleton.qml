@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // The package placeholder: a 0xFFEEEEEE box under a lighter sweeping band.
 Rectangle {
@@ -6,7 +7,7 @@ Rectangle {
     implicitWidth: 100
     implicitHeight: 100
     radius: 0
-    color: "#EEEEEE"
+    color: Theme.shimmerBase
     clip: true
     Rectangle {
         id: band
@@ -14,9 +15,9 @@ Rectangle {
         height: root.height
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "#00FAFAFA" }
-            GradientStop { position: 0.5; color: "#FAFAFA" }
-            GradientStop { position: 1.0; color: "#00FAFAFA" }
+            GradientStop { position: 0.0; color: Theme.shimmerClear }
+            GradientStop { position: 0.5; color: Theme.surfaceSubtle }
+            GradientStop { position: 1.0; color: Theme.shimmerClear }
         }
         NumberAnimation on x { from: -band.width; to: root.width; duration: 1500; loops: Animation.Infinite; running: root.visible && root.opacity > 0 }
     }

@@ -9,7 +9,7 @@ Rectangle {
     implicitWidth: 40
     implicitHeight: 24
     radius: height / 2
-    color: value ? Theme.primary : "#D3D6D9"
+    color: value ? Theme.primary : Theme.border
     Rectangle {
         width: parent.height - 4; height: width; radius: width / 2; color: "white"
         y: 2

@@ -7,8 +7,8 @@ Rectangle {
     id: root
     property var items: []          // [{key, title, disabled}]
     property real rowHeight: 40
-    property color selectedColor: "#22313F"
-    property color unselectedColor: "#F4F5F5"
+    property color selectedColor: Theme.text
+    property color unselectedColor: Theme.surfaceMuted
     property var selectedKey: undefined
     property real itemWidth: -1
     property string currentKey: selectedKey !== undefined ? selectedKey : (items.length > 0 ? items[0].key : "")
@@ -31,8 +31,8 @@ Rectangle {
                 height: root.rowHeight
                 width: root.itemWidth > 0 ? root.itemWidth : title.implicitWidth + 32
                 radius: 8
-                color: tab.selected ? root.selectedColor : (tab.modelData.disabled ? "#E9EAEC" : root.unselectedColor)
-                Text { id: title; anchors.centerIn: parent; text: tab.modelData.title; color: tab.selected ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
+                color: tab.selected ? root.selectedColor : (tab.modelData.disabled ? Theme.divider : root.unselectedColor)
+                Text { id: title; anchors.centerIn: parent; text: tab.modelData.title; color: tab.selected ? "white" : Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
                 MouseArea { anchors.centerIn: parent; width: parent.width; height: Math.max(parent.height, 44); enabled: !tab.modelData.disabled; onClicked: { root.tabChanged(tab.modelData.key); root.currentKey = tab.modelData.key } }
             }
         }

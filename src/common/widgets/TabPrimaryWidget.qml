@@ -7,7 +7,7 @@ Rectangle {
     id: root
     property var items: []          // [{key, title}]
     property real rowHeight: 48
-    property color selectedColor: "#22313F"
+    property color selectedColor: Theme.text
     property color unselectedColor: "white"
     property string selectedKey: items.length > 0 ? items[0].key : ""
     property bool smallDevice: AppHandler.isSmallDevice
@@ -17,7 +17,7 @@ Rectangle {
     property bool fillWidth: false
     signal tabChanged(string key)
     Component.onCompleted: selectedKey = selectedKey   // fixed from now on
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
     radius: 8
     implicitHeight: smallDevice ? 36 : rowHeight
     implicitWidth: row.implicitWidth + (smallDevice ? 0 : 8)
@@ -37,7 +37,7 @@ Rectangle {
                                       : title.implicitWidth + root.tabPadding
                 radius: root.smallDevice ? 8 : 4
                 color: tab.modelData.key === root.selectedKey ? root.selectedColor : root.unselectedColor
-                Text { id: title; anchors.centerIn: parent; width: root.fillWidth ? tab.width - 8 : undefined; horizontalAlignment: Text.AlignHCenter; wrapMode: root.fillWidth ? Text.WordWrap : Text.NoWrap; maximumLineCount: 2; elide: root.fillWidth ? Text.ElideRight : Text.ElideNone; text: tab.modelData.title; color: tab.modelData.key === root.selectedKey ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: root.fontSize; font.weight: Font.DemiBold }
+                Text { id: title; anchors.centerIn: parent; width: root.fillWidth ? tab.width - 8 : undefined; horizontalAlignment: Text.AlignHCenter; wrapMode: root.fillWidth ? Text.WordWrap : Text.NoWrap; maximumLineCount: 2; elide: root.fillWidth ? Text.ElideRight : Text.ElideNone; text: tab.modelData.title; color: tab.modelData.key === root.selectedKey ? "white" : Theme.text; font.family: Theme.fontFamily; font.pixelSize: root.fontSize; font.weight: Font.DemiBold }
                 MouseArea { anchors.centerIn: parent; width: parent.width; height: Math.max(parent.height, 44); onClicked: { root.tabChanged(tab.modelData.key); root.selectedKey = tab.modelData.key } }
             }
         }

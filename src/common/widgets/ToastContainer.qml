@@ -16,7 +16,7 @@ Item {
     z: Theme.toastLayer
 
     function colorOf(kind) {
-        return kind === "success" ? "#48C70C" : (kind === "info" ? "#2DAFF9" : "#F33335")
+        return kind === "success" ? Theme.success : (kind === "info" ? Theme.info : Theme.error)
     }
     function iconOf(kind) { return kind === "success" ? "assets/icons/ic_done.svg" : "assets/icons/ic_close.svg" }
 

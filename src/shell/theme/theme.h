@@ -30,19 +30,137 @@ class Theme : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
     QML_SINGLETON
-    Q_PROPERTY(QColor primary READ primary CONSTANT FINAL)
-    Q_PROPERTY(QColor secondary READ secondary CONSTANT FINAL)
-    Q_PROPERTY(QColor background READ background CONSTANT FINAL)
-    Q_PROPERTY(QColor card READ card CONSTANT FINAL)
-    Q_PROPERTY(QColor hint READ hint CONSTANT FINAL)
+    // The palette, one colour per role, named by what it is for. The QML writes no colour code of
+    // its own: it reads these (a CTest fails on a literal). Two roles of one family differ visibly;
+    // tones closer than that are one role.
+    // Text and icons, darkest first.
+    Q_PROPERTY(QColor textStrong READ textStrong CONSTANT FINAL)
+    Q_PROPERTY(QColor text READ text CONSTANT FINAL)
+    Q_PROPERTY(QColor textSoft READ textSoft CONSTANT FINAL)
+    Q_PROPERTY(QColor tileLabel READ tileLabel CONSTANT FINAL)
+    Q_PROPERTY(QColor noteText READ noteText CONSTANT FINAL)
+    Q_PROPERTY(QColor icon READ icon CONSTANT FINAL)
+    Q_PROPERTY(QColor detailText READ detailText CONSTANT FINAL)
+    Q_PROPERTY(QColor captionText READ captionText CONSTANT FINAL)
+    Q_PROPERTY(QColor summaryNote READ summaryNote CONSTANT FINAL)
+    Q_PROPERTY(QColor countLabel READ countLabel CONSTANT FINAL)
+    Q_PROPERTY(QColor chipText READ chipText CONSTANT FINAL)
+    Q_PROPERTY(QColor textSecondary READ textSecondary CONSTANT FINAL)
+    Q_PROPERTY(QColor statusNeutral READ statusNeutral CONSTANT FINAL)
+    Q_PROPERTY(QColor controlBorder READ controlBorder CONSTANT FINAL)
+    Q_PROPERTY(QColor placeholder READ placeholder CONSTANT FINAL)
     Q_PROPERTY(QColor unselected READ unselected CONSTANT FINAL)
+    Q_PROPERTY(QColor disabledIcon READ disabledIcon CONSTANT FINAL)
+    Q_PROPERTY(QColor emptyIcon READ emptyIcon CONSTANT FINAL)
+    Q_PROPERTY(QColor inactiveIcon READ inactiveIcon CONSTANT FINAL)
+    Q_PROPERTY(QColor placeholderIcon READ placeholderIcon CONSTANT FINAL)
+    Q_PROPERTY(QColor outlineStrong READ outlineStrong CONSTANT FINAL)
+    Q_PROPERTY(QColor emptyChart READ emptyChart CONSTANT FINAL)
+    // Lines and borders.
+    Q_PROPERTY(QColor border READ border CONSTANT FINAL)
+    Q_PROPERTY(QColor fieldBorder READ fieldBorder CONSTANT FINAL)
+    Q_PROPERTY(QColor rowBorder READ rowBorder CONSTANT FINAL)
+    Q_PROPERTY(QColor chipBorder READ chipBorder CONSTANT FINAL)
+    Q_PROPERTY(QColor controlLine READ controlLine CONSTANT FINAL)
+    Q_PROPERTY(QColor divider READ divider CONSTANT FINAL)
+    Q_PROPERTY(QColor rowDivider READ rowDivider CONSTANT FINAL)
+    // Surfaces.
+    Q_PROPERTY(QColor paymentPage READ paymentPage CONSTANT FINAL)
+    Q_PROPERTY(QColor shimmerBase READ shimmerBase CONSTANT FINAL)
+    Q_PROPERTY(QColor background READ background CONSTANT FINAL)
+    Q_PROPERTY(QColor surfaceMuted READ surfaceMuted CONSTANT FINAL)
+    Q_PROPERTY(QColor surfaceCool READ surfaceCool CONSTANT FINAL)
+    Q_PROPERTY(QColor surfaceSubtle READ surfaceSubtle CONSTANT FINAL)
+    Q_PROPERTY(QColor card READ card CONSTANT FINAL)
+    Q_PROPERTY(QColor warmWhite READ warmWhite CONSTANT FINAL)
+    // Brand (orange).
+    Q_PROPERTY(QColor primary READ primary CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryLight READ primaryLight CONSTANT FINAL)
+    Q_PROPERTY(QColor onboardingGlow READ onboardingGlow CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryMuted READ primaryMuted CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryOutline READ primaryOutline CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryOutlineSoft READ primaryOutlineSoft CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryPale READ primaryPale CONSTANT FINAL)
+    Q_PROPERTY(QColor primarySoft READ primarySoft CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryTint READ primaryTint CONSTANT FINAL)
+    Q_PROPERTY(QColor primarySurface READ primarySurface CONSTANT FINAL)
+    Q_PROPERTY(QColor primarySurfaceWarm READ primarySurfaceWarm CONSTANT FINAL)
+    Q_PROPERTY(QColor primarySurfaceLight READ primarySurfaceLight CONSTANT FINAL)
+    Q_PROPERTY(QColor primarySurfaceFaint READ primarySurfaceFaint CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryWash READ primaryWash CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryWashStrong READ primaryWashStrong CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryVeil READ primaryVeil CONSTANT FINAL)
+    Q_PROPERTY(QColor brandDeep READ brandDeep CONSTANT FINAL)
+    Q_PROPERTY(QColor editAccent READ editAccent CONSTANT FINAL)
+    Q_PROPERTY(QColor alertAccent READ alertAccent CONSTANT FINAL)
+    Q_PROPERTY(QColor editedSurface READ editedSurface CONSTANT FINAL)
+    Q_PROPERTY(QColor bannerText READ bannerText CONSTANT FINAL)
+    Q_PROPERTY(QColor shortage READ shortage CONSTANT FINAL)
+    Q_PROPERTY(QColor stockWarm READ stockWarm CONSTANT FINAL)
+    // Warning and caution.
+    Q_PROPERTY(QColor warning READ warning CONSTANT FINAL)
+    Q_PROPERTY(QColor caution READ caution CONSTANT FINAL)
+    Q_PROPERTY(QColor cautionDeep READ cautionDeep CONSTANT FINAL)
+    Q_PROPERTY(QColor cautionSurface READ cautionSurface CONSTANT FINAL)
+    // Danger and negative.
     Q_PROPERTY(QColor error READ error CONSTANT FINAL)
+    Q_PROPERTY(QColor danger READ danger CONSTANT FINAL)
+    Q_PROPERTY(QColor negative READ negative CONSTANT FINAL)
+    Q_PROPERTY(QColor requiredMark READ requiredMark CONSTANT FINAL)
+    Q_PROPERTY(QColor dangerBright READ dangerBright CONSTANT FINAL)
+    Q_PROPERTY(QColor overdueBorder READ overdueBorder CONSTANT FINAL)
+    Q_PROPERTY(QColor negativeWash READ negativeWash CONSTANT FINAL)
+    Q_PROPERTY(QColor negativeWashStrong READ negativeWashStrong CONSTANT FINAL)
+    Q_PROPERTY(QColor dangerSurface READ dangerSurface CONSTANT FINAL)
+    Q_PROPERTY(QColor negativeSurface READ negativeSurface CONSTANT FINAL)
+    Q_PROPERTY(QColor negativeOutline READ negativeOutline CONSTANT FINAL)
+    // Success and positive.
+    Q_PROPERTY(QColor success READ success CONSTANT FINAL)
+    Q_PROPERTY(QColor successWash READ successWash CONSTANT FINAL)
+    Q_PROPERTY(QColor successSurface READ successSurface CONSTANT FINAL)
+    Q_PROPERTY(QColor positive READ positive CONSTANT FINAL)
+    Q_PROPERTY(QColor positiveWash READ positiveWash CONSTANT FINAL)
+    Q_PROPERTY(QColor savings READ savings CONSTANT FINAL)
+    Q_PROPERTY(QColor shiftOpen READ shiftOpen CONSTANT FINAL)
+    Q_PROPERTY(QColor paidTone READ paidTone CONSTANT FINAL)
+    Q_PROPERTY(QColor balanced READ balanced CONSTANT FINAL)
+    Q_PROPERTY(QColor successDeep READ successDeep CONSTANT FINAL)
+    Q_PROPERTY(QColor successBright READ successBright CONSTANT FINAL)
+    Q_PROPERTY(QColor toastSuccess READ toastSuccess CONSTANT FINAL)
+    // Information and blue actions.
+    Q_PROPERTY(QColor info READ info CONSTANT FINAL)
+    Q_PROPERTY(QColor infoTint READ infoTint CONSTANT FINAL)
+    Q_PROPERTY(QColor stockBlue READ stockBlue CONSTANT FINAL)
+    Q_PROPERTY(QColor scanAccent READ scanAccent CONSTANT FINAL)
+    Q_PROPERTY(QColor scanAccentDeep READ scanAccentDeep CONSTANT FINAL)
+    Q_PROPERTY(QColor scanOutline READ scanOutline CONSTANT FINAL)
+    Q_PROPERTY(QColor scanSurface READ scanSurface CONSTANT FINAL)
+    Q_PROPERTY(QColor scanSurfaceLight READ scanSurfaceLight CONSTANT FINAL)
+    Q_PROPERTY(QColor editAction READ editAction CONSTANT FINAL)
+    Q_PROPERTY(QColor highlightValue READ highlightValue CONSTANT FINAL)
+    Q_PROPERTY(QColor menuOutline READ menuOutline CONSTANT FINAL)
+    Q_PROPERTY(QColor batchClose READ batchClose CONSTANT FINAL)
+    Q_PROPERTY(QColor infoSurface READ infoSurface CONSTANT FINAL)
+    Q_PROPERTY(QColor infoSurfaceLight READ infoSurfaceLight CONSTANT FINAL)
+    // Overlays, shadows and fades.
+    Q_PROPERTY(QColor pressOverlay READ pressOverlay CONSTANT FINAL)
+    Q_PROPERTY(QColor shadowFaint READ shadowFaint CONSTANT FINAL)
+    Q_PROPERTY(QColor shadowSoft READ shadowSoft CONSTANT FINAL)
+    Q_PROPERTY(QColor scrimLight READ scrimLight CONSTANT FINAL)
+    Q_PROPERTY(QColor scrim READ scrim CONSTANT FINAL)
+    Q_PROPERTY(QColor scrimStrong READ scrimStrong CONSTANT FINAL)
+    Q_PROPERTY(QColor scrimDeep READ scrimDeep CONSTANT FINAL)
+    Q_PROPERTY(QColor clear READ clear CONSTANT FINAL)
+    Q_PROPERTY(QColor clearWhite READ clearWhite CONSTANT FINAL)
+    Q_PROPERTY(QColor shimmerClear READ shimmerClear CONSTANT FINAL)
+    Q_PROPERTY(QColor textVeil READ textVeil CONSTANT FINAL)
+    Q_PROPERTY(QColor textVeilHalf READ textVeilHalf CONSTANT FINAL)
+    // Older names, kept for the screens that read them.
+    Q_PROPERTY(QColor secondary READ secondary CONSTANT FINAL)
+    Q_PROPERTY(QColor hint READ hint CONSTANT FINAL)
     Q_PROPERTY(QColor onError READ onError CONSTANT FINAL)
     Q_PROPERTY(QColor onSurface READ onSurface CONSTANT FINAL)
-    Q_PROPERTY(QColor text READ text CONSTANT FINAL)
-    Q_PROPERTY(QColor icon READ icon CONSTANT FINAL)
     Q_PROPERTY(QColor disabledText READ disabledText CONSTANT FINAL)
-    Q_PROPERTY(QColor warning READ warning CONSTANT FINAL)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT FINAL)
     // Text roles: sizes (design units) and weights.
     Q_PROPERTY(int displayLarge READ displayLarge CONSTANT FINAL)
@@ -70,19 +188,124 @@ public:
     static Theme* create(QQmlEngine* engine, QJSEngine*);
     // Not default-constructible: QML must take the one instance through create().
     explicit Theme(QObject* parent) : QObject(parent) {}
-    static QColor primary() { return QColor(0xFB, 0x73, 0x31); }
+    static QColor textStrong();
+    static QColor text();
+    static QColor textSoft();
+    static QColor tileLabel();
+    static QColor noteText();
+    static QColor icon();
+    static QColor detailText();
+    static QColor captionText();
+    static QColor summaryNote();
+    static QColor countLabel();
+    static QColor chipText();
+    static QColor textSecondary();
+    static QColor statusNeutral();
+    static QColor controlBorder();
+    static QColor placeholder();
+    static QColor unselected();
+    static QColor disabledIcon();
+    static QColor emptyIcon();
+    static QColor inactiveIcon();
+    static QColor placeholderIcon();
+    static QColor outlineStrong();
+    static QColor emptyChart();
+    static QColor border();
+    static QColor fieldBorder();
+    static QColor rowBorder();
+    static QColor chipBorder();
+    static QColor controlLine();
+    static QColor divider();
+    static QColor rowDivider();
+    static QColor paymentPage();
+    static QColor shimmerBase();
+    static QColor background();
+    static QColor surfaceMuted();
+    static QColor surfaceCool();
+    static QColor surfaceSubtle();
+    static QColor card();
+    static QColor warmWhite();
+    static QColor primary();
+    static QColor primaryLight();
+    static QColor onboardingGlow();
+    static QColor primaryMuted();
+    static QColor primaryOutline();
+    static QColor primaryOutlineSoft();
+    static QColor primaryPale();
+    static QColor primarySoft();
+    static QColor primaryTint();
+    static QColor primarySurface();
+    static QColor primarySurfaceWarm();
+    static QColor primarySurfaceLight();
+    static QColor primarySurfaceFaint();
+    static QColor primaryWash();
+    static QColor primaryWashStrong();
+    static QColor primaryVeil();
+    static QColor brandDeep();
+    static QColor editAccent();
+    static QColor alertAccent();
+    static QColor editedSurface();
+    static QColor bannerText();
+    static QColor shortage();
+    static QColor stockWarm();
+    static QColor warning();
+    static QColor caution();
+    static QColor cautionDeep();
+    static QColor cautionSurface();
+    static QColor error();
+    static QColor danger();
+    static QColor negative();
+    static QColor requiredMark();
+    static QColor dangerBright();
+    static QColor overdueBorder();
+    static QColor negativeWash();
+    static QColor negativeWashStrong();
+    static QColor dangerSurface();
+    static QColor negativeSurface();
+    static QColor negativeOutline();
+    static QColor success();
+    static QColor successWash();
+    static QColor successSurface();
+    static QColor positive();
+    static QColor positiveWash();
+    static QColor savings();
+    static QColor shiftOpen();
+    static QColor paidTone();
+    static QColor balanced();
+    static QColor successDeep();
+    static QColor successBright();
+    static QColor toastSuccess();
+    static QColor info();
+    static QColor infoTint();
+    static QColor stockBlue();
+    static QColor scanAccent();
+    static QColor scanAccentDeep();
+    static QColor scanOutline();
+    static QColor scanSurface();
+    static QColor scanSurfaceLight();
+    static QColor editAction();
+    static QColor highlightValue();
+    static QColor menuOutline();
+    static QColor batchClose();
+    static QColor infoSurface();
+    static QColor infoSurfaceLight();
+    static QColor pressOverlay();
+    static QColor shadowFaint();
+    static QColor shadowSoft();
+    static QColor scrimLight();
+    static QColor scrim();
+    static QColor scrimStrong();
+    static QColor scrimDeep();
+    static QColor clear();
+    static QColor clearWhite();
+    static QColor shimmerClear();
+    static QColor textVeil();
+    static QColor textVeilHalf();
     static QColor secondary() { return QColor(0xFE, 0xC3, 0x62); }
-    static QColor background() { return QColor(0xF1, 0xF2, 0xF3); }
-    static QColor card() { return Qt::white; }
     static QColor hint() { return QColor(0, 0, 0, 66); }
-    static QColor unselected() { return QColor(0xA7, 0xAD, 0xB2); }
-    static QColor error() { return QColor(0xF3, 0x33, 0x35); }
     static QColor onError() { return QColor(0xFF, 0xFB, 0xFA); }
     static QColor onSurface() { return QColor(0x22, 0x31, 0x3F); }
-    static QColor text() { return QColor(0x22, 0x31, 0x3F); }
-    static QColor icon() { return QColor(0x4E, 0x5A, 0x65); }
     static QColor disabledText() { return QColor(0x7A, 0x83, 0x8C); }
-    static QColor warning() { return QColor(0xEE, 0x62, 0x27); }  // the offline banner
     static QString fontFamily();
     static int displayLarge() { return 32; }
     static int displayMedium() { return 24; }

@@ -36,7 +36,7 @@ Item {
         }
         contentItem: Rectangle {
             objectName: "loadingOverlay"
-            color: "#4D000000"
+            color: Theme.scrimLight
             focus: true
             Keys.onPressed: (event) => event.accepted = true
             Keys.onReleased: (event) => event.accepted = true

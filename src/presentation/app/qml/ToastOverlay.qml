@@ -90,7 +90,7 @@ Item {
                     y: overlay.placeOf(toast.modelData.id, toast.height)
                     radius: 12
                     color: "white"
-                    border.color: toast.modelData.kind === "error" ? Theme.error : (toast.modelData.kind === "success" ? "#FF2FA84F" : Theme.primary)
+                    border.color: toast.modelData.kind === "error" ? Theme.error : (toast.modelData.kind === "success" ? Theme.toastSuccess : Theme.primary)
                     border.width: 1
                     Rectangle {
                         width: 6

@@ -61,7 +61,7 @@ BaseBottomSheet {
                             objectName: "closeBatchReload"
                             icon: "refresh"
                             text: S.reload
-                            faceColor: "#FDEFE9"
+                            faceColor: Theme.primarySurface
                             contentColor: Theme.primary
                             onPressed: batchSheet.reload()
                         }
@@ -100,7 +100,7 @@ BaseBottomSheet {
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             icon: "call_split"
                             text: S.equally
-                            faceColor: "#FDEFE9"
+                            faceColor: Theme.primarySurface
                             contentColor: Theme.primary
                             visible: opacity > 0
                             opacity: batchSheet.tipDistribution ? 1 : 0
@@ -170,7 +170,7 @@ BaseBottomSheet {
             text: info.label
             elide: Text.ElideRight
             font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
-            color: "#5B6670"
+            color: Theme.captionText
         }
         Item {
             id: value

@@ -32,7 +32,7 @@ Item {
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         width: (parent.width - 12) * 2 / (root.small ? 4 : 7)
         spacing: 8
-        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "person"; size: 24; color: "#7A838C" }
+        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "person"; size: 24; color: Theme.textSecondary }
         Text {
             objectName: "employeeName"
             anchors.verticalCenter: parent.verticalCenter
@@ -48,7 +48,7 @@ Item {
         radius: 12
         color: "white"
         border.width: 1
-        border.color: field.activeFocus ? Theme.primary : "#E9EAEC"
+        border.color: field.activeFocus ? Theme.primary : Theme.divider
         TextInput {
             id: field
             objectName: "tipField"
@@ -85,7 +85,7 @@ Item {
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             text: root.sheetModel.suffix
             font.family: Theme.fontFamily; font.pixelSize: root.small ? 16 : 20
-            color: "#7A838C"
+            color: Theme.textSecondary
         }
     }
 }

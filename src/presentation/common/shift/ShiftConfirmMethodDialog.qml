@@ -31,7 +31,7 @@ BasePopup {
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
-                color: "#5B6670"
+                color: Theme.captionText
             }
             Column {
                 objectName: "batchMethodList"
@@ -48,7 +48,7 @@ BasePopup {
                         width: body.width
                         height: 52
                         radius: 12
-                        color: methodRow.modelData.selected ? "#FDEFE9" : "#F4F5F5"
+                        color: methodRow.modelData.selected ? Theme.primarySurface : Theme.surfaceMuted
                         border.width: methodRow.modelData.selected ? 1 : 0
                         border.color: Theme.primary
                         Text {

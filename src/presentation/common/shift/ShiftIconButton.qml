@@ -18,7 +18,7 @@ Rectangle {
     implicitHeight: AppConstants.kIconButtonSize
     implicitWidth: text.length > 0 ? 22 + 8 + label.implicitWidth + 32 : implicitHeight
     radius: 12
-    color: disabled ? "#E9EAEC" : faceColor
+    color: disabled ? Theme.divider : faceColor
     Rectangle { anchors.fill: parent; radius: parent.radius; color: "black"; opacity: area.pressed ? 0.08 : 0 }
     Row {
         id: content

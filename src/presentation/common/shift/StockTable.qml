@@ -25,7 +25,7 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 24
     Behavior on implicitHeight { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
     radius: 16
     clip: true
 
@@ -51,7 +51,7 @@ Rectangle {
                     text: heading.modelData
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
-                    color: "#7A838C"
+                    color: Theme.textSecondary
                 }
             }
         }
@@ -88,7 +88,7 @@ Rectangle {
                 spacing: 8
                 Rectangle {
                     width: root.columnWidth(0); height: root.rowHeight; radius: 8
-                    color: "#E9EAEC"
+                    color: Theme.divider
                     Text {
                         anchors { fill: parent; leftMargin: 10; rightMargin: 6 }
                         verticalAlignment: Text.AlignVCenter

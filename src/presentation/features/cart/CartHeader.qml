@@ -18,7 +18,7 @@ Item {
         objectName: "cartTypes"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: action.left; rightMargin: 8 }
         radius: 10
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
         Row {
             anchors.fill: parent
             anchors.margins: 4
@@ -33,7 +33,7 @@ Item {
                     height: kinds.height - 8
                     radius: 8
                     opacity: kind.modelData.disabled ? 0.5 : 1
-                    color: kind.modelData.selected ? "#22313F" : "transparent"
+                    color: kind.modelData.selected ? Theme.text : "transparent"
                     // A long name takes a second line, then a smaller font, rather than an ellipsis.
                     Text {
                         objectName: "cartTypeTitle"
@@ -63,9 +63,9 @@ Item {
         width: root.compact ? Math.max(120, root.width * 0.42) : 150
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         radius: 10
-        color: action.locked ? "#E4E6E8" : (root.compact ? "#F4F5F5" : "white")
+        color: action.locked ? Theme.chipBorder : (root.compact ? Theme.surfaceMuted : "white")
         border.width: root.compact ? 0 : 1
-        border.color: "#E9EAEC"
+        border.color: Theme.divider
         Row {
             anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
             spacing: 6
@@ -73,7 +73,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.vm.isToGo ? "confirmation_number" : "table_restaurant"
                 size: 20
-                color: action.locked ? "#A7ADB2" : Theme.text
+                color: action.locked ? Theme.unselected : Theme.text
             }
             Text {
                 objectName: "cartActionText"
@@ -81,10 +81,10 @@ Item {
                 width: parent.width - 20 - 20 - 12
                 text: root.vm.isToGo ? root.vm.ticketText : root.vm.tableText
                 elide: Text.ElideRight
-                color: action.locked ? "#A7ADB2" : Theme.text
+                color: action.locked ? Theme.unselected : Theme.text
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium
             }
-            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "expand_more"; size: 20; color: "#A7ADB2" }
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "expand_more"; size: 20; color: Theme.unselected }
         }
         MouseArea {
             anchors.fill: parent

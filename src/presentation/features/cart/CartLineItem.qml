@@ -25,7 +25,7 @@ Rectangle {
     radius: 12
     color: "white"
     border.width: root.compact ? 0 : 1
-    border.color: "#E9EAEC"
+    border.color: Theme.divider
     implicitHeight: Math.max(root.compact ? 56 : 100, Math.max(body.implicitHeight, price.implicitHeight) + 24
                              + (root.billable ? timeEditor.height + 12 : 0))
 
@@ -37,7 +37,7 @@ Rectangle {
         visible: root.compact
         width: 40; height: 40; radius: 8
         anchors { left: parent.left; leftMargin: 12; top: parent.top; topMargin: 12 }
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
         Text {
             anchors.centerIn: parent
             text: root.line.quantityText || ""
@@ -107,7 +107,7 @@ Rectangle {
                 objectName: "lineRemove"
                 visible: !root.compact
                 width: 44; height: 44
-                MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: "#A7ADB2" }
+                MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: Theme.unselected }
                 MouseArea { anchors.fill: parent; onClicked: root.remove() }
             }
         }

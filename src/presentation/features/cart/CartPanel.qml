@@ -23,7 +23,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
         height: 52
         radius: 10
-        color: "#F8F9F9"
+        color: Theme.surfaceSubtle
         ListView {
             id: tabList
             anchors { left: parent.left; right: addTab.left; top: parent.top; bottom: parent.bottom; leftMargin: 4 }
@@ -43,12 +43,12 @@ Rectangle {
                     MaterialIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "person"; size: 20
-                        color: tab.modelData.active ? Theme.primary : "#A7ADB2"
+                        color: tab.modelData.active ? Theme.primary : Theme.unselected
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: tab.modelData.label
-                        color: tab.modelData.active ? Theme.text : "#A7ADB2"
+                        color: tab.modelData.active ? Theme.text : Theme.unselected
                         font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
                         font.weight: tab.modelData.active ? Font.DemiBold : Font.Normal
                     }
@@ -61,10 +61,10 @@ Rectangle {
                     visible: tab.modelData.removable
                     width: 44; height: 44
                     anchors { right: separator.left; verticalCenter: parent.verticalCenter }
-                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: "#A7ADB2" }
+                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: Theme.unselected }
                     MouseArea { anchors.fill: parent; onClicked: vm.removeCart(tab.modelData.id) }
                 }
-                Rectangle { id: separator; width: 1; height: 24; color: "#E9EAEC"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+                Rectangle { id: separator; width: 1; height: 24; color: Theme.divider; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
             }
         }
         Rectangle {
@@ -72,7 +72,7 @@ Rectangle {
             objectName: "cartTabAdd"
             width: 44; height: 44; radius: 8
             anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
-            color: addArea.pressed ? "#E4E6E8" : "white"
+            color: addArea.pressed ? Theme.chipBorder : "white"
             MaterialIcon { anchors.centerIn: parent; name: "add"; size: 22 }
             MouseArea { id: addArea; anchors.fill: parent; onClicked: vm.addCart() }
         }
@@ -90,7 +90,7 @@ Rectangle {
             width: parent.width
             height: 52
             radius: 10
-            color: "#F8F9F9"
+            color: Theme.surfaceSubtle
             Row {
                 anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
                 spacing: 8

@@ -26,7 +26,7 @@ Item {
     }
     CartSheets { id: sheets; vm: vm }
 
-    Rectangle { anchors.fill: parent; color: "#F4F5F5" }
+    Rectangle { anchors.fill: parent; color: Theme.surfaceMuted }
 
     Rectangle {
         id: appBar
@@ -102,7 +102,7 @@ Item {
                                 width: slide.width
                                 compact: true
                                 line: slide.modelData
-                                color: "#F8F9F9"
+                                color: Theme.surfaceSubtle
                                 canEditTime: vm.canEditTime
                                 onOpened: vm.editLine(slide.modelData.uuid)
                                 onTimePicked: (isEnd, day, hour, minute) => vm.setLineTime(slide.modelData.uuid, isEnd, day, hour, minute)
@@ -114,7 +114,7 @@ Item {
                         width: parent.width
                         topPadding: 12
                         bottomPadding: 12
-                        MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "shopping_cart"; size: 56; color: "#D3D6D9" }
+                        MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "shopping_cart"; size: 56; color: Theme.border }
                     }
                     ShowMoreWidget {
                         objectName: "cartShowMore"
@@ -123,7 +123,7 @@ Item {
                         isExpanded: vm.showAll
                         onTapped: vm.toggleShowAll()
                     }
-                    Rectangle { width: parent.width; height: 1; color: "#E9EAEC" }
+                    Rectangle { width: parent.width; height: 1; color: Theme.divider }
                     component TotalRow: Item {
                         id: totalRow
                         property string label
@@ -139,7 +139,7 @@ Item {
                     }
                     TotalRow { width: linesColumn.width; objectName: "rowSubTotal"; label: S.subTotal; value: vm.subTotalText }
                     TotalRow { width: linesColumn.width; objectName: "rowExtraFee"; label: S.extraFee; value: vm.extraFeeText }
-                    TotalRow { width: linesColumn.width; objectName: "rowDiscount"; label: S.discount; value: vm.discountText; valueColor: "#30A46C" }
+                    TotalRow { width: linesColumn.width; objectName: "rowDiscount"; label: S.discount; value: vm.discountText; valueColor: Theme.savings }
                     TotalRow { width: linesColumn.width; objectName: "rowTax"; label: S.taxAmount; value: vm.taxText }
                     TotalRow { width: linesColumn.width; objectName: "rowTotal"; label: S.totalAmount; value: vm.totalText; strong: true }
                 }

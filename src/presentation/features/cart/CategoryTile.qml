@@ -16,7 +16,7 @@ Rectangle {
     implicitHeight: 64
     implicitWidth: root.implicitHeight * 2
     radius: 12
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
     border.width: root.selected ? 2 : 0
     border.color: Theme.primary
     opacity: 0

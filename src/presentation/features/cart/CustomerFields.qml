@@ -35,11 +35,11 @@ Column {
         default property alias input: holder.data
         height: field.compactLook ? 44 : 48
         radius: 8
-        color: field.compactLook ? "white" : "#F4F5F5"
+        color: field.compactLook ? "white" : Theme.surfaceMuted
         border.width: field.compactLook ? 1 : 0
-        border.color: "#E9EAEC"
+        border.color: Theme.divider
         MaterialIcon { id: fieldIcon; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-name: field.icon; size: 20; color: "#A7ADB2" }
+name: field.icon; size: 20; color: Theme.unselected }
         Item { id: holder; anchors { left: fieldIcon.right; leftMargin: 8; right: parent.right; rightMargin: 12; top: parent.top; bottom: parent.bottom } }
     }
 

@@ -39,7 +39,7 @@ BaseBottomSheet {
                         width: parent.width
                         height: sheet.small ? 76 : 100
                         radius: 12
-                        color: "#F4F5F5"
+                        color: Theme.surfaceMuted
                         Rectangle {
                             id: avatar
                             width: sheet.small ? 56 : 76; height: width; radius: 12
@@ -67,9 +67,9 @@ BaseBottomSheet {
                             width: box.width
                             height: 48
                             radius: 8
-                            color: box.enabled ? "white" : "#F4F5F5"
+                            color: box.enabled ? "white" : Theme.surfaceMuted
                             border.width: 1
-                            border.color: box.error.length > 0 ? Theme.error : "#D3D6D9"
+                            border.color: box.error.length > 0 ? Theme.error : Theme.border
                         }
                         Text { visible: box.error.length > 0; width: box.width; text: box.error; wrapMode: Text.Wrap; color: Theme.error; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
                     }
@@ -162,7 +162,7 @@ BaseBottomSheet {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.bodyLarge
                             onTextChanged: if (text !== form.note) form.setField("note", text)
-                            background: Rectangle { radius: 8; border.width: 1; border.color: "#D3D6D9"; color: form.enableForm ? "white" : "#F4F5F5" }
+                            background: Rectangle { radius: 8; border.width: 1; border.color: Theme.border; color: form.enableForm ? "white" : Theme.surfaceMuted }
                         }
                     }
                 }

@@ -52,7 +52,7 @@ BaseBottomSheet {
                 objectName: "customerEmpty"
                 visible: sheet.list.showsEmpty
                 anchors.centerIn: parent
-                MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "people"; size: 64; color: "#D3D6D9" }
+                MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "people"; size: 64; color: Theme.border }
             }
             ListView {
                 id: groups
@@ -86,9 +86,9 @@ BaseBottomSheet {
                                 width: sheet.small ? group.width : (group.width - 16) / 2
                                 height: sheet.small ? 64 : 80
                                 radius: 12
-                                color: row.modelData.selected ? "#FFF4EC" : "#F8F9F9"
+                                color: row.modelData.selected ? Theme.primarySurface : Theme.surfaceSubtle
                                 border.width: 1
-                                border.color: row.modelData.selected ? Theme.primary : "#E9EAEC"
+                                border.color: row.modelData.selected ? Theme.primary : Theme.divider
                                 Rectangle {
                                     id: avatar
                                     width: sheet.small ? 40 : 56; height: width; radius: 8
@@ -108,7 +108,7 @@ BaseBottomSheet {
                                     objectName: "customerEdit"
                                     width: 44; height: 44
                                     anchors { right: parent.right; top: parent.top }
-                                    MaterialIcon { anchors.centerIn: parent; name: "edit"; size: 18; color: row.modelData.selected ? Theme.primary : "#A7ADB2" }
+                                    MaterialIcon { anchors.centerIn: parent; name: "edit"; size: 18; color: row.modelData.selected ? Theme.primary : Theme.unselected }
                                     MouseArea { anchors.fill: parent; onClicked: sheet.editCustomer(row.modelData.id) }
                                 }
                             }

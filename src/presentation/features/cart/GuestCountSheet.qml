@@ -30,7 +30,7 @@ BaseBottomSheet {
                         width: (sheet.width - 48 - 4 * 8) / 5
                         height: 44
                         radius: 8
-                        color: "#F4F5F5"
+                        color: Theme.surfaceMuted
                         Text { anchors.centerIn: parent; text: chip.modelData; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
                         MouseArea { anchors.fill: parent; onClicked: guests.suggest(chip.modelData) }
                     }
@@ -50,8 +50,8 @@ BaseBottomSheet {
                         height: AppHandler.isSmallDevice ? 48 : 60
                         radius: 8
                         border.width: 1
-                        border.color: "#E9EAEC"
-                        color: keyArea.pressed ? "#F4F5F5" : "white"
+                        border.color: Theme.divider
+                        color: keyArea.pressed ? Theme.surfaceMuted : "white"
                         Text { anchors.centerIn: parent; visible: key.modelData !== "remove"; text: key.modelData; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 22; font.weight: Font.Bold }
                         MaterialIcon { anchors.centerIn: parent; visible: key.modelData === "remove"; name: "arrow_back"; size: 22 }
                         MouseArea { id: keyArea; anchors.fill: parent; onClicked: guests.press(key.modelData) }

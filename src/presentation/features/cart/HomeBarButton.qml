@@ -23,20 +23,20 @@ Item {
         height: root.hasLabel ? 32 : 40
         radius: root.hasLabel ? 16 : 8
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: root.hasLabel ? 2 : 4 }
-        color: root.filled ? Theme.primary : (root.hasLabel ? "#F4F5F5" : "transparent")
+        color: root.filled ? Theme.primary : (root.hasLabel ? Theme.surfaceMuted : "transparent")
         MaterialIcon {
             objectName: "homeBarIcon"
             anchors.centerIn: parent
             name: root.icon
             size: 24
-            color: root.highlighted ? "#F2542D" : (root.filled ? "white" : Theme.text)
+            color: root.highlighted ? Theme.alertAccent : (root.filled ? "white" : Theme.text)
         }
         Rectangle {
             objectName: "homeBarBadge"
             visible: !root.filled && root.badgeCount > 0
             width: Math.max(18, badgeText.implicitWidth + 8); height: 18; radius: 9
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -6 }
-            color: "#E5484D"
+            color: Theme.danger
             Text { id: badgeText; anchors.centerIn: parent; text: root.badgeCount; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 11 }
         }
     }

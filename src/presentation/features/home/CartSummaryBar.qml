@@ -16,8 +16,8 @@ Rectangle {
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.top }
         height: 8
-        gradient: Gradient { GradientStop { position: 0; color: "#00000000" }
-            GradientStop { position: 1; color: "#12000000" } }
+        gradient: Gradient { GradientStop { position: 0; color: Theme.clear }
+            GradientStop { position: 1; color: Theme.shadowFaint } }
     }
     Rectangle {
         anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 12; bottomMargin: 12 }

@@ -10,7 +10,7 @@ Rectangle {
     property string name
     property string imageUrl
     property string tileColor
-    property color fallbackColor: "#F4F5F5"
+    property color fallbackColor: Theme.surfaceMuted
     property bool showImage: true
     property bool bordered: false
     property bool unavailable: false
@@ -19,7 +19,7 @@ Rectangle {
     radius: 12
     color: !root.showImage && root.tileColor.length > 0 ? root.tileColor : root.fallbackColor
     border.width: root.bordered ? 1 : 0
-    border.color: "#A7ADB2"
+    border.color: Theme.unselected
     opacity: 0
 
     NetworkImageWidget {

@@ -11,7 +11,7 @@ Rectangle {
     property HomeViewModel screen
     signal viewAll()
     radius: 12
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
 
     function scrollBy(step) {
         const end = Math.max(0, chips.contentWidth - chips.width)
@@ -45,7 +45,7 @@ Rectangle {
             height: chips.height
             width: label.implicitWidth + 32
             radius: 8
-            color: chip.modelData.selected ? "#22313F" : "white"
+            color: chip.modelData.selected ? Theme.text : "white"
             opacity: chip.modelData.unavailable ? 0.5 : 1
             Text {
                 id: label
@@ -63,13 +63,13 @@ Rectangle {
             }
         }
     }
-    Rectangle { id: rule; width: 1; height: 24; color: "#A7ADB2"; anchors { right: viewAllText.left; rightMargin: 12; verticalCenter: parent.verticalCenter } }
+    Rectangle { id: rule; width: 1; height: 24; color: Theme.unselected; anchors { right: viewAllText.left; rightMargin: 12; verticalCenter: parent.verticalCenter } }
     Text {
         id: viewAllText
         objectName: "categoryViewAll"
         anchors { right: right.left; verticalCenter: parent.verticalCenter }
         text: S.viewAll
-        color: "#FB7331"
+        color: Theme.primary
         font.family: Theme.fontFamily
         font.pixelSize: 18
         font.weight: Font.Medium

@@ -47,15 +47,15 @@ BaseBottomSheet {
                                 height: 52
                                 radius: 12
                                 opacity: chip.modelData.unavailable ? 0.5 : 1
-                                color: chip.modelData.selected ? "#FFF2EB" : "#F4F5F5"
+                                color: chip.modelData.selected ? Theme.primarySurface : Theme.surfaceMuted
                                 border.width: 1
-                                border.color: chip.modelData.selected ? "#FB7331" : "#F4F5F5"
+                                border.color: chip.modelData.selected ? Theme.primary : Theme.surfaceMuted
                                 Text {
                                     anchors.centerIn: parent
                                     width: Math.min(implicitWidth, chip.width - 16)
                                     elide: Text.ElideRight
                                     text: chip.modelData.name
-                                    color: chip.modelData.selected ? "#FB7331" : "#22313F"
+                                    color: chip.modelData.selected ? Theme.primary : Theme.text
                                     font.family: Theme.fontFamily; font.pixelSize: 18
                                 }
                                 MouseArea {

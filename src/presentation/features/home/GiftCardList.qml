@@ -43,7 +43,7 @@ Item {
                     height: parent.height * 0.6
                     gradient: Gradient {
                         GradientStop { position: 0; color: "transparent" }
-                        GradientStop { position: 1; color: "#D922313F" }
+                        GradientStop { position: 1; color: Theme.textVeil }
                     }
                 }
                 Column {
@@ -59,7 +59,7 @@ Item {
                         width: parent.width
                         text: card.modelData.price + "  ·  " + card.modelData.worth
                         elide: Text.ElideRight
-                        color: "#FFF2EB"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
+                        color: Theme.primarySurface; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
                     }
                     Text {
                         visible: card.modelData.expiry.length > 0
@@ -86,7 +86,7 @@ Item {
     Column {
         visible: list.screen !== null && !list.screen.giftCardsLoading && list.screen.giftCardTiles.length === 0
         anchors.centerIn: parent
-        MaterialIcon { name: "card_giftcard"; size: 64; color: "#A7ADB2" }
+        MaterialIcon { name: "card_giftcard"; size: 64; color: Theme.unselected }
     }
 
     // The sheet of a gift-card cart line.

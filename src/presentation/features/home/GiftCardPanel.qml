@@ -29,7 +29,7 @@ Rectangle {
             width: lines.width
             height: 96
             radius: 12
-            color: "#F4F5F5"
+            color: Theme.surfaceMuted
             Column {
                 anchors { left: parent.left; right: side.left; margins: 12; verticalCenter: parent.verticalCenter }
                 spacing: 2

@@ -17,7 +17,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
         spacing: 12
         Rectangle {
-            width: 48; height: 48; radius: 12; color: "#F4F5F5"
+            width: 48; height: 48; radius: 12; color: Theme.surfaceMuted
             MaterialIcon { anchors.centerIn: parent; name: "storefront" }
         }
         Text {
@@ -51,7 +51,7 @@ Item {
                 visible: !row.modelData.section
                 anchors.fill: parent
                 radius: 8
-                color: row.modelData.selected ? "#FFF2EB" : "transparent"
+                color: row.modelData.selected ? Theme.primarySurface : "transparent"
                 Row {
                     anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                     spacing: 12
@@ -94,16 +94,16 @@ Item {
             width: parent.width
             text: S.switchAccount
             textColor: Theme.primary
-            backgroundColor: "#FFF2EB"
+            backgroundColor: Theme.primarySurface
             onPressed: { menu.close(); menu.screen.switchAccount() }
         }
         ButtonContainer {
             objectName: "drawerLogout"
             width: parent.width
             text: S.logout
-            textColor: "#E5484D"
-            backgroundColor: "#FDECEC"
-            leading: Component { MaterialIcon { name: "logout"; color: "#E5484D" } }
+            textColor: Theme.danger
+            backgroundColor: Theme.dangerSurface
+            leading: Component { MaterialIcon { name: "logout"; color: Theme.danger } }
             onPressed: menu.logoutTapped()
         }
     }

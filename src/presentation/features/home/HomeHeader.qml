@@ -43,7 +43,7 @@ Item {
             }
             Rectangle {
                 width: parent.width - 54; height: 48; radius: 12
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 Row {
                     anchors.fill: parent
                     Repeater {
@@ -57,7 +57,7 @@ Item {
                             height: 48
                             Rectangle {
                                 visible: entry.index > 0
-                                width: 1; height: 16; color: "#A7ADB2"
+                                width: 1; height: 16; color: Theme.unselected
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             Row {
@@ -67,12 +67,12 @@ Item {
                                 Item {
                                     width: 24; height: 24
                                     anchors.verticalCenter: parent.verticalCenter
-                                    MaterialIcon { name: entry.modelData.icon; color: entry.modelData.highlighted ? "#F05A22" : Theme.text }
+                                    MaterialIcon { name: entry.modelData.icon; color: entry.modelData.highlighted ? Theme.brandDeep : Theme.text }
                                     Rectangle {
                                         visible: entry.modelData.count > 0
                                         x: -8; y: -8
                                         width: Math.max(18, countText.implicitWidth + 8); height: 18; radius: 9
-                                        color: "#F05A22"
+                                        color: Theme.brandDeep
                                         Text { id: countText; anchors.centerIn: parent; text: String(entry.modelData.count); color: "white"; font.pixelSize: 12; font.family: Theme.fontFamily }
                                     }
                                 }
@@ -85,7 +85,7 @@ Item {
                                     fontSizeMode: Text.HorizontalFit
                                     minimumPixelSize: 12
                                     elide: Text.ElideRight
-                                    color: entry.modelData.highlighted ? "#F05A22" : Theme.text
+                                    color: entry.modelData.highlighted ? Theme.brandDeep : Theme.text
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.bodyLarge
                                     font.weight: entry.modelData.highlighted ? Font.Bold : Font.Normal
@@ -132,7 +132,7 @@ Item {
                 width: header.searchFocused || header.compact ? 112 : Math.min(400, column.width * 0.4)
                 Behavior on width { NumberAnimation { duration: 200 } }
                 height: 48; radius: 12
-                color: "#FFF2EB"
+                color: Theme.primarySurface
                 clip: true
                 Row {
                     anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
@@ -173,14 +173,14 @@ Item {
             Rectangle {
                 objectName: "sortButton"
                 width: 48; height: 48; radius: 12
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 MaterialIcon { anchors.centerIn: parent; name: header.screen && header.screen.sortAscending ? "arrow_upward" : "arrow_downward" }
                 MouseArea { anchors.fill: parent; onClicked: header.screen.toggleSort() }
             }
             Rectangle {
                 visible: !header.compact
                 width: toggles.implicitWidth + 8; height: 48; radius: 12
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 Row {
                     id: toggles
                     anchors.centerIn: parent

@@ -82,7 +82,7 @@ Item {
                         tileColor: entry.modelData.color
                         showImage: drill.screen.showImages
                         bordered: drill.level === "menus"
-                        fallbackColor: drill.level === "menus" ? "white" : "#F4F5F5"
+                        fallbackColor: drill.level === "menus" ? "white" : Theme.surfaceMuted
                         unavailable: entry.modelData.unavailable
                         position: entry.index
                         onTapped: {
@@ -96,7 +96,7 @@ Item {
                 objectName: "emptyCatalogue"
                 visible: tiles.entries.length === 0
                 anchors.horizontalCenter: parent.horizontalCenter
-                name: "inbox"; size: 96; color: "#A7ADB2"
+                name: "inbox"; size: 96; color: Theme.unselected
             }
         }
     }
@@ -191,7 +191,7 @@ Item {
             objectName: "emptyProductsV2"
             visible: drill.screen !== null && drill.screen.showsEmpty
             anchors.centerIn: productGrid
-            name: "inbox"; size: 96; color: "#A7ADB2"
+            name: "inbox"; size: 96; color: Theme.unselected
         }
     }
 }

@@ -38,7 +38,7 @@ BaseBottomSheet {
                     radius: 12
                     color: "white"
                     border.width: 1
-                    border.color: "#E9EAEC"
+                    border.color: Theme.divider
                     NetworkImageWidget {
                         id: photo
                         anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }

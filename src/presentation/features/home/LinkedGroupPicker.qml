@@ -17,7 +17,7 @@ Column {
     Row {
         spacing: 4
         Text { text: picker.group.title || ""; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
-        Text { visible: picker.group.required === true; text: "* "; color: "#E5484D"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+        Text { visible: picker.group.required === true; text: "* "; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
         Text { objectName: "linkedGroupHint"; text: picker.group.hint || ""; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; anchors.baseline: parent.children[0].baseline }
     }
     Grid {
@@ -35,7 +35,7 @@ Column {
                 height: cardColumn.implicitHeight + 24
                 radius: 12
                 opacity: card.modelData.disabled ? 0.5 : 1
-                color: card.modelData.qty >= 1 ? "#FFF2EB" : "#F4F5F5"
+                color: card.modelData.qty >= 1 ? Theme.primarySurface : Theme.surfaceMuted
                 border.width: card.modelData.qty >= 1 ? 1 : 0
                 border.color: Theme.primary
                 Column {

@@ -23,7 +23,7 @@ Column {
         width: Math.min(panel.width, headRow.implicitWidth + 32)
         height: 40
         radius: 20
-        color: "#FFF2EB"
+        color: Theme.primarySurface
         Row {
             id: headRow
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
@@ -36,8 +36,8 @@ Column {
                 text: panel.group.title || ""
                 color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
             }
-            Text { visible: panel.group.panelRequired === true; anchors.verticalCenter: parent.verticalCenter; text: "* "; color: "#E5484D"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
-            Text { anchors.verticalCenter: parent.verticalCenter; text: panel.group.panelHint || ""; color: "#FDA882"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+            Text { visible: panel.group.panelRequired === true; anchors.verticalCenter: parent.verticalCenter; text: "* "; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+            Text { anchors.verticalCenter: parent.verticalCenter; text: panel.group.panelHint || ""; color: Theme.primaryMuted; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
         }
         MouseArea { anchors.fill: parent; onClicked: panel.expanded = !panel.expanded }
     }
@@ -58,9 +58,9 @@ Column {
                 height: panel.small ? 64 : cardColumn.implicitHeight + 24
                 radius: 12
                 opacity: card.modelData.disabled ? 0.5 : 1
-                color: card.modelData.qty >= 1 ? "#FEE3D6" : "#F4F5F5"
+                color: card.modelData.qty >= 1 ? Theme.primarySoft : Theme.surfaceMuted
                 border.width: card.modelData.qty >= 1 ? 1 : 0
-                border.color: "#FDC7AD"
+                border.color: Theme.primaryOutline
                 Column {
                     id: cardColumn
                     anchors { left: parent.left; right: panel.small ? stepper.left : parent.right; top: parent.top; margins: 12 }

@@ -40,7 +40,7 @@ BasePopup {
                 width: parent.width
                 text: S.lunchBreak
                 textColor: Theme.primary
-                backgroundColor: "#FFF2EB"
+                backgroundColor: Theme.primarySurface
                 onPressed: popup.screen.lunchBreak()
             }
         }

@@ -17,12 +17,12 @@ Rectangle {
     radius: 12
     color: "white"
     border.width: 1
-    border.color: root.selected ? Theme.primary : "#D3D6D9"
+    border.color: root.selected ? Theme.primary : Theme.border
     opacity: 0
     Rectangle {
         anchors { fill: parent; margins: 4 }
         radius: 9
-        color: root.selected ? "#FEE3D6" : "#D3D6D9"
+        color: root.selected ? Theme.primarySoft : Theme.border
         Row {
             id: nameRow
             anchors.centerIn: parent

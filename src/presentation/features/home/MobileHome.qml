@@ -57,7 +57,7 @@ Item {
             height: 40
             anchors.verticalCenter: parent.verticalCenter
             radius: 8
-            color: "#F4F5F5"
+            color: Theme.surfaceMuted
             Text {
                 objectName: "categoryBoxTitle"
                 anchors { left: parent.left; leftMargin: 12; right: boxIcon.left; rightMargin: 4; verticalCenter: parent.verticalCenter }

@@ -71,7 +71,7 @@ Item {
         height: 68
         color: "white"
         Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top }
-                height: 1; color: "#E9EAEC" }
+                height: 1; color: Theme.divider }
         Row {
             anchors.fill: parent
             anchors.topMargin: 4

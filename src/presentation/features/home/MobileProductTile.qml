@@ -25,7 +25,7 @@ Rectangle {
     objectName: "productTile_" + tile.productId
     height: 96
     radius: 12
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
     opacity: tile.unavailable ? 0.5 : 1
 
     Item {
@@ -37,7 +37,7 @@ Rectangle {
             visible: tile.badge.length > 0
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 18
-            color: tile.badgeKind === "service" ? "#7DFB7331" : "#7D22313F"
+            color: tile.badgeKind === "service" ? Theme.primaryVeil : Theme.textVeilHalf
             Text { anchors.centerIn: parent; width: Math.min(implicitWidth, parent.width - 4); elide: Text.ElideRight; text: tile.badge; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 11 }
         }
     }

@@ -26,7 +26,7 @@ BaseBottomSheet {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyLarge
                 onTextChanged: if (text.length > 100) text = text.substring(0, 100)
-                background: Rectangle { radius: 8; border.width: 1; border.color: "#D3D6D9" }
+                background: Rectangle { radius: 8; border.width: 1; border.color: Theme.border }
             }
             ButtonContainer {
                 objectName: "noteSave"

@@ -16,9 +16,9 @@ Rectangle {
     height: chip.lightForm ? 44 : 40
     radius: height / 2
     opacity: chip.disabled ? 0.5 : 1
-    color: chip.selected ? Theme.text : (chip.lightForm ? "#F4F5F5" : "white")
+    color: chip.selected ? Theme.text : (chip.lightForm ? Theme.surfaceMuted : "white")
     border.width: chip.lightForm ? 0 : 1
-    border.color: "#E9EAEC"
+    border.color: Theme.divider
     Text {
         id: chipText
         anchors.centerIn: parent

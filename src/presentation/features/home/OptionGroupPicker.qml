@@ -15,7 +15,7 @@ Column {
     Row {
         spacing: 4
         Text { text: picker.group.title || ""; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
-        Text { visible: picker.group.required === true; text: "*"; color: "#E5484D"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+        Text { visible: picker.group.required === true; text: "*"; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
         Text { visible: (picker.group.hint || "").length > 0; text: picker.group.hint || ""; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; anchors.baseline: parent.children[0].baseline }
     }
     Grid {
@@ -33,7 +33,7 @@ Column {
                 height: 48
                 radius: 12
                 opacity: chip.modelData.disabled ? 0.5 : 1
-                color: chip.modelData.selected ? Theme.text : "#F4F5F5"
+                color: chip.modelData.selected ? Theme.text : Theme.surfaceMuted
                 Text {
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, chip.width - 16)

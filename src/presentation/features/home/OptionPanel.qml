@@ -24,7 +24,7 @@ Column {
         width: panel.pill ? Math.min(panel.width, headRow.implicitWidth + 32) : panel.width
         height: 40
         radius: panel.pill ? 20 : 0
-        color: panel.pill ? "#FFF2EB" : "transparent"
+        color: panel.pill ? Theme.primarySurface : "transparent"
         Row {
             id: headRow
             anchors { left: parent.left; leftMargin: panel.pill ? 16 : 0; verticalCenter: parent.verticalCenter }
@@ -47,13 +47,13 @@ Column {
                 visible: (panel.group.hint || "").length > 0
                 anchors.verticalCenter: parent.verticalCenter
                 text: panel.group.hint || ""
-                color: panel.pill ? "#FDA882" : Theme.hint
+                color: panel.pill ? Theme.primaryMuted : Theme.hint
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
             }
             Text {
                 visible: panel.group.required === true
                 anchors.verticalCenter: parent.verticalCenter
-                text: "*"; color: "#E5484D"
+                text: "*"; color: Theme.danger
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
             }
         }

@@ -14,7 +14,7 @@ Rectangle {
     visible: shown
     height: shown ? Math.max(56, message.implicitHeight + 20) : 0
     radius: 12
-    color: "#F05A22"
+    color: Theme.brandDeep
     opacity: 0
     transform: Translate { id: slide; y: 0 }
     onShownChanged: if (shown) entrance.restart()
@@ -46,7 +46,7 @@ Rectangle {
         objectName: "printerBannerSetting"
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
         width: label.implicitWidth + 32; height: 40; radius: 8
-        color: "#C2410C"
+        color: Theme.bannerText
         Text { id: label; anchors.centerIn: parent; text: S.setting; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium }
         TapHandler { onTapped: banner.settingsTapped() }
     }

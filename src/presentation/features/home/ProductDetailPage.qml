@@ -116,7 +116,7 @@ Rectangle {
                 radius: 12
                 color: "white"
                 border.width: 1.5
-                border.color: detail.note.length > 0 ? Theme.primary : "#D3D6D9"
+                border.color: detail.note.length > 0 ? Theme.primary : Theme.border
                 Row {
                     anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                     spacing: 8
@@ -145,8 +145,8 @@ Rectangle {
         height: 44 + 54 + 48
         color: "white"
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.top }
-                height: 6; gradient: Gradient { GradientStop { position: 0; color: "#00000000" }
-            GradientStop { position: 1; color: "#14000000" } } }
+                height: 6; gradient: Gradient { GradientStop { position: 0; color: Theme.clear }
+            GradientStop { position: 1; color: Theme.shadowSoft } } }
         opacity: actions.visible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300 } }
         Item {
@@ -173,7 +173,7 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: quantityRow.bottom; topMargin: 16; leftMargin: 16; rightMargin: 16 }
             height: 54
             radius: 12
-            color: detail.canAdd ? Theme.primary : "#E9EAEC"
+            color: detail.canAdd ? Theme.primary : Theme.divider
             Column {
                 anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                 Text { text: S.total; color: detail.canAdd ? "white" : Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: 10 }

@@ -51,7 +51,7 @@ BaseBottomSheet {
                 objectName: "productSheetEmpty"
                 anchors.centerIn: parent
                 visible: detail.status !== "loading" && !detail.hasProduct
-                name: "inbox"; size: 96; color: "#A7ADB2"
+                name: "inbox"; size: 96; color: Theme.unselected
             }
             Item {
                 visible: detail.status !== "loading" && detail.hasProduct
@@ -114,7 +114,7 @@ BaseBottomSheet {
                                     id: label
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: tab.modelData.title
-                                    color: tab.selected ? Theme.text : "#A7ADB2"
+                                    color: tab.selected ? Theme.text : Theme.unselected
                                     font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold
                                 }
                                 Rectangle { visible: tab.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.text }
@@ -170,7 +170,7 @@ BaseBottomSheet {
                         x: actions.narrow ? 0 : quantityColumn.width + 20
                         anchors.bottom: parent.bottom
                         radius: 16
-                        color: detail.canAdd ? Theme.primary : "#E9EAEC"
+                        color: detail.canAdd ? Theme.primary : Theme.divider
                         Column {
                             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                             Text { text: S.ordered; color: detail.canAdd ? "white" : Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: 10 }
@@ -194,7 +194,7 @@ BaseBottomSheet {
                         radius: 50
                         color: "white"
                         border.width: 1.5
-                        border.color: detail.note.length > 0 ? Theme.primary : "#D3D6D9"
+                        border.color: detail.note.length > 0 ? Theme.primary : Theme.border
                         Row {
                             id: noteRow
                             anchors.centerIn: parent

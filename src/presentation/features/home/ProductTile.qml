@@ -26,7 +26,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 8
         radius: 12
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
         opacity: tile.unavailable ? 0.5 : 1
 
         Column {
@@ -43,7 +43,7 @@ Item {
                 }
                 Rectangle {
                     visible: tile.badge.length > 0
-                    color: tile.badgeKind === "service" ? "#7DFB7331" : "#7D22313F"
+                    color: tile.badgeKind === "service" ? Theme.primaryVeil : Theme.textVeilHalf
                     height: 24
                     width: badgeText.implicitWidth + 24
                     radius: 8

@@ -29,9 +29,9 @@ Item {
         anchors.fill: parent
         anchors.margins: tile.compact ? 4 : 6
         radius: 12
-        color: tile.colourForm && tile.tileColor.length > 0 ? tile.tileColor : "#F4F5F5"
+        color: tile.colourForm && tile.tileColor.length > 0 ? tile.tileColor : Theme.surfaceMuted
         border.width: tile.compact ? 0 : 2
-        border.color: "#FDC7AD"
+        border.color: Theme.primaryOutline
         opacity: tile.unavailable ? 0.5 : 1
 
         // Photo form.
@@ -76,7 +76,7 @@ Item {
             height: tile.compact ? 18 : 24
             width: badgeText.implicitWidth + (tile.compact ? 8 : 24)
             radius: tile.compact ? 0 : 8
-            color: tile.badgeKind === "service" ? "#7DFB7331" : "#7D22313F"
+            color: tile.badgeKind === "service" ? Theme.primaryVeil : Theme.textVeilHalf
             Text { id: badgeText; anchors.centerIn: parent; text: tile.badge; color: "white"; font.family: Theme.fontFamily; font.pixelSize: tile.compact ? 11 : 12 }
         }
         MouseArea {

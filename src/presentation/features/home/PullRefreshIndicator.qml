@@ -36,7 +36,7 @@ Item {
         visible: indicator.state_ === "idle"
         anchors.centerIn: parent
         name: "arrow_downward"
-        color: "#7A838C"
+        color: Theme.textSecondary
         rotation: indicator.armed ? 180 : 0
         Behavior on rotation { NumberAnimation { duration: 150 } }
     }
@@ -54,7 +54,7 @@ Item {
         visible: indicator.state_ === "failed"
         anchors.centerIn: parent
         spacing: 8
-        MaterialIcon { name: "error_outline"; size: 16; color: "#E5484D"; anchors.verticalCenter: parent.verticalCenter }
-        Text { anchors.verticalCenter: parent.verticalCenter; text: S.failed; color: "#E5484D"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+        MaterialIcon { name: "error_outline"; size: 16; color: Theme.danger; anchors.verticalCenter: parent.verticalCenter }
+        Text { anchors.verticalCenter: parent.verticalCenter; text: S.failed; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
     }
 }

@@ -15,7 +15,7 @@ Rectangle {
     radius: 8
     color: "white"
     border.width: 1
-    border.color: "#E9EAEC"
+    border.color: Theme.divider
     ActionButton { id: minusButton; objectName: "stepMinus"; icon: "assets/icons/ic_subtract.svg"; onTapped: stepper.minus() }
     Text {
         objectName: "stepValue"

@@ -31,9 +31,9 @@ BaseBottomSheet {
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
                 onTextEdited: form.name = text
                 onAccepted: priceField.forceActiveFocus()
-                background: Rectangle { radius: 8; border.width: 1; border.color: form.nameError.length > 0 ? "#E5484D" : "#D3D6D9" }
+                background: Rectangle { radius: 8; border.width: 1; border.color: form.nameError.length > 0 ? Theme.danger : Theme.border }
             }
-            Text { visible: form.nameError.length > 0; objectName: "quickSaleNameError"; text: form.nameError; color: "#E5484D"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+            Text { visible: form.nameError.length > 0; objectName: "quickSaleNameError"; text: form.nameError; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
             Text { text: S.itemPrice; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
             Row {
                 spacing: 8
@@ -49,16 +49,16 @@ BaseBottomSheet {
                     onTextEdited: { form.priceText = text; text = form.priceText; cursorPosition = text.length }
                     onActiveFocusChanged: if (activeFocus) cursorPosition = text.length
                     onAccepted: form.confirm()
-                    background: Rectangle { radius: 8; border.width: 1; border.color: form.priceError.length > 0 ? "#E5484D" : "#D3D6D9" }
+                    background: Rectangle { radius: 8; border.width: 1; border.color: form.priceError.length > 0 ? Theme.danger : Theme.border }
                 }
                 Rectangle {
                     width: 40; height: 40; radius: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "#F4F5F5"
+                    color: Theme.surfaceMuted
                     Text { anchors.centerIn: parent; text: form.currencySymbol; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
                 }
             }
-            Text { visible: form.priceError.length > 0; objectName: "quickSalePriceError"; text: form.priceError; color: "#E5484D"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+            Text { visible: form.priceError.length > 0; objectName: "quickSalePriceError"; text: form.priceError; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
             Row {
                 spacing: 16
                 topPadding: 12
@@ -67,7 +67,7 @@ BaseBottomSheet {
                     width: (sheet.width - 48 - 16) / 2
                     text: S.cancel
                     textColor: Theme.text
-                    backgroundColor: "#F4F5F5"
+                    backgroundColor: Theme.surfaceMuted
                     onPressed: sheet.close()
                 }
                 ButtonContainer {

@@ -22,7 +22,7 @@ BaseBottomSheet {
         Item {
             implicitHeight: sheet.smallDevice ? sheet.screenHeight * 0.8 : 500
             KitSpinner { anchors.centerIn: parent; visible: recipes.loading; width: 60; height: 60 }
-            MaterialIcon { objectName: "recipeEmpty"; anchors.centerIn: parent; visible: recipes.isEmpty; name: "inbox"; size: 96; color: "#A7ADB2" }
+            MaterialIcon { objectName: "recipeEmpty"; anchors.centerIn: parent; visible: recipes.isEmpty; name: "inbox"; size: 96; color: Theme.unselected }
             Flickable {
                 objectName: "recipeList"
                 anchors { fill: parent; margins: 24 }

@@ -14,7 +14,7 @@ Column {
     Row {
         spacing: 2
         Text { text: S.size; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
-        Text { text: "*"; color: "#E5484D"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+        Text { text: "*"; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
     }
     Grid {
         id: grid
@@ -30,7 +30,7 @@ Column {
                 width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
                 height: 56
                 radius: 12
-                color: chip.modelData.selected ? Theme.text : "#F4F5F5"
+                color: chip.modelData.selected ? Theme.text : Theme.surfaceMuted
                 Row {
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, chip.width - 16)

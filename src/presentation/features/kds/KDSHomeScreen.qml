@@ -41,14 +41,14 @@ Item {
         property string icon
         property string badge
         property bool selected: false
-        property color ink: "#22313F"
+        property color ink: Theme.text
         property color fill: "white"
         signal tapped()
         height: 64
         width: buttonRow.implicitWidth + 32
         radius: 12
         color: button.fill
-        border.color: button.selected ? "#FB7331" : "#E9EAEC"
+        border.color: button.selected ? Theme.primary : Theme.divider
         border.width: button.selected ? 2 : 1
         Row {
             id: buttonRow
@@ -77,7 +77,7 @@ Item {
             height: 22
             width: Math.max(22, badgeText.implicitWidth + 10)
             radius: 11
-            color: "#F33335"
+            color: Theme.error
             Text {
                 id: badgeText
                 anchors.centerIn: parent
@@ -99,7 +99,7 @@ Item {
         signal tapped()
         height: 80
         radius: 12
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
         opacity: tile.active ? 1 : 0.5
         Row {
             anchors.centerIn: parent
@@ -110,7 +110,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 20
                 font.bold: true
-                color: "#22313F"
+                color: Theme.text
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -151,7 +151,7 @@ Item {
                     objectName: "kdsMenu"
                     visible: vm.showMenu
                     width: AppConstants.kIconButtonSize; height: AppConstants.kIconButtonSize; radius: 12
-                    color: "#FB7331"
+                    color: Theme.primary
                     MaterialIcon { anchors.centerIn: parent; name: "menu"; size: 24; color: "white" }
                     MouseArea { anchors.fill: parent; onClicked: { if (leftDrawer.opened) leftDrawer.close(); else leftDrawer.open() } }
                 }
@@ -163,14 +163,14 @@ Item {
                     Column {
                         id: clockColumn
                         anchors.centerIn: parent
-                        Text { text: S.kdsTimeLabel; font.family: Theme.fontFamily; font.pixelSize: 10; color: "#5B6670" }
+                        Text { text: S.kdsTimeLabel; font.family: Theme.fontFamily; font.pixelSize: 10; color: Theme.captionText }
                         Text {
                             objectName: "kdsClock"
                             text: vm.clock
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.titleSmall
                             font.weight: Font.Medium
-                            color: "#22313F"
+                            color: Theme.text
                         }
                     }
                 }
@@ -225,15 +225,15 @@ Item {
                         objectName: "kdsClearAll"
                         label: vm.clearLabel
                         icon: "check_circle"
-                        ink: "#EE6227"
-                        fill: "#FDEFE9"
+                        ink: Theme.warning
+                        fill: Theme.primarySurface
                         onTapped: vm.clearAll()
                     }
                     Rectangle {
                         objectName: "kdsRefresh"
                         width: 64; height: 64; radius: 12
                         color: "white"
-                        border.color: "#E9EAEC"
+                        border.color: Theme.divider
                         MaterialIcon {
                             id: refreshIcon
                             anchors.centerIn: parent
@@ -282,7 +282,7 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleLarge
                     font.bold: true
-                    color: "#22313F"
+                    color: Theme.text
                 }
                 MaterialIcon {
                     objectName: "kdsSummaryEmpty"
@@ -290,7 +290,7 @@ Item {
                     anchors.centerIn: parent
                     name: "inbox"
                     size: 75
-                    color: "#C5CAD0"
+                    color: Theme.placeholderIcon
                 }
                 ListView {
                     id: summaryList
@@ -305,7 +305,7 @@ Item {
                         spacing: 8
                         Rectangle {
                             width: qtyText.implicitWidth + 14; height: 26; radius: 8
-                            color: "#FFF2EB"
+                            color: Theme.primarySurface
                             Text {
                                 id: qtyText
                                 anchors.centerIn: parent
@@ -313,7 +313,7 @@ Item {
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.bodyMedium
                                 font.bold: true
-                                color: "#FB7331"
+                                color: Theme.primary
                             }
                         }
                         Text {
@@ -323,7 +323,7 @@ Item {
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.bodyLarge
-                            color: "#22313F"
+                            color: Theme.text
                         }
                     }
                 }
@@ -336,7 +336,7 @@ Item {
                     text: vm.hiddenText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyMedium
-                    color: "#5B6670"
+                    color: Theme.captionText
                 }
                 BusyIndicator { anchors.centerIn: parent; running: vm.summaryLoading; visible: vm.summaryLoading }
             }
@@ -353,7 +353,7 @@ Item {
                     anchors.centerIn: parent
                     name: "inbox"
                     size: 120
-                    color: "#C5CAD0"
+                    color: Theme.placeholderIcon
                 }
                 ListView {
                     id: orderRow
@@ -380,7 +380,7 @@ Item {
                     anchors.centerIn: parent
                     name: "inbox"
                     size: 120
-                    color: "#C5CAD0"
+                    color: Theme.placeholderIcon
                 }
                 // Built in every view: a held card whose time comes reloads the lists.
                 ListView {
@@ -410,7 +410,7 @@ Item {
                     anchors.centerIn: parent
                     name: "inbox"
                     size: 120
-                    color: "#C5CAD0"
+                    color: Theme.placeholderIcon
                 }
                 ListView {
                     id: historyRow
@@ -455,7 +455,7 @@ Item {
                 id: drawerClose
                 objectName: "kdsDrawerClose"
                 width: 44; height: 44; radius: 10
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 MaterialIcon { anchors.centerIn: parent; name: "close"; size: 22 }
                 MouseArea { anchors.fill: parent; onClicked: vm.toggleActionDrawer() }
             }
@@ -523,7 +523,7 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleMedium
                     font.bold: true
-                    color: "#22313F"
+                    color: Theme.text
                 }
             }
             Item { width: 1; height: Math.max(0, leftDrawer.height - 440) }
@@ -535,23 +535,23 @@ Item {
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.titleMedium
-                color: "#22313F"
+                color: Theme.text
             }
-            Text { text: S.versionValue(vm.version); font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; color: "#5B6670" }
+            Text { text: S.versionValue(vm.version); font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; color: Theme.captionText }
             ButtonContainer {
                 objectName: "kdsSwitchAccount"
                 width: parent.width
                 text: S.switchAccount
                 textColor: Theme.text
-                backgroundColor: "#F3F6F8"
+                backgroundColor: Theme.surfaceMuted
                 onPressed: { leftDrawer.close(); vm.switchAccount() }
             }
             ButtonContainer {
                 objectName: "kdsLogout"
                 width: parent.width
                 text: S.logout
-                textColor: "#F33335"
-                backgroundColor: "#FDEFE9"
+                textColor: Theme.error
+                backgroundColor: Theme.primarySurface
                 onPressed: { leftDrawer.close(); vm.logout() }
             }
         }
@@ -608,7 +608,7 @@ Item {
         content: Component {
             Rectangle {
                 implicitHeight: heldColumn.implicitHeight + 48
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 Column {
                     id: heldColumn
                     x: 24; y: 24
@@ -627,7 +627,7 @@ Item {
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.titleLarge
                                 font.bold: true
-                                color: "#22313F"
+                                color: Theme.text
                             }
                         }
                         Row {
@@ -640,12 +640,12 @@ Item {
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.titleMedium
                                 font.weight: Font.Medium
-                                color: "#22313F"
+                                color: Theme.text
                             }
                             ButtonContainer {
                                 objectName: "kdsRelease"
                                 text: S.kdsHoldOrderRelease
-                                backgroundColor: "#FB7331"
+                                backgroundColor: Theme.primary
                                 onPressed: vm.release(heldSheet.detail.id ?? "")
                             }
                         }
@@ -657,7 +657,7 @@ Item {
                             text: modelData
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.headlineSmall
-                            color: "#22313F"
+                            color: Theme.text
                         }
                     }
                 }

@@ -35,7 +35,7 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: 28
         font.bold: true
-        color: "#22313F"
+        color: Theme.text
     }
     component GreyRow: Rectangle {
         id: greyRow
@@ -45,13 +45,13 @@ Item {
         width: parent ? parent.width : 0
         height: 64
         radius: 12
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
         Text {
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
             text: greyRow.label
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleMedium
-            color: "#22313F"
+            color: Theme.text
         }
         Row {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
@@ -61,7 +61,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.titleMedium
                 font.bold: true
-                color: "#22313F"
+                color: Theme.text
                 anchors.verticalCenter: parent.verticalCenter
             }
             MaterialIcon { name: "expand_more"; size: 22; anchors.verticalCenter: parent.verticalCenter }
@@ -76,13 +76,13 @@ Item {
         width: parent ? parent.width : 0
         height: 56
         radius: 12
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
         Text {
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
             text: transitionRow.label
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleMedium
-            color: "#22313F"
+            color: Theme.text
         }
         Row {
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
@@ -92,7 +92,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.titleMedium
                 font.bold: true
-                color: "#22313F"
+                color: Theme.text
                 anchors.verticalCenter: parent.verticalCenter
             }
             MaterialIcon { name: "chevron_right"; size: 22; anchors.verticalCenter: parent.verticalCenter }
@@ -120,21 +120,21 @@ Item {
                     width: parent.width
                     height: 56
                     radius: 10
-                    color: vm.pageIndex === entry.index ? "#FFF2EB" : "white"
+                    color: vm.pageIndex === entry.index ? Theme.primarySurface : "white"
                     Row {
                         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
                         spacing: 12
                         MaterialIcon {
                             name: entry.modelData.icon
                             size: 22
-                            color: vm.pageIndex === entry.index ? "#FB7331" : "#22313F"
+                            color: vm.pageIndex === entry.index ? Theme.primary : Theme.text
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Text {
                             text: entry.modelData.title
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.titleMedium
-                            color: vm.pageIndex === entry.index ? "#FB7331" : "#22313F"
+                            color: vm.pageIndex === entry.index ? Theme.primary : Theme.text
                             anchors.verticalCenter: parent.verticalCenter
                         }
                     }
@@ -188,7 +188,7 @@ Item {
                 visible: vm.fontSize !== vm.savedFontSize
                 width: parent.width
                 text: S.saveChange
-                backgroundColor: "#FB7331"
+                backgroundColor: Theme.primary
                 onPressed: vm.saveAppearance()
             }
         }
@@ -230,7 +230,7 @@ Item {
                 visible: vm.side !== vm.savedSide
                 width: parent.width
                 text: S.saveChange
-                backgroundColor: "#FB7331"
+                backgroundColor: Theme.primary
                 onPressed: vm.saveSummary()
             }
         }
@@ -244,7 +244,7 @@ Item {
                 width: parent.width
                 spacing: 12
                 PageTitle { text: S.kdsSettingFilteringLabel }
-                Text { text: S.kdsSettingMenu; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.bold: true; color: "#22313F" }
+                Text { text: S.kdsSettingMenu; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.bold: true; color: Theme.text }
                 Item {
                     width: parent.width
                     height: 48
@@ -253,7 +253,7 @@ Item {
                         text: S.kdsSettingShowAll
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.titleMedium
-                        color: "#22313F"
+                        color: Theme.text
                     }
                     Switch {
                         objectName: "kdsShowAll"
@@ -273,15 +273,15 @@ Item {
                             objectName: "kdsFilterTab_" + tabFace.index
                             width: 180; height: 48
                             radius: 10
-                            color: vm.filterTab === tabFace.index ? "#F4F5F5" : "white"
-                            border.color: vm.filterTab === tabFace.index ? "transparent" : "#E9EAEC"
+                            color: vm.filterTab === tabFace.index ? Theme.surfaceMuted : "white"
+                            border.color: vm.filterTab === tabFace.index ? "transparent" : Theme.divider
                             Text {
                                 anchors.centerIn: parent
                                 text: tabFace.modelData
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.titleMedium
                                 font.bold: vm.filterTab === tabFace.index
-                                color: "#22313F"
+                                color: Theme.text
                             }
                             MouseArea { anchors.fill: parent; onClicked: vm.filterTab = tabFace.index }
                         }
@@ -290,7 +290,7 @@ Item {
             }
             Rectangle {
                 anchors { left: parent.left; right: parent.right; top: filterTop.bottom; bottom: filterSave.top; bottomMargin: 16 }
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 radius: 10
                 ListView {
                     id: filterList
@@ -312,7 +312,7 @@ Item {
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.titleMedium
-                            color: "#22313F"
+                            color: Theme.text
                         }
                         Switch {
                             id: rowSwitch
@@ -332,7 +332,7 @@ Item {
                 objectName: "kdsSaveFilter"
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 text: S.saveChange
-                backgroundColor: "#FB7331"
+                backgroundColor: Theme.primary
                 disabled: !vm.canSaveFilter || vm.busy
                 onPressed: vm.saveFilter()
             }
@@ -344,7 +344,7 @@ Item {
             anchors { fill: parent; margins: 24 }
             spacing: 12
             PageTitle { text: S.kdsSettingTransitionTimesLabel }
-            Text { text: S.toGo; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.bold: true; color: "#22313F" }
+            Text { text: S.toGo; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.bold: true; color: Theme.text }
             TransitionRow {
                 objectName: "kdsToGoYellow"
                 label: S.kdsTurnYellowAfter
@@ -357,7 +357,7 @@ Item {
                 value: vm.transitions.toGoRed ?? ""
                 onTapped: transitionSheet.openPair(true)
             }
-            Text { text: S.dineIn; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.bold: true; color: "#22313F" }
+            Text { text: S.dineIn; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.bold: true; color: Theme.text }
             TransitionRow {
                 objectName: "kdsDineInYellow"
                 label: S.kdsTurnYellowAfter

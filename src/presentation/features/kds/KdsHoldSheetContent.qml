@@ -41,7 +41,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         font.family: Theme.fontFamily
         font.pixelSize: Theme.titleLarge
-        color: "#22313F"
+        color: Theme.text
     }
 
     Column {
@@ -69,12 +69,12 @@ Item {
                     width: (ways.width - 40) / 3
                     height: 132
                     radius: 12
-                    color: "#F4F5F5"
-                    border.color: sheetModel.type === way.index ? "#FB7331" : "transparent"
+                    color: Theme.surfaceMuted
+                    border.color: sheetModel.type === way.index ? Theme.primary : "transparent"
                     Column {
                         anchors { left: parent.left; right: radio.left; top: parent.top; margins: 12 }
                         spacing: 4
-                        MaterialIcon { name: way.modelData.icon; size: 40; color: "#FB7331" }
+                        MaterialIcon { name: way.modelData.icon; size: 40; color: Theme.primary }
                         Text {
                             width: parent.width
                             text: way.modelData.title
@@ -82,7 +82,7 @@ Item {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.titleSmall
                             font.bold: true
-                            color: "#22313F"
+                            color: Theme.text
                         }
                         Text {
                             width: parent.width
@@ -90,7 +90,7 @@ Item {
                             wrapMode: Text.Wrap
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.labelMedium
-                            color: "#5B6670"
+                            color: Theme.captionText
                         }
                     }
                     RadioButton {
@@ -108,14 +108,14 @@ Item {
             width: parent.width
             height: 64
             radius: 12
-            color: "#F4F5F5"
+            color: Theme.surfaceMuted
             Text {
                 anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                 text: sheetModel.title
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
                 font.weight: Font.Medium
-                color: "#22313F"
+                color: Theme.text
             }
             Text {
                 objectName: "kdsHoldSummary"
@@ -124,7 +124,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.displaySmall
                 font.bold: true
-                color: "#22313F"
+                color: Theme.text
             }
         }
 
@@ -132,7 +132,7 @@ Item {
             width: parent.width
             height: 200
             radius: 12
-            color: "#F4F5F5"
+            color: Theme.surfaceMuted
             Tumbler {
                 id: presetWheel
                 objectName: "kdsHoldPresetWheel"
@@ -207,7 +207,7 @@ Item {
             objectName: "kdsHoldConfirm"
             width: parent.width
             text: S.confirm
-            backgroundColor: "#FB7331"
+            backgroundColor: Theme.primary
             disabled: !sheetModel.canConfirm
             onPressed: root.confirmed(sheetModel)
         }

@@ -31,7 +31,7 @@ Item {
         anchors.margins: -3
         radius: 14
         color: "transparent"
-        border.color: "#73FF0000"
+        border.color: Theme.overdueBorder
         border.width: 3
         visible: cardView.prioritised
     }
@@ -92,7 +92,7 @@ Item {
                             anchors.right: parent.right
                             width: 44; height: 44; radius: 8
                             color: "white"
-                            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 22; color: "#22313F" }
+                            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 22; color: Theme.text }
                             MouseArea { anchors.fill: parent; onClicked: cardView.complete() }
                         }
                     }
@@ -108,7 +108,7 @@ Item {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.titleLarge
                             font.bold: true
-                            color: "#22313F"
+                            color: Theme.text
                         }
                         Text {
                             objectName: "kdsCardWaiting_" + card.orderId
@@ -120,7 +120,7 @@ Item {
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.bodyMedium
-                            color: "#5B6670"
+                            color: Theme.captionText
                         }
                     }
                     Item {
@@ -131,14 +131,14 @@ Item {
                             text: cardView.placedAt
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.bodyMedium
-                            color: "#5B6670"
+                            color: Theme.captionText
                         }
                         Rectangle {
                             objectName: "kdsMore_" + card.orderId
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             width: 44; height: 44; radius: 8
                             color: "white"
-                            MaterialIcon { anchors.centerIn: parent; name: "apps"; size: 18; color: "#22313F" }
+                            MaterialIcon { anchors.centerIn: parent; name: "apps"; size: 18; color: Theme.text }
                             MouseArea { anchors.fill: parent; onClicked: cardView.more() }
                         }
                     }
@@ -152,7 +152,7 @@ Item {
                 width: parent.width - 16
                 height: 40
                 radius: 8
-                color: "#F33335"
+                color: Theme.error
                 Row {
                     anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
                     spacing: 6
@@ -186,14 +186,14 @@ Item {
                 x: 10
                 width: parent.width - 20
                 spacing: 6
-                MaterialIcon { name: "edit_note"; size: 16; color: "#22313F" }
+                MaterialIcon { name: "edit_note"; size: 16; color: Theme.text }
                 Text {
                     width: parent.width - 22
                     text: cardView.note
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
                     font.pixelSize: card && card.display ? card.display.itemFontSize : 16
-                    color: "#22313F"
+                    color: Theme.text
                 }
             }
 
@@ -227,7 +227,7 @@ Item {
                         wrapMode: Text.Wrap
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.bodyMedium
-                        color: "#A7ADB2"
+                        color: Theme.unselected
                     }
                     Repeater {
                         model: cardView.otherItems

@@ -16,7 +16,7 @@ Item {
     signal serve(string itemId)
     objectName: "kdsLine_" + (row.line.id ?? "")
     readonly property bool served: row.line.served ?? false
-    readonly property color ink: row.served ? "#7A838C" : "#22313F"
+    readonly property color ink: row.served ? Theme.textSecondary : Theme.text
     implicitHeight: column.implicitHeight
     opacity: row.disabled ? 0.7 : 1
 
@@ -49,7 +49,7 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: row.optionFontSize
                         font.strikeout: row.served
-                        color: "#A7ADB2"
+                        color: Theme.unselected
                     }
                     Text {
                         text: option.modelData.value

@@ -38,7 +38,7 @@ Item {
                 id: closeButton
                 objectName: "kdsRecallClose"
                 width: 44; height: 44; radius: 10
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 MaterialIcon { anchors.centerIn: parent; name: "close"; size: 22 }
                 MouseArea { anchors.fill: parent; onClicked: root.closeRequested() }
             }
@@ -49,15 +49,15 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.titleLarge
                 font.bold: true
-                color: "#22313F"
+                color: Theme.text
             }
             ButtonContainer {
                 id: clearButton
                 objectName: "kdsRecallClearOrders"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 text: S.kdsRecallClearOrders
-                textColor: "#F33335"
-                backgroundColor: "#FDEBEB"
+                textColor: Theme.error
+                backgroundColor: Theme.dangerSurface
                 onPressed: sheetModel.clearHistory()
             }
         }
@@ -66,7 +66,7 @@ Item {
             width: parent.width
             height: panel.implicitHeight + 32
             radius: 12
-            color: "#F4F5F5"
+            color: Theme.surfaceMuted
             Column {
                 id: panel
                 x: 16; y: 16
@@ -85,7 +85,7 @@ Item {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.titleLarge
                             font.bold: true
-                            color: "#22313F"
+                            color: Theme.text
                         }
                     }
                     ButtonContainer {
@@ -93,7 +93,7 @@ Item {
                         anchors.right: parent.right
                         height: 44
                         text: sheetModel.recallLabel
-                        backgroundColor: "#FB7331"
+                        backgroundColor: Theme.primary
                         disabled: !sheetModel.canRecall || sheetModel.busy
                         onPressed: sheetModel.recall()
                     }
@@ -110,7 +110,7 @@ Item {
                         text: S.all
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.titleMedium
-                        color: "#22313F"
+                        color: Theme.text
                     }
                 }
                 Grid {
@@ -129,7 +129,7 @@ Item {
                             height: 100
                             radius: 12
                             color: "white"
-                            border.color: "#FB7331"
+                            border.color: Theme.primary
                             Text {
                                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
                                 text: tile.modelData.label
@@ -137,14 +137,14 @@ Item {
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.titleMedium
                                 font.weight: Font.Medium
-                                color: "#22313F"
+                                color: Theme.text
                             }
                             Row {
                                 anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
                                 width: 180; height: 44
                                 Rectangle {
                                     objectName: "kdsRecallMinus_" + tile.modelData.id
-                                    width: 44; height: 44; radius: 8; color: "#F4F5F5"
+                                    width: 44; height: 44; radius: 8; color: Theme.surfaceMuted
                                     MaterialIcon { anchors.centerIn: parent; name: "remove"; size: 20 }
                                     MouseArea { anchors.fill: parent; onClicked: sheetModel.subtract(tile.index) }
                                 }
@@ -157,11 +157,11 @@ Item {
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.titleMedium
                                     font.bold: true
-                                    color: "#22313F"
+                                    color: Theme.text
                                 }
                                 Rectangle {
                                     objectName: "kdsRecallPlus_" + tile.modelData.id
-                                    width: 44; height: 44; radius: 8; color: "#F4F5F5"
+                                    width: 44; height: 44; radius: 8; color: Theme.surfaceMuted
                                     MaterialIcon { anchors.centerIn: parent; name: "add"; size: 20 }
                                     MouseArea { anchors.fill: parent; onClicked: sheetModel.add(tile.index) }
                                 }

@@ -32,7 +32,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         font.family: Theme.fontFamily
         font.pixelSize: Theme.titleLarge
-        color: "#22313F"
+        color: Theme.text
     }
     // Three wheels over a count of seconds; turning one reports the new total.
     component DurationWheels: Row {
@@ -91,7 +91,7 @@ Item {
             spacing: 64
             Column {
                 spacing: 12
-                Text { text: S.kdsTurnYellowAfter; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.bold: true; color: "#22313F" }
+                Text { text: S.kdsTurnYellowAfter; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.bold: true; color: Theme.text }
                 DurationWheels {
                     prefix: "kdsYellow"
                     seconds: sheetModel.yellow
@@ -100,7 +100,7 @@ Item {
             }
             Column {
                 spacing: 12
-                Text { text: S.kdsTurnRedAfter; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.bold: true; color: "#22313F" }
+                Text { text: S.kdsTurnRedAfter; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.bold: true; color: Theme.text }
                 DurationWheels {
                     prefix: "kdsRed"
                     seconds: sheetModel.red
@@ -112,7 +112,7 @@ Item {
             objectName: "kdsSaveTransition"
             width: parent.width
             text: S.saveChange
-            backgroundColor: "#FB7331"
+            backgroundColor: Theme.primary
             disabled: !sheetModel.canSave
             onPressed: sheetModel.save()
         }

@@ -32,7 +32,7 @@ Rectangle {
                 width: parent.height
                 height: width
                 radius: width / 2
-                color: "#FEF1EA"
+                color: Theme.primarySurface
             }
             MaterialIcon {
                 id: tool

@@ -29,14 +29,14 @@ Column {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodyLarge
         color: Theme.text
-        placeholderTextColor: "#A0A7AE"
+        placeholderTextColor: Theme.placeholder
         leftPadding: 14
         rightPadding: trailingSlot.item ? trailingSlot.item.width + 8 : 14
         background: Rectangle {
             radius: 10
             color: "white"
             border.width: input.activeFocus ? 2 : 1
-            border.color: root.error.length > 0 ? "#F33335" : (input.activeFocus ? Theme.primary : "#D5D9DD")
+            border.color: root.error.length > 0 ? Theme.error : (input.activeFocus ? Theme.primary : Theme.fieldBorder)
         }
         ComponentSlot {
             id: trailingSlot
@@ -54,6 +54,6 @@ Column {
         wrapMode: Text.WordWrap
         font.family: Theme.fontFamily
         font.pixelSize: Theme.labelMedium
-        color: "#F33335"
+        color: Theme.error
     }
 }

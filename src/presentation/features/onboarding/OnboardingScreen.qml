@@ -58,7 +58,7 @@ Item {
                     wrapMode: Text.WordWrap
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyLarge
-                    color: "#7A838C"
+                    color: Theme.textSecondary
                 }
                 LoginField {
                     id: brandField
@@ -94,7 +94,7 @@ Item {
                         focus: false
                         closePolicy: Popup.NoAutoClose
                         visible: phoneField.field.activeFocus && vm.phone.length === 0 && vm.phoneSuggestions.length > 0
-                        background: Rectangle { radius: 10; color: "white"; border.color: "#D5D9DD" }
+                        background: Rectangle { radius: 10; color: "white"; border.color: Theme.fieldBorder }
                         contentItem: ListView {
                             objectName: "phoneSuggestionList"
                             implicitHeight: contentHeight
@@ -113,7 +113,7 @@ Item {
                                 leftPadding: 14
                                 contentItem: Row {
                                     spacing: 12
-                                    MaterialIcon { name: "history"; size: 20; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+                                    MaterialIcon { name: "history"; size: 20; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
                                     Text {
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: suggestion.modelData
@@ -149,7 +149,7 @@ Item {
                                 anchors.centerIn: parent
                                 name: "visibility_off"
                                 size: 20
-                                color: "#7A838C"
+                                color: Theme.textSecondary
                                 opacity: vm.pinHidden ? 1 : 0
                                 Behavior on opacity { NumberAnimation { duration: 300 } }
                             }
@@ -157,7 +157,7 @@ Item {
                                 anchors.centerIn: parent
                                 name: "visibility"
                                 size: 20
-                                color: "#7A838C"
+                                color: Theme.textSecondary
                                 opacity: vm.pinHidden ? 0 : 1
                                 Behavior on opacity { NumberAnimation { duration: 300 } }
                             }
@@ -216,7 +216,7 @@ Item {
                 width: parent.width
                 height: 64
                 radius: 12
-                color: "#EEF0F2"
+                color: Theme.rowDivider
             }
         }
 
@@ -236,7 +236,7 @@ Item {
                 width: shopList.width
                 height: 64
                 radius: 12
-                color: rowArea.pressed ? "#FDE3D5" : "#FEF1EA"
+                color: rowArea.pressed ? Theme.primarySoft : Theme.primarySurface
                 MaterialIcon {
                     name: "storefront"
                     size: 26
@@ -277,7 +277,7 @@ Item {
                 anchors.verticalCenterOffset: -30
                 name: "inbox"
                 size: 96
-                color: "#D5D9DD"
+                color: Theme.fieldBorder
             }
             Button {
                 id: reloadButton

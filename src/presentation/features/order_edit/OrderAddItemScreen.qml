@@ -29,7 +29,7 @@ Item {
     }
     Component { id: categorySheet; CategoryListSheet {} }
 
-    Rectangle { anchors.fill: parent; color: "#F4F5F5" }
+    Rectangle { anchors.fill: parent; color: Theme.surfaceMuted }
     // A tap outside the search field closes the keyboard.
     MouseArea { anchors.fill: parent; onClicked: screen.forceActiveFocus() }
 
@@ -85,7 +85,7 @@ Item {
                 objectName: "addItemCount"
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 width: 44; height: 44; radius: 22
-                color: tile.modelData.inCart > 0 ? Theme.primary : "#FFF1E6"
+                color: tile.modelData.inCart > 0 ? Theme.primary : Theme.primarySurfaceWarm
                 Text { visible: tile.modelData.inCart > 0; anchors.centerIn: parent; text: tile.modelData.inCart; color: "white"
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Bold }
                 MaterialIcon { visible: tile.modelData.inCart === 0; anchors.centerIn: parent; name: "add"; size: 20; color: Theme.primary }
@@ -147,7 +147,7 @@ Item {
         anchors { left: list.left; right: list.right; top: list.top }
         z: 2
         height: 72
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
         // The chosen category ("All" without one): a tap lists the categories, its close mark
         // clears the choice.
         Rectangle {

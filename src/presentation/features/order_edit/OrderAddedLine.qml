@@ -13,9 +13,9 @@ Rectangle {
     signal decrease()
     implicitHeight: Math.max(68, texts.implicitHeight + 24)
     radius: 12
-    color: root.compact ? "#FFF7F1" : "white"
+    color: root.compact ? Theme.primarySurfaceLight : "white"
     border.width: 1
-    border.color: "#FFD9BF"
+    border.color: Theme.primaryPale
     Column {
         id: texts
         x: 12
@@ -36,11 +36,11 @@ Rectangle {
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
         spacing: 4
         visible: !root.line.billable
-        Rectangle { objectName: "addedMinus"; width: 40; height: 40; radius: 10; color: "#F4F5F5"
+        Rectangle { objectName: "addedMinus"; width: 40; height: 40; radius: 10; color: Theme.surfaceMuted
             MaterialIcon { anchors.centerIn: parent; name: "remove"; size: 20; color: Theme.text }
             MouseArea { anchors.fill: parent; onClicked: root.decrease() } }
         Text { width: 32; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignHCenter; text: root.line.quantityText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Bold }
-        Rectangle { objectName: "addedPlus"; width: 40; height: 40; radius: 10; color: "#F4F5F5"
+        Rectangle { objectName: "addedPlus"; width: 40; height: 40; radius: 10; color: Theme.surfaceMuted
             MaterialIcon { anchors.centerIn: parent; name: "add"; size: 20; color: Theme.text }
             MouseArea { anchors.fill: parent; onClicked: root.increase() } }
     }

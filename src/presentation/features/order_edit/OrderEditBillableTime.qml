@@ -13,9 +13,9 @@ Rectangle {
     readonly property bool editable: editor.line.timeEditable === true
     implicitHeight: 44
     radius: 8
-    color: editor.editable ? "transparent" : "#F4F5F5"
+    color: editor.editable ? "transparent" : Theme.surfaceMuted
     border.width: 1
-    border.color: editor.editable ? "#D3D6D9" : "#E9EAEC"
+    border.color: editor.editable ? Theme.border : Theme.divider
 
     // The field being changed, and the date its time goes on.
     property bool editingEnd: false

@@ -17,8 +17,8 @@ Item {
     signal infoTapped()
     implicitHeight: root.compact ? mobile.implicitHeight : desktop.implicitHeight
 
-    readonly property color secondInk: root.vm.completed ? "#F25A2C" : Theme.primary
-    readonly property color secondPaper: root.vm.completed ? "#FDECE7" : "#FFF1E6"
+    readonly property color secondInk: root.vm.completed ? Theme.editAccent : Theme.primary
+    readonly property color secondPaper: root.vm.completed ? Theme.editedSurface : Theme.primarySurfaceWarm
 
     BottomOrderInfo {
         id: desktop

@@ -18,7 +18,7 @@ Item {
         objectName: "editTypes"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: action.left; rightMargin: 8 }
         radius: 10
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
         Row {
             anchors.fill: parent
             anchors.margins: 4
@@ -33,7 +33,7 @@ Item {
                     height: kinds.height - 8
                     radius: 8
                     opacity: kind.modelData.disabled && !root.compact ? 0.5 : 1
-                    color: kind.modelData.selected ? "#22313F" : (kind.modelData.disabled && root.compact ? "#E4E6E8" : "transparent")
+                    color: kind.modelData.selected ? Theme.text : (kind.modelData.disabled && root.compact ? Theme.chipBorder : "transparent")
                     Text {
                         anchors.centerIn: parent
                         width: parent.width - 8
@@ -54,9 +54,9 @@ Item {
         width: root.compact ? Math.max(120, root.width * 0.42) : 140
         anchors { right: cancel.left; rightMargin: cancel.visible ? 8 : 0; top: parent.top; bottom: parent.bottom }
         radius: 10
-        color: root.compact ? "#F4F5F5" : "white"
+        color: root.compact ? Theme.surfaceMuted : "white"
         border.width: root.compact ? 0 : 1
-        border.color: "#E9EAEC"
+        border.color: Theme.divider
         Row {
             anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
             spacing: 6
@@ -70,7 +70,7 @@ Item {
                 color: Theme.text
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium
             }
-            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "expand_more"; size: 20; color: "#A7ADB2" }
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "expand_more"; size: 20; color: Theme.unselected }
         }
         MouseArea { anchors.fill: parent; onClicked: root.vm.isToGo ? root.vm.chooseTicket() : root.vm.chooseTable() }
     }
@@ -81,7 +81,7 @@ Item {
         width: visible ? Math.max(84, cancelText.implicitWidth + 24) : 0
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         radius: 10
-        color: "#F25A2C"
+        color: Theme.editAccent
         Text { id: cancelText; anchors.centerIn: parent; text: S.cancel; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
         MouseArea { anchors.fill: parent; onClicked: root.vm.cancelEdit() }
     }

@@ -19,9 +19,9 @@ Rectangle {
     readonly property bool showsTimes: root.line.billable && (root.compact || !root.removed)
     implicitHeight: body.implicitHeight + 24 + (root.showsTimes ? times.height + 8 : 0)
     radius: 12
-    color: root.removed ? "#F1F2F3" : (root.compact ? "#F8F9F9" : "white")
+    color: root.removed ? Theme.background : (root.compact ? Theme.surfaceSubtle : "white")
     border.width: root.compact ? 0 : 1
-    border.color: "#E9EAEC"
+    border.color: Theme.divider
 
     Row {
         id: body
@@ -31,7 +31,7 @@ Rectangle {
         spacing: 10
         Rectangle {
             width: 40; height: 32; radius: 8
-            color: "#F4F5F5"
+            color: Theme.surfaceMuted
             Text { anchors.centerIn: parent; text: root.line.quantityText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Bold }
         }
         Column {
@@ -98,7 +98,7 @@ Rectangle {
                     objectName: "lineDuplicate"
                     visible: root.line.canDuplicate
                     width: 44; height: 44; radius: 10
-                    color: "#F4F5F5"
+                    color: Theme.surfaceMuted
                     MaterialIcon { anchors.centerIn: parent; name: "content_copy"; size: 20; color: Theme.text }
                     MouseArea { anchors.fill: parent; onClicked: root.duplicateTapped() }
                 }
@@ -106,8 +106,8 @@ Rectangle {
                     objectName: root.removed ? "lineUndo" : "lineVoid"
                     visible: root.removed || !root.compact
                     width: 44; height: 44; radius: 10
-                    color: root.removed ? "#F4F5F5" : "#FDECE7"
-                    MaterialIcon { anchors.centerIn: parent; name: root.removed ? "undo" : "delete"; size: 20; color: root.removed ? Theme.hint : "#F25A2C" }
+                    color: root.removed ? Theme.surfaceMuted : Theme.editedSurface
+                    MaterialIcon { anchors.centerIn: parent; name: root.removed ? "undo" : "delete"; size: 20; color: root.removed ? Theme.hint : Theme.editAccent }
                     MouseArea { anchors.fill: parent; onClicked: root.removed ? root.undoTapped() : root.voidTapped() }
                 }
             }

@@ -75,7 +75,7 @@ Rectangle {
     }
     Rectangle { anchors { left: parent.left; right: parent.right; bottom: bar.top; bottomMargin: 4 }
         height: 1
-        color: "#E9EAEC"
+        color: Theme.divider
     }
     OrderEditBottomBar {
         id: bar

@@ -27,7 +27,7 @@ Item {
     }
     OrderEditSheets { id: sheets; vm: vm }
 
-    Rectangle { anchors.fill: parent; color: "#F4F5F5" }
+    Rectangle { anchors.fill: parent; color: Theme.surfaceMuted }
 
     Rectangle {
         id: appBar
@@ -45,7 +45,7 @@ Item {
                     width: addText.implicitWidth + 24
                     height: 40
                     radius: 10
-                    color: "#FFF1E6"
+                    color: Theme.primarySurfaceWarm
                     Text { id: addText; anchors.centerIn: parent; text: S.addNewItem; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
                     MouseArea { anchors.fill: parent; onClicked: RootNavigator.pushNamed("/addNewOrderItem") }
                 }
@@ -149,7 +149,7 @@ Item {
                     onTapped: vm.toggleShowAll()
                 }
                 Item { visible: !vm.hasToggle; width: 1; height: 8 }
-                Rectangle { width: parent.width; height: 1; color: "#E9EAEC" }
+                Rectangle { width: parent.width; height: 1; color: Theme.divider }
                 component TotalRow: Item {
                     id: totalRow
                     property string label
@@ -163,7 +163,7 @@ text: totalRow.value; color: totalRow.valueColor; font.family: Theme.fontFamily;
                 }
                 TotalRow { width: lines.width; objectName: "editSubTotal"; label: S.subTotal; value: vm.subTotalText }
                 TotalRow { width: lines.width; objectName: "editExtraFeeRow"; label: S.extraFee; value: vm.extraFeeText }
-                TotalRow { width: lines.width; objectName: "editDiscountRow"; label: S.discount; value: vm.discountText; valueColor: "#30A46C" }
+                TotalRow { width: lines.width; objectName: "editDiscountRow"; label: S.discount; value: vm.discountText; valueColor: Theme.savings }
                 TotalRow { width: lines.width; objectName: "editTax"; label: S.taxAmount; value: vm.taxText }
                 TotalRow { width: lines.width; objectName: "editTotal"; label: S.totalAmount; value: vm.totalText; strong: true }
             }

@@ -27,12 +27,12 @@ BaseBottomSheet {
         Text { width: stepper.width; elide: Text.ElideRight; text: stepper.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
         Row {
             spacing: 8
-            Rectangle { objectName: stepper.prefix + "Minus"; width: 48; height: 48; radius: 10; color: "#F4F5F5"
+            Rectangle { objectName: stepper.prefix + "Minus"; width: 48; height: 48; radius: 10; color: Theme.surfaceMuted
                 MaterialIcon { anchors.centerIn: parent; name: "remove"; color: Theme.text }
                 MouseArea { anchors.fill: parent; onClicked: stepper.propose(stepper.value - 1) } }
-            Rectangle { width: stepper.width - 112; height: 48; radius: 10; border.width: 1; border.color: "#E9EAEC"
+            Rectangle { width: stepper.width - 112; height: 48; radius: 10; border.width: 1; border.color: Theme.divider
                 Text { objectName: stepper.prefix + "Value"; anchors.centerIn: parent; text: stepper.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold } }
-            Rectangle { objectName: stepper.prefix + "Plus"; width: 48; height: 48; radius: 10; color: "#F4F5F5"
+            Rectangle { objectName: stepper.prefix + "Plus"; width: 48; height: 48; radius: 10; color: Theme.surfaceMuted
                 MaterialIcon { anchors.centerIn: parent; name: "add"; color: Theme.text }
                 MouseArea { anchors.fill: parent; onClicked: stepper.propose(stepper.value + 1) } }
         }
@@ -100,7 +100,7 @@ text: reasonRow.modelData.title; elide: Text.ElideRight; color: Theme.text; font
                 height: 96
                 radius: 10
                 border.width: 1
-                border.color: "#E9EAEC"
+                border.color: Theme.divider
                 TextEdit {
                     id: otherField
                     objectName: "reasonOther"
@@ -116,7 +116,7 @@ text: reasonRow.modelData.title; elide: Text.ElideRight; color: Theme.text; font
             }
             Row {
                 spacing: 12
-                ButtonContainer { objectName: "removeCancel"; width: (body.inner - 12) / 2; text: S.cancel; textColor: Theme.text; backgroundColor: "#F4F5F5"; throttleTag: "removeCancel"; onPressed: sheet.close() }
+                ButtonContainer { objectName: "removeCancel"; width: (body.inner - 12) / 2; text: S.cancel; textColor: Theme.text; backgroundColor: Theme.surfaceMuted; throttleTag: "removeCancel"; onPressed: sheet.close() }
                 ButtonContainer { objectName: "removeConfirm"; width: (body.inner - 12) / 2; text: S.confirm; loading: vm.sending; throttleTag: "removeConfirm"; onPressed: vm.confirm() }
             }
         }

@@ -27,7 +27,7 @@ Rectangle {
                 anchors { left: parent.left; right: countLine.left; rightMargin: 12 }
                 text: card.product.name
                 wrapMode: Text.Wrap
-                color: "#22313F"; font.pixelSize: 18; font.weight: Font.Bold
+                color: Theme.text; font.pixelSize: 18; font.weight: Font.Bold
             }
             ServingTimeCountLine {
                 id: countLine
@@ -39,13 +39,13 @@ Rectangle {
                 id: pin
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 name: "check_circle"; size: 24
-                color: card.product.anyServed ? "#FB7331" : "#22313F"
+                color: card.product.anyServed ? Theme.primary : Theme.text
             }
         }
         MaterialIcon {
             visible: card.product.rows.length === 0
             anchors.horizontalCenter: parent.horizontalCenter
-            name: "inbox"; size: 96; color: "#C5CACF"
+            name: "inbox"; size: 96; color: Theme.inactiveIcon
         }
         Column {
             width: parent.width
@@ -59,13 +59,13 @@ Rectangle {
                     width: body.width
                     height: Math.max(sideColumn.implicitHeight, rowDetails.implicitHeight, 48) + 24
                     radius: 12
-                    color: row.modelData.served ? "#F4F5F5" : "#FFF2EB"
+                    color: row.modelData.served ? Theme.surfaceMuted : Theme.primarySurface
                     Column {
                         id: sideColumn
                         anchors { left: parent.left; top: parent.top; margins: 12 }
                         width: 86
                         spacing: 4
-                        Text { text: row.modelData.number; color: "#22313F"; font.pixelSize: 15; font.weight: Font.DemiBold }
+                        Text { text: row.modelData.number; color: Theme.text; font.pixelSize: 15; font.weight: Font.DemiBold }
                         Repeater {
                             model: row.modelData.sideLines
                             Text {
@@ -76,7 +76,7 @@ Rectangle {
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 3
                                 elide: Text.ElideRight
-                                color: "#7A838C"; font.pixelSize: 13
+                                color: Theme.textSecondary; font.pixelSize: 13
                             }
                         }
                     }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
 
 // The details of an item row: size, option groups, linked products (each with its own option
 // groups, indented) and the note. `wrapped` lays the first three out in a wrapping row (order
@@ -84,7 +85,7 @@ Column {
             width: details.width - 20 - 24
             text: details.note
             wrapMode: Text.Wrap
-            color: "#22313F"; font.pixelSize: 14
+            color: Theme.text; font.pixelSize: 14
         }
     }
 }

@@ -36,7 +36,7 @@ Rectangle {
                 text: S.orderNumberLabel
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: "#22313F"; font.pixelSize: 16; font.weight: Font.DemiBold
+                color: Theme.text; font.pixelSize: 16; font.weight: Font.DemiBold
             }
             Text {
                 id: numberText
@@ -45,7 +45,7 @@ Rectangle {
                             numberLine.width - numberText.implicitWidth - (numberLine.oneLine ? serviceText.implicitWidth + 8 : 0))
                 width: numberText.implicitWidth
                 text: card.order.number
-                color: "#FB7331"; font.pixelSize: 16; font.weight: Font.DemiBold
+                color: Theme.primary; font.pixelSize: 16; font.weight: Font.DemiBold
             }
             Text {
                 id: serviceText
@@ -55,7 +55,7 @@ Rectangle {
                 width: Math.min(serviceText.implicitWidth, numberLine.width)
                 elide: Text.ElideRight
                 text: card.order.service
-                color: "#FB7331"; font.pixelSize: 16; font.weight: Font.DemiBold
+                color: Theme.primary; font.pixelSize: 16; font.weight: Font.DemiBold
             }
         }
         Text {
@@ -65,7 +65,7 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            color: "#22313F"; font.pixelSize: 14
+            color: Theme.text; font.pixelSize: 14
         }
         ServingTimeCountLine { width: parent.width; time: card.order.time; count: card.order.count }
     }
@@ -84,7 +84,7 @@ Rectangle {
                 width: parent.width
                 spacing: 4
                 MaterialIcon { name: "edit_note"; size: 16; y: 2 }
-                Text { width: parent.width - 20; text: card.order.note; wrapMode: Text.Wrap; color: "#22313F"; font.pixelSize: 14 }
+                Text { width: parent.width - 20; text: card.order.note; wrapMode: Text.Wrap; color: Theme.text; font.pixelSize: 14 }
             }
             Repeater {
                 model: card.order.rows
@@ -95,7 +95,7 @@ Rectangle {
                     width: rowsColumn.width
                     height: lineColumn.implicitHeight + 24
                     radius: 12
-                    color: line.modelData.served ? "#F4F5F5" : "#FFF2EB"
+                    color: line.modelData.served ? Theme.surfaceMuted : Theme.primarySurface
                     Column {
                         id: lineColumn
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
@@ -108,7 +108,7 @@ Rectangle {
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
-                                color: "#22313F"; font.pixelSize: 16; font.weight: Font.DemiBold
+                                color: Theme.text; font.pixelSize: 16; font.weight: Font.DemiBold
                             }
                             ServingCounter {
                                 id: lineCounter

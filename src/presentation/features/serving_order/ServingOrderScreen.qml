@@ -53,7 +53,7 @@ Item {
         id: button
         property string label
         property string icon
-        property color ink: "#22313F"
+        property color ink: Theme.text
         property real turn: 0
         signal tapped()
         height: 54
@@ -92,7 +92,7 @@ Item {
                     objectName: page.isRoot ? "servingMenuButton" : "servingBackButton"
                     width: AppConstants.kIconButtonSize; height: AppConstants.kIconButtonSize
                     radius: 12
-                    color: "#F4F5F5"
+                    color: Theme.surfaceMuted
                     anchors.verticalCenter: parent.verticalCenter
                     MaterialIcon { anchors.centerIn: parent; name: page.isRoot ? "menu" : "arrow_back" }
                     MouseArea {
@@ -123,8 +123,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     label: S.clearAll
                     icon: "check"
-                    ink: "#FB7331"
-                    color: "#FFF2EB"
+                    ink: Theme.primary
+                    color: Theme.primarySurface
                     onTapped: vm.clearAll()
                 }
                 HeaderButton {
@@ -133,7 +133,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     label: S.refresh
                     icon: "refresh"
-                    color: "#F4F5F5"
+                    color: Theme.surfaceMuted
                     RotationAnimation on turn {
                         running: vm.refreshing
                         from: 0; to: 360; duration: 300
@@ -259,7 +259,7 @@ Item {
         id: empty
         property string icon
         anchors.fill: parent
-        MaterialIcon { objectName: "servingEmpty"; anchors.centerIn: parent; name: empty.icon; size: 140; color: "#C5CACF" }
+        MaterialIcon { objectName: "servingEmpty"; anchors.centerIn: parent; name: empty.icon; size: 140; color: Theme.inactiveIcon }
     }
 
     BaseBottomSheet {

@@ -11,8 +11,8 @@ Rectangle {
     property var table: ({})
     objectName: "servingTableCard_" + card.table.tableId
     radius: 24
-    color: card.table.selected ? "#FFF2EB" : "white"
-    border.color: "#FB7331"
+    color: card.table.selected ? Theme.primarySurface : "white"
+    border.color: Theme.primary
     border.width: card.table.selected ? 1 : 0
     clip: true
 
@@ -31,26 +31,26 @@ Rectangle {
             anchors.right: parent.right
             name: "check_circle"
             size: 24
-            color: card.table.anyServed ? "#FB7331" : "#22313F"
+            color: card.table.anyServed ? Theme.primary : Theme.text
         }
     }
     Column {
         anchors { left: parent.left; top: top.bottom; leftMargin: 16; topMargin: 8 }
-        Text { text: S.served; color: "#7A838C"; font.pixelSize: 14 }
+        Text { text: S.served; color: Theme.textSecondary; font.pixelSize: 14 }
         Text {
             objectName: "servingTableServed_" + card.table.tableId
             text: card.table.served
-            color: "#FB7331"; font.pixelSize: 32; font.weight: Font.Bold
+            color: Theme.primary; font.pixelSize: 32; font.weight: Font.Bold
         }
     }
     Rectangle {
         anchors { right: parent.right; bottom: parent.bottom }
         width: 88; height: 44
-        color: "#22313F"
+        color: Theme.text
         radius: 24
         // Only the top-left and bottom-right corners are round: the other two are squared off.
-        Rectangle { anchors.right: parent.right; anchors.top: parent.top; width: 24; height: 24; color: "#22313F" }
-        Rectangle { anchors.left: parent.left; anchors.bottom: parent.bottom; width: 24; height: 24; color: "#22313F" }
+        Rectangle { anchors.right: parent.right; anchors.top: parent.top; width: 24; height: 24; color: Theme.text }
+        Rectangle { anchors.left: parent.left; anchors.bottom: parent.bottom; width: 24; height: 24; color: Theme.text }
         Text {
             anchors.centerIn: parent
             width: 80

@@ -22,7 +22,7 @@ Item {
         visible: !content.present
         anchors.centerIn: parent
         spacing: 12
-        MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "receipt_long"; size: 120; color: "#C5CACF" }
+        MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "receipt_long"; size: 120; color: Theme.inactiveIcon }
     }
 
     Item {
@@ -39,13 +39,13 @@ Item {
                 text: content.present ? content.sheet.name : ""
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: "#22313F"; font.pixelSize: 22; font.weight: Font.Bold
+                color: Theme.text; font.pixelSize: 22; font.weight: Font.Bold
             }
             MaterialIcon {
                 id: pin
                 anchors { right: parent.right; verticalCenter: close.verticalCenter }
                 name: "check_circle"; size: 24
-                color: content.present && content.sheet.anyServed ? "#FB7331" : "#22313F"
+                color: content.present && content.sheet.anyServed ? Theme.primary : Theme.text
             }
             ServingTimeCountLine {
                 id: line
@@ -70,7 +70,7 @@ Item {
                         required property var modelData
                         width: ordersColumn.width
                         spacing: 12
-                        Text { text: block.modelData.number; color: "#22313F"; font.pixelSize: 16; font.weight: Font.DemiBold }
+                        Text { text: block.modelData.number; color: Theme.text; font.pixelSize: 16; font.weight: Font.DemiBold }
                         Repeater {
                             model: block.modelData.rows
                             Rectangle {
@@ -80,14 +80,14 @@ Item {
                                 width: block.width
                                 height: 64
                                 radius: 12
-                                color: row.modelData.served ? "#F4F5F5" : "#FFF2EB"
+                                color: row.modelData.served ? Theme.surfaceMuted : Theme.primarySurface
                                 Text {
                                     anchors { left: parent.left; leftMargin: 12; right: rowCounter.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                                     text: row.modelData.name
                                     elide: Text.ElideRight
                                     maximumLineCount: 2
                                     wrapMode: Text.Wrap
-                                    color: row.modelData.served ? "#22313F" : "#FB7331"
+                                    color: row.modelData.served ? Theme.text : Theme.primary
                                     font.pixelSize: 16; font.weight: Font.DemiBold
                                 }
                                 ServingCounter {

@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
 
 // The elapsed time (only when the line has one) and the item count, grey, on one line each;
 // wraps when the two do not fit side by side.
@@ -12,24 +13,24 @@ Flow {
     Row {
         visible: line.showTime
         spacing: 8
-        MaterialIcon { name: "schedule"; size: 18; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+        MaterialIcon { name: "schedule"; size: 18; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
         Text {
             objectName: "servingTime"
             anchors.verticalCenter: parent.verticalCenter
             text: line.time
             elide: Text.ElideRight
-            color: "#7A838C"; font.pixelSize: 14
+            color: Theme.textSecondary; font.pixelSize: 14
         }
     }
     Row {
         spacing: 8
-        MaterialIcon { name: "restaurant"; size: 18; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+        MaterialIcon { name: "restaurant"; size: 18; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
         Text {
             objectName: "servingCount"
             anchors.verticalCenter: parent.verticalCenter
             text: line.count
             elide: Text.ElideRight
-            color: "#7A838C"; font.pixelSize: 14
+            color: Theme.textSecondary; font.pixelSize: 14
         }
     }
 }

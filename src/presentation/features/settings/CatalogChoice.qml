@@ -49,7 +49,7 @@ Column {
         width: parent.width
         height: Math.max(48, chipFlow.implicitHeight + 16)
         radius: 8
-        border.color: "#D5D8DC"
+        border.color: Theme.border
         color: "white"
         MouseArea { anchors.fill: parent; onClicked: root.openChooser() }
         Text {
@@ -143,7 +143,7 @@ Column {
                         width: ListView.view.width
                         height: root.small ? 44 : 52
                         radius: 8
-                        color: rowItem.modelData.chosen ? "#FFF1E6" : "white"
+                        color: rowItem.modelData.chosen ? Theme.primarySurfaceWarm : "white"
                         Text {
                             anchors { left: parent.left; leftMargin: 12; right: tick.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                             text: rowItem.modelData.name
@@ -162,7 +162,7 @@ Column {
                         anchors.centerIn: parent
                         name: "inbox"
                         size: 96
-                        color: "#C4C9CE"
+                        color: Theme.inactiveIcon
                     }
                 }
                 ButtonContainer {

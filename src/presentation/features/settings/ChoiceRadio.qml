@@ -25,7 +25,7 @@ Item {
         anchors { left: label.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
         width: 24; height: 24; radius: 12
         border.width: 2
-        border.color: root.checked ? Theme.primary : "#9AA1A8"
+        border.color: root.checked ? Theme.primary : Theme.controlBorder
         color: "white"
         Rectangle { anchors.centerIn: parent; width: 12; height: 12; radius: 6; color: Theme.primary; visible: root.checked }
     }

@@ -26,7 +26,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: S.detectingPrinter
-            color: "#7A838C"
+            color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleMedium
             SequentialAnimation on opacity { running: root.vm.detecting; loops: Animation.Infinite; NumberAnimation { from: 0.3; to: 1; duration: 1200; easing.type: Easing.OutQuad } }
@@ -37,12 +37,12 @@ Rectangle {
             visible: !root.vm.detecting && root.vm.foundPrinters.length === 0
             anchors.centerIn: parent
             spacing: 8
-            MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "inbox"; size: 96; color: "#C4C9CE" }
+            MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "inbox"; size: 96; color: Theme.inactiveIcon }
             Text {
                 objectName: "discoveryEmptyText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: S.noData
-                color: "#7A838C"
+                color: Theme.textSecondary
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyLarge
             }
@@ -76,12 +76,12 @@ Rectangle {
                             width: parent.width - 36 - 12 - 36
                             anchors.verticalCenter: parent.verticalCenter
                             Text { width: parent.width; text: item.modelData.title; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
-                            Text { width: parent.width; text: item.modelData.info; elide: Text.ElideRight; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
+                            Text { width: parent.width; text: item.modelData.info; elide: Text.ElideRight; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
                         }
                         Rectangle {
                             width: 24; height: 24; radius: 12
                             anchors.verticalCenter: parent.verticalCenter
-                            border.width: 2; border.color: item.modelData.chosen ? Theme.primary : "#9AA1A8"
+                            border.width: 2; border.color: item.modelData.chosen ? Theme.primary : Theme.controlBorder
                             Rectangle { anchors.centerIn: parent; width: 12; height: 12; radius: 6; color: Theme.primary; visible: item.modelData.chosen }
                         }
                     }
@@ -96,7 +96,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: root.small ? 16 : 24 }
         text: S.advancedPrinterSetup
         textColor: Theme.primary
-        backgroundColor: "#FFF1E6"
+        backgroundColor: Theme.primarySurfaceWarm
         onPressed: root.editor.push("advanced")
     }
 }

@@ -13,7 +13,7 @@ Column {
     readonly property var label: root.vm.label
     width: parent ? parent.width : 400
     spacing: 12
-    Rectangle { width: parent.width; height: 1; color: "#E9EAEC" }
+    Rectangle { width: parent.width; height: 1; color: Theme.divider }
     OptionHeading { title: S.printerTitleOptions; small: root.small }
     OptionHeading { title: S.printerLabelPaperSize; small: root.small }
     Row {

@@ -26,7 +26,7 @@ Rectangle {
             ChoiceRadio { objectName: "typeThermal"; text: root.vm.deviceTypeName("thermal"); small: root.small; checked: root.vm.workDeviceType === "thermal"; onChosen: root.vm.setWorkDeviceType("thermal") }
             ChoiceRadio { objectName: "typeDotMatrix"; text: root.vm.deviceTypeName("dot_matrix"); small: root.small; checked: root.vm.workDeviceType === "dot_matrix"; onChosen: root.vm.setWorkDeviceType("dot_matrix") }
         }
-        Rectangle { width: parent.width; height: 1; color: "#E9EAEC" }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
         OptionHeading { title: S.printerOptionPaperSize; required: true; small: root.small }
         Flow {
             width: parent.width

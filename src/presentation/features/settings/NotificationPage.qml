@@ -27,7 +27,7 @@ Item {
             width: parent.width
             wrapMode: Text.WordWrap
             text: S.speakNotSupportLocale
-            color: "#EE6227"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
+            color: Theme.warning; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
         }
         Repeater {
             model: vm.supported ? [true, false] : []

@@ -9,7 +9,7 @@ Text {
     property bool small: AppHandler.isSmallDevice
     width: parent ? parent.width : 300
     textFormat: Text.StyledText
-    text: title + (required ? "<font color=\"#E5484D\"> *</font>" : "")
+    text: title + (required ? "<font color=\"" + Theme.danger + "\"> *</font>" : "")
     elide: Text.ElideRight
     color: Theme.text
     font.family: Theme.fontFamily

@@ -42,7 +42,7 @@ Item {
         anchors.centerIn: parent
         name: "inbox"
         size: 96
-        color: "#C4C9CE"
+        color: Theme.inactiveIcon
     }
     ListView {
         anchors { left: parent.left; right: parent.right; top: top.bottom; topMargin: 12; bottom: save.top; bottomMargin: 12 }
@@ -58,7 +58,7 @@ Item {
             Column {
                 anchors { left: icon.right; leftMargin: 12; right: radio.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 Text { width: parent.width; text: row.modelData.name; elide: Text.ElideRight; maximumLineCount: 1; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
-                Text { width: parent.width; text: row.modelData.sn; elide: Text.ElideRight; maximumLineCount: 1; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
+                Text { width: parent.width; text: row.modelData.sn; elide: Text.ElideRight; maximumLineCount: 1; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
             }
             Item {
                 id: radio
@@ -68,12 +68,12 @@ Item {
                 Rectangle {
                     anchors.centerIn: parent
                     width: 24; height: 24; radius: 12
-                    border.width: 2; border.color: row.modelData.picked ? Theme.primary : "#9AA1A8"
+                    border.width: 2; border.color: row.modelData.picked ? Theme.primary : Theme.controlBorder
                     Rectangle { anchors.centerIn: parent; width: 12; height: 12; radius: 6; color: Theme.primary; visible: row.modelData.picked }
                 }
                 MouseArea { anchors.fill: parent; onClicked: vm.choose(row.modelData.serial) }
             }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E9EAEC" }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
         }
     }
     ButtonContainer {

@@ -106,7 +106,7 @@ Item {
                                             width: parent.width * 0.4
                                             text: line.modelData.label
                                             elide: Text.ElideRight
-                                            color: "#7A838C"
+                                            color: Theme.textSecondary
                                             font.family: Theme.fontFamily
                                             font.pixelSize: page.small ? Theme.titleSmall : Theme.titleMedium
                                         }

@@ -46,7 +46,7 @@ Rectangle {
                     width: parent.width
                     text: root.card.connection !== undefined ? root.card.connection : ""
                     elide: Text.ElideRight
-                    color: "#7A838C"
+                    color: Theme.textSecondary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleSmall
                 }

@@ -50,7 +50,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: S.createPrintersDesc
-            color: "#7A838C"
+            color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleSmall
         }
@@ -87,7 +87,7 @@ Item {
                 spacing: 2
                 Text { width: parent.width; text: row.modelData.name; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Medium }
                 Text { width: parent.width; text: row.modelData.connection; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
-                Text { visible: row.modelData.detail.length > 0; width: parent.width; text: row.modelData.detail; wrapMode: Text.Wrap; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
+                Text { visible: row.modelData.detail.length > 0; width: parent.width; text: row.modelData.detail; wrapMode: Text.Wrap; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
             }
             MaterialIcon { name: "chevron_right"; anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } }
         }

@@ -34,13 +34,13 @@ InkwellWidget {
         Item {
             width: 20; height: 20
             anchors.verticalCenter: parent.verticalCenter
-            SvgIcon { visible: !row.radio; anchors.fill: parent; source: "assets/icons/ic_arrow_right.svg"; color: "#22313F" }
+            SvgIcon { visible: !row.radio; anchors.fill: parent; source: "assets/icons/ic_arrow_right.svg"; color: Theme.text }
             Rectangle {
                 visible: row.radio
                 anchors.fill: parent
                 radius: 10
                 border.width: 2
-                border.color: row.checked ? Theme.primary : "#A7ADB2"
+                border.color: row.checked ? Theme.primary : Theme.unselected
                 color: "white"
                 Rectangle { anchors.centerIn: parent; width: 10; height: 10; radius: 5; color: Theme.primary; visible: row.checked }
             }

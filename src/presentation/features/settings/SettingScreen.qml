@@ -60,9 +60,9 @@ Rectangle {
                             width: parent.width
                             spacing: 16
                             Text { text: S.general; width: parent.width; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 28; font.weight: Font.Bold }
-                            Text { text: S.language; width: parent.width; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                            Text { text: S.language; width: parent.width; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
                             SettingRow { objectName: "generalLanguageRow"; title: vm.languageName; onTapped: vm.selectGeneral(0) }
-                            Text { text: S.sound; width: parent.width; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                            Text { text: S.sound; width: parent.width; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
                             SettingRow { objectName: "generalVoiceRow"; title: S.notificationVoice; onTapped: vm.selectGeneral(1) }
                             SettingRow { objectName: "generalSoundRow"; title: S.notificationSound; onTapped: vm.selectGeneral(2) }
                         }
@@ -90,9 +90,9 @@ Rectangle {
                             width: parent.width
                             spacing: 16
                             Text { text: S.hardware; width: parent.width; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 28; font.weight: Font.Bold }
-                            Text { text: S.general; width: parent.width; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                            Text { text: S.general; width: parent.width; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
                             SettingRow { objectName: "hardwareRow_0"; title: vm.deviceNameTitle; onTapped: vm.selectHardware(0) }
-                            Text { text: S.connectAndManage; width: parent.width; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                            Text { text: S.connectAndManage; width: parent.width; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
                             Repeater {
                                 model: vm.hardwareEntries
                                 SettingRow {

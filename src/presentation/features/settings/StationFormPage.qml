@@ -153,8 +153,8 @@ Rectangle {
             y: root.small ? AppConstants.kMobileButtonHight + 12 : 0
             width: root.small ? parent.width : (parent.width - 16) / 2
             text: S.printerDeleteStation
-            textColor: "#E5484D"
-            backgroundColor: "#FDECEC"
+            textColor: Theme.danger
+            backgroundColor: Theme.dangerSurface
             onPressed: root.vm.requestDelete()
         }
         ButtonContainer {

@@ -33,7 +33,7 @@ Rectangle {
             anchors.centerIn: parent
             name: "inbox"
             size: 96
-            color: "#C4C9CE"
+            color: Theme.inactiveIcon
         }
         ListView {
             anchors.fill: parent
@@ -49,7 +49,7 @@ Rectangle {
                 height: content.implicitHeight + 24
                 radius: 12
                 border.width: 1
-                border.color: profile.modelData.picked ? Theme.primary : "#E9EAEC"
+                border.color: profile.modelData.picked ? Theme.primary : Theme.divider
                 Column {
                     id: content
                     x: 12; y: 12
@@ -72,7 +72,7 @@ Rectangle {
                             id: pickRadio
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             width: 24; height: 24; radius: 12
-                            border.width: 2; border.color: profile.modelData.picked ? Theme.primary : "#9AA1A8"
+                            border.width: 2; border.color: profile.modelData.picked ? Theme.primary : Theme.controlBorder
                             Rectangle { anchors.centerIn: parent; width: 12; height: 12; radius: 6; color: Theme.primary; visible: profile.modelData.picked }
                         }
                         MouseArea { anchors.fill: parent; onClicked: vm.choose(profile.modelData.id) }
@@ -95,7 +95,7 @@ Rectangle {
                                 width: parent.width - 24 - (printerCard.modelData.supported ? 0 : 32)
                                 Text { width: parent.width; text: printerCard.modelData.name; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Medium }
                                 Text { width: parent.width; text: printerCard.modelData.connection; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
-                                Text { visible: text.length > 0; width: parent.width; text: printerCard.modelData.detail; wrapMode: Text.Wrap; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
+                                Text { visible: text.length > 0; width: parent.width; text: printerCard.modelData.detail; wrapMode: Text.Wrap; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
                             }
                             MaterialIcon { visible: !printerCard.modelData.supported; name: "error_outline"; color: Theme.error; anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } }
                         }

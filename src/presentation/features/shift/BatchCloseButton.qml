@@ -15,7 +15,7 @@ ShiftIconButton {
     visible: iconOnly || controller.desktopVisible
     icon: "credit_score"
     text: iconOnly ? "" : S.closeAllBatch
-    faceColor: "#2F6FED"
+    faceColor: Theme.batchClose
     disabled: controller.busy
     onPressed: controller.tap()
 }

@@ -39,7 +39,7 @@ Rectangle {
             width: Math.min(implicitWidth, header.width * 0.55)
             icon: "print"
             text: root.stockTab ? S.printStock : S.printSummary
-            faceColor: "#FDEFE9"
+            faceColor: Theme.primarySurface
             contentColor: Theme.primary
             disabled: root.stockTab ? !root.vm.canPrintStock : !root.vm.hasShift
             onPressed: root.stockTab ? root.vm.printStock() : root.printSummary()

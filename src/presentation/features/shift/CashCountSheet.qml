@@ -48,7 +48,7 @@ BaseBottomSheet {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: 48; height: 48
-                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 22; color: "#7A838C" }
+                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 22; color: Theme.textSecondary }
                     MouseArea { anchors.fill: parent; onClicked: keys.text = "0.00" }
                 }
             }
@@ -90,7 +90,7 @@ BaseBottomSheet {
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideLeft
                     text: vm.differenceText
-                    color: vm.differenceKind === "short" ? Theme.error : (vm.differenceKind === "over" ? "#1F9D55" : Theme.text)
+                    color: vm.differenceKind === "short" ? Theme.error : (vm.differenceKind === "over" ? Theme.balanced : Theme.text)
                     font.family: Theme.fontFamily; font.pixelSize: body.rowSize; font.weight: Font.DemiBold
                 }
             }
@@ -107,7 +107,7 @@ BaseBottomSheet {
                     width: parent.width
                     implicitHeight: sheet.smallDevice ? 44 : 52
                     hintText: S.reasonHint
-                    border.color: vm.reasonError.length > 0 ? Theme.error : (reasonField.textInput.activeFocus ? Theme.primary : "#D3D6D9")
+                    border.color: vm.reasonError.length > 0 ? Theme.error : (reasonField.textInput.activeFocus ? Theme.primary : Theme.border)
                     onChanged: function (text) { vm.reason = text }
                 }
                 Text {

@@ -55,7 +55,7 @@ BaseBottomSheet {
                     width: parent.width
                     implicitHeight: sheet.smallDevice ? 44 : 52
                     hintText: S.reasonHint
-                    border.color: vm.reasonError.length > 0 ? Theme.error : (reasonField.textInput.activeFocus ? Theme.primary : "#D3D6D9")
+                    border.color: vm.reasonError.length > 0 ? Theme.error : (reasonField.textInput.activeFocus ? Theme.primary : Theme.border)
                     onChanged: function (text) { vm.reason = text }
                 }
                 Text {
@@ -78,7 +78,7 @@ BaseBottomSheet {
                     anchors.top: parent.top
                     width: 48; height: 48
                     anchors.topMargin: 4
-                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 22; color: "#7A838C" }
+                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 22; color: Theme.textSecondary }
                     MouseArea { anchors.fill: parent; onClicked: keys.text = "" }
                 }
             }
@@ -97,9 +97,9 @@ BaseBottomSheet {
                         width: (suggestionRow.width - 3 * suggestionRow.spacing) / 4
                         height: AppConstants.kIconButtonSize
                         radius: 8
-                        color: "#F4F5F5"
+                        color: Theme.surfaceMuted
                         border.width: 1
-                        border.color: "#E9EAEC"
+                        border.color: Theme.divider
                         Text {
                             anchors.centerIn: parent
                             width: parent.width - 8

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Shapes
+import Pos.Shell
 
 // A dashed horizontal rule between the groups of the summary.
 Shape {
     id: root
-    property color color: "#B5BBC1"
+    property color color: Theme.emptyIcon
     implicitWidth: 100
     implicitHeight: 1
     ShapePath {

@@ -24,7 +24,7 @@ Item {
         padding: root.compact ? 0 : 16
         text: root.compact ? "" : S.openCashDrawer
         textColor: Theme.primary
-        backgroundColor: "#FFF2EB"
+        backgroundColor: Theme.primarySurface
         throttleTag: "openDrawer"
         leading: root.compact ? null : icon
         titleComponent: root.compact ? icon : null

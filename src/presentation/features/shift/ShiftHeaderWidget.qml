@@ -19,7 +19,7 @@ Row {
         visible: root.vm.ombrix
         icon: "attach_money"
         text: S.enterCashCount
-        faceColor: "#27AE60"
+        faceColor: Theme.shiftOpen
         onPressed: root.cashCount()
     }
     BatchCloseButton {
@@ -31,7 +31,7 @@ Row {
         visible: root.vm.showOpenDrawer
         icon: "point_of_sale"
         text: S.openCashDrawer
-        faceColor: "#22313F"
+        faceColor: Theme.text
         onPressed: root.vm.openDrawer()
     }
 }

@@ -40,7 +40,7 @@ BaseBottomSheet {
                 height: 48
                 radius: 8
                 border.width: 1
-                border.color: "#D3D6D9"
+                border.color: Theme.border
                 Row {
                     anchors.left: parent.left
                     anchors.leftMargin: 12
@@ -58,7 +58,7 @@ BaseBottomSheet {
                     anchors.right: parent.right
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "expand_more"; color: "#7A838C"
+                    name: "expand_more"; color: Theme.textSecondary
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -77,7 +77,7 @@ BaseBottomSheet {
                     objectName: "shiftHistoryEmpty"
                     anchors.centerIn: parent
                     visible: vm.empty
-                    name: "inbox"; size: 96; color: "#C9CDD1"
+                    name: "inbox"; size: 96; color: Theme.placeholderIcon
                 }
                 Column {
                     visible: vm.loading
@@ -110,7 +110,7 @@ BaseBottomSheet {
                         height: body.rowHeight
                         radius: 8
                         border.width: 1
-                        border.color: "#E9EAEC"
+                        border.color: Theme.divider
                         Rectangle {
                             id: numberBox
                             x: 8
@@ -118,7 +118,7 @@ BaseBottomSheet {
                             width: sheet.smallDevice ? 56 : 90
                             height: parent.height - 16
                             radius: 6
-                            color: "#F4F5F5"
+                            color: Theme.surfaceMuted
                             Text {
                                 anchors.centerIn: parent
                                 width: parent.width - 4
@@ -151,7 +151,7 @@ BaseBottomSheet {
                                 width: sheet.smallDevice ? times.width : times.width / 2
                                 elide: Text.ElideRight
                                 text: row.modelData.checkOut
-                                color: row.modelData.stillInShift ? "#7A838C" : Theme.text
+                                color: row.modelData.stillInShift ? Theme.textSecondary : Theme.text
                                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                             }
                         }
@@ -161,7 +161,7 @@ BaseBottomSheet {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             width: 48; height: 48
-                            MaterialIcon { anchors.centerIn: parent; name: "print"; size: 24; color: row.modelData.canPrint ? Theme.primary : "#C9CDD1" }
+                            MaterialIcon { anchors.centerIn: parent; name: "print"; size: 24; color: row.modelData.canPrint ? Theme.primary : Theme.placeholderIcon }
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: if (row.modelData.canPrint) sheet.printRequested(row.modelData.shiftId)

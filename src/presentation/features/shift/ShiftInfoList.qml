@@ -25,7 +25,7 @@ Grid {
             spacing: 10
             Rectangle {
                 width: 40; height: 40; radius: 10
-                color: root.small ? "white" : "#F4F5F5"
+                color: root.small ? "white" : Theme.surfaceMuted
                 MaterialIcon { anchors.centerIn: parent; name: cell.modelData.icon; size: 22; color: Theme.primary }
             }
             Column {
@@ -36,7 +36,7 @@ Grid {
                     text: cell.modelData.label
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
-                    color: "#7A838C"
+                    color: Theme.textSecondary
                 }
                 Skeleton { visible: root.loading; width: Math.min(parent.width, 100); height: 18; radius: 4 }
                 Text {

@@ -8,7 +8,7 @@ Rectangle {
     objectName: "shiftInfoMobileWidget"
     required property ShiftScreenViewModel vm
     implicitHeight: column.implicitHeight + 24
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
     radius: 16
     Column {
         id: column

@@ -18,7 +18,7 @@ Row {
         objectName: "enterCashCountButton"
         visible: root.vm.ombrix
         icon: "attach_money"
-        faceColor: "#27AE60"
+        faceColor: Theme.shiftOpen
         onPressed: root.cashCount()
     }
     BatchCloseButton {
@@ -30,13 +30,13 @@ Row {
         objectName: "openDrawerButton"
         visible: root.vm.showOpenDrawer
         icon: "point_of_sale"
-        faceColor: "#22313F"
+        faceColor: Theme.text
         onPressed: root.vm.openDrawer()
     }
     ShiftIconButton {
         objectName: "shiftHistoryButton"
         icon: "receipt_long"
-        faceColor: "#F4F5F5"
+        faceColor: Theme.surfaceMuted
         contentColor: Theme.text
         onPressed: root.history()
     }

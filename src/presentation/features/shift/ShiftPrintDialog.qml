@@ -38,7 +38,7 @@ BasePopup {
                     // A long title ("Imprimir artículos y complementos" on a phone) takes a second line.
                     height: Math.max(48, title.implicitHeight + 16)
                     radius: 10
-                    color: tile.chosen ? "#FFF2EB" : "#F4F5F5"
+                    color: tile.chosen ? Theme.primarySurface : Theme.surfaceMuted
                     border.width: tile.chosen ? 1 : 0
                     border.color: Theme.primary
                     Text {

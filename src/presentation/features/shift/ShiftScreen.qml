@@ -50,7 +50,7 @@ Item {
         function onCashOutRequested() { screen.openPayOut() }
     }
 
-    Rectangle { anchors.fill: parent; color: "#F4F5F5" }
+    Rectangle { anchors.fill: parent; color: Theme.surfaceMuted }
     // Taps outside a text field put the keyboard away.
     MouseArea { anchors.fill: parent; onPressed: function (mouse) { screen.forceActiveFocus(); mouse.accepted = false } }
 

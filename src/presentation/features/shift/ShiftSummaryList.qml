@@ -54,7 +54,7 @@ Flickable {
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: row.modelData.label
                     font.family: Theme.fontFamily; font.pixelSize: root.fontSize
-                    color: "#7A838C"
+                    color: Theme.textSecondary
                 }
                 // Values, and the total in large type.
                 Text {
@@ -68,7 +68,7 @@ Flickable {
                     font.family: Theme.fontFamily
                     font.pixelSize: row.modelData.kind === "total" ? (root.small ? Theme.titleMedium : Theme.titleLarge) : root.fontSize
                     font.weight: row.modelData.kind === "total" ? Font.Bold : Font.Normal
-                    color: row.modelData.kind === "total" ? Theme.text : "#5B6670"
+                    color: row.modelData.kind === "total" ? Theme.text : Theme.captionText
                 }
                 Item {
                     id: valueBox
@@ -103,7 +103,7 @@ Flickable {
                     text: row.modelData.label
                     wrapMode: Text.WordWrap
                     font.family: Theme.fontFamily; font.pixelSize: root.fontSize
-                    color: "#5B6670"
+                    color: Theme.captionText
                 }
                 Text {
                     id: reasonText
@@ -141,14 +141,14 @@ Flickable {
                                 text: payout.modelData.reason
                                 wrapMode: Text.WordWrap
                                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
-                                color: "#7A838C"
+                                color: Theme.textSecondary
                             }
                             Text {
                                 id: payoutAmount
                                 anchors.right: parent.right
                                 text: payout.modelData.amount
                                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
-                                color: "#7A838C"
+                                color: Theme.textSecondary
                             }
                         }
                     }

@@ -14,7 +14,7 @@ Rectangle {
     signal close()
     signal payOut()
     signal printSummary()
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
 
     MainAppBar {
         id: bar
@@ -63,7 +63,7 @@ Rectangle {
                 height: AppConstants.kMobileButtonHight
                 icon: "print"
                 text: S.printSummary
-                faceColor: "#FDEFE9"
+                faceColor: Theme.primarySurface
                 contentColor: Theme.primary
                 disabled: !root.vm.hasShift
                 onPressed: root.printSummary()

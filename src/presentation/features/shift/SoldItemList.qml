@@ -35,7 +35,7 @@ Item {
                 visible: !root.loading
                 anchors.fill: parent
                 radius: 10
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 Text {
                     objectName: "soldItemName"
                     anchors { left: parent.left; leftMargin: 12; right: qty.left; rightMargin: 8; verticalCenter: parent.verticalCenter }

@@ -11,7 +11,7 @@ Rectangle {
     objectName: "stockManagementScreen"
     required property ShiftScreenViewModel vm
     signal close()
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
 
     MainAppBar {
         id: bar

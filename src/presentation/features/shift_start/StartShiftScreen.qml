@@ -66,7 +66,7 @@ Item {
                     opacity: vm.kitchenOnly ? 0.5 : 1
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     placeholderText: vm.texts.amountHint
-                    placeholderTextColor: "#A0A7AE"
+                    placeholderTextColor: Theme.placeholder
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleMedium
                     color: Theme.text
@@ -90,7 +90,7 @@ Item {
                         radius: 10
                         color: "white"
                         border.width: amountField.activeFocus ? 2 : 1
-                        border.color: amountField.activeFocus ? Theme.primary : "#D5D9DD"
+                        border.color: amountField.activeFocus ? Theme.primary : Theme.fieldBorder
                     }
                     Text {
                         objectName: "currencySuffix"
@@ -98,7 +98,7 @@ Item {
                         anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.titleMedium
-                        color: "#7A838C"
+                        color: Theme.textSecondary
                     }
                 }
                 Text {
@@ -109,7 +109,7 @@ Item {
                     text: vm.texts.kitchenNote
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyMedium
-                    color: "#EE6227"
+                    color: Theme.warning
                 }
                 Button {
                     id: confirmButton
@@ -122,7 +122,7 @@ Item {
                     font.pixelSize: Theme.titleMedium
                     font.bold: true
                     contentItem: Text { text: confirmButton.text; font: confirmButton.font; color: "white"; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
-                    background: Rectangle { radius: 12; color: confirmButton.enabled ? Theme.primary : "#E9EAEC" }
+                    background: Rectangle { radius: 12; color: confirmButton.enabled ? Theme.primary : Theme.divider }
                     onClicked: vm.confirm()
                 }
             }
@@ -151,12 +151,12 @@ Item {
                             width: panel.small ? parent.width : (parent.width - 16) / 2
                             spacing: 10
                             Rectangle {
-                                width: 40; height: 40; radius: 20; color: "#FEF1EA"
+                                width: 40; height: 40; radius: 20; color: Theme.primarySurface
                                 MaterialIcon { anchors.centerIn: parent; name: infoRow.modelData.icon; color: Theme.primary; size: 22 }
                             }
                             Column {
                                 width: parent.width - 50
-                                Text { width: parent.width; text: infoRow.modelData.title || ""; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; color: "#7A838C" }
+                                Text { width: parent.width; text: infoRow.modelData.title || ""; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; color: Theme.textSecondary }
                                 Text { width: parent.width; text: infoRow.modelData.value || ""; maximumLineCount: 2; wrapMode: Text.WordWrap; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.bold: true; color: Theme.text }
                             }
                         }
@@ -184,8 +184,8 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleMedium
                     font.bold: true
-                    contentItem: Text { text: newShiftButton.text; font: newShiftButton.font; color: "#EE6227"; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
-                    background: Rectangle { radius: 12; color: "#FDEFE9" }
+                    contentItem: Text { text: newShiftButton.text; font: newShiftButton.font; color: Theme.warning; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+                    background: Rectangle { radius: 12; color: Theme.primarySurface }
                     onClicked: vm.startNewShift()
                 }
             }

@@ -9,10 +9,10 @@ Row {
     id: root
     spacing: 20
     readonly property var entries: [
-        { icon: "people", text: S.tableStatusOccupied, color: "#FB7331" },
-        { icon: "check_circle", text: S.tableStatusDone, color: "#48C70C" },
-        { icon: "warning", text: S.helpLabel, color: "#EE6227" },
-        { icon: "print", text: S.printed, color: "#FFC226" }
+        { icon: "people", text: S.tableStatusOccupied, color: Theme.primary },
+        { icon: "check_circle", text: S.tableStatusDone, color: Theme.success },
+        { icon: "warning", text: S.helpLabel, color: Theme.warning },
+        { icon: "print", text: S.printed, color: Theme.caution }
     ]
     Repeater {
         model: root.entries

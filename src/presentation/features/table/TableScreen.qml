@@ -26,7 +26,7 @@ Item {
 
     Component {
         id: clearGlyph
-        MaterialIcon { name: "delete"; size: 20; color: "#FB7331" }
+        MaterialIcon { name: "delete"; size: 20; color: Theme.primary }
     }
 
     Component {
@@ -43,8 +43,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: vm.canClearAll
                         text: S.clearAll
-                        textColor: "#FB7331"
-                        backgroundColor: "#FFF2EB"
+                        textColor: Theme.primary
+                        backgroundColor: Theme.primarySurface
                         leading: clearGlyph
                         onPressed: vm.clearAll()
                     }
@@ -62,7 +62,7 @@ Item {
                     objectName: "clearAllTables"
                     visible: vm.canClearAll
                     width: 44; height: 44; radius: 8
-                    color: "#FFF2EB"
+                    color: Theme.primarySurface
                     ComponentSlot { anchors.centerIn: parent; sourceComponent: clearGlyph }
                     MouseArea { anchors.fill: parent; onClicked: vm.clearAll() }
                 }
@@ -145,7 +145,7 @@ Item {
             visible: vm.showEmpty
             name: "inbox"
             size: 120
-            color: "#C8CCD0"
+            color: Theme.placeholderIcon
         }
 
         FlowChart {
@@ -193,8 +193,8 @@ Item {
             width: legend.implicitWidth + 40
             height: 44
             radius: 12
-            color: "#F4F5F5"
-            border.color: "#E9EAEC"
+            color: Theme.surfaceMuted
+            border.color: Theme.divider
             TableLegend { id: legend; anchors.centerIn: parent }
         }
     }
@@ -211,7 +211,7 @@ Item {
             width: parent.width
             height: counts.implicitHeight + 16
             radius: 8
-            color: "#F4F5F5"
+            color: Theme.surfaceMuted
             Grid {
                 id: counts
                 objectName: "tableCounters"
@@ -226,7 +226,7 @@ Item {
                         width: counts.width / 2
                         spacing: 8
                         Text { text: counter.modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                        Text { text: String(counter.modelData.count); color: counter.modelData.count > 0 ? "#FB7331" : "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Bold }
+                        Text { text: String(counter.modelData.count); color: counter.modelData.count > 0 ? Theme.primary : Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Bold }
                     }
                 }
             }

@@ -12,7 +12,7 @@ Item {
     Shape {
         anchors.fill: parent
         ShapePath {
-            strokeColor: "#FB7331"
+            strokeColor: Theme.primary
             strokeWidth: 2
             strokeStyle: ShapePath.DashLine
             dashPattern: [2, 3]
@@ -36,7 +36,7 @@ Item {
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0.0; color: "transparent" }
-            GradientStop { position: 0.5; color: "#FFD6BF" }
+            GradientStop { position: 0.5; color: Theme.primaryPale }
             GradientStop { position: 1.0; color: "transparent" }
         }
         NumberAnimation on x { from: -sweep.width; to: root.width; duration: 2000; loops: Animation.Infinite; running: root.visible && root.opacity > 0 }

@@ -14,13 +14,13 @@ Item {
     objectName: "info_" + root.modelData.key
     readonly property bool hasClock: root.modelData.clock !== undefined && root.modelData.clock !== null && String(root.modelData.clock).length > 0
     readonly property string valueText: root.hasClock ? clock.text : root.modelData.value
-    MaterialIcon { id: glyph; name: root.modelData.icon; size: 22; color: "#7A838C"; y: root.inline ? 3 : 2 }
+    MaterialIcon { id: glyph; name: root.modelData.icon; size: 22; color: Theme.textSecondary; y: root.inline ? 3 : 2 }
     Column {
         id: column
         visible: !root.inline
         anchors { left: glyph.right; leftMargin: 12; right: parent.right }
         spacing: 2
-        Text { text: root.modelData.label; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+        Text { text: root.modelData.label; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
         Text { visible: !root.hasClock; width: parent.width; wrapMode: Text.Wrap; text: root.modelData.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
     }
     CountUpTime {
@@ -34,7 +34,7 @@ Item {
     Row {
         visible: root.inline
         anchors { left: glyph.right; leftMargin: 8; right: parent.right; verticalCenter: glyph.verticalCenter }
-        Text { id: inlineLabel; text: root.modelData.label; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+        Text { id: inlineLabel; text: root.modelData.label; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
         Text {
             visible: !root.hasClock
             width: parent.width - inlineLabel.width

@@ -24,7 +24,7 @@ BasePopup {
         width: parent ? parent.width : 400
         height: boxColumn.implicitHeight + 24
         radius: 12
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
         Column {
             id: boxColumn
             x: 12; y: 12
@@ -42,7 +42,7 @@ BasePopup {
                         required property string modelData
                         width: box.small ? boxColumn.width : implicitWidth
                         spacing: 8
-                        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; size: box.small ? 32 : 48; name: box.kept ? "check_circle" : "close"; color: box.kept ? "#48C70C" : "#EE6227" }
+                        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; size: box.small ? 32 : 48; name: box.kept ? "check_circle" : "close"; color: box.kept ? Theme.success : Theme.warning }
                         Text { anchors.verticalCenter: parent.verticalCenter; text: entry.modelData; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
                     }
                 }
@@ -55,16 +55,16 @@ BasePopup {
             spacing: 0
             Text { width: parent.width; text: S.confirmMergeOrderTitle; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.DemiBold }
             Item { width: 1; height: 8 }
-            Text { objectName: "mergeHighlight"; width: parent.width; text: dialog.highlight; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; maximumLineCount: 2; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: dialog.smallDevice ? 24 : 32; font.weight: Font.Bold }
+            Text { objectName: "mergeHighlight"; width: parent.width; text: dialog.highlight; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; maximumLineCount: 2; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: dialog.smallDevice ? 24 : 32; font.weight: Font.Bold }
             Item { width: 1; height: 24 }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 100; height: 100; radius: 12
-                color: "#FFF2EB"
-                MaterialIcon { anchors.centerIn: parent; name: "call_merge"; size: 56; color: "#FB7331" }
+                color: Theme.primarySurface
+                MaterialIcon { anchors.centerIn: parent; name: "call_merge"; size: 56; color: Theme.primary }
             }
             Item { width: 1; height: 24 }
-            Text { width: parent.width; text: S.descriptionConfirmMerge; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; maximumLineCount: 2; color: "#4E5A65"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+            Text { width: parent.width; text: S.descriptionConfirmMerge; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; maximumLineCount: 2; color: Theme.icon; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
             Item { width: 1; height: dialog.smallDevice ? 32 : 48 }
             AdjustmentList { objectName: "mergeKept"; heading: dialog.applyTitle; kept: true; small: dialog.smallDevice; labels: dialog.labels }
             Item { width: 1; height: 12 }

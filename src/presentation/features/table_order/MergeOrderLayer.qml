@@ -24,14 +24,14 @@ Rectangle {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 Text { objectName: "mergeTitle"; text: mergeScreen.vm.mergeTitle; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.DemiBold }
-                Text { text: S.desMergeOrder; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                Text { text: S.desMergeOrder; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
             }
-            Text { anchors.verticalCenter: parent.verticalCenter; text: S.countTotal(mergeScreen.vm.candidates.length); color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
+            Text { anchors.verticalCenter: parent.verticalCenter; text: S.countTotal(mergeScreen.vm.candidates.length); color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
         }
     }
     Component {
         id: phoneCount
-        Text { text: S.countTotal(mergeScreen.vm.candidates.length); color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
+        Text { text: S.countTotal(mergeScreen.vm.candidates.length); color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
     }
 
     TabletAppBar {
@@ -58,7 +58,7 @@ Rectangle {
         width: 160; height: 160
         fillMode: Image.PreserveAspectFit
         source: "qrc:/assets/images/normal_empty.svg"
-        MaterialIcon { anchors.centerIn: parent; visible: parent.status !== Image.Ready; name: "inbox"; size: 120; color: "#C8CCD0" }
+        MaterialIcon { anchors.centerIn: parent; visible: parent.status !== Image.Ready; name: "inbox"; size: 120; color: Theme.placeholderIcon }
     }
 
     ListView {
@@ -78,7 +78,7 @@ Rectangle {
             width: mergeScreen.small ? cards.width : mergeScreen.cardWidth
             height: mergeScreen.small ? cardColumn.implicitHeight + 24 : cards.height
             radius: mergeScreen.small ? 16 : 24
-            color: mergeScreen.small ? "#F4F5F5" : "white"
+            color: mergeScreen.small ? Theme.surfaceMuted : "white"
             Behavior on height { enabled: mergeScreen.small; NumberAnimation { duration: 200 } }
             Column {
                 id: cardColumn
@@ -94,8 +94,8 @@ Rectangle {
                         Text { width: parent.width; text: card.modelData.numberText; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
                         Row {
                             spacing: 4
-                            Text { text: S.total; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                            Text { text: card.modelData.totalText; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Bold }
+                            Text { text: S.total; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                            Text { text: card.modelData.totalText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Bold }
                         }
                     }
                     TextMetrics { id: selectText; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold; text: S.select }
@@ -119,7 +119,7 @@ Rectangle {
                     topPadding: 24; bottomPadding: 24
                     horizontalAlignment: Text.AlignHCenter
                     text: S.orderEmpty
-                    color: "#A7ADB2"
+                    color: Theme.unselected
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyLarge
                 }
@@ -131,11 +131,11 @@ Rectangle {
                         width: cardColumn.width
                         height: mergeScreen.small ? 60 : 80
                         radius: 12
-                        color: mergeScreen.small ? "white" : "#F4F5F5"
+                        color: mergeScreen.small ? "white" : Theme.surfaceMuted
                         Column {
                             anchors { left: parent.left; leftMargin: 12; right: qty.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
                             Text { width: parent.width; text: line.modelData.name; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
-                            Text { text: line.modelData.amountText; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                            Text { text: line.modelData.amountText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                         }
                         Rectangle {
                             id: qty
@@ -150,7 +150,7 @@ Rectangle {
                     objectName: "showMore"
                     visible: mergeScreen.small && card.modelData.lines.length > 2
                     text: card.expanded ? S.less : S.more
-                    color: "#FB7331"
+                    color: Theme.primary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyMedium
                     font.weight: Font.DemiBold

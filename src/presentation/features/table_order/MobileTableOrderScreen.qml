@@ -19,7 +19,7 @@ Item {
             objectName: "solvedButton"
             visible: root.vm.needsHelp
             width: solvedLabel.implicitWidth + 44; height: 44; radius: 8
-            color: "#48C70C"
+            color: Theme.success
             Row {
                 anchors.centerIn: parent
                 spacing: 4
@@ -84,7 +84,7 @@ Item {
             }
             TextMetrics { id: printAllText; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.DemiBold; text: S.printAll }
             TextMetrics { id: addText; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.DemiBold; text: S.add }
-            ButtonContainer { id: printAll; objectName: "printAll"; visible: root.vm.showPrintAll; height: 44; width: printAllText.advanceWidth + 28; text: S.printAll; fontSize: Theme.bodyMedium; textColor: "#FB7331"; backgroundColor: "#FFF2EB"; radius: 8; padding: 10; throttleTag: "printAll"; onPressed: root.vm.printAll() }
+            ButtonContainer { id: printAll; objectName: "printAll"; visible: root.vm.showPrintAll; height: 44; width: printAllText.advanceWidth + 28; text: S.printAll; fontSize: Theme.bodyMedium; textColor: Theme.primary; backgroundColor: Theme.primarySurface; radius: 8; padding: 10; throttleTag: "printAll"; onPressed: root.vm.printAll() }
             ButtonContainer {
                 id: addButton
                 objectName: "addNew"
@@ -124,7 +124,7 @@ Item {
                     width: parent.width
                     height: cardRows.implicitHeight + 32
                     radius: 16
-                    color: "#F4F5F5"
+                    color: Theme.surfaceMuted
                     Column {
                         id: cardRows
                         x: 16; y: 16
@@ -142,8 +142,8 @@ Item {
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 8
-                        MaterialIcon { name: "restaurant"; size: 20; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
-                        Text { objectName: "itemCount"; anchors.verticalCenter: parent.verticalCenter; text: root.vm.itemCountText; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+                        MaterialIcon { name: "restaurant"; size: 20; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                        Text { objectName: "itemCount"; anchors.verticalCenter: parent.verticalCenter; text: root.vm.itemCountText; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
                     }
                     ButtonContainer {
                         objectName: "editOrder"
@@ -152,7 +152,7 @@ Item {
                         text: S.edit
                         fontSize: Theme.bodyMedium
                         disabled: !root.vm.canEdit
-                        textColor: root.vm.canEdit ? "white" : "#4E5A65"
+                        textColor: root.vm.canEdit ? "white" : Theme.icon
                         throttleTag: "editOrder"
                         onPressed: root.vm.edit()
                     }
@@ -203,7 +203,7 @@ Item {
                     width: 140; height: 140
                     fillMode: Image.PreserveAspectFit
                     source: "qrc:/assets/images/normal_empty.svg"
-                    MaterialIcon { anchors.centerIn: parent; visible: parent.status !== Image.Ready; name: "inbox"; size: 96; color: "#C8CCD0" }
+                    MaterialIcon { anchors.centerIn: parent; visible: parent.status !== Image.Ready; name: "inbox"; size: 96; color: Theme.placeholderIcon }
                 }
             }
             Column {
@@ -216,7 +216,7 @@ Item {
                     width: parent.width - 32
                     height: Math.max(44, AppConstants.kIconButtonSmallSize)
                     text: S.mergeTable
-                    backgroundColor: "#FB7331"
+                    backgroundColor: Theme.primary
                     leading: Component { MaterialIcon { name: "table_restaurant"; size: 18; color: "white" } }
                     throttleTag: "mergeTable"
                     onPressed: root.vm.chooseTable("merge")
@@ -227,9 +227,9 @@ Item {
                     height: Math.max(44, AppConstants.kIconButtonSmallSize)
                     text: S.clearTable
                     disabled: !root.vm.canClearTable
-                    disabledColor: "#FDEFE9"
-                    backgroundColor: "#FDEFE9"
-                    textColor: root.vm.canClearTable ? "#EE6227" : "#7A838C"
+                    disabledColor: Theme.primarySurface
+                    backgroundColor: Theme.primarySurface
+                    textColor: root.vm.canClearTable ? Theme.warning : Theme.textSecondary
                     throttleTag: "clearTable"
                     onPressed: root.vm.clearTable()
                 }

@@ -13,13 +13,13 @@ Rectangle {
     implicitHeight: Math.max(AppHandler.isSmallDevice ? 48 : AppConstants.kButtonHight + 24, content.implicitHeight + 12)
     implicitWidth: Math.max(96, label.implicitWidth + 24)
     radius: 8
-    color: root.disabled ? "#E9EAEC" : "#FFF2EB"
+    color: root.disabled ? Theme.divider : Theme.primarySurface
     Column {
         id: content
         anchors.centerIn: parent
         width: parent.width - 12
         spacing: 4
-        MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: root.icon; size: 20; color: root.disabled ? "#4E5A65" : "#FB7331" }
+        MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: root.icon; size: 20; color: root.disabled ? Theme.icon : Theme.primary }
         Text {
             id: label
             width: parent.width
@@ -28,7 +28,7 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            color: root.disabled ? "#4E5A65" : Theme.text
+            color: root.disabled ? Theme.icon : Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelLarge
             font.weight: Font.Medium

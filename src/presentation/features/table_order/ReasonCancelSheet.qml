@@ -25,7 +25,7 @@ BaseBottomSheet {
                 height: 6 * 24 + 24
                 radius: 10
                 border.width: 1
-                border.color: "#E9EAEC"
+                border.color: Theme.divider
                 TextEdit {
                     id: field
                     objectName: "reasonField"

@@ -33,9 +33,9 @@ Item {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 Text { text: S.splitOrder; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.DemiBold }
-                Text { text: S.desSplitOrder; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                Text { text: S.desSplitOrder; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
             }
-            Text { objectName: "splitCount"; anchors.verticalCenter: parent.verticalCenter; text: vm.countText; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
+            Text { objectName: "splitCount"; anchors.verticalCenter: parent.verticalCenter; text: vm.countText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
             ButtonContainer {
                 objectName: "saveSplit"
                 anchors.verticalCenter: parent.verticalCenter
@@ -50,7 +50,7 @@ Item {
     }
     Component {
         id: phoneCount
-        Text { objectName: "splitCount"; text: vm.countText; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.DemiBold }
+        Text { objectName: "splitCount"; text: vm.countText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.DemiBold }
     }
 
     TabletAppBar {
@@ -80,19 +80,19 @@ Item {
         objectName: "unit_" + unit.modelData.splitId
         height: unit.small ? 60 : 80
         radius: 12
-        color: unit.small ? "white" : "#F4F5F5"
+        color: unit.small ? "white" : Theme.surfaceMuted
         opacity: unit.modelData.enabled ? 1 : 0.5
         MaterialIcon {
             id: box
             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
             name: unit.modelData.selected ? "check_box" : "check_box_outline_blank"
             size: 24
-            color: unit.modelData.selected ? "#FB7331" : "#A7ADB2"
+            color: unit.modelData.selected ? Theme.primary : Theme.unselected
         }
         Column {
             anchors { left: box.right; leftMargin: 12; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             Text { width: parent.width; text: unit.modelData.name; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
-            Text { text: unit.modelData.priceText; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+            Text { text: unit.modelData.priceText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
         }
         MouseArea { anchors.fill: parent; enabled: unit.modelData.enabled; onClicked: unit.vm.tapUnit(unit.modelData.splitId, unit.splitOrderId) }
     }
@@ -107,7 +107,7 @@ Item {
         property real bodyHeight: -1  // < 0: as tall as its units
         objectName: "split_" + card.modelData.title
         radius: card.small ? 16 : 24
-        color: card.small ? "#F4F5F5" : "white"
+        color: card.small ? Theme.surfaceMuted : "white"
         implicitHeight: header.height + 12 + units.height + 24
         Item {
             id: header
@@ -129,8 +129,8 @@ Item {
                 visible: card.modelData.canDelete
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 width: card.small ? 32 : 42; height: width; radius: 8
-                color: card.small ? "transparent" : "#EE6227"
-                MaterialIcon { anchors.centerIn: parent; name: "delete"; size: 20; color: card.small ? "#EE6227" : "white" }
+                color: card.small ? "transparent" : Theme.warning
+                MaterialIcon { anchors.centerIn: parent; name: "delete"; size: 20; color: card.small ? Theme.warning : "white" }
                 MouseArea { anchors.fill: parent; onClicked: card.vm.deleteSplitOrder(card.modelData.id) }
             }
         }
@@ -145,7 +145,7 @@ Item {
                 visible: card.modelData.units.length === 0
                 anchors.centerIn: parent
                 text: S.orderEmpty
-                color: "#A7ADB2"
+                color: Theme.unselected
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyLarge
             }
@@ -215,7 +215,7 @@ Item {
                     id: addRow
                     anchors.centerIn: parent
                     spacing: 8
-                    MaterialIcon { name: "add"; size: 24; color: "#FB7331"; anchors.verticalCenter: parent.verticalCenter }
+                    MaterialIcon { name: "add"; size: 24; color: Theme.primary; anchors.verticalCenter: parent.verticalCenter }
                     Text { text: S.addSplitOrder; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
                 }
                 MouseArea { anchors.fill: parent; onClicked: vm.addSplitOrder() }
@@ -244,12 +244,12 @@ Item {
                 width: stack.width
                 height: Math.max(44, AppConstants.kIconButtonSmallSize)
                 radius: 12
-                color: "#FFF2EB"
+                color: Theme.primarySurface
                 Row {
                     anchors.centerIn: parent
                     spacing: 8
-                    MaterialIcon { name: "add"; size: 20; color: "#FB7331"; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: S.addSplitOrder; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
+                    MaterialIcon { name: "add"; size: 20; color: Theme.primary; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: S.addSplitOrder; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
                 }
                 MouseArea { anchors.fill: parent; onClicked: vm.addSplitOrder() }
             }

@@ -38,7 +38,7 @@ BasePopup {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                color: "#FB7331"
+                color: Theme.primary
                 font.family: Theme.fontFamily
                 font.pixelSize: dialog.smallDevice ? 24 : 32
                 font.weight: Font.Bold
@@ -46,8 +46,8 @@ BasePopup {
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 100; height: 100; radius: 12
-                color: "#FFF2EB"
-                MaterialIcon { anchors.centerIn: parent; size: 56; color: "#FB7331"; name: dialog.icon === "move" ? "swap_horiz" : "call_merge" }
+                color: Theme.primarySurface
+                MaterialIcon { anchors.centerIn: parent; size: 56; color: Theme.primary; name: dialog.icon === "move" ? "swap_horiz" : "call_merge" }
             }
             Text {
                 objectName: "confirmDescription"
@@ -57,7 +57,7 @@ BasePopup {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                color: "#4E5A65"
+                color: Theme.icon
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyLarge
             }

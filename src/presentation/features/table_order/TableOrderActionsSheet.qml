@@ -52,7 +52,7 @@ BaseBottomSheet {
                         required property var modelData
                         width: body.inner
                         height: 22
-                        Text { text: summaryRow.modelData.label; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                        Text { text: summaryRow.modelData.label; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                         Text { anchors.right: parent.right; text: summaryRow.modelData.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                     }
                 }
@@ -63,13 +63,13 @@ BaseBottomSheet {
                 width: body.inner
                 height: AppConstants.kMobileButtonHight + 8
                 radius: 16
-                color: disabled ? "#E9EAEC" : "#FB7331"
+                color: disabled ? Theme.divider : Theme.primary
                 Column {
                     anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                    Text { text: S.totalAmount; color: parent.parent.disabled ? "#7A838C" : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
-                    Text { objectName: "payTotal"; text: sheet.vm.summary.total; color: parent.parent.disabled ? "#7A838C" : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Bold }
+                    Text { text: S.totalAmount; color: parent.parent.disabled ? Theme.textSecondary : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
+                    Text { objectName: "payTotal"; text: sheet.vm.summary.total; color: parent.parent.disabled ? Theme.textSecondary : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Bold }
                 }
-                Text { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: S.payment; color: parent.disabled ? "#7A838C" : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
+                Text { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: S.payment; color: parent.disabled ? Theme.textSecondary : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
                 MouseArea { anchors.fill: parent; enabled: !parent.disabled; onClicked: sheet.vm.pay() }
             }
             Row {
@@ -80,8 +80,8 @@ BaseBottomSheet {
                     width: (body.inner - 8) / 2
                     text: sheet.vm.printed > 0 ? S.rePrint + " (" + sheet.vm.printed + ")" : S.print
                     disabled: !sheet.vm.canPrint
-                    backgroundColor: "#F4F5F5"
-                    textColor: !sheet.vm.canPrint ? "#A7ADB2" : (sheet.vm.printed > 0 ? "#FB7331" : Theme.text)
+                    backgroundColor: Theme.surfaceMuted
+                    textColor: !sheet.vm.canPrint ? Theme.unselected : (sheet.vm.printed > 0 ? Theme.primary : Theme.text)
                     throttleTag: "printBill"
                     onPressed: sheet.vm.printBill()
                 }
@@ -90,8 +90,8 @@ BaseBottomSheet {
                     width: (body.inner - 8) / 2
                     text: S.cancelOrder
                     disabled: !sheet.vm.canCancel
-                    backgroundColor: "#FDEFE9"
-                    textColor: sheet.vm.canCancel ? "#EE6227" : "#A7ADB2"
+                    backgroundColor: Theme.primarySurface
+                    textColor: sheet.vm.canCancel ? Theme.warning : Theme.unselected
                     throttleTag: "cancelOrder"
                     onPressed: sheet.vm.cancel()
                 }

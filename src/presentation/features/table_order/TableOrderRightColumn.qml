@@ -66,12 +66,12 @@ Item {
                     width: parent.width
                     height: AppConstants.kButtonHight
                     radius: 12
-                    color: disabled ? "#E9EAEC" : "white"
+                    color: disabled ? Theme.divider : "white"
                     Row {
                         anchors.centerIn: parent
                         spacing: 8
-                        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "print"; size: 22; color: root.vm.printed > 0 ? "#FB7331" : Theme.text }
-                        Text { objectName: "printBillText"; anchors.verticalCenter: parent.verticalCenter; text: root.vm.printText; color: root.vm.printed > 0 ? "#FB7331" : Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
+                        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "print"; size: 22; color: root.vm.printed > 0 ? Theme.primary : Theme.text }
+                        Text { objectName: "printBillText"; anchors.verticalCenter: parent.verticalCenter; text: root.vm.printText; color: root.vm.printed > 0 ? Theme.primary : Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
                     }
                     MouseArea { anchors.fill: parent; enabled: !parent.disabled; onClicked: root.vm.printBill() }
                 }
@@ -102,7 +102,7 @@ Item {
                         required property var modelData
                         width: summaryColumn.width
                         height: 24
-                        Text { text: summaryRow.modelData.label; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                        Text { text: summaryRow.modelData.label; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                         Text { anchors.right: parent.right; text: summaryRow.modelData.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                     }
                 }
@@ -110,7 +110,7 @@ Item {
                     width: summaryColumn.width
                     height: 32
                     Text { anchors.verticalCenter: parent.verticalCenter; text: S.total + " (" + root.vm.summary.itemCount + ")"; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
-                    Text { objectName: "summaryTotal"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } text: root.vm.summary.total; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
+                    Text { objectName: "summaryTotal"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } text: root.vm.summary.total; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
                 }
                 ButtonContainer {
                     objectName: "payOrder"
@@ -126,8 +126,8 @@ Item {
                     width: summaryColumn.width
                     text: S.cancelOrder
                     disabled: !root.vm.canCancel
-                    textColor: root.vm.canCancel ? "#EE6227" : Theme.text
-                    backgroundColor: "#FDEFE9"
+                    textColor: root.vm.canCancel ? Theme.warning : Theme.text
+                    backgroundColor: Theme.primarySurface
                     throttleTag: "cancelOrder"
                     onPressed: root.vm.cancel()
                 }

@@ -54,7 +54,7 @@ Item {
                         visible: vm.needsHelp
                         anchors.verticalCenter: parent.verticalCenter
                         width: solvedRow.implicitWidth + 32; height: Math.max(44, AppConstants.kIconButtonSmallSize); radius: 12
-                        color: "#48C70C"
+                        color: Theme.success
                         Row {
                             id: solvedRow
                             anchors.centerIn: parent
@@ -85,8 +85,8 @@ Item {
                             objectName: "billPill"
                             anchors.verticalCenter: parent.verticalCenter
                             width: pillText.implicitWidth + 24; height: 36; radius: 18
-                            color: vm.pillPaid ? "#EDF9E7" : "#FB7331"
-                            Text { id: pillText; anchors.centerIn: parent; text: vm.pillText; color: vm.pillPaid ? "#48C70C" : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
+                            color: vm.pillPaid ? Theme.successSurface : Theme.primary
+                            Text { id: pillText; anchors.centerIn: parent; text: vm.pillText; color: vm.pillPaid ? Theme.success : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
                         }
                     }
                 }
@@ -151,9 +151,9 @@ Item {
                             width: numberList.width
                             height: AppConstants.kButtonHight
                             radius: 12
-                            color: numberButton.modelData.selected ? "#22313F" : "white"
+                            color: numberButton.modelData.selected ? Theme.text : "white"
                             border.width: numberButton.modelData.selected ? 0 : 1
-                            border.color: "#E9EAEC"
+                            border.color: Theme.divider
                             Text {
                                 anchors.centerIn: parent
                                 text: numberButton.modelData.label
@@ -174,8 +174,8 @@ Item {
                             visible: vm.showPrintAll
                             width: parent.width
                             text: S.printAll
-                            textColor: "#FB7331"
-                            backgroundColor: "#FFF2EB"
+                            textColor: Theme.primary
+                            backgroundColor: Theme.primarySurface
                             throttleTag: "printAll"
                             onPressed: vm.printAll()
                         }
@@ -184,8 +184,8 @@ Item {
                             visible: vm.showAddNew
                             width: parent.width
                             text: S.addNew
-                            textColor: "#FB7331"
-                            backgroundColor: "#FFF2EB"
+                            textColor: Theme.primary
+                            backgroundColor: Theme.primarySurface
                             throttleTag: "addNew"
                             onPressed: vm.addNew()
                         }
@@ -195,7 +195,7 @@ Item {
                             text: S.clearTable
                             disabled: !vm.canClearTable
                             textColor: vm.canClearTable ? "white" : Theme.text
-                            backgroundColor: "#EE6227"
+                            backgroundColor: Theme.warning
                             throttleTag: "clearTable"
                             onPressed: vm.clearTable()
                         }
@@ -217,7 +217,7 @@ Item {
                         width: 160; height: 160
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/assets/images/normal_empty.svg"
-                        MaterialIcon { anchors.centerIn: parent; visible: parent.status !== Image.Ready; name: "inbox"; size: 120; color: "#C8CCD0" }
+                        MaterialIcon { anchors.centerIn: parent; visible: parent.status !== Image.Ready; name: "inbox"; size: 120; color: Theme.placeholderIcon }
                     }
                     Item {
                         anchors.fill: parent
@@ -231,7 +231,7 @@ Item {
                                 objectName: "orderTypeTag"
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: tagText.implicitWidth + 24; height: 32; radius: 8
-                                color: vm.toGo ? "#EE6227" : "#2DAFF9"
+                                color: vm.toGo ? Theme.warning : Theme.info
                                 Text { id: tagText; anchors.centerIn: parent; text: vm.toGo ? S.toGo : S.dineIn; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.DemiBold }
                             }
                             ButtonContainer {
@@ -240,8 +240,8 @@ Item {
                                 height: 44
                                 text: S.edit
                                 disabled: !vm.canEdit
-                                textColor: vm.canEdit ? "white" : "#4E5A65"
-                                leading: Component { MaterialIcon { name: "edit"; size: 18; color: vm.canEdit ? "white" : "#4E5A65" } }
+                                textColor: vm.canEdit ? "white" : Theme.icon
+                                leading: Component { MaterialIcon { name: "edit"; size: 18; color: vm.canEdit ? "white" : Theme.icon } }
                                 throttleTag: "editOrder"
                                 onPressed: vm.edit()
                             }
@@ -253,7 +253,7 @@ Item {
                                 width: (parent.width - 16) * 2 / 5
                                 height: Math.min(parent.height, infoColumn.implicitHeight + 32)
                                 radius: 12
-                                color: "#F4F5F5"
+                                color: Theme.surfaceMuted
                                 Column {
                                     id: infoColumn
                                     x: 16; y: 16
@@ -307,7 +307,7 @@ Item {
                             visible: vm.note.length > 0
                             height: visible ? noteText.implicitHeight + 24 : 0
                             radius: 12
-                            color: "#FFF8E5"
+                            color: Theme.cautionSurface
                             Row {
                                 x: 12; y: 12
                                 spacing: 8

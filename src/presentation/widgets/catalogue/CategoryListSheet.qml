@@ -30,7 +30,7 @@ BaseBottomSheet {
                 height: 56
                 opacity: row.modelData.unavailable ? 0.5 : 1
                 Rectangle { visible: row.index > 0; anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 16; rightMargin: 16 }
-                height: 1; color: "#E9EAEC" }
+                height: 1; color: Theme.divider }
                 Text {
                     anchors { left: parent.left; leftMargin: 24; right: mark.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     elide: Text.ElideRight

@@ -23,7 +23,7 @@ Rectangle {
     implicitWidth: 400
     implicitHeight: body.implicitHeight + 20
     radius: 8
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
     Column {
         id: body
         x: 12; y: 10
@@ -37,8 +37,8 @@ Rectangle {
                 width: (parent.width - 8) * root.nameWeight / (root.nameWeight + 1)
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
-                text: root.name + " <font color=\"#FB7331\">(" + root.quantityText + ")</font>"
-                color: root.voided ? "#A7ADB2" : Theme.text
+                text: root.name + " <font color=\"" + Theme.primary + "\">(" + root.quantityText + ")</font>"
+                color: root.voided ? Theme.unselected : Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyLarge
                 font.weight: Font.Medium
@@ -48,7 +48,7 @@ Rectangle {
                 width: (parent.width - 8) / (root.nameWeight + 1)
                 horizontalAlignment: Text.AlignRight
                 text: root.amountText
-                color: root.voided ? "#A7ADB2" : Theme.text
+                color: root.voided ? Theme.unselected : Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyLarge
                 font.strikeout: root.voided
@@ -59,7 +59,7 @@ Rectangle {
             width: parent.width
             wrapMode: Text.Wrap
             text: [root.sizeText, root.optionsText, root.billableText].filter(function (t) { return t.length > 0 }).join(" · ")
-            color: "#7A838C"
+            color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodyMedium
         }
@@ -68,21 +68,21 @@ Rectangle {
             width: parent.width
             wrapMode: Text.Wrap
             text: root.linkedText
-            color: "#7A838C"
+            color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodyMedium
         }
         Row {
             visible: root.note.length > 0
             spacing: 6
-            MaterialIcon { name: "edit_note"; size: 18; color: "#22313F"; anchors.verticalCenter: parent.verticalCenter }
+            MaterialIcon { name: "edit_note"; size: 18; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
             Text { width: body.width - 24; wrapMode: Text.Wrap; text: root.note; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
         }
         Row {
             visible: root.showSeat && root.seat.length > 0
             spacing: 6
-            MaterialIcon { name: "event_seat"; size: 16; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: root.seat; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+            MaterialIcon { name: "event_seat"; size: 16; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: root.seat; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
         }
     }
 }

@@ -19,9 +19,9 @@ Rectangle {
     signal picked(bool isEnd, var day, int hour, int minute)
     implicitHeight: 44
     radius: 8
-    color: editor.usable ? "transparent" : "#F4F5F5"
+    color: editor.usable ? "transparent" : Theme.surfaceMuted
     border.width: 1
-    border.color: editor.usable ? "#D3D6D9" : "#E9EAEC"
+    border.color: editor.usable ? Theme.border : Theme.divider
 
     // Swallows the taps that hit no field.
     MouseArea { anchors.fill: parent }
@@ -48,7 +48,7 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             text: field.text
-            color: editor.usable ? Theme.text : "#A7ADB2"
+            color: editor.usable ? Theme.text : Theme.unselected
             font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium
         }
         MouseArea { anchors.fill: parent; onClicked: field.tapped() }
@@ -56,7 +56,7 @@ Rectangle {
     Row {
         anchors.fill: parent
         Field { objectName: "billableStart"; width: (editor.width - arrow.width) / 2; text: editor.startText; onTapped: editor._open(false) }
-        MaterialIcon { id: arrow; anchors.verticalCenter: parent.verticalCenter; name: "arrow_forward"; size: 16; color: "#A7ADB2" }
+        MaterialIcon { id: arrow; anchors.verticalCenter: parent.verticalCenter; name: "arrow_forward"; size: 16; color: Theme.unselected }
         Field { objectName: "billableEnd"; width: (editor.width - arrow.width) / 2; text: editor.endText; onTapped: editor._open(true) }
     }
 

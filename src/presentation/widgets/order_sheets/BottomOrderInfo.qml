@@ -20,8 +20,8 @@ Column {
     property string mainLabel: S.placeToTable
     property bool mainDisabled: false
     property string secondLabel: S.clearOrder
-    property color secondTextColor: "#EE6227"
-    property color secondColor: "#FDEFE9"
+    property color secondTextColor: Theme.warning
+    property color secondColor: Theme.primarySurface
     property bool secondDisabled: false
     // The object names of the total and the place of a host that is looked up by them.
     property string totalObjectName: "summaryTotal"
@@ -43,7 +43,7 @@ Column {
         property string label
         property string amount
         property bool labelShown: true
-        property color amountColor: "#7A838C"
+        property color amountColor: Theme.textSecondary
         signal tapped()
         readonly property bool stacked: lead.implicitWidth + 8 + amountText.implicitWidth > cell.width
         height: cell.stacked ? Math.max(44, lead.implicitHeight + amountText.implicitHeight + 6) : 44
@@ -53,7 +53,7 @@ Column {
             spacing: 6
             MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: cell.icon; size: 20; color: Theme.text }
             Text { visible: cell.labelShown; anchors.verticalCenter: parent.verticalCenter; text: cell.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium }
-            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "chevron_right"; size: 16; color: "#7A838C" }
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "chevron_right"; size: 16; color: Theme.textSecondary }
         }
         Text {
             id: amountText
@@ -96,9 +96,9 @@ Column {
                 spacing: 12
                 Cell { objectName: "summaryExtraFee"; width: (card.width - 25) / 2; icon: "add_card"; label: S.extraFee; amount: figures.extraFeeText
                     labelShown: figures.extraFeeLabelShown; onTapped: panel.extraFeeTapped() }
-                Rectangle { width: 1; height: 28; y: (parent.height - height) / 2; color: "#E9EAEC" }
+                Rectangle { width: 1; height: 28; y: (parent.height - height) / 2; color: Theme.divider }
                 Cell { objectName: "summaryDiscount"; width: (card.width - 25) / 2; icon: "sell"; label: S.discount; amount: figures.discountText
-                    labelShown: figures.discountLabelShown; amountColor: "#48C70C"; onTapped: panel.discountTapped() }
+                    labelShown: figures.discountLabelShown; amountColor: Theme.success; onTapped: panel.discountTapped() }
             }
             Row {
                 width: card.width
@@ -109,7 +109,7 @@ Column {
                     width: (card.width - 16) * 0.34
                     height: 64
                     text: panel.secondLabel
-                    textColor: panel.secondDisabled ? "#4E5A65" : panel.secondTextColor
+                    textColor: panel.secondDisabled ? Theme.icon : panel.secondTextColor
                     backgroundColor: panel.secondColor
                     disabled: panel.secondDisabled
                     fontSize: Theme.bodyLarge
@@ -136,18 +136,18 @@ Column {
                 Rectangle {
                     id: main
                     objectName: "summaryMain"
-                    readonly property color ink: panel.mainDisabled ? "#4E5A65" : "white"
+                    readonly property color ink: panel.mainDisabled ? Theme.icon : "white"
                     width: card.width - 16 - (card.width - 16) * 0.34
                     height: 64
                     radius: 12
-                    color: panel.mainDisabled ? "#E9EAEC" : "#FB7331"
+                    color: panel.mainDisabled ? Theme.divider : Theme.primary
                     Rectangle {
                         id: bag
                         x: 8
                         anchors.verticalCenter: parent.verticalCenter
                         width: 48; height: 48; radius: 8
-                        color: panel.mainDisabled ? "#A7ADB2" : "white"
-                        MaterialIcon { anchors.centerIn: parent; name: "shopping_bag"; size: 24; color: panel.mainDisabled ? "#D3D6D9" : "#FB7331" }
+                        color: panel.mainDisabled ? Theme.unselected : "white"
+                        MaterialIcon { anchors.centerIn: parent; name: "shopping_bag"; size: 24; color: panel.mainDisabled ? Theme.border : Theme.primary }
                     }
                     Column {
                         id: amounts

@@ -15,8 +15,8 @@ Rectangle {
     property string mainLabel: S.payment
     property bool mainDisabled: false
     property string secondLabel: S.clearOrder
-    property color secondTextColor: "#EE6227"
-    property color secondColor: "#FDEFE9"
+    property color secondTextColor: Theme.warning
+    property color secondColor: Theme.primarySurface
     property bool secondDisabled: false
     signal mainTapped()
     signal secondTapped()
@@ -26,7 +26,7 @@ Rectangle {
     color: "white"
     implicitHeight: content.implicitHeight + (bar.hideAdvanceInfo ? 16 : 12) + 12
     Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.top }
-        height: 4; color: "#E8EAEB"; opacity: 0.6 }
+        height: 4; color: Theme.divider; opacity: 0.6 }
     // A cell is a finger tall (44 px); an amount with no room beside its label takes a line of its
     // own under it, and one wider than the cell shrinks rather than being cut.
     component Cell: Item {
@@ -43,7 +43,7 @@ Rectangle {
             spacing: 4
             MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: cell.icon; size: 18; color: Theme.text }
             Text { anchors.verticalCenter: parent.verticalCenter; text: cell.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium }
-            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "chevron_right"; size: 16; color: "#7A838C" }
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "chevron_right"; size: 16; color: Theme.textSecondary }
         }
         Text {
             id: amountText
@@ -53,7 +53,7 @@ Rectangle {
             y: cell.stacked ? lead.y + lead.implicitHeight + 2 : (cell.height - height) / 2
             horizontalAlignment: Text.AlignRight
             fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10
-            text: cell.amount; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+            text: cell.amount; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
         }
         MouseArea { anchors.fill: parent; onClicked: cell.tapped() }
     }
@@ -68,7 +68,7 @@ Rectangle {
             width: content.width
             spacing: 12
             Cell { objectName: "barExtraFee"; width: (content.width - 26) / 2; icon: "add_card"; label: S.extraFee; amount: figures.extraFeeText; onTapped: bar.extraFeeTapped() }
-            Rectangle { width: 2; height: 28; y: (parent.height - height) / 2; color: "#E9EAEC" }
+            Rectangle { width: 2; height: 28; y: (parent.height - height) / 2; color: Theme.divider }
             Cell { objectName: "barDiscount"; width: (content.width - 26) / 2; icon: "sell"; label: S.discount; amount: figures.discountPlainText; onTapped: bar.discountTapped() }
         }
         Row {
@@ -80,7 +80,7 @@ Rectangle {
                 height: 54
                 radius: 16
                 text: bar.secondLabel
-                textColor: bar.secondDisabled ? "#4E5A65" : bar.secondTextColor
+                textColor: bar.secondDisabled ? Theme.icon : bar.secondTextColor
                 backgroundColor: bar.secondColor
                 disabled: bar.secondDisabled
                 fontSize: Theme.bodyLarge
@@ -91,11 +91,11 @@ Rectangle {
             Rectangle {
                 id: main
                 objectName: "barMain"
-                readonly property color ink: bar.mainDisabled ? "#4E5A65" : "white"
+                readonly property color ink: bar.mainDisabled ? Theme.icon : "white"
                 width: content.width - 16 - (content.width - 16) * 0.38
                 height: 54
                 radius: 16
-                color: bar.mainDisabled ? "#E9EAEC" : "#FB7331"
+                color: bar.mainDisabled ? Theme.divider : Theme.primary
                 Column {
                     id: total
                     x: 12

@@ -43,8 +43,8 @@ Column {
         width: page.width
         height: cardColumn.implicitHeight + 32
         radius: 12
-        color: "#F4F5F5"
-        MaterialIcon { id: couponIcon; x: 16; anchors.verticalCenter: parent.verticalCenter; name: "confirmation_number"; size: 52; color: "#2DAFF9" }
+        color: Theme.surfaceMuted
+        MaterialIcon { id: couponIcon; x: 16; anchors.verticalCenter: parent.verticalCenter; name: "confirmation_number"; size: 52; color: Theme.info }
         Column {
             id: cardColumn
             anchors { left: couponIcon.right; leftMargin: page.smallDevice ? 24 : 32; right: removeMark.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
@@ -53,16 +53,16 @@ Column {
                 width: parent.width
                 spacing: 16
                 Text { id: nameText; objectName: "couponName"; width: Math.min(implicitWidth, parent.width - valueText.width - 16); elide: Text.ElideRight; maximumLineCount: 1; text: page.couponName; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: page.smallDevice ? 16 : 18; font.weight: Font.DemiBold }
-                Text { id: valueText; objectName: "couponValue"; text: page.couponValue; color: "#2DAFF9"; font.family: Theme.fontFamily; font.pixelSize: page.smallDevice ? 16 : 18; font.weight: Font.DemiBold }
+                Text { id: valueText; objectName: "couponValue"; text: page.couponValue; color: Theme.info; font.family: Theme.fontFamily; font.pixelSize: page.smallDevice ? 16 : 18; font.weight: Font.DemiBold }
             }
-            Text { visible: page.couponExpiry.length > 0; width: parent.width; elide: Text.ElideRight; text: page.couponExpiry; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: page.smallDevice ? 14 : 16 }
+            Text { visible: page.couponExpiry.length > 0; width: parent.width; elide: Text.ElideRight; text: page.couponExpiry; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: page.smallDevice ? 14 : 16 }
         }
         Item {
             id: removeMark
             objectName: "couponRemove"
             anchors { right: parent.right; top: parent.top }
             width: 44; height: 44
-            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: "#7A838C" }
+            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: Theme.textSecondary }
             MouseArea { anchors.fill: parent; onClicked: page.remove() }
         }
     }
@@ -70,6 +70,6 @@ Column {
         visible: !page.hasCoupon
         width: page.width
         height: Math.max(120, page.freeHeight)
-        MaterialIcon { anchors.centerIn: parent; name: "inbox"; size: 120; color: "#D3D6D9" }
+        MaterialIcon { anchors.centerIn: parent; name: "inbox"; size: 120; color: Theme.border }
     }
 }

@@ -68,7 +68,7 @@ BaseBottomSheet {
                         width: (body.inner - 24) / 4
                         height: 44
                         radius: 8
-                        color: "#F4F5F5"
+                        color: Theme.surfaceMuted
                         Text { anchors.centerIn: parent; text: quick.modelData; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
                         MouseArea { anchors.fill: parent; onClicked: vm.suggest(quick.index) }
                     }

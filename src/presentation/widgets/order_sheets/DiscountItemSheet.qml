@@ -36,7 +36,7 @@ BaseBottomSheet {
         radius: 8
         color: "transparent"
         border.width: frame.target ? 4 : 2
-        border.color: frame.target ? Theme.primary : "#E9EAEC"
+        border.color: frame.target ? Theme.primary : Theme.divider
         CustomTextField { id: field; width: parent.width; text: frame.text; hintText: frame.hint; border.width: 0; color: "transparent" }
         MouseArea { anchors.fill: parent; onClicked: frame.tapped() }
     }

@@ -35,7 +35,7 @@ BaseBottomSheet {
                         width: (body.inner - 8) / 2
                         height: 44
                         radius: 10
-                        color: sheet.tab === tabButton.index ? "#22313F" : "#F4F5F5"
+                        color: sheet.tab === tabButton.index ? Theme.text : Theme.surfaceMuted
                         Text { anchors.centerIn: parent; text: tabButton.modelData; color: sheet.tab === tabButton.index ? "white" : Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
                         MouseArea { anchors.fill: parent; onClicked: sheet.tab = tabButton.index }
                     }
@@ -72,7 +72,7 @@ BaseBottomSheet {
                     width: parent.width
                     height: sheet.smallDevice ? sheet.screenHeight * 0.8 - 250 : sheet.screenHeight - 264
                     radius: 12
-                    color: "#F4F5F5"
+                    color: Theme.surfaceMuted
                     Text { id: count; objectName: "discountCount"; x: 16; y: 12; text: vm.countText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
                     GridView {
                         id: grid
@@ -92,13 +92,13 @@ BaseBottomSheet {
                                 anchors.fill: parent
                                 anchors.margins: 4
                                 radius: 12
-                                color: card.modelData.disabled ? "#E9EAEC" : "white"
+                                color: card.modelData.disabled ? Theme.divider : "white"
                                 CheckBoxWidget { id: box; x: 12; anchors.verticalCenter: parent.verticalCenter; value: card.modelData.chosen
-                                    activeColor: card.modelData.disabled ? "#A7ADB2" : "#30A46C"; enabled: !card.modelData.disabled; onChanged: vm.tap(card.modelData.id) }
+                                    activeColor: card.modelData.disabled ? Theme.unselected : Theme.savings; enabled: !card.modelData.disabled; onChanged: vm.tap(card.modelData.id) }
                                 Column {
                                     anchors { left: box.right; leftMargin: 12; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                                     Text { width: parent.width; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight; textFormat: Text.StyledText
-                                        text: card.modelData.name + "  <font color=\"#0D74CE\">" + card.modelData.value + "</font>"
+                                        text: card.modelData.name + "  <font color=\"" + Theme.highlightValue + "\">" + card.modelData.value + "</font>"
                                         color: card.modelData.disabled ? Theme.hint : Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
                                     Text { visible: card.modelData.description.length > 0; width: parent.width; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight
                                         text: "+ " + card.modelData.description; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
@@ -111,9 +111,9 @@ BaseBottomSheet {
                         anchors { left: parent.left; right: parent.right; top: count.bottom; margins: 12 }
                         visible: vm.loading
                         spacing: 8
-                        Repeater { model: 5; Rectangle { width: parent.width; height: 72; radius: 12; color: "#E9EAEC" } }
+                        Repeater { model: 5; Rectangle { width: parent.width; height: 72; radius: 12; color: Theme.divider } }
                     }
-                    MaterialIcon { anchors.centerIn: parent; visible: !vm.loading && vm.discounts.length === 0; name: "inbox"; size: 64; color: "#D3D6D9" }
+                    MaterialIcon { anchors.centerIn: parent; visible: !vm.loading && vm.discounts.length === 0; name: "inbox"; size: 64; color: Theme.border }
                 }
             }
             // Coupon.

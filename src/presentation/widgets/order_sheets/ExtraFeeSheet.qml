@@ -22,7 +22,7 @@ BaseBottomSheet {
                 anchors.fill: parent
                 anchors.margins: 16
                 radius: 12
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 Text { id: count; objectName: "extraFeeCount"; x: 16; y: 12; text: vm.countText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
                 GridView {
                     id: grid
@@ -42,13 +42,13 @@ BaseBottomSheet {
                             anchors.fill: parent
                             anchors.margins: 4
                             radius: 12
-                            color: cell.modelData.fixed ? "#E9EAEC" : "white"
+                            color: cell.modelData.fixed ? Theme.divider : "white"
                             CheckBoxWidget { id: feeBox; x: 12; anchors.verticalCenter: parent.verticalCenter; value: cell.modelData.fixed || cell.modelData.chosen
-                                activeColor: cell.modelData.fixed ? "#A7ADB2" : Theme.primary; enabled: !cell.modelData.fixed; onChanged: vm.tap(cell.modelData.id) }
+                                activeColor: cell.modelData.fixed ? Theme.unselected : Theme.primary; enabled: !cell.modelData.fixed; onChanged: vm.tap(cell.modelData.id) }
                             Column {
                                 anchors { left: feeBox.right; leftMargin: 12; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                                 Text { width: parent.width; elide: Text.ElideRight; textFormat: Text.StyledText
-                                    text: S.extraFee + "  <font color=\"#0D74CE\">" + cell.modelData.value + "</font>"
+                                    text: S.extraFee + "  <font color=\"" + Theme.highlightValue + "\">" + cell.modelData.value + "</font>"
                                     color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
                                 Text { width: parent.width; elide: Text.ElideRight; text: "• " + cell.modelData.name; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                             }
@@ -60,9 +60,9 @@ BaseBottomSheet {
                     anchors { left: parent.left; right: parent.right; top: count.bottom; margins: 12 }
                     visible: vm.loading
                     spacing: 8
-                    Repeater { model: 5; Rectangle { width: parent.width; height: 64; radius: 12; color: "#E9EAEC" } }
+                    Repeater { model: 5; Rectangle { width: parent.width; height: 64; radius: 12; color: Theme.divider } }
                 }
-                MaterialIcon { anchors.centerIn: parent; visible: !vm.loading && vm.fees.length === 0; name: "inbox"; size: 64; color: "#D3D6D9" }
+                MaterialIcon { anchors.centerIn: parent; visible: !vm.loading && vm.fees.length === 0; name: "inbox"; size: 64; color: Theme.border }
             }
         }
     }

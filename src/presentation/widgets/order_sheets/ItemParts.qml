@@ -15,10 +15,10 @@ Column {
     property var linkedGroups: []
     property string note
     property bool struck: false
-    property color noteColor: "#7A838C"
+    property color noteColor: Theme.textSecondary
     property real noteSize: 14
-    readonly property color ink: parts.struck ? "#A7ADB2" : Theme.text
-    readonly property color grey: parts.struck ? "#A7ADB2" : "#7A838C"
+    readonly property color ink: parts.struck ? Theme.unselected : Theme.text
+    readonly property color grey: parts.struck ? Theme.unselected : Theme.textSecondary
     spacing: 4
     Row {
         objectName: "itemSize"
@@ -53,6 +53,6 @@ Column {
         spacing: 4
         MaterialIcon { id: noteIcon; name: "description"; size: 16; color: parts.grey }
         Text { width: parts.width - noteIcon.width - 4; wrapMode: Text.Wrap; text: parts.note; font.strikeout: parts.struck
-            color: parts.struck ? "#A7ADB2" : parts.noteColor; font.family: Theme.fontFamily; font.pixelSize: parts.noteSize }
+            color: parts.struck ? Theme.unselected : parts.noteColor; font.family: Theme.fontFamily; font.pixelSize: parts.noteSize }
     }
 }

@@ -19,8 +19,8 @@ Column {
     property string seatText
     property bool struck: false
     property real fontSize: Theme.bodyMedium
-    readonly property color ink: parts.struck ? "#A7ADB2" : Theme.text
-    readonly property color grey: parts.struck ? "#A7ADB2" : "#7A838C"
+    readonly property color ink: parts.struck ? Theme.unselected : Theme.text
+    readonly property color grey: parts.struck ? Theme.unselected : Theme.textSecondary
     spacing: 4
 
     component OptionLines: Column {
@@ -83,7 +83,7 @@ Column {
                     textFormat: Text.StyledText
                     font.strikeout: parts.struck
                     color: parts.ink; font.family: Theme.fontFamily; font.pixelSize: parts.fontSize
-                    text: linked.modelData.qtyText + (parts.showPrices ? "  <font color=\"" + (parts.struck ? "#A7ADB2" : Theme.primary) + "\">" + linked.modelData.priceText + "</font>" : "")
+                    text: linked.modelData.qtyText + (parts.showPrices ? "  <font color=\"" + (parts.struck ? Theme.unselected : Theme.primary) + "\">" + linked.modelData.priceText + "</font>" : "")
                 }
             }
             OptionLines { x: 16; width: linked.width - 16; opacity: 0.8; size: 13; visible: linked.modelData.options.length > 0; model: linked.modelData.options }

@@ -10,7 +10,7 @@ Rectangle {
     property bool small: false
     radius: 8
     border.width: 1
-    border.color: "#E9EAEC"
+    border.color: Theme.divider
     implicitHeight: box.small ? content.implicitHeight + 24 : Math.min(120, content.implicitHeight + 24)
     clip: true
     Flickable {
@@ -32,7 +32,7 @@ Rectangle {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: box.note
-                color: "#4E5A65"
+                color: Theme.icon
                 font.family: Theme.fontFamily; font.pixelSize: box.small ? 14 : 16
             }
         }

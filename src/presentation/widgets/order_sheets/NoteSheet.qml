@@ -31,7 +31,7 @@ BaseBottomSheet {
                 inputMethodHints: Qt.ImhNoPredictiveText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyLarge
-                background: Rectangle { radius: 8; border.width: 1; border.color: field.activeFocus ? Theme.primary : "#D3D6D9" }
+                background: Rectangle { radius: 8; border.width: 1; border.color: field.activeFocus ? Theme.primary : Theme.border }
                 // The field stops at 500 characters, however the text arrives.
                 onTextChanged: if (field.length > 500) field.remove(500, field.length)
             }

@@ -34,7 +34,7 @@ Row {
         radius: 22
         color: "white"
         border.width: chip.shadow ? 1 : 0
-        border.color: "#E8EAEB"
+        border.color: Theme.divider
         Row {
             id: chipRow
             x: 12
@@ -64,7 +64,7 @@ Row {
         radius: 22
         color: "white"
         border.width: chips.shadow ? 1 : 0
-        border.color: "#E8EAEB"
+        border.color: Theme.divider
         MouseArea { anchors.fill: parent; onClicked: chips.customerTapped() }
         MaterialIcon { id: member; x: 12; anchors.verticalCenter: parent.verticalCenter; name: "person"; size: 20; color: Theme.text }
         Text {
@@ -90,7 +90,7 @@ Row {
             x: customerText.x + customerText.width
             width: 44; height: 44
             anchors.verticalCenter: parent.verticalCenter
-            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: "#7A838C" }
+            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: Theme.textSecondary }
             MouseArea { anchors.fill: parent; onClicked: chips.customerRemoved() }
         }
     }

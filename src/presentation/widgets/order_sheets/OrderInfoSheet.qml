@@ -42,7 +42,7 @@ BaseBottomSheet {
         property real valueSize: amt.textSize
         width: parent ? parent.width : 0
         height: Math.max(28, amtValue.implicitHeight)
-        Text { anchors.verticalCenter: parent.verticalCenter; text: amt.label; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: amt.textSize }
+        Text { anchors.verticalCenter: parent.verticalCenter; text: amt.label; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: amt.textSize }
         Text { id: amtValue; anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             text: amt.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: amt.valueSize; font.weight: Font.DemiBold }
     }
@@ -66,7 +66,7 @@ BaseBottomSheet {
                     spacing: 24
                     Advance { objectName: "infoCustomer"; textSize: sheet.textSize; icon: "person"; label: S.customer; value: sheet.customerName }
                     Advance { objectName: "infoExtraFee"; textSize: sheet.textSize; icon: "add_card"; label: S.extraFee; value: sheet.extraFeeText }
-                    Advance { objectName: "infoDiscount"; textSize: sheet.textSize; icon: "sell"; label: S.discount; value: sheet.discountText; valueColor: "#48C70C" }
+                    Advance { objectName: "infoDiscount"; textSize: sheet.textSize; icon: "sell"; label: S.discount; value: sheet.discountText; valueColor: Theme.success }
                     Amount { objectName: "infoSubTotal"; textSize: sheet.textSize; label: S.subTotal; value: sheet.subTotalText }
                     Amount { objectName: "infoTax"; textSize: sheet.textSize; label: S.taxAmount; value: sheet.taxText }
                     Amount { objectName: "infoTotal"; textSize: sheet.textSize; label: S.totalAmount; value: sheet.totalText; valueSize: sheet.smallDevice ? Theme.displaySmall : Theme.displayMedium }
@@ -76,7 +76,7 @@ BaseBottomSheet {
                         height: noteColumn.implicitHeight + 24
                         radius: 12
                         border.width: 1
-                        border.color: "#D3D6D9"
+                        border.color: Theme.border
                         Column {
                             id: noteColumn
                             x: 12; y: 12
@@ -87,7 +87,7 @@ BaseBottomSheet {
                                 MaterialIcon { name: "description"; size: 20; color: Theme.text }
                                 Text { text: S.note; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: sheet.textSize; font.weight: Font.Medium }
                             }
-                            Text { visible: sheet.note.length > 0; width: parent.width; wrapMode: Text.Wrap; text: sheet.note; color: "#7A838C"
+                            Text { visible: sheet.note.length > 0; width: parent.width; wrapMode: Text.Wrap; text: sheet.note; color: Theme.textSecondary
                                 font.family: Theme.fontFamily; font.pixelSize: sheet.smallDevice ? 14 : 16 }
                         }
                     }

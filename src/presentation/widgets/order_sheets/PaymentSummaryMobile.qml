@@ -42,10 +42,10 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
                 MaterialIcon { visible: row.dark; anchors.verticalCenter: parent.verticalCenter; name: row.modelData.key === "discount" ? "sell" : "add_card"; size: 18; color: Theme.text }
-                Text { anchors.verticalCenter: parent.verticalCenter; text: row.modelData.label; color: row.dark ? "#22313F" : "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: row.modelData.label; color: row.dark ? Theme.text : Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
             }
             Text { anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                text: row.modelData.value; color: row.modelData.key === "discount" ? "#48C70C" : "#22313F"
+                text: row.modelData.value; color: row.modelData.key === "discount" ? Theme.success : Theme.text
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium }
         }
     }
@@ -64,7 +64,7 @@ Column {
         height: noteColumn.implicitHeight + 24
         radius: 8
         border.width: 1
-        border.color: "#E9EAEC"
+        border.color: Theme.divider
         Column {
             id: noteColumn
             x: 12; y: 12
@@ -75,7 +75,7 @@ Column {
                 MaterialIcon { name: "description"; size: 24; color: Theme.text }
                 Text { anchors.verticalCenter: parent.verticalCenter; text: S.note; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium }
             }
-            Text { width: parent.width; wrapMode: Text.Wrap; text: summary.note; color: "#5B6B7B"; font.family: Theme.fontFamily; font.pixelSize: 14 }
+            Text { width: parent.width; wrapMode: Text.Wrap; text: summary.note; color: Theme.summaryNote; font.family: Theme.fontFamily; font.pixelSize: 14 }
         }
     }
 }

@@ -14,7 +14,7 @@ Row {
         id: caption
         objectName: "payoutLabel"
         text: row.label
-        color: "#7A838C"
+        color: Theme.textSecondary
         font.family: Theme.fontFamily
         font.pixelSize: row.fontSize
         font.weight: Font.Medium

@@ -14,7 +14,7 @@ Rectangle {
     width: segment * 2 + 8
     height: segment + 8
     radius: 6
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
     Row {
         anchors.centerIn: parent
         Repeater {
@@ -28,8 +28,8 @@ Rectangle {
                 width: root.segment
                 height: root.segment
                 radius: 6
-                color: seg.on ? "#22313F" : "transparent"
-                Text { anchors.centerIn: parent; text: seg.modelData; color: seg.on ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
+                color: seg.on ? Theme.text : "transparent"
+                Text { anchors.centerIn: parent; text: seg.modelData; color: seg.on ? "white" : Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
                 MouseArea { anchors.fill: parent; onClicked: root.chosen(seg.index === 0) }
             }
         }

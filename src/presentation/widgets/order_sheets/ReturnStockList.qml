@@ -31,7 +31,7 @@ Column {
                     width: group.width
                     height: 64
                     radius: 12
-                    color: "#F4F5F5"
+                    color: Theme.surfaceMuted
                     opacity: 0
                     Component.onCompleted: card.opacity = 1
                     Behavior on opacity { NumberAnimation { duration: 300 } }
@@ -60,7 +60,7 @@ Column {
                             radius: 8
                             color: "white"
                             border.width: 1
-                            border.color: "#E9EAEC"
+                            border.color: Theme.divider
                             Text {
                                 objectName: "returnQty"
                                 anchors.centerIn: parent

@@ -153,7 +153,7 @@ Item {
                                 width: (tiles.width - 2 * tiles.spacing) / 3
                                 height: root.small ? 200 : 300
                                 radius: 16
-                                color: "#F3F6F8"
+                                color: Theme.surfaceMuted
                                 opacity: root.vm.busy ? 0.5 : 1
                                 Column {
                                     anchors.centerIn: parent
@@ -191,7 +191,7 @@ Item {
                         width: parent.width
                         height: root.small ? 120 : 200
                         radius: 16
-                        color: "#F3F6F8"
+                        color: Theme.surfaceMuted
                         Text {
                             anchors.centerIn: parent
                             text: root.vm.texts.noReceipt

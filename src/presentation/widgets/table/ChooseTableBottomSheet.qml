@@ -49,7 +49,7 @@ BaseBottomSheet {
                 visible: body.noGroups || vm.tables.length === 0
                 name: "inbox"
                 size: 96
-                color: "#C8CCD0"
+                color: Theme.placeholderIcon
             }
 
             CustomTextFormField {

@@ -8,7 +8,7 @@ import Pos.Widgets
 Row {
     id: root
     property string seatTime
-    property color color: "#22313F"
+    property color color: Theme.text
     spacing: 4
     MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "event_seat"; size: 16; color: root.color }
     Text {

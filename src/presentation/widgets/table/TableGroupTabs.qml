@@ -32,12 +32,12 @@ Rectangle {
             height: strip.height
             width: Math.max(88, label.implicitWidth + 40)
             radius: 6
-            color: tab.modelData.selected ? "#22313F" : "white"
+            color: tab.modelData.selected ? Theme.text : "white"
             Text {
                 id: label
                 anchors.centerIn: parent
                 text: tab.modelData.name
-                color: tab.modelData.selected ? "white" : "#22313F"
+                color: tab.modelData.selected ? "white" : Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.labelLarge
                 font.weight: Font.DemiBold

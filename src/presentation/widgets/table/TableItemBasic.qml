@@ -16,15 +16,15 @@ InkwellWidget {
         id: box
         anchors.fill: parent
         radius: root.tile.circle ? Math.min(width, height) / 2 : 12
-        color: root.tile.disabled ? "#FFF2EB" : "#F4F5F5"
+        color: root.tile.disabled ? Theme.primarySurface : Theme.surfaceMuted
         border.width: 2
-        border.color: root.tile.disabled ? "#FDC7AD" : (root.tile.selected ? "#FB7331" : "#F4F5F5")
+        border.color: root.tile.disabled ? Theme.primaryOutline : (root.tile.selected ? Theme.primary : Theme.surfaceMuted)
         Text {
             anchors.centerIn: parent
             width: parent.width - 12
             horizontalAlignment: Text.AlignHCenter
             text: root.tile.name || ""
-            color: root.tile.disabled ? "#FC8F5A" : (root.tile.selected ? "#FB7331" : "#22313F")
+            color: root.tile.disabled ? Theme.primaryLight : (root.tile.selected ? Theme.primary : Theme.text)
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -26,7 +26,7 @@ InkwellWidget {
             width: parent.width - 16
             horizontalAlignment: Text.AlignHCenter
             text: root.tile.name || ""
-            color: root.tile.nameColor || "#22313F"
+            color: root.tile.nameColor || Theme.text
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -40,7 +40,7 @@ InkwellWidget {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: root.tile.circle ? parent.height * 0.18 : 8
             seatTime: root.tile.seatTime || ""
-            color: root.tile.nameColor || "#22313F"
+            color: root.tile.nameColor || Theme.text
         }
     }
 }

@@ -21,7 +21,7 @@ Column {
         x: root.side; width: root.width - 2 * root.side
         height: keypad.implicitHeight + 24
         radius: 12
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
         CustomNumericKeyboard {
             id: keypad
             anchors.fill: parent

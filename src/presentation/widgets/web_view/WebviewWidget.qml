@@ -42,7 +42,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "warning"
             size: 40
-            color: "#7A838C"
+            color: Theme.textSecondary
         }
         Text {
             width: parent.width
@@ -51,7 +51,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.fontFamily
             font.pixelSize: 16
-            color: "#7A838C"
+            color: Theme.textSecondary
         }
     }
 }

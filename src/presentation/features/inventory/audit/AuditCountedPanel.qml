@@ -39,7 +39,7 @@ Item {
                 width: Math.max(24, countText.implicitWidth + 12)
                 height: 22
                 radius: 11
-                color: "#FEE3D6"
+                color: Theme.primarySoft
                 Text {
                     id: countText
                     objectName: "auditCountedCount"
@@ -83,8 +83,8 @@ Item {
             width: 64
             height: 64
             radius: 32
-            color: "#F4F5F5"
-            MaterialIcon { anchors.centerIn: parent; name: "inventory_2"; size: 30; color: "#C4C8CC" }
+            color: Theme.surfaceMuted
+            MaterialIcon { anchors.centerIn: parent; name: "inventory_2"; size: 30; color: Theme.inactiveIcon }
         }
         Text {
             width: parent.width

@@ -25,7 +25,7 @@ Item {
             width: parent.width - 32
             height: totalsColumn.height + 24
             radius: 8
-            color: "#FEE3D6"
+            color: Theme.primarySoft
             Column {
                 id: totalsColumn
                 x: 12

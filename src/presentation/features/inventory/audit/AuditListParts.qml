@@ -24,7 +24,7 @@ QtObject {
                 width: head.width
                 height: summaryGrid.height + 24
                 radius: 12
-                color: "#FFF4EC"
+                color: Theme.primarySurface
                 Grid {
                     id: summaryGrid
                     x: 12

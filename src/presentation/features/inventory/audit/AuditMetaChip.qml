@@ -8,7 +8,7 @@ Row {
     id: chip
     property string icon
     property string text
-    property color tint: "#7A838C"
+    property color tint: Theme.textSecondary
     property bool struck: false
     spacing: 4
     MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: chip.icon; size: 14; color: chip.tint }

@@ -31,7 +31,7 @@ Column {
             height: 40
             radius: 10
             anchors.verticalCenter: parent.verticalCenter
-            color: root.vm.completeMetadata ? "#FEE3D6" : "#F4F5F5"
+            color: root.vm.completeMetadata ? Theme.primarySoft : Theme.surfaceMuted
             MaterialIcon {
                 anchors.centerIn: parent
                 name: root.vm.completeMetadata ? "check_circle" : "assignment"
@@ -124,9 +124,9 @@ Column {
                 rightPadding: 12
                 background: Rectangle {
                     radius: 8
-                    color: "#F4F5F5"
+                    color: Theme.surfaceMuted
                     border.width: nameInput.activeFocus || root.vm.nameError.length > 0 ? 1 : 0
-                    border.color: root.vm.nameError.length > 0 ? "#F64B4B" : Theme.primary
+                    border.color: root.vm.nameError.length > 0 ? Theme.dangerBright : Theme.primary
                 }
                 onTextEdited: root.vm.editName(nameInput.text)
                 onAccepted: root.vm.nameEditingComplete()
@@ -139,7 +139,7 @@ Column {
                 width: parent.width
                 text: root.vm.nameError
                 wrapMode: Text.Wrap
-                color: "#F64B4B"
+                color: Theme.dangerBright
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.labelMedium
             }

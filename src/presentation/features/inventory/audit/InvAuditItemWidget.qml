@@ -26,22 +26,22 @@ Item {
         color: "white"
         radius: root.first || root.last ? 12 : 0
         border.width: 1
-        border.color: "#E6E8EB"
+        border.color: Theme.divider
         // Square corners where the block goes on.
         Rectangle {
             visible: !root.first && root.last
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 12; color: "white"
-            Rectangle { width: 1; height: parent.height; color: "#E6E8EB" }
-            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#E6E8EB" }
+            Rectangle { width: 1; height: parent.height; color: Theme.divider }
+            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.divider }
         }
         Rectangle {
             visible: root.first && !root.last
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 12; color: "white"
-            Rectangle { width: 1; height: parent.height; color: "#E6E8EB" }
-            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#E6E8EB" }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E6E8EB" }
+            Rectangle { width: 1; height: parent.height; color: Theme.divider }
+            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.divider }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
         }
     }
 
@@ -56,9 +56,9 @@ Item {
         faceRadius: root.first || root.last ? 11 : 0
         actionsButton: !AppHandler.isSmallDevice
         actions: [
-            { key: "edit", icon: "edit", color: root.card.canModify ? "#005BAA" : "#C4C8CC", background: "#F4F5F5" },
-            { key: "balance", icon: "scale", color: root.card.canBalance ? "#13CE66" : "#C4C8CC", background: "#F4F5F5" },
-            { key: "delete", icon: "delete", color: root.card.canDelete ? "#F16063" : "#C4C8CC", background: "#F4F5F5" }
+            { key: "edit", icon: "edit", color: root.card.canModify ? Theme.editAction : Theme.inactiveIcon, background: Theme.surfaceMuted },
+            { key: "balance", icon: "scale", color: root.card.canBalance ? Theme.positive : Theme.inactiveIcon, background: Theme.surfaceMuted },
+            { key: "delete", icon: "delete", color: root.card.canDelete ? Theme.negative : Theme.inactiveIcon, background: Theme.surfaceMuted }
         ]
         onTapped: root.tapped()
         onTriggered: function (key) {
@@ -126,27 +126,27 @@ Item {
                         visible: root.card.warehouseShown
                         icon: "warehouse"
                         text: root.card.warehouseText
-                        tint: root.card.warehouseDeleted ? "#A7ADB2" : "#7A838C"
+                        tint: root.card.warehouseDeleted ? Theme.unselected : Theme.textSecondary
                         struck: root.card.warehouseDeleted
                     }
-                    AuditMetaChip { objectName: "auditCreated"; icon: "calendar_today"; text: root.card.createdText; tint: "#7A838C" }
+                    AuditMetaChip { objectName: "auditCreated"; icon: "calendar_today"; text: root.card.createdText; tint: Theme.textSecondary }
                 }
                 Flow {
                     width: info.width
                     spacing: 12
-                    AuditMetaChip { objectName: "auditItems"; icon: "format_list_bulleted"; text: root.card.itemsText; tint: "#7A838C" }
+                    AuditMetaChip { objectName: "auditItems"; icon: "format_list_bulleted"; text: root.card.itemsText; tint: Theme.textSecondary }
                     AuditMetaChip {
                         objectName: "auditDifference"
                         icon: "compare_arrows"
                         text: root.card.differenceText
-                        tint: root.card.differenceZero ? "#7A838C" : "#FFC226"
+                        tint: root.card.differenceZero ? Theme.textSecondary : Theme.caution
                     }
                     AuditMetaChip {
                         objectName: "auditBalanced"
                         visible: root.card.balanceText.length > 0
                         icon: "check_circle"
                         text: root.card.balanceText
-                        tint: "#13CE66"
+                        tint: Theme.positive
                     }
                 }
             }

@@ -22,7 +22,7 @@ Item {
     }
     Component.onCompleted: Qt.callLater(vm.start)
 
-    Rectangle { anchors.fill: parent; color: "#F4F5F5" }
+    Rectangle { anchors.fill: parent; color: Theme.surfaceMuted }
 
     TabletAppBar {
         id: bar
@@ -116,7 +116,7 @@ Item {
                             width: parent.width - 24
                             height: cells.height + 24
                             radius: 8
-                            color: "#F4F5F5"
+                            color: Theme.surfaceMuted
                             Grid {
                                 id: cells
                                 x: 12
@@ -171,7 +171,7 @@ Item {
                 text: S.cancel
                 textColor: Theme.text
                 backgroundColor: "white"
-                borderColor: "#E9EAEC"
+                borderColor: Theme.divider
                 borderWidth: 1
                 throttleTag: "auditDetailCancel"
                 onPressed: vm.back()
@@ -182,7 +182,7 @@ Item {
                 height: Math.max(44, AppConstants.kIconButtonSmallSize)
                 text: S.balance
                 textColor: vm.canBalance ? "white" : Theme.disabledText
-                backgroundColor: "#FB7331"
+                backgroundColor: Theme.primary
                 disabled: !vm.canBalance
                 throttleTag: "auditDetailBalance"
                 onPressed: vm.balance()

@@ -64,7 +64,7 @@ Item {
                 visible: !vm.hasWarehouse
                 anchors.centerIn: parent
                 spacing: 12
-                MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "warehouse"; size: 48; color: "#C4C8CC" }
+                MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "warehouse"; size: 48; color: Theme.inactiveIcon }
                 Text {
                     text: "Please select a warehouse first"
                     color: Theme.disabledText
@@ -98,7 +98,7 @@ Item {
             Rectangle {
                 id: divider
                 visible: vm.hasWarehouse
-                color: "#E9EAEC"
+                color: Theme.divider
                 x: root.wide ? quickPane.width : 0
                 y: root.wide ? 0 : quickPane.height
                 width: root.wide ? 1 : content.width
@@ -137,8 +137,8 @@ Item {
                 height: Math.max(44, AppConstants.kIconButtonSmallSize)
                 text: S.draft
                 textColor: Theme.text
-                backgroundColor: "#F4F5F5"
-                borderColor: "#D3D6D9"
+                backgroundColor: Theme.surfaceMuted
+                borderColor: Theme.border
                 borderWidth: 1
                 throttleTag: "auditDraft"
                 onPressed: vm.save(true)

@@ -15,7 +15,7 @@ Rectangle {
     objectName: "inventoryAuditScreen"
     property string routeName
     readonly property bool small: AppHandler.isSmallDevice
-    color: "#F6F7F9"
+    color: Theme.surfaceSubtle
 
     InventoryAuditViewModel {
         id: vm
@@ -123,12 +123,12 @@ Rectangle {
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 88; height: 88; radius: 44
-                color: vm.region === "error" ? "#FDECEC" : "#FFF3EC"
+                color: vm.region === "error" ? Theme.dangerSurface : Theme.primarySurface
                 MaterialIcon {
                     anchors.centerIn: parent
                     name: vm.region === "error" ? "error_outline" : "inventory_2"
                     size: 44
-                    color: vm.region === "error" ? Theme.error : "#FB7331"
+                    color: vm.region === "error" ? Theme.error : Theme.primary
                 }
             }
             Text {

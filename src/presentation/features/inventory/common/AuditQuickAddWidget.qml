@@ -74,13 +74,13 @@ Column {
                 width: Math.max(24, badgeText.implicitWidth + 12)
                 height: 22
                 radius: 11
-                color: "#FEE3D6"
+                color: Theme.primarySoft
                 Text {
                     id: badgeText
                     objectName: "quickAddBadgeText"
                     anchors.centerIn: parent
                     text: root.quickAdd.offeredCount
-                    color: "#FB7331"
+                    color: Theme.primary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelMedium
                     font.weight: Font.Bold
@@ -97,7 +97,7 @@ Column {
                 width: 44
                 height: 44
                 radius: 8
-                color: root.quickAdd.searchExpanded ? "#FB7331" : "#E9EAEC"
+                color: root.quickAdd.searchExpanded ? Theme.primary : Theme.divider
                 Behavior on color { ColorAnimation { duration: 180 } }
                 MaterialIcon {
                     anchors.centerIn: parent
@@ -112,7 +112,7 @@ Column {
                 width: 44
                 height: 44
                 radius: 8
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 MaterialIcon {
                     anchors.centerIn: parent
                     name: root.quickAdd.searchExpanded ? "expand_less" : "expand_more"
@@ -138,7 +138,7 @@ Column {
             radius: 8
             color: "white"
             border.width: 1
-            border.color: scanInput.activeFocus ? Theme.primary : "#D3D6D9"
+            border.color: scanInput.activeFocus ? Theme.primary : Theme.border
             MaterialIcon {
                 id: scanIcon
                 x: 12
@@ -180,7 +180,7 @@ Column {
             width: 44
             height: 44
             radius: 8
-            color: "#2DAFF9"
+            color: Theme.info
             MaterialIcon { anchors.centerIn: parent; name: "qr_code"; size: 22; color: "white" }
             MouseArea { anchors.fill: parent; onClicked: root.openQrScanner() }
         }
@@ -191,7 +191,7 @@ Column {
             width: 44
             height: 44
             radius: 8
-            color: "#FB7331"
+            color: Theme.primary
             MaterialIcon { anchors.centerIn: parent; name: "format_list_bulleted"; size: 22; color: "white" }
             MouseArea { anchors.fill: parent; onClicked: root.openIngredientList() }
         }
@@ -279,9 +279,9 @@ Column {
                     height: 56
                     radius: 8
                     // Orange at 4 % and its rim at 35 %, over white.
-                    color: tile.selected ? "#FFF9F7" : "white"
+                    color: tile.selected ? Theme.primarySurfaceFaint : "white"
                     border.width: tile.selected ? 1.5 : 1
-                    border.color: tile.selected ? "#FECEB7" : "#E9EAEC"
+                    border.color: tile.selected ? Theme.primaryOutlineSoft : Theme.divider
                     Behavior on color { ColorAnimation { duration: 150 } }
                     Rectangle {
                         id: mark
@@ -290,9 +290,9 @@ Column {
                         width: 20
                         height: 20
                         radius: 10
-                        color: tile.selected ? "#FB7331" : "white"
+                        color: tile.selected ? Theme.primary : "white"
                         border.width: tile.selected ? 0 : 1.5
-                        border.color: "#B0B5BA"
+                        border.color: Theme.disabledIcon
                         MaterialIcon {
                             anchors.centerIn: parent
                             visible: tile.selected
@@ -314,7 +314,7 @@ Column {
                             text: tile.name
                             elide: Text.ElideRight
                             maximumLineCount: 1
-                            color: tile.selected ? "#FB7331" : "#3C4650"
+                            color: tile.selected ? Theme.primary : Theme.tileLabel
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.bodyMedium
                             font.weight: tile.selected ? Font.Bold : Font.Medium
@@ -344,7 +344,7 @@ Column {
                         Text {
                             anchors.right: parent.right
                             text: tile.stockText
-                            color: "#48C70C"
+                            color: Theme.success
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.bodyMedium
                             font.weight: Font.Bold
@@ -367,12 +367,12 @@ Column {
                         width: 44
                         height: 44
                         radius: 8
-                        color: tile.selected ? "#FDECEC" : "#FEE3D6"
+                        color: tile.selected ? Theme.dangerSurface : Theme.primarySoft
                         MaterialIcon {
                             anchors.centerIn: parent
                             name: tile.selected ? "remove" : "add"
                             size: 18
-                            color: tile.selected ? "#F64B4B" : "#FB7331"
+                            color: tile.selected ? Theme.dangerBright : Theme.primary
                         }
                     }
                     MouseArea { anchors.fill: parent; onClicked: root.quickAdd.tap(tile.index) }

@@ -49,7 +49,7 @@ Item {
             Layout.bottomMargin: root.showLabel ? 4 : 0
             name: "arrow_forward"
             size: 20
-            color: "#7A838C"
+            color: Theme.textSecondary
         }
         TransactionInfoWidget {
             objectName: "transDestination"

@@ -24,7 +24,7 @@ SlidableRow {
     objectName: "countedCard_" + card.index
     implicitHeight: body.implicitHeight + 24
     actionFraction: 0.3
-    actions: [{ key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: "#FDECEC" }]
+    actions: [{ key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: Theme.dangerSurface }]
     onTriggered: card.rows.remove(card.index)
 
     Column {
@@ -43,12 +43,12 @@ SlidableRow {
                 width: 28
                 height: 28
                 radius: 14
-                color: "#FEE3D6"
+                color: Theme.primarySoft
                 MaterialIcon {
                     anchors.centerIn: parent
                     name: "inventory"
                     size: 16
-                    color: "#FB7331"
+                    color: Theme.primary
                 }
             }
             Column {
@@ -106,13 +106,13 @@ SlidableRow {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "inventory_2"
                         size: 14
-                        color: "#48C70C"
+                        color: Theme.success
                     }
                     Text {
                         objectName: "countedStockText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: card.inStockText
-                        color: "#48C70C"
+                        color: Theme.success
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.labelLarge
                         font.weight: Font.DemiBold
@@ -123,7 +123,7 @@ SlidableRow {
         Rectangle {
             width: body.width
             height: 1
-            color: "#E9EAEC"
+            color: Theme.divider
         }
 
         // The unit over one part, the actual quantity over two.
@@ -169,7 +169,7 @@ SlidableRow {
                     radius: 8
                     color: "white"
                     border.width: card.invalid ? 2 : 1
-                    border.color: card.invalid ? Theme.error : (actual.activeFocus ? Theme.primary : "#D3D6D9")
+                    border.color: card.invalid ? Theme.error : (actual.activeFocus ? Theme.primary : Theme.border)
                     TextInput {
                         id: actual
                         objectName: "countedActual"
@@ -226,14 +226,14 @@ SlidableRow {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "compare_arrows"
                 size: 16
-                color: "#F64B4B"
+                color: Theme.dangerBright
             }
             Text {
                 objectName: "countedDifferenceText"
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.StyledText
                 text: S.difference + " <b>" + card.differenceText + "</b>"
-                color: "#F64B4B"
+                color: Theme.dangerBright
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.labelLarge
             }

@@ -15,13 +15,13 @@ Column {
     // The failure's own words (empty: none shown).
     property string detail
     property bool retrying: false
-    property color accent: "#FB7331"
+    property color accent: Theme.primary
     property string icon: "cloud_off"
     signal retryRequested()
 
     objectName: view.namePrefix + "Error"
     spacing: 8
-    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: view.icon; size: 48; color: "#F16063" }
+    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: view.icon; size: 48; color: Theme.negative }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
         text: view.title
@@ -42,7 +42,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: view.detail
-        color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 13
+        color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: 13
     }
     Item { width: 1; height: 4 }
     ButtonContainer {

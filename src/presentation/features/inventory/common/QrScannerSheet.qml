@@ -66,7 +66,7 @@ BaseBottomSheet {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 6
                         width: 40; height: 4; radius: 2
-                        color: "#D3D6D9"
+                        color: Theme.border
                     }
                     Column {
                         id: titles
@@ -108,7 +108,7 @@ BaseBottomSheet {
                     height: camera.width
                     anchors.horizontalCenter: parent.horizontalCenter
                     radius: 16
-                    color: "#1F2933"
+                    color: Theme.textStrong
                     clip: true
                     CameraPreview {
                         objectName: "qrScannerPreview"
@@ -155,7 +155,7 @@ BaseBottomSheet {
                         anchors.fill: parent
                         radius: camera.radius
                         color: "transparent"
-                        border.color: "#1E88E5"
+                        border.color: Theme.scanAccent
                         border.width: 3
                     }
                 }
@@ -167,7 +167,7 @@ BaseBottomSheet {
                     width: column.width
                     height: Math.max(48, statusText.height + 20)
                     radius: 12
-                    color: "#E3F2FD"
+                    color: Theme.scanSurface
                     Row {
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
@@ -176,7 +176,7 @@ BaseBottomSheet {
                             anchors.verticalCenter: parent.verticalCenter
                             name: "check_circle"
                             size: 22
-                            color: "#1E88E5"
+                            color: Theme.scanAccent
                         }
                         Text {
                             id: statusText
@@ -185,7 +185,7 @@ BaseBottomSheet {
                             width: strip.width - 54
                             wrapMode: Text.Wrap
                             text: model.statusText
-                            color: "#1565C0"
+                            color: Theme.scanAccentDeep
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.bodyMedium
                             font.weight: Font.Bold

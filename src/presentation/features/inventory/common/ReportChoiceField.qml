@@ -12,17 +12,17 @@ Rectangle {
     property string icon
     property var entries: []
     property int current: 0
-    readonly property color accent: "#FB7331"
+    readonly property color accent: Theme.primary
     signal picked(int index)
     height: 44
     radius: 8
-    color: field.current > 0 ? "#1AFB7331" : "white"
-    border.color: field.current > 0 ? field.accent : "#D3D6D9"
+    color: field.current > 0 ? Theme.primaryWash : "white"
+    border.color: field.current > 0 ? field.accent : Theme.border
     Row {
         x: 10
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
-        MaterialIcon { name: field.icon; size: 18; color: field.current > 0 ? field.accent : "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+        MaterialIcon { name: field.icon; size: 18; color: field.current > 0 ? field.accent : Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
         Text {
             objectName: field.objectName + "Text"
             width: field.width - 64
@@ -39,7 +39,7 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         name: "expand_more"
-        color: field.current > 0 ? field.accent : "#7A838C"
+        color: field.current > 0 ? field.accent : Theme.textSecondary
     }
     TapHandler { onTapped: menu.open() }
     // The entries in a list that makes only the rows in sight: a shop's thousands of ingredients
@@ -52,7 +52,7 @@ Rectangle {
         height: Math.min(list.contentHeight, 8 * 40) + topPadding + bottomPadding
         padding: 4
         onOpened: list.positionViewAtIndex(field.current, ListView.Contain)
-        background: Rectangle { radius: 8; color: "white"; border.color: "#D3D6D9" }
+        background: Rectangle { radius: 8; color: "white"; border.color: Theme.border }
         contentItem: ListView {
             id: list
             clip: true

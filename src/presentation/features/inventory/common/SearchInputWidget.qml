@@ -18,7 +18,7 @@ Item {
         id: box
         anchors.fill: parent
         radius: 8
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
     }
     MouseArea {
         objectName: "searchInputTapArea"

@@ -43,7 +43,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
     }
     // The whole field opens the sheet, 44 px high at least.
     MouseArea {

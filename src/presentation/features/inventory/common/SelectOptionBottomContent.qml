@@ -57,7 +57,7 @@ Item {
                 onChanged: function (text) { sheetModel.search(text) }
             }
         }
-        Rectangle { width: top.width; height: 0.2; color: "#A7ADB2" }
+        Rectangle { width: top.width; height: 0.2; color: Theme.unselected }
     }
     ListView {
         id: list
@@ -79,7 +79,7 @@ Item {
                 visible: row.index > 0
                 width: parent.width
                 height: 0.2
-                color: "#A7ADB2"
+                color: Theme.unselected
             }
             Text {
                 id: label

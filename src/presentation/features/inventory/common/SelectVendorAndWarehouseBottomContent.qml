@@ -50,7 +50,7 @@ Item {
             y: 14
             width: heading.width - 32
             text: heading.title
-            color: "#4E5A65"
+            color: Theme.icon
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelLarge
             font.weight: Font.Bold
@@ -64,17 +64,17 @@ Item {
         implicitWidth: pillRow.implicitWidth + 16
         implicitHeight: 22
         radius: height / 2
-        color: "#F1F2F3"
+        color: Theme.background
         Row {
             id: pillRow
             anchors.centerIn: parent
             spacing: 4
-            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: pill.icon; size: 13; color: "#4E5A65" }
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: pill.icon; size: 13; color: Theme.icon }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: pill.label.length > 0
                 text: pill.label
-                color: "#4E5A65"
+                color: Theme.icon
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.labelMedium
                 font.weight: Font.Medium
@@ -93,9 +93,9 @@ Item {
             width: parent.width - 32
             height: 44
             radius: 24
-            color: "#F4F5F5"
+            color: Theme.surfaceMuted
             border.width: 1
-            border.color: search.activeFocus ? Theme.primary : "#D3D6D9"
+            border.color: search.activeFocus ? Theme.primary : Theme.border
             MouseArea { anchors.fill: parent; onClicked: search.forceActiveFocus() }
             MaterialIcon {
                 id: searchIcon
@@ -200,7 +200,7 @@ Item {
                     radius: 14
                     color: "white"
                     border.width: entry.modelData.isSelected ? 1.4 : 1
-                    border.color: entry.modelData.isSelected ? Theme.primary : "#D3D6D9"
+                    border.color: entry.modelData.isSelected ? Theme.primary : Theme.border
                     opacity: entry.modelData.isDisabled ? 0.45 : 1
                     Behavior on border.width { NumberAnimation { duration: 180 } }
                     Behavior on border.color { ColorAnimation { duration: 180 } }
@@ -211,12 +211,12 @@ Item {
                         width: 42
                         height: 42
                         radius: 10
-                        color: "#F1F2F3"
+                        color: Theme.background
                         MaterialIcon {
                             anchors.centerIn: parent
                             name: entry.modelData.kind === "vendor" ? "storefront" : "warehouse"
                             size: 22
-                            color: "#4E5A65"
+                            color: Theme.icon
                         }
                     }
                     Column {
@@ -311,7 +311,7 @@ Item {
             width: 48
             height: 48
             radius: 24
-            color: "#F1F2F3"
+            color: Theme.background
             MaterialIcon { anchors.centerIn: parent; name: "search_off"; size: 24; color: Theme.disabledText }
         }
         Text {

@@ -35,7 +35,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
     }
     MouseArea {
         objectName: "partyFieldTapArea"

@@ -7,7 +7,7 @@ Item {
     id: root
     property string label
     property string text
-    property color color: "#22313F"
+    property color color: Theme.text
     property color backgroundColor: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.1)
     property bool isDeleted: false
     // Whole pixels: a layout that rounds a fractional width down would cut the text short.

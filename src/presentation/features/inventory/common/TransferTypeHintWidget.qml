@@ -23,7 +23,7 @@ Flow {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: entry.modelData.text
-                color: "#4A5560"
+                color: Theme.noteText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.labelMedium
             }

@@ -28,7 +28,7 @@ Rectangle {
             objectName: "dashboardNoAlerts"
             visible: box.alerts.length === 0
             text: S.invDashboardNoActiveAlerts
-            color: "#7A838C"
+            color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: 13
         }
@@ -62,7 +62,7 @@ Rectangle {
                         width: parent.width
                         text: row.modelData.quantity
                         elide: Text.ElideRight
-                        color: "#7A838C"
+                        color: Theme.textSecondary
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                     }
@@ -83,7 +83,7 @@ Rectangle {
                         font.bold: true
                     }
                 }
-                Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: "#EEF0F2" }
+                Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Theme.rowDivider }
             }
         }
     }

@@ -23,8 +23,8 @@ Rectangle {
             width: parent.width - side.width - 8
             Rectangle {
                 width: 28; height: 28; radius: 8
-                color: "#1AFB7331"
-                MaterialIcon { anchors.centerIn: parent; name: card.card.icon || "bar_chart"; size: 18; color: "#FB7331" }
+                color: Theme.primaryWash
+                MaterialIcon { anchors.centerIn: parent; name: card.card.icon || "bar_chart"; size: 18; color: Theme.primary }
             }
             Text {
                 objectName: "dashboardCardTitle"
@@ -33,7 +33,7 @@ Rectangle {
                 text: card.card.title || ""
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: "#7A838C"
+                color: Theme.textSecondary
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
             }
@@ -48,7 +48,7 @@ Rectangle {
                 visible: card.card.ring === true
                 anchors.centerIn: parent
                 width: 16; height: 16
-                color: "#FB7331"
+                color: Theme.primary
             }
             Rectangle {
                 id: badge

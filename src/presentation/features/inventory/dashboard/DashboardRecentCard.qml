@@ -17,11 +17,11 @@ Rectangle {
         id: dateTile
         x: 12; y: 12
         width: 52; height: 52; radius: 10
-        color: "#F4F5F5"
+        color: Theme.surfaceMuted
         Column {
             anchors.centerIn: parent
             spacing: 2
-            MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "calendar_today"; size: 14; color: "#7A838C" }
+            MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "calendar_today"; size: 14; color: Theme.textSecondary }
             Text {
                 objectName: "dashboardRecentDate"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -55,13 +55,13 @@ Rectangle {
         Row {
             width: parent.width
             spacing: 4
-            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "arrow_forward"; size: 12; color: "#7A838C" }
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "arrow_forward"; size: 12; color: Theme.textSecondary }
             Text {
                 objectName: "dashboardRecentParty"
                 width: parent.width - 16
                 text: card.entry.party || "-"
                 elide: Text.ElideRight
-                color: "#7A838C"
+                color: Theme.textSecondary
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
             }
@@ -98,7 +98,7 @@ Rectangle {
         spacing: 16
         Text {
             text: S.invDashboardTableStatus + "  " + (card.entry.status || "-")
-            color: "#7A838C"
+            color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: 12
         }
@@ -106,14 +106,14 @@ Rectangle {
             objectName: "dashboardRecentAmount"
             visible: (card.entry.amount || "") !== ""
             text: S.invDashboardTableAmount + "  " + (card.entry.amount || "")
-            color: "#7A838C"
+            color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: 12
         }
         Text {
             visible: (card.entry.items || "") !== ""
             text: "ITEMS  " + (card.entry.items || "")
-            color: "#7A838C"
+            color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: 12
         }

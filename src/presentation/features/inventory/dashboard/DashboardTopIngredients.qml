@@ -12,7 +12,7 @@ Rectangle {
     property var rows: []
     property bool loading: false
     property bool showRows: false
-    property color accent: "#FB7331"
+    property color accent: Theme.primary
     height: content.height + 24
     radius: 12
     color: "white"
@@ -39,7 +39,7 @@ Rectangle {
                     width: parent.width
                     text: S.invDashboardTopIngredientsSub
                     elide: Text.ElideRight
-                    color: "#7A838C"
+                    color: Theme.textSecondary
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
                 }
@@ -57,13 +57,13 @@ Rectangle {
             visible: !box.showRows
             width: parent.width
             spacing: 6
-            MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "bar_chart"; size: 48; color: "#D0D5DD" }
+            MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "bar_chart"; size: 48; color: Theme.emptyChart }
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: S.invDashboardTopIngredientsEmpty
-                color: "#7A838C"
+                color: Theme.textSecondary
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
             }
@@ -105,7 +105,7 @@ Rectangle {
                     }
                     Rectangle {
                         width: parent.width; height: 6; radius: 3
-                        color: "#EEF0F2"
+                        color: Theme.rowDivider
                         Rectangle { width: parent.width * row.modelData.fraction; height: parent.height; radius: 3; color: box.accent }
                     }
                 }
@@ -116,7 +116,7 @@ Rectangle {
                     Rectangle {
                         anchors.right: parent.right
                         width: countText.implicitWidth + 12; height: 20; radius: 10
-                        color: "#1AFB7331"
+                        color: Theme.primaryWash
                         Text {
                             id: countText
                             anchors.centerIn: parent
@@ -130,7 +130,7 @@ Rectangle {
                     Text {
                         anchors.right: parent.right
                         text: row.modelData.statsText
-                        color: "#7A838C"
+                        color: Theme.textSecondary
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
                     }
@@ -139,7 +139,7 @@ Rectangle {
                     visible: !row.modelData.last
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                     height: 1
-                    color: "#EEF0F2"
+                    color: Theme.rowDivider
                 }
             }
         }

@@ -8,7 +8,7 @@ import Pos.Features.Inventory
 Item {
     id: column
     property var entry: ({})
-    property color accent: "#FB7331"
+    property color accent: Theme.primary
     signal tapped()
 
     Text {
@@ -30,7 +30,7 @@ Item {
         anchors { top: valueText.bottom; topMargin: 6; bottom: nameText.top; bottomMargin: 6; horizontalCenter: parent.horizontalCenter }
         width: Math.min(48, column.width - 16)
         radius: 6
-        color: "#EEF0F2"
+        color: Theme.rowDivider
         Rectangle {
             objectName: "dashboardWarehouseBar"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -38,7 +38,7 @@ Item {
             radius: 6
             color: column.accent
         }
-        MaterialIcon { anchors { top: parent.top; topMargin: 4; horizontalCenter: parent.horizontalCenter } name: "open_in_new"; size: 12; color: "#A7ADB2" }
+        MaterialIcon { anchors { top: parent.top; topMargin: 4; horizontalCenter: parent.horizontalCenter } name: "open_in_new"; size: 12; color: Theme.unselected }
     }
     Text {
         id: nameText
@@ -51,7 +51,7 @@ Item {
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         maximumLineCount: 2
-        color: "#7A838C"
+        color: Theme.textSecondary
         font.family: Theme.fontFamily
         font.pixelSize: 12
     }

@@ -13,15 +13,15 @@ Item {
     property string routeName: ""
     property string screen: ""
     readonly property alias vm: model
-    readonly property color accent: "#FB7331"
-    readonly property color positive: "#48C70C"
-    readonly property color negative: "#F16063"
+    readonly property color accent: Theme.primary
+    readonly property color positive: Theme.success
+    readonly property color negative: Theme.negative
     readonly property bool small: AppHandler.isSmallDevice
 
     InventoryDashboardViewModel { id: model }
     Component.onCompleted: Qt.callLater(model.start)
 
-    Rectangle { anchors.fill: parent; color: "#F4F5F5" }
+    Rectangle { anchors.fill: parent; color: Theme.surfaceMuted }
 
     InventoryContentAppBar {
         id: bar
@@ -105,7 +105,7 @@ Item {
                                 id: live
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: liveText.implicitWidth + 16; height: 22; radius: 11
-                                color: "#1A48C70C"
+                                color: Theme.successWash
                                 Text {
                                     id: liveText
                                     anchors.centerIn: parent
@@ -135,12 +135,12 @@ Item {
                                     objectName: "dashboardPeriod" + chip.index
                                     width: chipText.implicitWidth + 28; height: 44; radius: 22
                                     color: chip.modelData.selected ? screen.accent : "white"
-                                    border.color: chip.modelData.selected ? screen.accent : "#E4E7EC"
+                                    border.color: chip.modelData.selected ? screen.accent : Theme.controlLine
                                     Text {
                                         id: chipText
                                         anchors.centerIn: parent
                                         text: chip.modelData.title
-                                        color: chip.modelData.selected ? "white" : "#7A838C"
+                                        color: chip.modelData.selected ? "white" : Theme.textSecondary
                                         font.family: Theme.fontFamily
                                         font.pixelSize: 14
                                     }
@@ -199,9 +199,9 @@ Item {
                     readonly property real tileWidth: columns === 1 ? width : (width - 24) / 3
                     Repeater {
                         model: [
-                            { name: "dashboardQuickAudit", label: S.invDashboardQuickAudit, icon: "checklist", tint: "#2E90FA" },
-                            { name: "dashboardQuickImport", label: S.invDashboardQuickImport, icon: "compare_arrows", tint: "#FB7331" },
-                            { name: "dashboardQuickLost", label: S.invDashboardQuickLost, icon: "warning", tint: "#F16063" }
+                            { name: "dashboardQuickAudit", label: S.invDashboardQuickAudit, icon: "checklist", tint: Theme.infoTint },
+                            { name: "dashboardQuickImport", label: S.invDashboardQuickImport, icon: "compare_arrows", tint: Theme.primary },
+                            { name: "dashboardQuickLost", label: S.invDashboardQuickLost, icon: "warning", tint: Theme.negative }
                         ]
                         delegate: Rectangle {
                             id: tile
@@ -291,7 +291,7 @@ Item {
                                 objectName: "dashboardViewAll"
                                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                                 width: viewAllRow.implicitWidth + 20; height: 44; radius: 22
-                                color: "#1AFB7331"
+                                color: Theme.primaryWash
                                 Row {
                                     id: viewAllRow
                                     anchors.centerIn: parent
@@ -372,7 +372,7 @@ Item {
                                     width: parent.width
                                     text: screen.vm.periodLine
                                     wrapMode: Text.Wrap
-                                    color: "#7A838C"
+                                    color: Theme.textSecondary
                                     font.family: Theme.fontFamily
                                     font.pixelSize: 12
                                 }
@@ -385,7 +385,7 @@ Item {
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: S.invDashboardLegendIn
-                                    color: "#7A838C"
+                                    color: Theme.textSecondary
                                     font.family: Theme.fontFamily
                                     font.pixelSize: 12
                                 }
@@ -404,7 +404,7 @@ Item {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: S.invDashboardNoRecentTransactions
-                            color: "#7A838C"
+                            color: Theme.textSecondary
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                         }
@@ -448,7 +448,7 @@ Item {
                         objectName: "dashboardNoRecent"
                         visible: screen.vm.recent.length === 0
                         text: S.invDashboardNoRecentTransactions
-                        color: "#7A838C"
+                        color: Theme.textSecondary
                         font.family: Theme.fontFamily
                         font.pixelSize: 13
                     }

@@ -35,7 +35,7 @@ Column {
         width: parent.width
         visible: root.label.length > 0
         text: root.label
-        color: "#FB7331"
+        color: Theme.primary
         font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.DemiBold
         elide: Text.ElideRight
     }
@@ -45,12 +45,12 @@ Column {
         height: 48
         radius: 8
         color: "white"
-        border.color: "#D3D6D9"
+        border.color: Theme.border
         MaterialIcon {
             id: calendarIcon
             x: 12
             anchors.verticalCenter: parent.verticalCenter
-            name: "calendar_today"; size: 18; color: "#FB7331"
+            name: "calendar_today"; size: 18; color: Theme.primary
         }
         Text {
             objectName: root.objectName + "Text"

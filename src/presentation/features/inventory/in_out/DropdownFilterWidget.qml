@@ -15,7 +15,7 @@ Column {
     Text {
         width: parent.width
         text: root.label
-        color: "#FB7331"
+        color: Theme.primary
         font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.DemiBold
         elide: Text.ElideRight
     }

@@ -90,7 +90,7 @@ Item {
                 objectName: "sheetConfirm"
                 width: sheetModel.hasFilter ? (buttons.width - buttons.spacing) / 2 : buttons.width
                 text: S.confirm
-                backgroundColor: "#FB7331"
+                backgroundColor: Theme.primary
                 disabled: !sheetModel.hasChanges
                 onPressed: sheetModel.apply()
             }
@@ -99,7 +99,7 @@ Item {
                 visible: sheetModel.hasFilter
                 width: (buttons.width - buttons.spacing) / 2
                 text: S.invActionsClear
-                backgroundColor: "#F16063"
+                backgroundColor: Theme.negative
                 onPressed: sheetModel.reset()
             }
         }

@@ -93,7 +93,7 @@ Item {
                     anchors { right: search.right; verticalCenter: search.verticalCenter }
                     width: 40; height: 44
                     visible: search.text.length > 0
-                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: "#7A838C" }
+                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: Theme.textSecondary }
                     MouseArea { anchors.fill: parent; onClicked: { search.text = ""; history.search("") } }
                 }
                 Rectangle {
@@ -102,8 +102,8 @@ Item {
                     anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                     width: root.iconButton; height: root.iconButton; radius: 8
                     readonly property bool active: history.filterActive
-                    color: filterButton.active ? "#1AFB7331" : "#F4F5F5"
-                    MaterialIcon { objectName: "inOutFilterIcon"; anchors.centerIn: parent; name: "filter_list"; size: 22; color: filterButton.active ? "#FB7331" : Theme.text }
+                    color: filterButton.active ? Theme.primaryWash : Theme.surfaceMuted
+                    MaterialIcon { objectName: "inOutFilterIcon"; anchors.centerIn: parent; name: "filter_list"; size: 22; color: filterButton.active ? Theme.primary : Theme.text }
                     TapHandler { onTapped: modal.showInOutFilterBottomSheet() }
                 }
             }
@@ -123,8 +123,8 @@ Item {
                         width: group.width - 24
                         height: groupColumn.height + 16
                         radius: 12
-                        color: "#F7F8F9"
-                        border.color: "#E6E8EA"
+                        color: Theme.surfaceSubtle
+                        border.color: Theme.divider
                         Column {
                             id: groupColumn
                             x: 8; y: 8
@@ -134,9 +134,9 @@ Item {
                                 width: groupColumn.width
                                 spacing: 10
                                 Rectangle {
-                                    width: 32; height: 32; radius: 8; color: "#1AFB7331"
+                                    width: 32; height: 32; radius: 8; color: Theme.primaryWash
                                     anchors.verticalCenter: parent.verticalCenter
-                                    MaterialIcon { anchors.centerIn: parent; name: "receipt_long"; size: 18; color: "#FB7331" }
+                                    MaterialIcon { anchors.centerIn: parent; name: "receipt_long"; size: 18; color: Theme.primary }
                                 }
                                 Column {
                                     width: groupColumn.width - 42
@@ -153,7 +153,7 @@ Item {
                                         objectName: "inOutGroupSubtitle"
                                         width: parent.width
                                         text: group.modelData.subtitle
-                                        color: "#7A838C"
+                                        color: Theme.textSecondary
                                         font.family: Theme.fontFamily; font.pixelSize: 12
                                         elide: Text.ElideRight
                                     }
@@ -194,7 +194,7 @@ Item {
         anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
         width: 56
         height: 56
-        background: Rectangle { radius: 28; color: "#FB7331" }
+        background: Rectangle { radius: 28; color: Theme.primary }
         contentItem: MaterialIcon { name: "add"; color: "white"; size: 28 }
         onClicked: createSheet.show()
     }
@@ -218,8 +218,8 @@ Item {
                             id: choiceIcon
                             x: 16
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 40; height: 40; radius: 8; color: "#1AFB7331"
-                            MaterialIcon { anchors.centerIn: parent; name: choice.modelData.icon; size: 22; color: "#FB7331" }
+                            width: 40; height: 40; radius: 8; color: Theme.primaryWash
+                            MaterialIcon { anchors.centerIn: parent; name: choice.modelData.icon; size: 22; color: Theme.primary }
                         }
                         Text {
                             anchors { left: choiceIcon.right; leftMargin: 12; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }

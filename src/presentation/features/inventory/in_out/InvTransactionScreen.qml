@@ -14,12 +14,12 @@ Item {
     objectName: "invTransactionScreen"
     property string routeName
     readonly property alias vm: history
-    readonly property color accent: "#FB7331"
+    readonly property color accent: Theme.primary
 
     InvTransactionViewModel { id: history }
     Component.onCompleted: Qt.callLater(history.start)
 
-    Rectangle { anchors.fill: parent; color: "#F7F8F9" }
+    Rectangle { anchors.fill: parent; color: Theme.surfaceSubtle }
     // A tap beside a field takes the keyboard away.
     MouseArea { anchors.fill: parent; onClicked: root.forceActiveFocus() }
 
@@ -52,7 +52,7 @@ Item {
                     width: parent.cell
                     label: S.importFromVendorsToWarehouses
                     icon: "call_received"
-                    tone: "#13CE66"
+                    tone: Theme.positive
                     onTapped: history.createImport()
                 }
                 TransactionActionButton {
@@ -60,7 +60,7 @@ Item {
                     width: parent.cell
                     label: S.transferFromWarehousesToVendors
                     icon: "call_made"
-                    tone: "#F16063"
+                    tone: Theme.negative
                     onTapped: history.createReturn()
                 }
             }
@@ -87,13 +87,13 @@ Item {
                     Column {
                         x: 12; y: 12; width: parent.width - 24; spacing: 14
                         Row { spacing: 10
-                            Rectangle { width: 28; height: 28; radius: 6; color: "#EEF0F2" }
-                            Rectangle { width: 220; height: 16; radius: 4; color: "#EEF0F2"; anchors.verticalCenter: parent.verticalCenter }
+                            Rectangle { width: 28; height: 28; radius: 6; color: Theme.rowDivider }
+                            Rectangle { width: 220; height: 16; radius: 4; color: Theme.rowDivider; anchors.verticalCenter: parent.verticalCenter }
                         }
-                        Rectangle { width: parent.width * 0.6; height: 14; radius: 4; color: "#EEF0F2" }
-                        Rectangle { width: parent.width * 0.8; height: 24; radius: 12; color: "#EEF0F2" }
+                        Rectangle { width: parent.width * 0.6; height: 14; radius: 4; color: Theme.rowDivider }
+                        Rectangle { width: parent.width * 0.8; height: 24; radius: 12; color: Theme.rowDivider }
                         Row { spacing: 12
-                            Repeater { model: 3; Rectangle { width: (content.width - 80) / 3; height: 36; radius: 6; color: "#EEF0F2" } }
+                            Repeater { model: 3; Rectangle { width: (content.width - 80) / 3; height: 36; radius: 6; color: Theme.rowDivider } }
                         }
                     }
                 }
@@ -105,11 +105,11 @@ Item {
             anchors.centerIn: parent; spacing: 10; width: parent.width - 32
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 72; height: 72; radius: 36; color: "#1AF16063"
-                MaterialIcon { anchors.centerIn: parent; name: "cloud_off"; size: 36; color: "#F16063" }
+                width: 72; height: 72; radius: 36; color: Theme.negativeWash
+                MaterialIcon { anchors.centerIn: parent; name: "cloud_off"; size: 36; color: Theme.negative }
             }
             Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.error; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.DemiBold }
-            Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: S.failedToLoadTransactions; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 14 }
+            Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: S.failedToLoadTransactions; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: 14 }
             Rectangle {
                 objectName: "inOutRetry"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -129,11 +129,11 @@ Item {
             anchors.centerIn: parent; spacing: 10
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 72; height: 72; radius: 36; color: "#1AFB7331"
+                width: 72; height: 72; radius: 36; color: Theme.primaryWash
                 MaterialIcon { anchors.centerIn: parent; name: "receipt_long"; size: 36; color: root.accent }
             }
             Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.noData; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.DemiBold }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invSearchCodePlaceholder; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 14 }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invSearchCodePlaceholder; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: 14 }
         }
         ListView {
             id: list

@@ -22,7 +22,7 @@ Column {
         width: parent.width
         visible: root.label.length > 0
         text: root.label
-        color: "#FB7331"
+        color: Theme.primary
         font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.DemiBold
         elide: Text.ElideRight
     }
@@ -31,13 +31,13 @@ Column {
         height: root.fieldHeight
         radius: 8
         color: "white"
-        border.color: input.activeFocus ? "#FB7331" : "#D3D6D9"
+        border.color: input.activeFocus ? Theme.primary : Theme.border
         MouseArea { anchors.fill: parent; onClicked: input.forceActiveFocus() }
         MaterialIcon {
             id: icon
             x: 10
             anchors.verticalCenter: parent.verticalCenter
-            name: "search"; size: 18; color: "#7A838C"
+            name: "search"; size: 18; color: Theme.textSecondary
         }
         TextInput {
             id: input
@@ -70,7 +70,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: 40; height: 44
             visible: input.text.trim().length > 0
-            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: "#7A838C" }
+            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: Theme.textSecondary }
             MouseArea { anchors.fill: parent; onClicked: input.text = "" }
         }
     }

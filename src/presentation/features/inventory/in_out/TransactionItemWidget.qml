@@ -76,7 +76,7 @@ Rectangle {
                 }
             }
         }
-        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: "#EEF0F2" }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.rowDivider }
         // Code and date
         RowLayout {
             Layout.fillWidth: true
@@ -91,21 +91,21 @@ Rectangle {
                 font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.Bold
                 elide: Text.ElideRight
             }
-            MaterialIcon { name: "calendar_today"; size: 14; color: "#7A838C" }
+            MaterialIcon { name: "calendar_today"; size: 14; color: Theme.textSecondary }
             Text {
                 objectName: "transactionDate"
                 text: root.card.date
-                color: "#7A838C"
+                color: Theme.textSecondary
                 font.family: Theme.fontFamily; font.pixelSize: 12
             }
         }
-        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: "#EEF0F2" }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.rowDivider }
         // Flow
         RowLayout {
             Layout.fillWidth: true
             Layout.leftMargin: 12; Layout.rightMargin: 12; Layout.topMargin: 8; Layout.bottomMargin: 8
             spacing: 8
-            MaterialIcon { name: "swap_horiz"; size: 18; color: "#7A838C" }
+            MaterialIcon { name: "swap_horiz"; size: 18; color: Theme.textSecondary }
             DescribeTransTypeWidget {
                 objectName: "transactionFlow"
                 // As wide as its two ends need, never wider than the row.
@@ -120,18 +120,18 @@ Rectangle {
                 showLabel: false
             }
         }
-        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: "#EEF0F2" }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.rowDivider }
         // Metrics
         Row {
             id: metrics
             Layout.fillWidth: true
             Layout.preferredHeight: 60
             readonly property real cell: (metrics.width - 2) / 3
-            Metric { width: metrics.cell; objectName: "transactionQuantity"; icon: "scale"; tone: "#FB7331"; label: S.requestedQuantity; value: root.card.quantity }
-            Rectangle { width: 1; height: 32; anchors.verticalCenter: parent.verticalCenter; color: "#EEF0F2" }
-            Metric { width: metrics.cell; objectName: "transactionUnitCost"; icon: "sell"; tone: "#4E5A65"; label: S.unitCost; value: root.card.unitCost }
-            Rectangle { width: 1; height: 32; anchors.verticalCenter: parent.verticalCenter; color: "#EEF0F2" }
-            Metric { width: metrics.cell; objectName: "transactionTotal"; icon: "attach_money"; tone: "#13CE66"; label: S.total; value: root.card.total }
+            Metric { width: metrics.cell; objectName: "transactionQuantity"; icon: "scale"; tone: Theme.primary; label: S.requestedQuantity; value: root.card.quantity }
+            Rectangle { width: 1; height: 32; anchors.verticalCenter: parent.verticalCenter; color: Theme.rowDivider }
+            Metric { width: metrics.cell; objectName: "transactionUnitCost"; icon: "sell"; tone: Theme.icon; label: S.unitCost; value: root.card.unitCost }
+            Rectangle { width: 1; height: 32; anchors.verticalCenter: parent.verticalCenter; color: Theme.rowDivider }
+            Metric { width: metrics.cell; objectName: "transactionTotal"; icon: "attach_money"; tone: Theme.positive; label: S.total; value: root.card.total }
         }
     }
 
@@ -161,7 +161,7 @@ Rectangle {
             Text {
                 width: parent.width
                 text: metric.label
-                color: "#7A838C"
+                color: Theme.textSecondary
                 font.family: Theme.fontFamily; font.pixelSize: 11
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

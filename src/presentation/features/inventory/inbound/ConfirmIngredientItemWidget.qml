@@ -24,7 +24,7 @@ Rectangle {
     signal edited(string text)
     implicitHeight: column.implicitHeight + 24
     radius: 8
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
 
     Column {
         id: column
@@ -63,7 +63,7 @@ Rectangle {
                     radius: 8
                     color: "white"
                     border.width: 1
-                    border.color: "#D3D6D9"
+                    border.color: Theme.border
                     Text {
                         id: unitText
                         anchors.centerIn: parent
@@ -89,7 +89,7 @@ Rectangle {
                     width: Math.max(64, requested.implicitWidth + 24)
                     height: 40
                     radius: 8
-                    color: "#E9EAEC"
+                    color: Theme.divider
                     Text {
                         id: requested
                         objectName: "confirmLineRequested"
@@ -119,7 +119,7 @@ Rectangle {
                     radius: 8
                     color: "white"
                     border.width: root.outlined ? 2 : 1
-                    border.color: root.outlined ? "#E8590C" : (actual.activeFocus ? Theme.primary : "#D3D6D9")
+                    border.color: root.outlined ? Theme.shortage : (actual.activeFocus ? Theme.primary : Theme.border)
                     TextInput {
                         id: actual
                         objectName: "confirmLineActual"

@@ -60,7 +60,7 @@ Item {
                         visible: line.index > 0
                         width: line.width
                         height: 1
-                        color: "#EDEFF0"
+                        color: Theme.rowDivider
                     }
                     Item { width: 1; height: line.index > 0 ? 8 : 0 }
                     ConfirmIngredientItemWidget {

@@ -15,8 +15,8 @@ Rectangle {
     signal tapped()
     implicitHeight: Math.max(56, texts.implicitHeight + 16)
     radius: 10
-    color: root.selected ? "#FFF4EE" : "white"
-    border.color: root.selected ? Theme.primary : "#E3E5E8"
+    color: root.selected ? Theme.primarySurface : "white"
+    border.color: root.selected ? Theme.primary : Theme.chipBorder
     border.width: 1
     Behavior on color { ColorAnimation { duration: 150 } }
 
@@ -27,7 +27,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 22; height: 22; radius: 11
         color: root.selected ? Theme.primary : "white"
-        border.color: root.selected ? Theme.primary : "#C4C8CC"
+        border.color: root.selected ? Theme.primary : Theme.inactiveIcon
         border.width: 2
         Behavior on color { ColorAnimation { duration: 150 } }
         MaterialIcon { anchors.centerIn: parent; visible: root.selected; name: "check"; size: 16; color: "white" }
@@ -63,7 +63,7 @@ Rectangle {
         Text {
             visible: root.hasStock
             text: root.stockText
-            color: "#2E7D32"
+            color: Theme.successDeep
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelMedium
         }
@@ -75,7 +75,7 @@ Rectangle {
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         width: 44; height: 44; radius: 8
-        color: root.selected ? Theme.primary : "#F4F5F5"
+        color: root.selected ? Theme.primary : Theme.surfaceMuted
         Behavior on color { ColorAnimation { duration: 150 } }
         MaterialIcon { anchors.centerIn: parent; name: root.selected ? "remove" : "add"; size: 18; color: root.selected ? "white" : Theme.text }
     }

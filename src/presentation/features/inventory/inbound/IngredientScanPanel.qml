@@ -26,8 +26,8 @@ Item {
         anchors.rightMargin: 8
         height: root.height
         radius: 8
-        color: "#EEF6FF"
-        border.color: input.activeFocus ? "#1565C0" : "#90CAF9"
+        color: Theme.scanSurfaceLight
+        border.color: input.activeFocus ? Theme.scanAccentDeep : Theme.scanOutline
         border.width: input.activeFocus ? 2 : 1
         MouseArea {
             anchors.fill: parent
@@ -39,7 +39,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             name: "qr_code_scanner"
             size: 18
-            color: "#1E88E5"
+            color: Theme.scanAccent
         }
         TextInput {
             id: input
@@ -79,7 +79,7 @@ Item {
         width: root.height
         height: root.height
         radius: 8
-        color: "#1E88E5"
+        color: Theme.scanAccent
         MaterialIcon { anchors.centerIn: parent; name: "qr_code"; size: 22; color: "white" }
         MouseArea { anchors.fill: parent; onClicked: root.openScanner() }
     }
@@ -102,7 +102,7 @@ Item {
             width: Math.max(20, badgeText.implicitWidth + 10)
             height: 20
             radius: 10
-            color: "#E53935"
+            color: Theme.requiredMark
             border.color: "white"
             border.width: 2
             Text {

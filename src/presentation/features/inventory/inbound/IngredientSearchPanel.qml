@@ -25,8 +25,8 @@ Column {
         width: root.width
         height: 44
         radius: 8
-        color: "#F4F5F5"
-        border.color: input.activeFocus ? Theme.primary : "#D3D6D9"
+        color: Theme.surfaceMuted
+        border.color: input.activeFocus ? Theme.primary : Theme.border
         border.width: 1
         MouseArea { anchors.fill: parent; onClicked: input.forceActiveFocus() }
         MaterialIcon {

@@ -42,13 +42,13 @@ Item {
             width: parent.width
             height: 40
             radius: 8
-            color: "#F4F5F5"
+            color: Theme.surfaceMuted
             MaterialIcon {
                 id: searchIcon
                 anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
                 name: "search"
                 size: 20
-                color: "#7A838C"
+                color: Theme.textSecondary
             }
             TextField {
                 id: search
@@ -56,7 +56,7 @@ Item {
                 anchors { left: searchIcon.right; right: parent.right; top: parent.top; bottom: parent.bottom; leftMargin: 4 }
                 background: null
                 placeholderText: S.searchCode
-                placeholderTextColor: "#9AA1A8"
+                placeholderTextColor: Theme.controlBorder
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyMedium
                 color: Theme.text
@@ -174,7 +174,7 @@ Item {
         anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
         width: 56
         height: 56
-        background: Rectangle { radius: 28; color: "#FB7331" }
+        background: Rectangle { radius: 28; color: Theme.primary }
         contentItem: MaterialIcon { name: "add"; color: "white"; size: 28 }
         onClicked: vm.create()
     }

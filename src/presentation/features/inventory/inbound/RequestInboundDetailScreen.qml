@@ -35,7 +35,7 @@ Item {
         if (vm.startConfirm()) modal.showConfirmQuantity()
     }
 
-    Rectangle { anchors.fill: parent; color: "#F4F5F5" }
+    Rectangle { anchors.fill: parent; color: Theme.surfaceMuted }
 
     TabletAppBar {
         id: bar
@@ -179,7 +179,7 @@ Item {
                         width: linesColumn.width
                         height: summary.height + 24
                         radius: 8
-                        color: "#FFF4EC"
+                        color: Theme.primarySurface
                         Column {
                             id: summary
                             x: 12
@@ -247,8 +247,8 @@ Item {
                 visible: actions.requested
                 width: (buttons.width - 16) / 2
                 text: S.invActionsReject
-                backgroundColor: "#FFEDE5"
-                textColor: "#F2552C"
+                backgroundColor: Theme.editedSurface
+                textColor: Theme.alertAccent
                 throttleTag: "requestDetailReject"
                 onPressed: vm.reject()
             }

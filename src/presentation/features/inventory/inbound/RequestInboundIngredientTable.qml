@@ -88,7 +88,7 @@ Flickable {
                     objectName: "tableIngredient_" + nameCell.index
                     width: names.width
                     height: root.rowHeight
-                    Rectangle { width: parent.width; height: 1; color: "#EDEFF0" }
+                    Rectangle { width: parent.width; height: 1; color: Theme.rowDivider }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 8
@@ -146,7 +146,7 @@ Flickable {
                         objectName: "tableCell_" + column.modelData.key + "_" + cell.index
                         width: column.width
                         height: root.rowHeight
-                        Rectangle { width: parent.width; height: 1; color: "#EDEFF0" }
+                        Rectangle { width: parent.width; height: 1; color: Theme.rowDivider }
                         Text {
                             id: cellText
                             objectName: "tableCellText"
@@ -176,7 +176,7 @@ Flickable {
         height: table.height
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#00FFFFFF" }
+            GradientStop { position: 0; color: Theme.clearWhite }
             GradientStop { position: 0.7; color: "white" }
         }
         MaterialIcon { anchors { right: parent.right; verticalCenter: parent.verticalCenter } name: "chevron_right"; size: 24; color: Theme.primary }
@@ -190,7 +190,7 @@ Flickable {
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0.3; color: "white" }
-            GradientStop { position: 1; color: "#00FFFFFF" }
+            GradientStop { position: 1; color: Theme.clearWhite }
         }
         MaterialIcon { anchors { left: parent.left; verticalCenter: parent.verticalCenter } name: "chevron_left"; size: 24; color: Theme.primary }
     }

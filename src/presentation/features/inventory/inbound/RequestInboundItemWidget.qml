@@ -49,12 +49,12 @@ Item {
                 objectName: "rowAction_" + action.modelData.key
                 width: pane.width / 3
                 height: pane.height
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 readonly property bool active: action.modelData.active
                 MaterialIcon {
                     anchors.centerIn: parent
                     name: action.modelData.icon
-                    color: action.active ? (action.modelData.key === "delete" ? "#F16063" : "#005BAA") : "#C4C8CC"
+                    color: action.active ? (action.modelData.key === "delete" ? Theme.negative : Theme.editAction) : Theme.inactiveIcon
                 }
                 InkwellWidget {
                     anchors.fill: parent
@@ -78,7 +78,7 @@ Item {
         Behavior on x { NumberAnimation { duration: 150 } }
         color: "white"
         border.width: 1
-        border.color: "#E6E8EA"
+        border.color: Theme.divider
         radius: 0
         ColumnLayout {
             anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 10; bottomMargin: 10 }
@@ -126,7 +126,7 @@ Item {
                     Layout.fillWidth: true
                     text: root.typeText
                     elide: Text.ElideRight
-                    color: "#7A838C"
+                    color: Theme.textSecondary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelMedium
                     font.italic: true
@@ -134,7 +134,7 @@ Item {
                 Text {
                     visible: root.dateText.length > 0
                     text: root.dateText
-                    color: "#7A838C"
+                    color: Theme.textSecondary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelMedium
                 }

@@ -69,7 +69,7 @@ Item {
                     objectName: "modeScan"
                     icon: "qr_code_scanner"
                     selected: model.mode === "scan"
-                    activeColor: "#1E88E5"
+                    activeColor: Theme.scanAccent
                     onTapped: model.toggleMode("scan")
                 }
                 ModeButton {
@@ -82,7 +82,7 @@ Item {
                 Rectangle {
                     objectName: "pickerFold"
                     width: 44; height: 44; radius: 8
-                    color: "#F4F5F5"
+                    color: Theme.surfaceMuted
                     MaterialIcon {
                         anchors.centerIn: parent
                         name: model.expanded ? "expand_more" : "expand_more"
@@ -152,8 +152,8 @@ Item {
             width: lines.width
             height: 120
             radius: 12
-            color: "#F8F9FA"
-            border.color: "#E3E5E8"
+            color: Theme.surfaceSubtle
+            border.color: Theme.chipBorder
             Column {
                 anchors.centerIn: parent
                 spacing: 8
@@ -217,7 +217,7 @@ Item {
         width: Math.max(24, label.implicitWidth + 14)
         height: 24
         radius: 12
-        color: "#FFEDE3"
+        color: Theme.primaryTint
         Text {
             id: label
             anchors.centerIn: parent
@@ -235,7 +235,7 @@ Item {
         property color activeColor: Theme.primary
         signal tapped()
         width: 44; height: 44; radius: 8
-        color: mode.selected ? mode.activeColor : "#F4F5F5"
+        color: mode.selected ? mode.activeColor : Theme.surfaceMuted
         Behavior on color { ColorAnimation { duration: 180 } }
         MaterialIcon { anchors.centerIn: parent; name: mode.icon; size: 22; color: mode.selected ? "white" : Theme.hint }
         MouseArea { anchors.fill: parent; onClicked: mode.tapped() }

@@ -58,8 +58,8 @@ Item {
                 width: content.width
                 height: sectionColumn.height + (root.compact ? 20 : 0)
                 radius: 12
-                color: root.compact ? "#F8F9FA" : "transparent"
-                border.color: root.compact ? "#E3E5E8" : "transparent"
+                color: root.compact ? Theme.surfaceSubtle : "transparent"
+                border.color: root.compact ? Theme.chipBorder : "transparent"
                 Behavior on height { NumberAnimation { duration: 180 } }
                 clip: true
                 Column {
@@ -74,8 +74,8 @@ Item {
                         width: sectionColumn.width
                         height: 60
                         radius: 10
-                        color: vm.metadataComplete ? "#FFF4EE" : "white"
-                        border.color: vm.metadataComplete ? Qt.rgba(0.93, 0.38, 0.15, 0.24) : "#E3E5E8"
+                        color: vm.metadataComplete ? Theme.primarySurface : "white"
+                        border.color: vm.metadataComplete ? Qt.rgba(0.93, 0.38, 0.15, 0.24) : Theme.chipBorder
                         MouseArea { anchors.fill: parent; enabled: vm.hasSource; onClicked: vm.toggleMetadata() }
                         MaterialIcon {
                             id: headerIcon
@@ -219,7 +219,7 @@ Item {
                 width: content.width
                 height: visible ? 60 : 0
                 radius: 12
-                color: "#FFF4EE"
+                color: Theme.primarySurface
                 border.color: Qt.rgba(0.93, 0.38, 0.15, 0.24)
                 MouseArea { anchors.fill: parent; onClicked: drawer.open() }
                 Rectangle {

@@ -44,7 +44,7 @@ SlidableRow {
     readonly property string focusedField: quantity.activeFocus ? "quantity" : (cost.activeFocus ? "unitCost" : "")
 
     height: card.height
-    actions: [{ key: "delete", icon: "delete", color: "white", background: "#E8590C" }]
+    actions: [{ key: "delete", icon: "delete", color: "white", background: Theme.shortage }]
     actionFraction: 0.2
     faceColor: "transparent"
     onTriggered: function (key) { if (key === "delete") root.lines.remove(root.index) }
@@ -93,9 +93,9 @@ SlidableRow {
         width: root.width
         height: content.height + 24
         radius: 12
-        color: root.invalid ? "#FFF1F1" : "#F8F9FA"
+        color: root.invalid ? Theme.negativeSurface : Theme.surfaceSubtle
         border.width: 1
-        border.color: root.highlighted ? "#F16063" : "#DDE0E3"
+        border.color: root.highlighted ? Theme.negative : Theme.rowBorder
         opacity: root.invalid ? 0.72 : 1
         Behavior on opacity { NumberAnimation { duration: 180 } }
 
@@ -114,8 +114,8 @@ SlidableRow {
                 radius: 8
                 color: "white"
                 border.width: 1
-                border.color: "#FBC9CA"
-                MaterialIcon { x: 8; y: 8; name: "error_outline"; size: 16; color: "#F16063" }
+                border.color: Theme.negativeOutline
+                MaterialIcon { x: 8; y: 8; name: "error_outline"; size: 16; color: Theme.negative }
                 Text {
                     id: missing
                     objectName: "lineMissingText"
@@ -124,7 +124,7 @@ SlidableRow {
                     width: parent.width - 38
                     text: root.missingText
                     wrapMode: Text.Wrap
-                    color: "#F16063"
+                    color: Theme.negative
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelMedium
                     font.weight: Font.Bold
@@ -139,7 +139,7 @@ SlidableRow {
                     width: 24
                     height: 24
                     radius: 12
-                    color: root.invalid ? "#F16063" : "#FB7331"
+                    color: root.invalid ? Theme.negative : Theme.primary
                     Text {
                         anchors.centerIn: parent
                         text: root.number
@@ -161,7 +161,7 @@ SlidableRow {
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
-                        color: root.invalid ? "#F16063" : Theme.text
+                        color: root.invalid ? Theme.negative : Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.bodyMedium
                         font.weight: Font.DemiBold
@@ -183,7 +183,7 @@ SlidableRow {
                 Rectangle {
                     id: chipBox
                     objectName: "lineStockChip"
-                    readonly property color tint: root.chip === "ok" ? "#13CE66" : (root.chip === "short" ? "#E8590C" : "#8A9099")
+                    readonly property color tint: root.chip === "ok" ? Theme.positive : (root.chip === "short" ? Theme.shortage : Theme.statusNeutral)
                     property string kind: root.chip
                     visible: root.chip !== "none"
                     anchors.right: parent.right
@@ -214,7 +214,7 @@ SlidableRow {
                 }
             }
 
-            Rectangle { width: content.width; height: 1; color: "#E3E5E8" }
+            Rectangle { width: content.width; height: 1; color: Theme.chipBorder }
 
             Column {
                 width: content.width
@@ -229,7 +229,7 @@ SlidableRow {
                     radius: 8
                     color: "white"
                     border.width: 1
-                    border.color: "#D3D6D9"
+                    border.color: Theme.border
                     opacity: root.unitChoosable ? 1 : 0.7
                     Row {
                         id: unitRow
@@ -276,7 +276,7 @@ SlidableRow {
                         radius: 8
                         color: "white"
                         border.width: root.quantityOutlined ? 2 : 1
-                        border.color: root.quantityOutlined ? "#E8590C" : (quantity.activeFocus ? Theme.primary : "#D3D6D9")
+                        border.color: root.quantityOutlined ? Theme.shortage : (quantity.activeFocus ? Theme.primary : Theme.border)
                         TextInput {
                             id: quantity
                             objectName: "lineQuantity"
@@ -319,7 +319,7 @@ SlidableRow {
                         radius: 8
                         color: "white"
                         border.width: 1
-                        border.color: cost.activeFocus ? Theme.primary : "#D3D6D9"
+                        border.color: cost.activeFocus ? Theme.primary : Theme.border
                         TextInput {
                             id: cost
                             objectName: "lineUnitCost"
@@ -388,7 +388,7 @@ SlidableRow {
                     objectName: "lineTotalText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.totalText
-                    color: "#FB7331"
+                    color: Theme.primary
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelMedium
                     font.weight: Font.Bold

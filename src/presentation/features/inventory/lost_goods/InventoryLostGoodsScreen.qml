@@ -173,7 +173,7 @@ Item {
         anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
         width: 56
         height: 56
-        background: Rectangle { radius: 28; color: "#FB7331" }
+        background: Rectangle { radius: 28; color: Theme.primary }
         contentItem: MaterialIcon { name: "add"; color: "white"; size: 28 }
     }
 

@@ -81,7 +81,7 @@ Item {
             height: 48
             radius: 8
             text: S.completed
-            backgroundColor: "#FB7331"
+            backgroundColor: Theme.primary
             loading: balance.busy
             onPressed: balance.submit(quantity.text)
         }

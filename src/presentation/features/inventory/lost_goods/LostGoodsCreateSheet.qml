@@ -86,7 +86,7 @@ Item {
         Rectangle {
             id: divider
             visible: create.hasWarehouse
-            color: "#E9EAEC"
+            color: Theme.divider
             x: root.wide ? quickPane.width : 0
             y: root.wide ? 0 : quickPane.height
             width: root.wide ? 1 : content.width
@@ -161,7 +161,7 @@ Item {
             height: Math.max(44, AppConstants.kIconButtonSmallSize)
             radius: 8
             text: S.completed
-            backgroundColor: "#FB7331"
+            backgroundColor: Theme.primary
             loading: create.busy
             onPressed: create.complete()
         }

@@ -28,7 +28,7 @@ Item {
     implicitHeight: Math.max(72, lines.implicitHeight + 24)
 
     readonly property real cornerRadius: 12
-    readonly property color edgeColor: "#E6E8EB"
+    readonly property color edgeColor: Theme.divider
 
     Rectangle {
         id: frame
@@ -67,7 +67,7 @@ Item {
             visible: !root.isLast
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 1; rightMargin: 1 }
             height: 1
-            color: "#F0F1F3"
+            color: Theme.rowDivider
         }
         // Inner rows share their top edge with the row above.
         Rectangle {
@@ -87,8 +87,8 @@ Item {
         faceColor: "transparent"
         actionsButton: !AppHandler.isSmallDevice
         actions: [
-            { key: "balance", icon: "balance", color: "#FB7331", background: "#F4F5F5" },
-            { key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: "#FFFFFF" }
+            { key: "balance", icon: "balance", color: Theme.primary, background: Theme.surfaceMuted },
+            { key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: Theme.card }
         ]
         onTapped: root.tapped()
         onTriggered: (key) => { if (key === "balance") root.balanceRequested(); else root.deleteRequested() }

@@ -90,7 +90,7 @@ Item {
             objectName: "lostTransactionClose"
             width: content.width
             text: S.close
-            backgroundColor: "#F4F5F5"
+            backgroundColor: Theme.surfaceMuted
             textColor: Theme.text
             onPressed: root.sheet.close()
         }

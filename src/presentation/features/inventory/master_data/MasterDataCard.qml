@@ -32,21 +32,21 @@ Item {
         color: "white"
         radius: root.first || root.last ? 12 : 0
         border.width: 1
-        border.color: "#E6E8EB"
+        border.color: Theme.divider
         Rectangle {
             visible: !root.first && root.last
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 12; color: "white"
-            Rectangle { width: 1; height: parent.height; color: "#E6E8EB" }
-            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#E6E8EB" }
+            Rectangle { width: 1; height: parent.height; color: Theme.divider }
+            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.divider }
         }
         Rectangle {
             visible: root.first && !root.last
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 12; color: "white"
-            Rectangle { width: 1; height: parent.height; color: "#E6E8EB" }
-            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#E6E8EB" }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E6E8EB" }
+            Rectangle { width: 1; height: parent.height; color: Theme.divider }
+            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.divider }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
         }
     }
 
@@ -57,7 +57,7 @@ Item {
         anchors.margins: 1
         group: root.slideGroup
         actionFraction: root.actionFraction
-        actions: root.smallDevice && root.deletable ? [{ key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: "#FFFFFF" }] : []
+        actions: root.smallDevice && root.deletable ? [{ key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: Theme.card }] : []
         faceColor: "white"
         onTapped: if (root.tappable) root.editRequested()
         onTriggered: (key) => root.removeRequested()
@@ -78,15 +78,15 @@ Item {
             Rectangle {
                 objectName: root.namePrefix + "Edit"
                 width: 44; height: 44; radius: 8
-                color: "#1FFB7331"
-                MaterialIcon { anchors.centerIn: parent; name: "edit"; size: 20; color: "#FB7331" }
+                color: Theme.primaryWashStrong
+                MaterialIcon { anchors.centerIn: parent; name: "edit"; size: 20; color: Theme.primary }
                 MouseArea { anchors.fill: parent; onClicked: root.editRequested() }
             }
             Rectangle {
                 objectName: root.namePrefix + "Delete"
                 width: 44; height: 44; radius: 8
-                color: root.deletable ? "#1FF16063" : "#F1F2F4"
-                MaterialIcon { anchors.centerIn: parent; name: "delete"; size: 20; color: root.deletable ? "#F16063" : "#B0B5BA" }
+                color: root.deletable ? Theme.negativeWashStrong : Theme.background
+                MaterialIcon { anchors.centerIn: parent; name: "delete"; size: 20; color: root.deletable ? Theme.negative : Theme.disabledIcon }
                 // Inert when the record cannot be deleted: the tap stops here and does not edit.
                 MouseArea { anchors.fill: parent; onClicked: if (root.deletable) root.removeRequested() }
             }

@@ -24,7 +24,7 @@ Column {
     spacing: 6
 
     Text {
-        text: root.required ? root.label + " <font color=\"#E53935\">*</font>" : root.label
+        text: root.required ? root.label + " <font color=\"" + Theme.requiredMark + "\">*</font>" : root.label
         textFormat: Text.StyledText
         color: Theme.text
         font.family: Theme.fontFamily
@@ -50,9 +50,9 @@ Column {
         inputMethodHints: root.inputHints
         background: Rectangle {
             radius: 8
-            color: "#F4F5F6"
+            color: Theme.surfaceMuted
             border.width: !line.enabled ? 0 : (line.activeFocus || root.error.length > 0 ? 1 : 0)
-            border.color: root.error.length > 0 ? Theme.error : "#FB7331"
+            border.color: root.error.length > 0 ? Theme.error : Theme.primary
         }
         onTextEdited: root.edited(line.text)
     }
@@ -77,9 +77,9 @@ Column {
         bottomPadding: 13
         background: Rectangle {
             radius: 8
-            color: "#F4F5F6"
+            color: Theme.surfaceMuted
             border.width: !area.enabled ? 0 : (area.activeFocus ? 1 : 0)
-            border.color: "#FB7331"
+            border.color: Theme.primary
         }
         onTextChanged: if (area.activeFocus) root.edited(area.text)
     }

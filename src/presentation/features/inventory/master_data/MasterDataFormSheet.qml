@@ -43,7 +43,7 @@ BaseBottomSheet {
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 40; height: 4; radius: 2
-                        color: "#D3D6D9"
+                        color: Theme.border
                     }
                     Text {
                         objectName: sheet.namePrefix + "FormTitle"
@@ -74,7 +74,7 @@ BaseBottomSheet {
                     y: 12
                     width: footer.width - 48
                     height: 48
-                    backgroundColor: "#FB7331"
+                    backgroundColor: Theme.primary
                     text: sheet.saveText
                     loading: sheet.saving
                     disabled: sheet.saving

@@ -54,7 +54,7 @@ Rectangle {
         height: 44
         Rectangle {
             anchors { left: parent.left; right: actions.left; rightMargin: actions.width > 0 ? 12 : 0 }
-            height: 44; radius: 8; color: "#F4F5F6"
+            height: 44; radius: 8; color: Theme.surfaceMuted
             MaterialIcon { id: searchIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; name: "search"; size: 20; color: Theme.hint }
             TextField {
                 objectName: frame.namePrefix + "SearchField"
@@ -128,8 +128,8 @@ Rectangle {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 88; height: 88; radius: 44
-            color: frame.failed ? "#FDECEC" : "#FFF3EC"
-            MaterialIcon { anchors.centerIn: parent; name: frame.failed ? "error_outline" : frame.emptyIcon; size: 44; color: frame.failed ? Theme.error : "#FB7331" }
+            color: frame.failed ? Theme.dangerSurface : Theme.primarySurface
+            MaterialIcon { anchors.centerIn: parent; name: frame.failed ? "error_outline" : frame.emptyIcon; size: 44; color: frame.failed ? Theme.error : Theme.primary }
         }
         Text {
             objectName: frame.namePrefix + "EmptyText"
@@ -168,7 +168,7 @@ Rectangle {
         visible: frame.small
         anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
         width: 56; height: 56; radius: 28
-        color: "#FB7331"
+        color: Theme.primary
         SvgIcon { anchors.centerIn: parent; width: 24; height: 24; source: "assets/icons/ic_add.svg"; color: "white" }
         MouseArea { anchors.fill: parent; onClicked: frame.addRequested() }
     }

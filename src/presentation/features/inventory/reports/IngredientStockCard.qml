@@ -32,13 +32,13 @@ Rectangle {
     signal unitChosen(int row, string code)
     signal recreateRequested(int row)
 
-    readonly property color accent: "#FB7331"
-    readonly property color green: "#13CE66"
-    readonly property color red: "#F16063"
+    readonly property color accent: Theme.primary
+    readonly property color green: Theme.positive
+    readonly property color red: Theme.negative
     height: body.implicitHeight + 32
     radius: 12
     color: "white"
-    border.color: "#E6E8EA"
+    border.color: Theme.divider
 
     Column {
         id: body
@@ -58,15 +58,15 @@ Rectangle {
                 Text { width: parent.width; text: card.name; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 16; font.weight: Font.DemiBold }
                 Row {
                     spacing: 4
-                    MaterialIcon { name: "sell"; size: 14; color: "#7A838C" }
-                    Text { objectName: "stockCardId"; text: card.idText; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 12 }
+                    MaterialIcon { name: "sell"; size: 14; color: Theme.textSecondary }
+                    Text { objectName: "stockCardId"; text: card.idText; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: 12 }
                 }
             }
             Rectangle {
                 id: ending
                 objectName: "stockCardEnding"
                 width: endingColumn.implicitWidth + 20; height: 48; radius: 8
-                color: card.endPositive ? "#1A13CE66" : "#1AF16063"
+                color: card.endPositive ? Theme.positiveWash : Theme.negativeWash
                 Column {
                     id: endingColumn
                     anchors.centerIn: parent
@@ -80,7 +80,7 @@ Rectangle {
             }
         }
         Rectangle {
-            width: parent.width; height: 52; radius: 8; color: "#FFF6F1"
+            width: parent.width; height: 52; radius: 8; color: Theme.primarySurfaceLight
             Row {
                 x: 12; anchors.verticalCenter: parent.verticalCenter; spacing: 8
                 MaterialIcon { name: "inventory_2"; size: 20; color: card.accent; anchors.verticalCenter: parent.verticalCenter }
@@ -92,7 +92,7 @@ Rectangle {
                 Rectangle {
                     objectName: "stockCardUnit"
                     width: Math.max(72, unitText.implicitWidth + (card.unitChoices.length > 1 ? 40 : 20)); height: 44; radius: 8
-                    color: card.unitChoices.length > 1 ? card.accent : "#EEF0F2"
+                    color: card.unitChoices.length > 1 ? card.accent : Theme.rowDivider
                     Row {
                         anchors.centerIn: parent; spacing: 2
                         Text {
@@ -137,10 +137,10 @@ Rectangle {
             readonly property real cell: (width - 3 * spacing) / 4
             Repeater {
                 model: [
-                    { label: S.invStockBegin, qty: card.begin, amount: card.beginAmount, tint: "#3B82F6", icon: "inventory" },
-                    { label: S.invStockImport, qty: card.imported, amount: card.importAmount, tint: "#13CE66", icon: "arrow_downward" },
-                    { label: S.invStockExport, qty: card.exported, amount: card.exportAmount, tint: "#EE873C", icon: "arrow_upward" },
-                    { label: S.invStockLost, qty: card.lost, amount: card.lostAmount, tint: "#F16063", icon: "warning_amber" }
+                    { label: S.invStockBegin, qty: card.begin, amount: card.beginAmount, tint: Theme.stockBlue, icon: "inventory" },
+                    { label: S.invStockImport, qty: card.imported, amount: card.importAmount, tint: Theme.positive, icon: "arrow_downward" },
+                    { label: S.invStockExport, qty: card.exported, amount: card.exportAmount, tint: Theme.stockWarm, icon: "arrow_upward" },
+                    { label: S.invStockLost, qty: card.lost, amount: card.lostAmount, tint: Theme.negative, icon: "warning_amber" }
                 ]
                 Rectangle {
                     id: flowCell
@@ -168,7 +168,7 @@ Rectangle {
                 objectName: "stockCardNet"
                 anchors.verticalCenter: parent.verticalCenter
                 width: netRow.implicitWidth + 16; height: 32; radius: 16
-                color: card.netPositive ? "#1A13CE66" : "#1AF16063"
+                color: card.netPositive ? Theme.positiveWash : Theme.negativeWash
                 Row {
                     id: netRow
                     anchors.centerIn: parent; spacing: 4
@@ -180,12 +180,12 @@ Rectangle {
                 objectName: "stockCardRecreate"
                 anchors.right: parent.right
                 width: recreateRow.implicitWidth + 24; height: 44; radius: 8
-                color: card.hasId ? card.accent : "#D3D6D9"
+                color: card.hasId ? card.accent : Theme.border
                 Row {
                     id: recreateRow
                     anchors.centerIn: parent; spacing: 6
-                    MaterialIcon { name: "refresh"; size: 18; color: card.hasId ? "white" : "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: S.invStockRecreate; color: card.hasId ? "white" : "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                    MaterialIcon { name: "refresh"; size: 18; color: card.hasId ? "white" : Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: S.invStockRecreate; color: card.hasId ? "white" : Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
                 }
                 TapHandler { enabled: card.hasId; onTapped: card.recreateRequested(card.index) }
             }

@@ -14,7 +14,7 @@ Item {
     property string screen: ""
     readonly property alias vm: model
     readonly property alias datePicker: picker
-    readonly property color accent: "#FB7331"
+    readonly property color accent: Theme.primary
     readonly property bool small: AppHandler.isSmallDevice
 
     IngredientStockViewModel {
@@ -60,11 +60,11 @@ Item {
             Rectangle {
                 objectName: "ingredientStockRange"
                 width: parent.width; height: 44; radius: 8
-                color: model.hasRange ? "#1AFB7331" : "white"
-                border.color: model.hasRange ? screen.accent : "#D3D6D9"
+                color: model.hasRange ? Theme.primaryWash : "white"
+                border.color: model.hasRange ? screen.accent : Theme.border
                 Row {
                     x: 10; anchors.verticalCenter: parent.verticalCenter; spacing: 8
-                    MaterialIcon { name: "calendar_today"; size: 18; color: model.hasRange ? screen.accent : "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+                    MaterialIcon { name: "calendar_today"; size: 18; color: model.hasRange ? screen.accent : Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
                     Text { objectName: "ingredientStockRangeText"; text: model.rangeText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
                 }
                 MaterialIcon { objectName: "ingredientStockRangeCheck"; visible: model.hasRange; anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; name: "check_circle"; size: 20; color: screen.accent }
@@ -127,14 +127,14 @@ Item {
             anchors.fill: parent
             Column {
                 width: parent.width / 2 - 1; anchors.verticalCenter: parent.verticalCenter
-                Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invStockCurrentStock; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 12 }
+                Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invStockCurrentStock; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: 12 }
                 Text { objectName: "ingredientStockTotal"; anchors.horizontalCenter: parent.horizontalCenter; text: model.totalText; color: screen.accent; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold }
             }
-            Rectangle { width: 1; height: 36; color: "#E6E8EA"; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle { width: 1; height: 36; color: Theme.divider; anchors.verticalCenter: parent.verticalCenter }
             Column {
                 width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter
-                Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invStockFinalAmount; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 12 }
-                Text { objectName: "ingredientStockFinalAmount"; anchors.horizontalCenter: parent.horizontalCenter; text: model.finalAmountText; color: model.finalAmountPositive ? "#13CE66" : "#F16063"; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold }
+                Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invStockFinalAmount; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: 12 }
+                Text { objectName: "ingredientStockFinalAmount"; anchors.horizontalCenter: parent.horizontalCenter; text: model.finalAmountText; color: model.finalAmountPositive ? Theme.positive : Theme.negative; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold }
             }
         }
     }
@@ -150,12 +150,12 @@ Item {
                 model: 6
                 Rectangle {
                     width: parent.width; height: 120; radius: 12; color: "white"
-                    Rectangle { x: 16; y: 16; width: 40; height: 40; radius: 8; color: "#EEF0F2" }
-                    Rectangle { x: 68; y: 18; width: 160; height: 14; radius: 4; color: "#EEF0F2" }
-                    Rectangle { x: 68; y: 40; width: 90; height: 10; radius: 4; color: "#EEF0F2" }
+                    Rectangle { x: 16; y: 16; width: 40; height: 40; radius: 8; color: Theme.rowDivider }
+                    Rectangle { x: 68; y: 18; width: 160; height: 14; radius: 4; color: Theme.rowDivider }
+                    Rectangle { x: 68; y: 40; width: 90; height: 10; radius: 4; color: Theme.rowDivider }
                     Row {
                         x: 16; y: 72; spacing: 8
-                        Repeater { model: 4; Rectangle { width: 60; height: 32; radius: 6; color: "#EEF0F2" } }
+                        Repeater { model: 4; Rectangle { width: 60; height: 32; radius: 6; color: Theme.rowDivider } }
                     }
                 }
             }
@@ -176,7 +176,7 @@ Item {
             anchors.centerIn: parent; spacing: 8
             MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "inventory"; size: 48; color: screen.accent }
             Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.noData; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.DemiBold }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invFiltersSelectDateRange; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 13 }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invFiltersSelectDateRange; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: 13 }
         }
         ListView {
             id: list

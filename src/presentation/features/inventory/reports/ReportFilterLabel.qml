@@ -3,7 +3,7 @@ import Pos.Shell
 
 // The accent label above a filter field of the stock reports.
 Text {
-    color: "#FB7331"
+    color: Theme.primary
     font.family: Theme.fontFamily
     font.pixelSize: 13
     font.weight: Font.DemiBold

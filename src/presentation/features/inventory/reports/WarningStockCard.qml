@@ -24,9 +24,9 @@ Rectangle {
     required property string singleUnit
     signal unitChosen(int row, string code)
 
-    readonly property color accent: "#FB7331"
-    readonly property color amber: "#FFC226"
-    readonly property color grey: "#7A838C"
+    readonly property color accent: Theme.primary
+    readonly property color amber: Theme.caution
+    readonly property color grey: Theme.textSecondary
     height: body.implicitHeight + 28
     radius: 12
     color: "white"
@@ -76,7 +76,7 @@ Rectangle {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#EEF0F2" }
+        Rectangle { width: parent.width; height: 1; color: Theme.rowDivider }
         Item {
             width: parent.width
             height: 48
@@ -118,7 +118,7 @@ Rectangle {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 readonly property bool choice: card.unitChoices.length > 1
                 width: Math.min(Math.max(64, unitText.implicitWidth + (unit.choice ? 40 : 20)), 150); height: 44; radius: 8
-                color: unit.choice ? card.accent : "#EEF0F2"
+                color: unit.choice ? card.accent : Theme.rowDivider
                 Row {
                     anchors.centerIn: parent; spacing: 2
                     Text {

@@ -13,7 +13,7 @@ Item {
     property string routeName: ""
     property string screen: ""
     readonly property alias vm: model
-    readonly property color accent: "#FB7331"
+    readonly property color accent: Theme.primary
     readonly property bool small: AppHandler.isSmallDevice
 
     WarningStockViewModel {
@@ -56,9 +56,9 @@ Item {
             Rectangle {
                 id: nameBox
                 width: parent.width; height: 44; radius: 8
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 border.color: nameInput.activeFocus ? screen.accent : "transparent"
-                MaterialIcon { id: searchIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; name: "search"; size: 18; color: "#7A838C" }
+                MaterialIcon { id: searchIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; name: "search"; size: 18; color: Theme.textSecondary }
                 TextInput {
                     id: nameInput
                     objectName: "warningStockName"
@@ -75,7 +75,7 @@ Item {
                         anchors.fill: parent
                         visible: nameInput.text.length === 0
                         text: S.invWarningStockSearchPlaceholder
-                        color: "#A7ADB2"
+                        color: Theme.unselected
                         font: nameInput.font
                         elide: Text.ElideRight
                         verticalAlignment: Text.AlignVCenter
@@ -91,7 +91,7 @@ Item {
                     visible: nameInput.text.length > 0
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     width: visible ? 44 : 0; height: 44
-                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 18; color: "#7A838C" }
+                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 18; color: Theme.textSecondary }
                     TapHandler {
                         onTapped: {
                             nameInput.text = ""
@@ -115,7 +115,7 @@ Item {
                         objectName: "warningStockAll"
                         title: S.invWarningStockFilterAll
                         tint: screen.accent
-                        fill: "#1AFB7331"
+                        fill: Theme.primaryWash
                         selected: model.allStatuses
                         onTapped: model.selectAllStatuses()
                     }
@@ -172,7 +172,7 @@ Item {
         property bool ready: false
         height: 96; radius: 12
         color: "white"
-        border.color: countCard.ready ? Qt.rgba(countCard.tint.r, countCard.tint.g, countCard.tint.b, 0.35) : "#EEF0F2"
+        border.color: countCard.ready ? Qt.rgba(countCard.tint.r, countCard.tint.g, countCard.tint.b, 0.35) : Theme.rowDivider
         Column {
             visible: countCard.ready
             anchors.centerIn: parent
@@ -180,16 +180,16 @@ Item {
             spacing: 2
             MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: countCard.icon; size: 22; color: countCard.tint }
             Text { objectName: "warningCount"; anchors.horizontalCenter: parent.horizontalCenter; text: countCard.count; color: countCard.tint; font.family: Theme.fontFamily; font.pixelSize: 24; font.weight: Font.Bold }
-            Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: countCard.label; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight; color: "#5E6A75"; font.family: Theme.fontFamily; font.pixelSize: 12 }
+            Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: countCard.label; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight; color: Theme.countLabel; font.family: Theme.fontFamily; font.pixelSize: 12 }
         }
         Column {
             objectName: "warningCountPlaceholder"
             visible: !countCard.ready
             anchors.centerIn: parent
             spacing: 8
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 22; height: 22; radius: 11; color: "#EEF0F2" }
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 36; height: 18; radius: 4; color: "#EEF0F2" }
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 64; height: 10; radius: 4; color: "#EEF0F2" }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 22; height: 22; radius: 11; color: Theme.rowDivider }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 36; height: 18; radius: 4; color: Theme.rowDivider }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 64; height: 10; radius: 4; color: Theme.rowDivider }
         }
     }
 
@@ -199,9 +199,9 @@ Item {
         anchors { left: parent.left; right: parent.right; top: filters.bottom; topMargin: 10; leftMargin: 16; rightMargin: 16 }
         spacing: 8
         readonly property real third: (width - 16) / 3
-        CountCard { objectName: "warningStockInStock"; width: counts.third; icon: "inventory_2"; tint: "#48C70C"; ready: model.hasCounts; count: model.inStockCount; label: S.invWarningStockSummaryInStock }
-        CountCard { objectName: "warningStockWarning"; width: counts.third; icon: "warning"; tint: "#FFC226"; ready: model.hasCounts; count: model.warningCount; label: S.invWarningStockSummaryWarningStock }
-        CountCard { objectName: "warningStockOut"; width: counts.third; icon: "remove_shopping_cart"; tint: "#F16063"; ready: model.hasCounts; count: model.outOfStockCount; label: S.invWarningStockSummaryOutOfStock }
+        CountCard { objectName: "warningStockInStock"; width: counts.third; icon: "inventory_2"; tint: Theme.success; ready: model.hasCounts; count: model.inStockCount; label: S.invWarningStockSummaryInStock }
+        CountCard { objectName: "warningStockWarning"; width: counts.third; icon: "warning"; tint: Theme.caution; ready: model.hasCounts; count: model.warningCount; label: S.invWarningStockSummaryWarningStock }
+        CountCard { objectName: "warningStockOut"; width: counts.third; icon: "remove_shopping_cart"; tint: Theme.negative; ready: model.hasCounts; count: model.outOfStockCount; label: S.invWarningStockSummaryOutOfStock }
     }
 
     Item {
@@ -214,14 +214,14 @@ Item {
             Repeater {
                 model: 6
                 Rectangle {
-                    width: parent.width; height: 112; radius: 12; color: "white"; border.color: "#EEF0F2"
-                    Rectangle { x: 14; y: 14; width: 36; height: 36; radius: 8; color: "#EEF0F2" }
-                    Rectangle { x: 60; y: 24; width: 150; height: 14; radius: 4; color: "#EEF0F2" }
-                    Rectangle { anchors.right: parent.right; anchors.rightMargin: 14; y: 18; width: 80; height: 26; radius: 13; color: "#EEF0F2" }
-                    Rectangle { x: 14; y: 60; width: parent.width - 28; height: 1; color: "#EEF0F2" }
-                    Rectangle { x: 14; y: 72; width: 90; height: 26; radius: 4; color: "#EEF0F2" }
-                    Rectangle { x: 120; y: 72; width: 90; height: 26; radius: 4; color: "#EEF0F2" }
-                    Rectangle { anchors.right: parent.right; anchors.rightMargin: 14; y: 68; width: 64; height: 32; radius: 8; color: "#EEF0F2" }
+                    width: parent.width; height: 112; radius: 12; color: "white"; border.color: Theme.rowDivider
+                    Rectangle { x: 14; y: 14; width: 36; height: 36; radius: 8; color: Theme.rowDivider }
+                    Rectangle { x: 60; y: 24; width: 150; height: 14; radius: 4; color: Theme.rowDivider }
+                    Rectangle { anchors.right: parent.right; anchors.rightMargin: 14; y: 18; width: 80; height: 26; radius: 13; color: Theme.rowDivider }
+                    Rectangle { x: 14; y: 60; width: parent.width - 28; height: 1; color: Theme.rowDivider }
+                    Rectangle { x: 14; y: 72; width: 90; height: 26; radius: 4; color: Theme.rowDivider }
+                    Rectangle { x: 120; y: 72; width: 90; height: 26; radius: 4; color: Theme.rowDivider }
+                    Rectangle { anchors.right: parent.right; anchors.rightMargin: 14; y: 68; width: 64; height: 32; radius: 8; color: Theme.rowDivider }
                 }
             }
         }
@@ -241,7 +241,7 @@ Item {
             anchors.centerIn: parent; spacing: 8
             MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "inventory_2"; size: 48; color: screen.accent }
             Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.noData; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.DemiBold }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invWarningStockSearchPlaceholder; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 13 }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invWarningStockSearchPlaceholder; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: 13 }
         }
         ListView {
             id: list

@@ -22,7 +22,7 @@ InkwellWidget {
         visible: item.active
         width: 4
         height: parent.height
-        color: "#FB7331"
+        color: Theme.primary
     }
     Row {
         anchors { left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 12; verticalCenter: parent.verticalCenter }
@@ -32,7 +32,7 @@ InkwellWidget {
             anchors.verticalCenter: parent.verticalCenter
             name: item.entry.icon !== undefined ? item.entry.icon : ""
             size: 22
-            color: item.active ? "#FB7331" : Theme.icon
+            color: item.active ? Theme.primary : Theme.icon
         }
         Text {
             objectName: "inventoryMenuTitle"
@@ -41,7 +41,7 @@ InkwellWidget {
             text: item.entry.title !== undefined ? item.entry.title : ""
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: item.active ? "#FB7331" : Theme.text
+            color: item.active ? Theme.primary : Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodyLarge
             font.weight: item.active ? Font.DemiBold : Font.Normal
@@ -51,7 +51,7 @@ InkwellWidget {
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron_right"
             size: 20
-            color: item.active ? "#FB7331" : Theme.icon
+            color: item.active ? Theme.primary : Theme.icon
         }
     }
 }

@@ -29,7 +29,7 @@ ListView {
             topPadding: 12
             bottomPadding: 4
             text: section.modelData.title
-            color: "#FB7331"
+            color: Theme.primary
             elide: Text.ElideRight
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelLarge

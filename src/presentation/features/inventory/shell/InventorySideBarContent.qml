@@ -42,7 +42,7 @@ Item {
                 width: 40; height: 40; radius: 10
                 anchors.verticalCenter: parent.verticalCenter
                 color: Qt.rgba(0xFB / 255, 0x73 / 255, 0x31 / 255, 0.12)
-                MaterialIcon { anchors.centerIn: parent; name: "storefront"; size: 22; color: "#FB7331" }
+                MaterialIcon { anchors.centerIn: parent; name: "storefront"; size: 22; color: Theme.primary }
             }
             Text {
                 objectName: "inventorySidebarTitle"
@@ -72,7 +72,7 @@ Item {
         height: 52
         radius: 12
         onTapped: InventoryShell.backToHome()
-        Rectangle { anchors.fill: parent; radius: 12; color: "transparent"; border.color: "#D3D6D9"; border.width: 1 }
+        Rectangle { anchors.fill: parent; radius: 12; color: "transparent"; border.color: Theme.border; border.width: 1 }
         Row {
             anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
             spacing: 8

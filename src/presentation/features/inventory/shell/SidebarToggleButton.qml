@@ -23,6 +23,6 @@ InkwellWidget {
         objectName: "sidebarToggleIcon"
         anchors.centerIn: parent
         name: toggle.open ? "arrow_back" : "menu"
-        color: toggle.open ? "#FB7331" : Theme.hint
+        color: toggle.open ? Theme.primary : Theme.hint
     }
 }

@@ -82,7 +82,7 @@ Rectangle {
                 width: visible ? (strip.width - strip.spacing * (strip.count - 1)) / Math.max(1, strip.count) : 0
                 height: strip.height
                 radius: 12
-                color: "#F3F6F8"
+                color: Theme.surfaceMuted
                 border.width: button.modelData.warning ? 1 : 0
                 border.color: Theme.warning
                 opacity: button.modelData.enabled ? 1 : 0.5

@@ -104,7 +104,7 @@ Item {
                             width: parent.width
                             height: 76
                             radius: 12
-                            color: "#F3F6F8"
+                            color: Theme.surfaceMuted
                             NetworkImageWidget {
                                 id: cardImage
                                 x: 12; y: 12; width: 52; height: 52
@@ -123,13 +123,13 @@ Item {
                                 spacing: 8
                                 Rectangle {
                                     objectName: "giftCardEdit_" + codeRow.index
-                                    width: 48; height: 48; radius: 10; color: "#E8F1FE"
+                                    width: 48; height: 48; radius: 10; color: Theme.infoSurface
                                     MaterialIcon { anchors.centerIn: parent; name: "edit"; color: Theme.primary }
                                     TapHandler { onTapped: sheets.cards.editCode(codeRow.modelData.id) }
                                 }
                                 Rectangle {
                                     objectName: "giftCardRemove_" + codeRow.index
-                                    width: 48; height: 48; radius: 10; color: "#FDECEC"
+                                    width: 48; height: 48; radius: 10; color: Theme.dangerSurface
                                     MaterialIcon { anchors.centerIn: parent; name: "delete"; color: Theme.error }
                                     TapHandler { onTapped: sheets.cards.removeCode(codeRow.modelData.id) }
                                 }
@@ -141,7 +141,7 @@ Item {
                     visible: sheets.cards.codes.length === 0
                     width: parent.width
                     topPadding: 24
-                    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "card_giftcard"; size: 72; color: "#CBD2D9" }
+                    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "card_giftcard"; size: 72; color: Theme.outlineStrong }
                 }
             }
         }
@@ -213,7 +213,7 @@ Item {
                             width: (tabs.width - tabs.spacing) / 2
                             height: 48
                             radius: 10
-                            color: tabButton.chosen ? Theme.text : "#F3F6F8"
+                            color: tabButton.chosen ? Theme.text : Theme.surfaceMuted
                             Text {
                                 anchors.centerIn: parent
                                 text: tabButton.modelData
@@ -262,7 +262,7 @@ Item {
                                     objectName: "discountKind_" + kindButton.index
                                     readonly property bool chosen: sheets.actions.percent === (kindButton.index === 0)
                                     width: 52; height: 52; radius: 10
-                                    color: kindButton.chosen ? Theme.primary : "#F3F6F8"
+                                    color: kindButton.chosen ? Theme.primary : Theme.surfaceMuted
                                     Text { anchors.centerIn: parent; text: kindButton.modelData; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.bold: true; color: kindButton.chosen ? "white" : Theme.text }
                                     TapHandler { onTapped: sheets.actions.setPercent(kindButton.index === 0) }
                                 }
@@ -342,7 +342,7 @@ Item {
                         width: parent.width
                         height: 56
                         radius: 10
-                        color: "#E8F1FE"
+                        color: Theme.infoSurface
                         Row {
                             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                             spacing: 8
@@ -382,7 +382,7 @@ Item {
                         width: parent.width
                         height: 56
                         radius: 10
-                        color: fee.modelData.chosen ? "#E8F1FE" : "#F3F6F8"
+                        color: fee.modelData.chosen ? Theme.infoSurface : Theme.surfaceMuted
                         MaterialIcon { id: tick; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } name: fee.modelData.chosen ? "check_circle" : "add"; color: fee.modelData.chosen ? Theme.primary : Theme.icon }
                         Caption { anchors { left: tick.right; leftMargin: 12; right: feeValue.left; rightMargin: 8; verticalCenter: parent.verticalCenter } text: fee.modelData.name }
                         Caption { id: feeValue; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: fee.modelData.value; font.weight: Font.DemiBold }

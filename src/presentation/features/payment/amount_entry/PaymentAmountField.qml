@@ -29,7 +29,7 @@ Column {
         radius: 10
         color: "white"
         border.width: field.active ? 2 : 1
-        border.color: field.errorText.length > 0 ? Theme.error : (field.active ? Theme.primary : "#D5D9DD")
+        border.color: field.errorText.length > 0 ? Theme.error : (field.active ? Theme.primary : Theme.fieldBorder)
         Text {
             anchors { left: parent.left; leftMargin: 14; right: clear.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
             horizontalAlignment: Text.AlignRight

@@ -76,7 +76,7 @@ Rectangle {
                 objectName: "paymentKeypad"
                 width: parent.width
                 keyHeight: 60
-                keyColor: "#F8F9FA"
+                keyColor: Theme.surfaceSubtle
                 controller: NumericKeyboardController {
                     isMoney: true
                     functionKey: panel.vm.functionKey

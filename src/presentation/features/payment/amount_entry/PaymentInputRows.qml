@@ -20,7 +20,7 @@ Column {
         radius: 10
         color: "white"
         border.width: 1
-        border.color: amountRow.invalid ? Theme.error : "#D5D9DD"
+        border.color: amountRow.invalid ? Theme.error : Theme.fieldBorder
         MaterialIcon { id: rowIcon; anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter } name: amountRow.icon; size: 22; color: Theme.icon }
         Text {
             anchors { left: rowIcon.right; leftMargin: 10; verticalCenter: parent.verticalCenter }

@@ -9,7 +9,7 @@ Rectangle {
     signal tapped()
     implicitHeight: 56
     radius: 10
-    color: tap.pressed ? "#E4E8EC" : "#F3F6F8"
+    color: tap.pressed ? Theme.controlLine : Theme.surfaceMuted
     Column {
         anchors.centerIn: parent
         width: parent.width - 12

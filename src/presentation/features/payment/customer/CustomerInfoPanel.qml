@@ -50,9 +50,9 @@ Rectangle {
             width: parent.width
             height: visible ? 60 : 0
             radius: 10
-            color: "#F3F6F8"
+            color: Theme.surfaceMuted
             KitSpinner { visible: panel.vm.searching; anchors.centerIn: parent; width: 24; height: 24 }
-            MaterialIcon { visible: !panel.vm.searching && panel.vm.found.name === undefined; anchors.centerIn: parent; name: "search"; color: "#CBD2D9" }
+            MaterialIcon { visible: !panel.vm.searching && panel.vm.found.name === undefined; anchors.centerIn: parent; name: "search"; color: Theme.outlineStrong }
             Column {
                 visible: !panel.vm.searching && panel.vm.found.name !== undefined
                 anchors { left: parent.left; right: parent.right; margins: 12; verticalCenter: parent.verticalCenter }
@@ -67,12 +67,12 @@ Rectangle {
             width: parent.width
             height: visible ? 40 : 0
             radius: 10
-            color: "#E8F1FE"
+            color: Theme.infoSurface
             Text {
                 anchors { left: parent.left; leftMargin: 12; right: removeCode.left; verticalCenter: parent.verticalCenter }
                 elide: Text.ElideRight
                 textFormat: Text.StyledText
-                text: panel.vm.texts.customerCode + "<font color=\"#52606D\">" + panel.vm.selectedCode + "</font>"
+                text: panel.vm.texts.customerCode + "<font color=\"" + Theme.detailText + "\">" + panel.vm.selectedCode + "</font>"
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyMedium
                 color: Theme.text

@@ -15,7 +15,7 @@ Rectangle {
     property string routeName: "/giftCard"
     readonly property bool small: AppHandler.isSmallDevice
     readonly property GiftCardSaleViewModel vm: model
-    color: "#F3F6F8"
+    color: Theme.surfaceMuted
 
     Component.onCompleted: model.start()
 
@@ -32,7 +32,7 @@ Rectangle {
         spacing: 8
         Rectangle {
             objectName: "stepDown"
-            width: 40; height: 40; radius: 10; color: "#E4E8EC"
+            width: 40; height: 40; radius: 10; color: Theme.controlLine
             MaterialIcon { anchors.centerIn: parent; name: "remove"; color: Theme.text }
             TapHandler { onTapped: stepper.step(false) }
         }
@@ -59,7 +59,7 @@ Rectangle {
                 height: 92
                 radius: 12
                 color: "white"
-                border.color: "#E4E8EC"
+                border.color: Theme.controlLine
                 Column {
                     anchors { left: parent.left; leftMargin: 12; right: lineSide.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     spacing: 2
@@ -89,7 +89,7 @@ Rectangle {
         }
         // Small devices: the two totals, the buyer floating at the right, then the bar. Tablets
         // and desktops: the shared foot with the buyer and the count of cards on "Place order".
-        Rectangle { visible: screen.small; width: cart.width; height: 1; color: "#E4E8EC" }
+        Rectangle { visible: screen.small; width: cart.width; height: 1; color: Theme.controlLine }
         Item {
             visible: screen.small
             width: cart.width; height: 28
@@ -183,13 +183,13 @@ Rectangle {
                     anchors { fill: parent; margins: 4 }
                     radius: 14
                     clip: true
-                    color: "#2D3A45"
+                    color: Theme.textSoft
                     NetworkImageWidget { anchors.fill: parent; address: cell.modelData.image }
                     Rectangle {
                         anchors.fill: parent
                         gradient: Gradient {
                             GradientStop { position: 0.2; color: "transparent" }
-                            GradientStop { position: 1.0; color: "#CC000000" }
+                            GradientStop { position: 1.0; color: Theme.scrimDeep }
                         }
                     }
                     Rectangle {
@@ -205,10 +205,10 @@ Rectangle {
                         Caption { width: parent.width; text: cell.modelData.name; color: "white"; font.bold: true }
                         Row {
                             spacing: 8
-                            Caption { text: cell.modelData.price; color: "#4ADE80"; font.bold: true }
-                            Caption { visible: cell.modelData.discounted; text: cell.modelData.balance; color: "#D1D5DB"; font.strikeout: true }
+                            Caption { text: cell.modelData.price; color: Theme.successBright; font.bold: true }
+                            Caption { visible: cell.modelData.discounted; text: cell.modelData.balance; color: Theme.border; font.strikeout: true }
                         }
-                        Caption { visible: cell.modelData.discounted; width: parent.width; text: cell.modelData.save; color: "#4ADE80"; font.pixelSize: Theme.bodyMedium }
+                        Caption { visible: cell.modelData.discounted; width: parent.width; text: cell.modelData.save; color: Theme.successBright; font.pixelSize: Theme.bodyMedium }
                         Caption {
                             visible: cell.modelData.expiry.length > 0
                             width: parent.width
@@ -330,7 +330,7 @@ Rectangle {
                         color: Theme.hint
                     }
                     Rectangle {
-                        width: parent.width; height: 108; radius: 10; color: "#F3F6F8"
+                        width: parent.width; height: 108; radius: 10; color: Theme.surfaceMuted
                         Column {
                             anchors { fill: parent; margins: 12 }
                             spacing: 6

@@ -21,7 +21,7 @@ Row {
         height: 48
         onClicked: panel.editOrder(panel.vm.orderId)
         contentItem: MaterialIcon { name: "receipt_long"; color: edit.enabled ? Theme.primary : Theme.disabledText }
-        background: Rectangle { radius: 10; color: "#F3F6F8"; opacity: edit.enabled ? 1 : 0.5 }
+        background: Rectangle { radius: 10; color: Theme.surfaceMuted; opacity: edit.enabled ? 1 : 0.5 }
     }
     MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "storefront"; color: Theme.icon }
     Text {

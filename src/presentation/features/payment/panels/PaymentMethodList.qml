@@ -9,7 +9,7 @@ Rectangle {
     objectName: "paymentMethodList"
     required property PaymentMethodListViewModel vm
     property bool shrinkWrap: false
-    property color itemColor: "#F3F6F8"
+    property color itemColor: Theme.surfaceMuted
     property real cornerRadius: AppHandler.isSmallDevice ? 0 : 16
     color: "white"
     radius: list.cornerRadius
@@ -56,7 +56,7 @@ Rectangle {
                     id: iconTile
                     anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                     width: item.iconBox; height: item.iconBox; radius: 8
-                    color: "#E4E8EC"
+                    color: Theme.controlLine
                     SvgIcon { anchors.centerIn: parent; width: 32; height: 32; source: item.modelData.icon }
                 }
                 Text {

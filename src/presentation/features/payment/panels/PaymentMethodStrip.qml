@@ -8,7 +8,7 @@ import Pos.Widgets
 Rectangle {
     id: strip
     required property PaymentMethodListViewModel vm
-    color: "#F3F6F8"
+    color: Theme.surfaceMuted
     radius: 12
     implicitHeight: column.implicitHeight + 24
 

@@ -94,7 +94,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: dialogs.small ? parent.width : 224
                     implicitHeight: AppConstants.kIconButtonSize
-                    backgroundColor: "#E9EAEC"; textColor: Theme.text
+                    backgroundColor: Theme.divider; textColor: Theme.text
                     text: dialogs.vm.texts.cancel
                     onPressed: dialogs.vm.closeFailure()
                 }
@@ -156,7 +156,7 @@ Item {
                 width: parent ? parent.width : 400
                 shrinkWrap: true
                 cornerRadius: 16
-                itemColor: "#F3F6F8"
+                itemColor: Theme.surfaceMuted
                 vm: dialogs.vm.methodChooser
             }
         }
@@ -193,7 +193,7 @@ Item {
                             objectName: "waitCancel"
                             width: waitButtons.cell
                             implicitHeight: AppConstants.kIconButtonSize
-                            backgroundColor: "#E9EAEC"; textColor: Theme.text
+                            backgroundColor: Theme.divider; textColor: Theme.text
                             text: dialogs.vm.texts.cancel
                             onPressed: dialogs.vm.cancelWait()
                         }
@@ -243,7 +243,7 @@ Item {
                         objectName: "qrPrint"
                         width: (parent.width - parent.spacing) / 2
                         implicitHeight: AppConstants.kIconButtonSize
-                        backgroundColor: "#E9EAEC"; textColor: Theme.text
+                        backgroundColor: Theme.divider; textColor: Theme.text
                         text: dialogs.vm.texts.printQr
                         onPressed: dialogs.vm.printQr()
                     }
@@ -251,7 +251,7 @@ Item {
                         objectName: "qrCancel"
                         width: (parent.width - parent.spacing) / 2
                         implicitHeight: AppConstants.kIconButtonSize
-                        backgroundColor: "#FDECEC"; textColor: Theme.error
+                        backgroundColor: Theme.dangerSurface; textColor: Theme.error
                         text: dialogs.vm.texts.cancel
                         onPressed: dialogs.vm.cancelQr()
                     }
@@ -334,7 +334,7 @@ Item {
                     x: 16
                     width: parent.width - 32
                     implicitHeight: AppConstants.kIconButtonSize
-                    backgroundColor: "#E9EAEC"; textColor: Theme.text
+                    backgroundColor: Theme.divider; textColor: Theme.text
                     text: dialogs.vm.texts.close
                     onPressed: dialogs.vm.closeSplit()
                 }

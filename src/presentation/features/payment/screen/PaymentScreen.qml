@@ -15,7 +15,7 @@ Rectangle {
     property bool isGiftCard: false
     readonly property bool small: AppHandler.isSmallDevice
     readonly property PaymentScreenViewModel vm: model
-    color: "#E9EDF0"
+    color: Theme.paymentPage
     focus: true
     Keys.onBackPressed: screen.vm.systemBack()
     Keys.onEscapePressed: screen.vm.systemBack()
@@ -129,7 +129,7 @@ Rectangle {
                     width: phoneEditText.implicitWidth + 24
                     height: 40
                     radius: 10
-                    color: phoneEdit.usable ? Theme.primary : "#E9EAEC"
+                    color: phoneEdit.usable ? Theme.primary : Theme.divider
                     Text { id: phoneEditText; anchors.centerIn: parent; text: S.voidOrder; color: phoneEdit.usable ? "white" : Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
                     MouseArea { anchors.fill: parent; enabled: phoneEdit.usable; onClicked: editOpener.open(screen.vm.info.orderId) }
                 }
@@ -140,7 +140,7 @@ Rectangle {
             objectName: "paymentOrderStrip"
             anchors { left: parent.left; right: parent.right; top: phoneBar.bottom }
             height: screen.vm.nestedPage === "/customerInfo" ? 20 : 52
-            color: "#F3F6F8"
+            color: Theme.surfaceMuted
             Row {
                 visible: screen.vm.nestedPage !== "/customerInfo"
                 anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
@@ -258,7 +258,7 @@ Rectangle {
         objectName: "paymentLoading"
         anchors.fill: parent
         visible: screen.vm.loading
-        color: "#66000000"
+        color: Theme.scrim
         KitSpinner { anchors.centerIn: parent; width: 40; height: 40 }
         TapHandler {}
     }

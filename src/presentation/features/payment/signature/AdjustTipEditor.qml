@@ -47,7 +47,7 @@ Column {
                 width: editor.width / Math.max(1, editor.vm.suggestions.length)
                 height: 72
                 radius: 10
-                color: suggestion.modelData.selected ? Theme.primary : "#F3F6F8"
+                color: suggestion.modelData.selected ? Theme.primary : Theme.surfaceMuted
                 border.width: 1
                 border.color: "white"
                 Column {
@@ -92,7 +92,7 @@ Column {
                 radius: 10
                 color: "white"
                 border.width: editor.vm.customSelected ? 2 : 1
-                border.color: editor.vm.customSelected ? Theme.primary : "#D5D9DD"
+                border.color: editor.vm.customSelected ? Theme.primary : Theme.fieldBorder
             }
             Text {
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
@@ -120,7 +120,7 @@ Column {
                 verticalAlignment: Text.AlignVCenter
                 color: editor.vm.choice === 0 ? "white" : Theme.text
             }
-            background: Rectangle { radius: 10; color: editor.vm.choice === 0 ? Theme.primary : "#F3F6F8" }
+            background: Rectangle { radius: 10; color: editor.vm.choice === 0 ? Theme.primary : Theme.surfaceMuted }
         }
     }
 }

@@ -26,7 +26,7 @@ Column {
                 : sheet.padMinimum
         radius: 12
         color: "white"
-        border.color: "#CBD2D9"
+        border.color: Theme.outlineStrong
         border.width: 1
         SignaturePad {
             id: pad
@@ -54,7 +54,7 @@ Column {
             width: 44; height: 44; radius: 8
             color: "white"
             border.width: 1
-            border.color: "#CBD2D9"
+            border.color: Theme.outlineStrong
             visible: !pad.empty
             MaterialIcon { anchors.centerIn: parent; name: "undo"; color: Theme.text }
             TapHandler { onTapped: pad.undo() }

@@ -12,7 +12,7 @@ Column {
     spacing: 16
     component Panel: Rectangle {
         radius: 12
-        color: "#F3F6F8"
+        color: Theme.surfaceMuted
         height: 76
     }
     component Caption: Text {
@@ -26,7 +26,7 @@ Column {
         property bool minus: false
         signal tapped()
         width: 44; height: 44; radius: 10
-        color: countButton.minus ? "#E4E8EC" : Theme.primary
+        color: countButton.minus ? Theme.controlLine : Theme.primary
         MaterialIcon { anchors.centerIn: parent; name: countButton.minus ? "remove" : "add"; color: countButton.minus ? Theme.text : "white" }
         TapHandler { onTapped: countButton.tapped() }
     }
@@ -38,7 +38,7 @@ Column {
         spacing: 12
         Repeater {
             model: 5
-            Rectangle { required property int index; width: content.width; height: index === 0 ? 76 : 56; radius: 10; color: "#EEF1F3" }
+            Rectangle { required property int index; width: content.width; height: index === 0 ? 76 : 56; radius: 10; color: Theme.rowDivider }
         }
     }
 
@@ -109,7 +109,7 @@ Column {
             radius: 12
             color: "white"
             border.width: 1
-            border.color: "#E4E8EC"
+            border.color: Theme.controlLine
             enabled: !share.modelData.paid
             DropdownField {
                 id: method
@@ -131,7 +131,7 @@ Column {
                     width: content.small ? share.width - 20 - 8 - share.payWidth - 8 - 48 : share.width - 20 - 240 - 3 * 8 - share.payWidth - 48
                     height: 48
                     radius: 10
-                    color: "#F3F6F8"
+                    color: Theme.surfaceMuted
                     Row {
                         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                         spacing: 8
@@ -148,7 +148,7 @@ Column {
                             visible: !share.modelData.paid && !content.small
                             anchors.verticalCenter: parent.verticalCenter
                             width: editText.implicitWidth + 16; height: 28; radius: 14
-                            color: "#E8F1FE"
+                            color: Theme.infoSurface
                             Text { id: editText; anchors.centerIn: parent; text: content.vm.texts.edit; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; color: Theme.primary }
                         }
                     }
@@ -168,7 +168,7 @@ Column {
                 Rectangle {
                     objectName: "splitRemove_" + share.index
                     width: 48; height: 48; radius: 10
-                    color: "#FDECEC"
+                    color: Theme.dangerSurface
                     opacity: share.modelData.removeEnabled ? 1 : 0.4
                     MaterialIcon { anchors.centerIn: parent; name: "delete"; color: Theme.error }
                     TapHandler { enabled: share.modelData.removeEnabled; onTapped: content.vm.remove(share.modelData.id) }

@@ -93,7 +93,7 @@ Rectangle {
                     objectName: "summaryRow_" + amountRow.modelData.key
                     width: rowsColumn.width
                     height: Math.max(label.implicitHeight, value.implicitHeight)
-                    readonly property color tone: amountRow.modelData.tone === "discount" ? "#2E9E5B"
+                    readonly property color tone: amountRow.modelData.tone === "discount" ? Theme.paidTone
                                                  : amountRow.modelData.tone === "warning" ? Theme.warning : Theme.text
                     Text {
                         id: label
@@ -122,7 +122,7 @@ Rectangle {
                 width: rowsColumn.width
                 height: 52
                 radius: 10
-                color: "#F3F6F8"
+                color: Theme.surfaceMuted
                 Text {
                     anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter; right: changeValue.left; rightMargin: 8 }
                     text: card.vm.texts.change
@@ -179,7 +179,7 @@ Rectangle {
                     visible: card.vm.busy
                 }
             }
-            background: Rectangle { radius: 12; color: confirmButton.enabled ? Theme.primary : "#E9EAEC" }
+            background: Rectangle { radius: 12; color: confirmButton.enabled ? Theme.primary : Theme.divider }
         }
         Button {
             id: quickSplitButton

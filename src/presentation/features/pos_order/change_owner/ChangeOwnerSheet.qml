@@ -52,12 +52,12 @@ BaseBottomSheet {
                     anchors.centerIn: parent
                     visible: vm.empty
                     spacing: 8
-                    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; size: 106; name: "inbox"; color: "#D3D6D9" }
+                    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; size: 106; name: "inbox"; color: Theme.border }
                     Text {
                         objectName: "changeOwnerEmptyText"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: S.noData
-                        color: "#7A838C"
+                        color: Theme.textSecondary
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.bodyLarge
                     }
@@ -85,7 +85,7 @@ BaseBottomSheet {
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: 24; height: 24; radius: 12
                                     border.width: 2
-                                    border.color: employeeRow.modelData.selected ? Theme.primary : "#A7ADB2"
+                                    border.color: employeeRow.modelData.selected ? Theme.primary : Theme.unselected
                                     color: "white"
                                     Rectangle {
                                         anchors.centerIn: parent
@@ -107,7 +107,7 @@ BaseBottomSheet {
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.bodyLarge
                                 }
-                                Rectangle { anchors.bottom: parent.bottom; x: 24; width: parent.width - 48; height: 1; color: "#E9EAEC" }
+                                Rectangle { anchors.bottom: parent.bottom; x: 24; width: parent.width - 48; height: 1; color: Theme.divider }
                                 MouseArea { anchors.fill: parent; onClicked: vm.select(employeeRow.modelData.id) }
                             }
                         }

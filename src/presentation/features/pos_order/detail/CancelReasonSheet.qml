@@ -20,7 +20,7 @@ BaseBottomSheet {
                 height: 120
                 radius: 10
                 border.width: 1
-                border.color: reasonField.activeFocus ? Theme.primary : "#D3D6D9"
+                border.color: reasonField.activeFocus ? Theme.primary : Theme.border
                 TextEdit {
                     id: reasonField
                     objectName: "cancelReasonField"

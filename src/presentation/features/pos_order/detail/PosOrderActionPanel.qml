@@ -16,18 +16,18 @@ Rectangle {
     color: "white"
 
     function faceOf(look, enabled) {
-        if (!enabled) return "#E9EAEC"
-        if (look === "danger") return "#FDEFE9"
-        if (look === "primary") return "#FB7331"
-        if (look === "soft") return "#FFF2EB"
-        return "#F4F5F5"
+        if (!enabled) return Theme.divider
+        if (look === "danger") return Theme.primarySurface
+        if (look === "primary") return Theme.primary
+        if (look === "soft") return Theme.primarySurface
+        return Theme.surfaceMuted
     }
     function inkOf(look, enabled) {
-        if (!enabled) return "#A7ADB2"
-        if (look === "danger") return "#EE6227"
+        if (!enabled) return Theme.unselected
+        if (look === "danger") return Theme.warning
         if (look === "primary") return "white"
-        if (look === "soft") return "#FB7331"
-        return "#22313F"
+        if (look === "soft") return Theme.primary
+        return Theme.text
     }
 
     Column {
@@ -42,7 +42,7 @@ Rectangle {
             height: 120
             radius: 8
             border.width: 1
-            border.color: "#E9EAEC"
+            border.color: Theme.divider
             Flickable {
                 anchors.fill: parent
                 anchors.margins: 12
@@ -91,7 +91,7 @@ Rectangle {
                                 elide: Text.ElideRight
                                 text: button.modelData.label
                                 color: button.modelData.key === "print" && button.modelData.label.indexOf("(") >= 0
-                                       ? "#FB7331" : root.inkOf(button.modelData.look, button.modelData.enabled)
+                                       ? Theme.primary : root.inkOf(button.modelData.look, button.modelData.enabled)
                                 font.family: Theme.fontFamily
                                 font.pixelSize: root.small ? Theme.bodyLarge : Theme.titleSmall
                                 font.weight: Font.DemiBold

@@ -28,7 +28,7 @@ Item {
         visible: !root.vm.loading && !root.vm.hasOrder
         size: 133
         name: "receipt_long"
-        color: "#D3D6D9"
+        color: Theme.border
     }
 
     Item {
@@ -66,7 +66,7 @@ Item {
             visible: root.vm.lines.length === 0
             size: 106
             name: "receipt_long"
-            color: "#D3D6D9"
+            color: Theme.border
         }
         PosOrderDetailSummary {
             id: summary

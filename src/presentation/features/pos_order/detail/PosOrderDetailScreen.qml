@@ -49,14 +49,14 @@ Item {
             visible: detail.infoText.length > 0
             width: parent.width
             spacing: 6
-            MaterialIcon { name: "info_outline"; size: 18; color: "#7A838C" }
+            MaterialIcon { name: "info_outline"; size: 18; color: Theme.textSecondary }
             Text {
                 width: parent.width - 24
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 text: detail.infoText
-                color: "#7A838C"
+                color: Theme.textSecondary
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
             }
         }

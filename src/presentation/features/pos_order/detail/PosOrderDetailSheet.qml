@@ -37,14 +37,14 @@ BaseBottomSheet {
                 visible: detail.infoText.length > 0
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
-                MaterialIcon { name: "info_outline"; size: 20; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+                MaterialIcon { name: "info_outline"; size: 20; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, sheet.width - 520)
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     text: detail.infoText
-                    color: "#7A838C"
+                    color: Theme.textSecondary
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
                 }
             }

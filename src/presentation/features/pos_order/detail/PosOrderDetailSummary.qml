@@ -33,7 +33,7 @@ Flickable {
                     width: parent.width - amount.implicitWidth - 12
                     elide: Text.ElideRight
                     text: summaryRow.modelData.label
-                    color: summaryRow.modelData.key === "extraFee" || summaryRow.modelData.key === "discount" ? Theme.text : "#7A838C"
+                    color: summaryRow.modelData.key === "extraFee" || summaryRow.modelData.key === "discount" ? Theme.text : Theme.textSecondary
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
                 }
                 Text {
@@ -41,7 +41,7 @@ Flickable {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: summaryRow.modelData.amountText
-                    color: summaryRow.modelData.green ? "#48C70C" : Theme.text
+                    color: summaryRow.modelData.green ? Theme.success : Theme.text
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
                 }
             }
@@ -56,7 +56,7 @@ Flickable {
         Row {
             visible: root.vm.note.length > 0
             spacing: 6
-            MaterialIcon { name: "edit_note"; size: 18; color: "#22313F"; anchors.verticalCenter: parent.verticalCenter }
+            MaterialIcon { name: "edit_note"; size: 18; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
             Text { width: column.width - 24; wrapMode: Text.Wrap; text: root.vm.note; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
         }
     }

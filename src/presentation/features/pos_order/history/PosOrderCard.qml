@@ -53,7 +53,7 @@ Rectangle {
                 objectName: "typeDot"
                 width: 10; height: 10; radius: 5
                 y: 6
-                color: card.toGo ? "#EE6227" : "#FFC226"
+                color: card.toGo ? Theme.warning : Theme.caution
             }
             Row {
                 id: facts
@@ -70,7 +70,7 @@ Rectangle {
                     Text {
                         objectName: "orderNumber"
                         text: card.numberText
-                        color: "#FB7331"
+                        color: Theme.primary
                         font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Medium
                     }
                     Text {
@@ -91,7 +91,7 @@ Rectangle {
                     width: Math.min(200, Math.max(nameText.implicitWidth, phoneText.implicitWidth))
                     spacing: 2
                     Text { id: nameText; width: parent.width; elide: Text.ElideRight; text: card.customerName; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                    Text { id: phoneText; width: parent.width; elide: Text.ElideRight; text: card.customerPhone; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                    Text { id: phoneText; width: parent.width; elide: Text.ElideRight; text: card.customerPhone; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                 }
                 PosOrderServerChip {
                     anchors.verticalCenter: parent.verticalCenter
@@ -116,10 +116,10 @@ Rectangle {
                     Row {
                         anchors.right: parent.right
                         spacing: 4
-                        MaterialIcon { name: "restaurant"; size: 16; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+                        MaterialIcon { name: "restaurant"; size: 16; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
                         Text { objectName: "itemCount"; text: card.itemCountText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; anchors.verticalCenter: parent.verticalCenter }
                         Item { width: 8; height: 1 }
-                        MaterialIcon { name: "access_time"; size: 16; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+                        MaterialIcon { name: "access_time"; size: 16; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
                         Text { objectName: "orderTime"; text: card.wideTimeText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; anchors.verticalCenter: parent.verticalCenter }
                     }
                     PosOrderStatusTag {
@@ -147,15 +147,15 @@ Rectangle {
                 width: body.width
                 spacing: 8
                 Text { width: parent.width - qty.width - amount.width - 16; elide: Text.ElideRight; text: line.modelData.name; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                Text { id: qty; text: line.modelData.quantityText; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                Text { id: qty; text: line.modelData.quantityText; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                 Text { id: amount; text: line.modelData.amountText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
             }
         }
         Row {
             visible: card.note.length > 0
             spacing: 6
-            MaterialIcon { name: "edit_note"; size: 18; color: "#22313F"; anchors.verticalCenter: parent.verticalCenter }
-            Text { width: body.width - 24; wrapMode: Text.Wrap; text: card.note; color: "#22313F"; font.family: Theme.fontFamily; font.pixelSize: 16 }
+            MaterialIcon { name: "edit_note"; size: 18; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
+            Text { width: body.width - 24; wrapMode: Text.Wrap; text: card.note; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 16 }
         }
     }
 }

@@ -13,12 +13,12 @@ Row {
     objectName: "cardActions"
     spacing: 8
     function faceOf(look, enabled) {
-        if (!enabled) return "#E9EAEC"
-        if (look === "cardRed") return "#EE6227"
-        if (look === "cardOrange") return "#FB7331"
-        if (look === "cardBlue") return "#2DAFF9"
-        if (look === "cardGreen") return "#48C70C"
-        return "#F4F5F5"
+        if (!enabled) return Theme.divider
+        if (look === "cardRed") return Theme.warning
+        if (look === "cardOrange") return Theme.primary
+        if (look === "cardBlue") return Theme.info
+        if (look === "cardGreen") return Theme.success
+        return Theme.surfaceMuted
     }
     Repeater {
         model: root.actions
@@ -37,7 +37,7 @@ Row {
                 anchors.centerIn: parent
                 name: "print"
                 size: 20
-                color: button.modelData.enabled ? "#22313F" : "#A7ADB2"
+                color: button.modelData.enabled ? Theme.text : Theme.unselected
             }
             Text {
                 id: label
@@ -46,7 +46,7 @@ Row {
                 width: Math.min(implicitWidth, button.width - 8)
                 elide: Text.ElideRight
                 text: button.modelData.label
-                color: button.modelData.enabled ? "white" : "#A7ADB2"
+                color: button.modelData.enabled ? "white" : Theme.unselected
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.labelLarge
                 font.weight: Font.DemiBold

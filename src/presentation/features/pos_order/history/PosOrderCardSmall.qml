@@ -46,13 +46,13 @@ Rectangle {
         Item {
             width: parent.width
             height: number.implicitHeight
-            Rectangle { id: dot; objectName: "typeDot"; width: 10; height: 10; radius: 5; anchors.verticalCenter: parent.verticalCenter; color: card.toGo ? "#EE6227" : "#FFC226" }
+            Rectangle { id: dot; objectName: "typeDot"; width: 10; height: 10; radius: 5; anchors.verticalCenter: parent.verticalCenter; color: card.toGo ? Theme.warning : Theme.caution }
             Text {
                 id: number
                 objectName: "orderNumber"
                 anchors.left: dot.right; anchors.leftMargin: 8
                 text: card.numberText
-                color: "#FB7331"
+                color: Theme.primary
                 font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Medium
             }
             Text {
@@ -80,7 +80,7 @@ Rectangle {
             width: body.width
             elide: Text.ElideRight
             textFormat: Text.StyledText
-            text: card.customerName + " <font color=\"#7A838C\">" + card.customerPhone + "</font>"
+            text: card.customerName + " <font color=\"" + Theme.textSecondary + "\">" + card.customerPhone + "</font>"
             color: Theme.text
             font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
         }
@@ -90,14 +90,14 @@ Rectangle {
             Row {
                 spacing: 4
                 anchors.verticalCenter: parent.verticalCenter
-                MaterialIcon { name: "access_time"; size: 16; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+                MaterialIcon { name: "access_time"; size: 16; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
                 Text { objectName: "orderTime"; text: card.smallTimeText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; anchors.verticalCenter: parent.verticalCenter }
             }
             Row {
                 spacing: 4
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                MaterialIcon { name: "restaurant"; size: 16; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+                MaterialIcon { name: "restaurant"; size: 16; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
                 Text { objectName: "itemCount"; text: card.itemCountText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; anchors.verticalCenter: parent.verticalCenter }
             }
         }

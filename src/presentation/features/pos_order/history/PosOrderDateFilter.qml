@@ -15,14 +15,14 @@ Rectangle {
     implicitWidth: row.implicitWidth + 24
     implicitHeight: Math.max(44, root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize)
     radius: 10
-    color: root.small ? "#F4F5F5" : "white"
+    color: root.small ? Theme.surfaceMuted : "white"
     MouseArea { objectName: "dateFilterOpen"; anchors.fill: parent; onClicked: root.pick() }
     Row {
         id: row
         x: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        MaterialIcon { name: "calendar_today"; size: 18; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+        MaterialIcon { name: "calendar_today"; size: 18; color: Theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
         Text {
             objectName: "dateFilterText"
             anchors.verticalCenter: parent.verticalCenter
@@ -39,7 +39,7 @@ Rectangle {
             visible: root.hasDate
             width: 20; height: 20
             anchors.verticalCenter: parent.verticalCenter
-            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 18; color: "#7A838C" }
+            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 18; color: Theme.textSecondary }
             MouseArea { objectName: "dateFilterClear"; anchors.fill: parent; anchors.margins: -12; onClicked: root.clear() }
         }
     }

@@ -32,7 +32,7 @@ Item {
         visible: root.vm.showEmpty
         size: 146
         name: "receipt_long"
-        color: "#D3D6D9"
+        color: Theme.border
     }
 
     // The pull-down mark above the list.

@@ -16,9 +16,9 @@ Rectangle {
     implicitWidth: row.implicitWidth + 2
     implicitHeight: 44
     radius: 10
-    color: "#F4F5F5"
+    color: Theme.surfaceMuted
     border.width: 1
-    border.color: "#D3D6D9"
+    border.color: Theme.border
     readonly property Item selectedLabel: labelRepeater.count > root.selectedIndex ? labelRepeater.itemAt(root.selectedIndex) : null
     Rectangle {
         objectName: "myOrderIndicator"
@@ -28,7 +28,7 @@ Rectangle {
         x: root.selectedLabel ? root.selectedLabel.x + 1 : 0
         width: root.selectedLabel ? root.selectedLabel.width : 0
         radius: 9
-        color: "#FB7331"
+        color: Theme.primary
         Behavior on x { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
         Behavior on width { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
     }
@@ -50,7 +50,7 @@ Rectangle {
                     id: text
                     anchors.centerIn: parent
                     text: cell.modelData
-                    color: cell.index === root.selectedIndex ? "white" : "#22313F"
+                    color: cell.index === root.selectedIndex ? "white" : Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: root.small ? 14 : Theme.bodyLarge
                     font.weight: Font.Medium

@@ -64,7 +64,7 @@ Item {
         onFinished: function (result) { if (result !== undefined && result !== null) vm.pickDate(result) }
     }
 
-    Rectangle { anchors.fill: parent; color: "#F4F5F5" }
+    Rectangle { anchors.fill: parent; color: Theme.surfaceMuted }
     // Taps outside a text field put the keyboard away.
     MouseArea { anchors.fill: parent; onPressed: function (mouse) { screen.forceActiveFocus(); mouse.accepted = false } }
 
@@ -127,7 +127,7 @@ Item {
                             radius: 12
                             color: "white"
                             border.width: 1
-                            border.color: "#E9EAEC"
+                            border.color: Theme.divider
                             Row {
                                 id: refreshRow
                                 anchors.centerIn: parent
@@ -194,7 +194,7 @@ Item {
                     Rectangle {
                         objectName: "refreshButton"
                         width: 44; height: 44; radius: 10
-                        color: "#F4F5F5"
+                        color: Theme.surfaceMuted
                         ComponentSlot { anchors.centerIn: parent; sourceComponent: refreshIcon }
                         MouseArea { anchors.fill: parent; onClicked: vm.refreshButton() }
                     }
@@ -235,8 +235,8 @@ Item {
                             width: searchRow.dateShown ? searchRow.width - smallDate.width - 8 : searchRow.width
                             height: parent.height
                             radius: 10
-                            color: "#F4F5F5"
-                            MaterialIcon { id: searchMark; x: 10; anchors.verticalCenter: parent.verticalCenter; name: "search"; size: 18; color: "#7A838C" }
+                            color: Theme.surfaceMuted
+                            MaterialIcon { id: searchMark; x: 10; anchors.verticalCenter: parent.verticalCenter; name: "search"; size: 18; color: Theme.textSecondary }
                             TextInput {
                                 id: smallSearch
                                 objectName: "posOrderSearch"

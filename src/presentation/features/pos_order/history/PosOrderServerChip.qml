@@ -15,7 +15,7 @@ Rectangle {
     implicitHeight: 32
     implicitWidth: Math.min(chip.maxWidth, chipText.implicitWidth + (chip.editable ? 44 : 24))
     radius: 16
-    color: chip.editable ? "#FFF2EB" : "#F4F5F5"
+    color: chip.editable ? Theme.primarySurface : Theme.surfaceMuted
     Row {
         anchors.centerIn: parent
         spacing: 4
@@ -25,12 +25,12 @@ Rectangle {
             width: Math.min(implicitWidth, chip.maxWidth - (chip.editable ? 44 : 24))
             elide: Text.ElideRight
             text: chip.name
-            color: chip.editable ? "#FB7331" : "#22313F"
+            color: chip.editable ? Theme.primary : Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelLarge
             font.weight: Font.Medium
         }
-        MaterialIcon { visible: chip.editable; anchors.verticalCenter: parent.verticalCenter; name: "edit"; size: 16; color: "#FB7331" }
+        MaterialIcon { visible: chip.editable; anchors.verticalCenter: parent.verticalCenter; name: "edit"; size: 16; color: Theme.primary }
     }
     MouseArea {
         objectName: "serverChipArea"

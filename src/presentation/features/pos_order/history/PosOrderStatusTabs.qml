@@ -30,14 +30,14 @@ Flickable {
                 height: row.height
                 width: label.implicitWidth + (root.small ? 28 : 32)
                 radius: root.small ? 22 : 8
-                color: tab.modelData.selected ? "#22313F" : (root.small ? "white" : "#F4F5F5")
+                color: tab.modelData.selected ? Theme.text : (root.small ? "white" : Theme.surfaceMuted)
                 border.width: root.small && !tab.modelData.selected ? 1 : 0
-                border.color: "#E9EAEC"
+                border.color: Theme.divider
                 Text {
                     id: label
                     anchors.centerIn: parent
                     text: tab.modelData.title
-                    color: tab.modelData.marked ? "#EE6227" : (tab.modelData.selected ? "white" : "#22313F")
+                    color: tab.modelData.marked ? Theme.warning : (tab.modelData.selected ? "white" : Theme.text)
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelLarge
                     font.weight: tab.modelData.marked ? Font.Bold : Font.Medium

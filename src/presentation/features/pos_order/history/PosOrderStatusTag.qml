@@ -6,8 +6,8 @@ Rectangle {
     id: tag
     property string label
     property string totalText
-    property color face: "#F4F5F5"
-    property color ink: "#22313F"
+    property color face: Theme.surfaceMuted
+    property color ink: Theme.text
     property bool compact: true
     objectName: "statusTag"
     implicitWidth: tagText.implicitWidth + (compact ? 16 : 24)

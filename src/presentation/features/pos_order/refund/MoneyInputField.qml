@@ -17,7 +17,7 @@ Rectangle {
     radius: 10
     color: "white"
     border.width: root.inError ? 4 : 2
-    border.color: root.inError ? "#EE6227" : (field.activeFocus ? Theme.primary : "#D3D6D9")
+    border.color: root.inError ? Theme.warning : (field.activeFocus ? Theme.primary : Theme.border)
     // The field follows `text` by hand: after a key the view model may answer the same capped
     // text it gave before, which a binding would never write back over what was typed.
     onTextChanged: if (field.text !== root.text) field.text = root.text

@@ -27,7 +27,7 @@ Item {
                 width: (tabs.width - tabs.spacing * (root.vm.tabs.length - 1)) / Math.max(1, root.vm.tabs.length)
                 height: root.small ? 64 : 80
                 radius: 8
-                color: tab.modelData.selected ? "#22313F" : "#F4F5F5"
+                color: tab.modelData.selected ? Theme.text : Theme.surfaceMuted
                 Text {
                     anchors.centerIn: parent
                     text: tab.modelData.title
@@ -57,7 +57,7 @@ Item {
                 width: parent.width
                 height: root.small ? 112 : 128
                 radius: 12
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 MouseArea { anchors.fill: parent; onClicked: root.vm.toggleAll() }
                 Row {
                     x: 16
@@ -81,7 +81,7 @@ Item {
                         width: itemsColumn.width
                         height: root.small ? 112 : 128
                         radius: 12
-                        color: "#F4F5F5"
+                        color: Theme.surfaceMuted
                         opacity: entry.modelData.locked ? 0.5 : 1
                         MouseArea { anchors.fill: parent; enabled: !entry.modelData.locked; onClicked: root.vm.toggleItem(entry.modelData.uuid) }
                         CheckBoxWidget {
@@ -131,7 +131,7 @@ Item {
                                 width: linkedColumn.width
                                 height: 64
                                 radius: 12
-                                color: "#F4F5F5"
+                                color: Theme.surfaceMuted
                                 Text {
                                     anchors { left: parent.left; leftMargin: 16; right: stepper.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
                                     elide: Text.ElideRight
@@ -147,7 +147,7 @@ Item {
                                     Rectangle {
                                         objectName: "linkedMinus"
                                         width: 48; height: 48; radius: 10
-                                        color: linkedRow.modelData.value > 0 ? "white" : "#E9EAEC"
+                                        color: linkedRow.modelData.value > 0 ? "white" : Theme.divider
                                         MaterialIcon { anchors.centerIn: parent; name: "remove"; size: 20; color: Theme.text }
                                         MouseArea {
                                             anchors.fill: parent
@@ -168,7 +168,7 @@ Item {
                                     Rectangle {
                                         objectName: "linkedPlus"
                                         width: 48; height: 48; radius: 10
-                                        color: linkedRow.modelData.value < linkedRow.modelData.most ? "white" : "#E9EAEC"
+                                        color: linkedRow.modelData.value < linkedRow.modelData.most ? "white" : Theme.divider
                                         MaterialIcon { anchors.centerIn: parent; name: "add"; size: 20; color: Theme.text }
                                         MouseArea {
                                             anchors.fill: parent
@@ -187,7 +187,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: S.refundItemDescription
-                color: "#7A838C"
+                color: Theme.textSecondary
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
             }
         }
@@ -207,8 +207,8 @@ Item {
             onEdited: function (text) { root.vm.typeAmount(text) }
         }
         Item { width: 1; height: 16 }
-        Text { objectName: "refundableText"; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: root.vm.refundableText; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-        Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: S.refundAmountDescription; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+        Text { objectName: "refundableText"; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: root.vm.refundableText; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+        Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: S.refundAmountDescription; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
     }
 
     ButtonContainer {

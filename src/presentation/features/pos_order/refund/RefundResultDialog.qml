@@ -11,7 +11,7 @@ Item {
     required property RefundViewModel vm
     readonly property bool small: root.vm.smallDevice
     objectName: "refundResult"
-    Rectangle { anchors.fill: parent; color: "#80000000" }
+    Rectangle { anchors.fill: parent; color: Theme.scrimStrong }
     MouseArea { anchors.fill: parent }  // taps beside it do nothing
     Rectangle {
         anchors.centerIn: parent
@@ -28,7 +28,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: root.vm.resultSuccess ? "check_circle" : "error_outline"
                 size: 72
-                color: root.vm.resultSuccess ? "#48C70C" : "#EE6227"
+                color: root.vm.resultSuccess ? Theme.success : Theme.warning
             }
             Text {
                 objectName: "refundResultTitle"
@@ -57,14 +57,14 @@ Item {
                             objectName: row.modelData.refunded ? "refundedRow" : "remainingRow"
                             width: rows.width
                             spacing: 8
-                            MaterialIcon { name: row.modelData.refunded ? "check" : "close"; size: 20; color: row.modelData.refunded ? "#48C70C" : "#EE6227"; anchors.top: parent.top }
+                            MaterialIcon { name: row.modelData.refunded ? "check" : "close"; size: 20; color: row.modelData.refunded ? Theme.success : Theme.warning; anchors.top: parent.top }
                             // Small devices: the amount (two lines at most, so a long label never hides it) over the
                             // payment method.
                             Column {
                                 visible: root.small
                                 width: parent.width - 28
                                 Text { width: parent.width; wrapMode: Text.Wrap; elide: Text.ElideRight; maximumLineCount: 2; text: row.modelData.amountText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
-                                Text { width: parent.width; elide: Text.ElideRight; text: row.modelData.methodText; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                                Text { width: parent.width; elide: Text.ElideRight; text: row.modelData.methodText; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                             }
                             // Tablets: side by side; the amount gives way to the method.
                             Text {
@@ -80,7 +80,7 @@ Item {
                                 id: wideMethod
                                 visible: !root.small
                                 text: row.modelData.methodText
-                                color: "#7A838C"
+                                color: Theme.textSecondary
                                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
                             }
                         }
@@ -97,7 +97,7 @@ Item {
                     height: root.small ? Math.max(44, AppConstants.kIconButtonSmallSize) : AppConstants.kIconButtonSize
                     text: S.retry
                     textColor: Theme.text
-                    backgroundColor: "#F4F5F5"
+                    backgroundColor: Theme.surfaceMuted
                     loading: root.vm.busy
                     onPressed: root.vm.retry()
                 }

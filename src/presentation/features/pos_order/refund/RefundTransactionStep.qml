@@ -45,7 +45,7 @@ Item {
                             width: parent.width
                             height: 64
                             radius: 12
-                            color: "#F4F5F5"
+                            color: Theme.surfaceMuted
                             Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: share.modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
                             Text { objectName: "fixedShare"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: share.modelData.fixedText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
                         }
@@ -67,7 +67,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             text: share.modelData.caption
-                            color: share.modelData.inError ? "#EE6227" : "#7A838C"
+                            color: share.modelData.inError ? Theme.warning : Theme.textSecondary
                             font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                         }
                     }
@@ -77,9 +77,9 @@ Item {
                 visible: root.vm.showList && root.vm.showCash
                 width: parent.width
                 spacing: 12
-                Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; color: "#D3D6D9"; anchors.verticalCenter: parent.verticalCenter }
-                Text { id: orText; text: S.or_; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; color: "#D3D6D9"; anchors.verticalCenter: parent.verticalCenter }
+                Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; color: Theme.border; anchors.verticalCenter: parent.verticalCenter }
+                Text { id: orText; text: S.or_; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; color: Theme.border; anchors.verticalCenter: parent.verticalCenter }
             }
             Rectangle {
                 objectName: "refundAllCash"
@@ -87,7 +87,7 @@ Item {
                 width: parent.width
                 height: 64
                 radius: 12
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 MouseArea { anchors.fill: parent; onClicked: root.vm.setCash(!root.vm.cashTicked) }
                 CheckBoxWidget { id: cashTick; x: 16; anchors.verticalCenter: parent.verticalCenter; value: root.vm.cashTicked; onChanged: function (on) { root.vm.setCash(on) } }
                 Text { anchors.left: cashTick.right; anchors.leftMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: S.refundAllByCash; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
@@ -131,7 +131,7 @@ Item {
                 height: Math.min(Math.max(otherField.contentHeight, otherBox.lineHeight), 6 * otherBox.lineHeight) + 24
                 radius: 10
                 border.width: 1
-                border.color: otherField.activeFocus ? Theme.primary : "#D3D6D9"
+                border.color: otherField.activeFocus ? Theme.primary : Theme.border
                 FontMetrics { id: otherMetrics; font: otherField.font }
                 Flickable {
                     id: otherFlick

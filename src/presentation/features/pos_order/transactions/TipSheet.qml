@@ -31,7 +31,7 @@ BaseBottomSheet {
                 height: 56
                 radius: 10
                 border.width: 1
-                border.color: "#D3D6D9"
+                border.color: Theme.border
                 Text {
                     objectName: "tipFieldText"
                     x: 16
@@ -47,7 +47,7 @@ BaseBottomSheet {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     width: 44; height: 44
-                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: "#7A838C" }
+                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: Theme.textSecondary }
                     MouseArea { anchors.fill: parent; onClicked: keys.text = "" }
                 }
             }
@@ -67,11 +67,11 @@ BaseBottomSheet {
                         width: (suggestionRow.width - 8 * (suggestionRow.items.length - 1)) / suggestionRow.items.length
                         height: AppConstants.kIconButtonSize
                         radius: 8
-                        color: "#F4F5F5"
+                        color: Theme.surfaceMuted
                         Column {
                             anchors.centerIn: parent
                             Text { anchors.horizontalCenter: parent.horizontalCenter; text: suggestion.modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: suggestion.modelData.amountText; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: suggestion.modelData.amountText; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                         }
                         MouseArea { anchors.fill: parent; onClicked: keys.text = suggestion.modelData.fieldText }
                     }

@@ -45,7 +45,7 @@ BaseBottomSheet {
                 visible: list.empty
                 size: 106
                 name: "inbox"
-                color: "#D3D6D9"
+                color: Theme.border
             }
             Flickable {
                 anchors.fill: parent
@@ -66,7 +66,7 @@ BaseBottomSheet {
                             width: column.width
                             height: cardColumn.implicitHeight + 24
                             radius: 12
-                            color: "#F4F5F5"
+                            color: Theme.surfaceMuted
                             opacity: card.modelData.adjusted ? 0.8 : 1
                             Column {
                                 id: cardColumn
@@ -75,17 +75,17 @@ BaseBottomSheet {
                                 spacing: 6
                                 Row {
                                     spacing: 12
-                                    Text { text: card.modelData.numberText; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
-                                    Text { text: card.modelData.timeText; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; anchors.verticalCenter: parent.verticalCenter }
+                                    Text { text: card.modelData.numberText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
+                                    Text { text: card.modelData.timeText; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; anchors.verticalCenter: parent.verticalCenter }
                                 }
-                                Text { visible: card.modelData.processorText.length > 0; text: card.modelData.processorText; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                                Text { visible: card.modelData.processorText.length > 0; text: card.modelData.processorText; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                                 Flow {
                                     width: parent.width
                                     spacing: 16
-                                    Text { text: card.modelData.amountText; color: "#FB7331"; font.strikeout: card.modelData.adjusted; font.family: Theme.fontFamily; font.pixelSize: Theme.headlineSmall; font.weight: Font.Bold }
-                                    Text { text: card.modelData.tipText; color: "#7A838C"; font.strikeout: card.modelData.adjusted; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
-                                    Text { text: S.method + ": " + card.modelData.methodText; color: "#22313F"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
-                                    Text { text: S.type + ": "; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
+                                    Text { text: card.modelData.amountText; color: Theme.primary; font.strikeout: card.modelData.adjusted; font.family: Theme.fontFamily; font.pixelSize: Theme.headlineSmall; font.weight: Font.Bold }
+                                    Text { text: card.modelData.tipText; color: Theme.textSecondary; font.strikeout: card.modelData.adjusted; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+                                    Text { text: S.method + ": " + card.modelData.methodText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+                                    Text { text: S.type + ": "; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
                                         Text { anchors.left: parent.right; text: card.modelData.typeText; color: card.modelData.typeColor; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge } }
                                 }
                                 Row {
@@ -96,16 +96,16 @@ BaseBottomSheet {
                                         objectName: "transactionReprint"
                                         visible: card.modelData.canPrint
                                         width: reprintText.implicitWidth + 32; height: 44; radius: 10
-                                        color: "#E9EAEC"
-                                        Text { id: reprintText; anchors.centerIn: parent; text: S.rePrint; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
+                                        color: Theme.divider
+                                        Text { id: reprintText; anchors.centerIn: parent; text: S.rePrint; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
                                         MouseArea { anchors.fill: parent; onClicked: list.reprint(card.modelData.id) }
                                     }
                                     Rectangle {
                                         objectName: "transactionAdjust"
                                         visible: card.modelData.canAdjust
                                         width: adjustText.implicitWidth + 32; height: 44; radius: 10
-                                        color: card.modelData.adjustEnabled ? "#FB7331" : "#E9EAEC"
-                                        Text { id: adjustText; anchors.centerIn: parent; text: S.adjust; color: card.modelData.adjustEnabled ? "white" : "#A7ADB2"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
+                                        color: card.modelData.adjustEnabled ? Theme.primary : Theme.divider
+                                        Text { id: adjustText; anchors.centerIn: parent; text: S.adjust; color: card.modelData.adjustEnabled ? "white" : Theme.unselected; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
                                         MouseArea { anchors.fill: parent; enabled: card.modelData.adjustEnabled; onClicked: list.adjust(card.modelData.id) }
                                     }
                                 }

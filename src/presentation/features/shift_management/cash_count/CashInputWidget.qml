@@ -21,7 +21,7 @@ Column {
         radius: 10
         color: "white"
         border.width: root.count.denominationFocused ? 1 : 2
-        border.color: root.count.denominationFocused ? "#D3D6D9" : Theme.primary
+        border.color: root.count.denominationFocused ? Theme.border : Theme.primary
         Text {
             objectName: "cashCountTotal"
             anchors { left: parent.left; right: parent.right; margins: 16; verticalCenter: parent.verticalCenter }

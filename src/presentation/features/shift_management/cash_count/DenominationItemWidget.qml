@@ -17,7 +17,7 @@ Rectangle {
     radius: 10
     color: "white"
     border.width: root.focusedCell ? 2 : 1
-    border.color: root.focusedCell ? Theme.primary : "#D3D6D9"
+    border.color: root.focusedCell ? Theme.primary : Theme.border
 
     Column {
         anchors { left: parent.left; leftMargin: 12; right: divider.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
@@ -44,7 +44,7 @@ Rectangle {
         id: divider
         anchors { right: count.left; rightMargin: 8; top: parent.top; bottom: parent.bottom; margins: 10 }
         width: 1
-        color: "#D3D6D9"
+        color: Theme.border
     }
     Text {
         id: count

@@ -16,7 +16,7 @@ Column {
         visible: !root.small
         text: S.selectDateRange
         font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium
-        color: "#7A838C"
+        color: Theme.textSecondary
     }
     Rectangle {
         objectName: "dateFilterBox"
@@ -24,7 +24,7 @@ Column {
         height: 44
         radius: 8
         border.width: 1
-        border.color: "#D3D6DA"
+        border.color: Theme.border
         Text {
             id: range
             objectName: "dateFilterText"

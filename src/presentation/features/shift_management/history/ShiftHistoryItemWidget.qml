@@ -14,7 +14,7 @@ Rectangle {
     radius: 12
     color: root.item.selected ? Theme.primary : "white"
     border.width: root.item.selected ? 0 : 1
-    border.color: "#E9EAEC"
+    border.color: Theme.divider
 
     Column {
         id: lines

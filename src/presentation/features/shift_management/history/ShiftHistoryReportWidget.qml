@@ -13,7 +13,7 @@ Rectangle {
     radius: 16
     color: "white"
     border.width: 1
-    border.color: "#E9EAEC"
+    border.color: Theme.divider
 
     Column {
         objectName: "historyReportLoading"
@@ -41,7 +41,7 @@ Rectangle {
             font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Bold
             color: Theme.text
         }
-        SeparatorWidget { id: rule; anchors.top: header.bottom; anchors.topMargin: 8; width: parent.width; isDashed: false; color: "#E9EAEC" }
+        SeparatorWidget { id: rule; anchors.top: header.bottom; anchors.topMargin: 8; width: parent.width; isDashed: false; color: Theme.divider }
         Text {
             id: shop
             objectName: "historyReportShop"
@@ -51,7 +51,7 @@ Rectangle {
             text: root.model.shopName
             elide: Text.ElideRight
             font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
-            color: "#7A838C"
+            color: Theme.textSecondary
         }
         Flickable {
             id: scroller

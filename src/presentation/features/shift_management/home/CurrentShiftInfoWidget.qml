@@ -17,7 +17,7 @@ Rectangle {
     color: "white"
 
     component Label: Text {
-        color: "#7A838C"
+        color: Theme.textSecondary
         elide: Text.ElideRight
         wrapMode: Text.WordWrap
         maximumLineCount: 2
@@ -39,7 +39,7 @@ Rectangle {
         width: 36
         height: 36
         radius: 18
-        color: "#FFF2EB"
+        color: Theme.primarySurface
         MaterialIcon { id: glyph; anchors.centerIn: parent; size: 20; color: Theme.primary }
     }
 

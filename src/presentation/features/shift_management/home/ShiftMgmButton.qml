@@ -9,7 +9,7 @@ ButtonContainer {
     id: root
     property string icon
     property bool primary: false
-    backgroundColor: root.primary ? Theme.primary : "#FFF2EB"
+    backgroundColor: root.primary ? Theme.primary : Theme.primarySurface
     textColor: root.primary ? "white" : Theme.primary
     fontSize: Theme.titleSmall
     padding: 12

@@ -33,7 +33,7 @@ ShiftPanelCard {
                     width: 36
                     height: 36
                     radius: 10
-                    color: "#FFF2EB"
+                    color: Theme.primarySurface
                     anchors.verticalCenter: parent.verticalCenter
                     MaterialIcon { anchors.centerIn: parent; name: cell.modelData.icon; size: 20; color: Theme.primary }
                 }
@@ -47,7 +47,7 @@ ShiftPanelCard {
                         maximumLineCount: 1
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: Theme.labelSmall
-                        color: "#7A838C"
+                        color: Theme.textSecondary
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.bodyMedium
                     }

@@ -46,7 +46,7 @@ Rectangle {
             width: body.width - body.spacing - credit.width
             spacing: 8
             TipFigure { width: parent.width; icon: "payments"; label: S.totalTips; value: root.vm.totalTips; valueName: "tipTotalValue" }
-            SeparatorWidget { objectName: "tipFirstLine"; width: parent.width; isDashed: false; color: "#E9EAEC" }
+            SeparatorWidget { objectName: "tipFirstLine"; width: parent.width; isDashed: false; color: Theme.divider }
             Column {
                 objectName: "tipShareList"
                 visible: root.vm.tipShares.length > 0

@@ -38,7 +38,7 @@ ShiftPanelCard {
             objectName: "tipFirstLine"
             anchors { left: parent.left; right: parent.right; top: total.bottom; topMargin: 8 }
             isDashed: false
-            color: "#E9EAEC"
+            color: Theme.divider
         }
         Flickable {
             id: shares
@@ -70,7 +70,7 @@ ShiftPanelCard {
             objectName: "tipSecondLine"
             anchors { left: parent.left; right: parent.right; bottom: net.top; bottomMargin: 8 }
             isDashed: false
-            color: "#E9EAEC"
+            color: Theme.divider
         }
         TipFigure {
             id: net

@@ -19,7 +19,7 @@ Item {
         width: root.compact ? 28 : 36
         height: width
         radius: 10
-        color: "#FFF2EB"
+        color: Theme.primarySurface
         anchors.verticalCenter: parent.verticalCenter
         MaterialIcon { anchors.centerIn: parent; name: root.icon; size: root.compact ? 16 : 20; color: Theme.primary }
     }
@@ -34,7 +34,7 @@ Item {
             elide: Text.ElideRight
             wrapMode: Text.WordWrap
             maximumLineCount: 2
-            color: "#7A838C"
+            color: Theme.textSecondary
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodyMedium
         }

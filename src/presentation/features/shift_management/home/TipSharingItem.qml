@@ -37,7 +37,7 @@ Item {
         objectName: "tipShareAmount"
         anchors { left: percentText.right; baseline: nameText.baseline }
         text: root.amount
-        color: "#7A838C"
+        color: Theme.textSecondary
         font.family: Theme.fontFamily
         font.pixelSize: Theme.labelMedium
     }

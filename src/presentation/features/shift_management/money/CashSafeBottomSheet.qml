@@ -79,7 +79,7 @@ BaseBottomSheet {
                                     radius: 22
                                     color: chip.modelData.selected ? Theme.primary : "white"
                                     border.width: 1
-                                    border.color: chip.modelData.selected ? Theme.primary : "#D3D6D9"
+                                    border.color: chip.modelData.selected ? Theme.primary : Theme.border
                                     Text {
                                         id: chipText
                                         anchors.centerIn: parent
@@ -111,7 +111,7 @@ BaseBottomSheet {
                             width: parent.width
                             implicitHeight: 48
                             hintText: S.reasonHint
-                            border.color: vm.reasonError.length > 0 ? Theme.error : (reasonField.textInput.activeFocus ? Theme.primary : "#D3D6D9")
+                            border.color: vm.reasonError.length > 0 ? Theme.error : (reasonField.textInput.activeFocus ? Theme.primary : Theme.border)
                             onChanged: function (text) { vm.otherReason = text }
                         }
                         Text {
@@ -140,7 +140,7 @@ BaseBottomSheet {
                             anchors.right: parent.right
                             y: 4
                             width: 48; height: 48
-                            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 22; color: "#7A838C" }
+                            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 22; color: Theme.textSecondary }
                             MouseArea { anchors.fill: parent; onClicked: keys.text = "" }
                         }
                     }

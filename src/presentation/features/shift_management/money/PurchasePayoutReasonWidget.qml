@@ -15,7 +15,7 @@ Rectangle {
     visible: root.rows.length > 0
     implicitHeight: root.visible ? column.implicitHeight + 16 : 0
     radius: 10
-    color: "#F3F6FF"
+    color: Theme.infoSurfaceLight
     Column {
         id: column
         x: 12
@@ -45,7 +45,7 @@ Rectangle {
                 required property var modelData
                 required property int index
                 width: column.width
-                Rectangle { width: payout.width; height: 1; color: "#D3D6D9"; visible: payout.index > 0 }
+                Rectangle { width: payout.width; height: 1; color: Theme.border; visible: payout.index > 0 }
                 Item {
                     objectName: "purchasePayoutRow"
                     width: payout.width

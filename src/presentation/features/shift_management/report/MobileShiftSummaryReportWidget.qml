@@ -40,7 +40,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 44
         radius: root.radius
-        color: root.expanded ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.12) : "#F4F5F5"
+        color: root.expanded ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.12) : Theme.surfaceMuted
         // Square at the top, rounded with the card at the bottom.
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -50,7 +50,7 @@ Rectangle {
         MaterialIcon {
             anchors.centerIn: parent
             name: "expand_more"; size: 28
-            color: root.expanded ? Theme.primary : "#7A838C"
+            color: root.expanded ? Theme.primary : Theme.textSecondary
             rotation: root.expanded ? 180 : 0
             Behavior on rotation { NumberAnimation { duration: 200 } }
         }

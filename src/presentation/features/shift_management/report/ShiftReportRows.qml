@@ -32,7 +32,7 @@ Column {
                 visible: !row.isValue && row.modelData.kind !== "heading"
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                 isDashed: row.modelData.kind === "dashed"
-                color: "#B5BBC1"
+                color: Theme.emptyIcon
             }
             Text {
                 id: label

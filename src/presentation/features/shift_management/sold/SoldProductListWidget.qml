@@ -66,7 +66,7 @@ Item {
                 text: category.modelData.name
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
-                color: "#7A838C"
+                color: Theme.textSecondary
             }
             Repeater {
                 model: category.modelData.products
@@ -77,7 +77,7 @@ Item {
                     width: category.width
                     height: 56
                     radius: 10
-                    color: "#F4F5F5"
+                    color: Theme.surfaceMuted
                     Text {
                         objectName: "soldProductName"
                         anchors { left: parent.left; leftMargin: 12; right: box.left; rightMargin: 8; verticalCenter: parent.verticalCenter }

@@ -38,7 +38,7 @@ Item {
                 width: cell.width - 6
                 height: cell.height - 12
                 radius: 10
-                color: "#F4F5F5"
+                color: Theme.surfaceMuted
                 Text {
                     objectName: "toppingName"
                     anchors { left: parent.left; leftMargin: 12; right: box.left; rightMargin: 8; verticalCenter: parent.verticalCenter }

@@ -21,7 +21,7 @@ BaseBottomSheet {
     component FieldLabel: Text {
         property string caption
         property bool required: false
-        text: required ? caption + " <font color=\"#E53935\">*</font>" : caption
+        text: required ? caption + " <font color=\"" + Theme.requiredMark + "\">*</font>" : caption
         textFormat: Text.StyledText
         color: Theme.text
         font.family: Theme.fontFamily
@@ -42,7 +42,7 @@ BaseBottomSheet {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodyLarge
         leftPadding: 12
-        background: Rectangle { radius: 8; color: parent.enabled ? "white" : "#F4F5F6"; border.width: 1; border.color: parent.activeFocus ? Theme.primary : "#D3D6D9" }
+        background: Rectangle { radius: 8; color: parent.enabled ? "white" : Theme.surfaceMuted; border.width: 1; border.color: parent.activeFocus ? Theme.primary : Theme.border }
     }
 
     // The fields scroll; Create / Update stays under them, inside the sheet, however long the

@@ -23,8 +23,8 @@ Item {
 
     readonly property var slideActions: {
         const list = []
-        if (root.card.hasSku) list.push({ key: "print", icon: "print", color: "#EE6227", background: "#FFF3EC" })
-        if (root.card.canDelete) list.push({ key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: "#FFFFFF" })
+        if (root.card.hasSku) list.push({ key: "print", icon: "print", color: Theme.warning, background: Theme.primarySurface })
+        if (root.card.canDelete) list.push({ key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: Theme.card })
         return list
     }
 
@@ -35,22 +35,22 @@ Item {
         color: "white"
         radius: root.first || root.last ? 12 : 0
         border.width: 1
-        border.color: "#E6E8EB"
+        border.color: Theme.divider
         // Square corners where the block goes on.
         Rectangle {
             visible: !root.first && root.last
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 12; color: "white"
-            Rectangle { width: 1; height: parent.height; color: "#E6E8EB" }
-            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#E6E8EB" }
+            Rectangle { width: 1; height: parent.height; color: Theme.divider }
+            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.divider }
         }
         Rectangle {
             visible: root.first && !root.last
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 12; color: "white"
-            Rectangle { width: 1; height: parent.height; color: "#E6E8EB" }
-            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#E6E8EB" }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E6E8EB" }
+            Rectangle { width: 1; height: parent.height; color: Theme.divider }
+            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.divider }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
         }
         // Inner cards share their top edge with the card above.
         Rectangle { visible: !root.first; width: parent.width; height: 1; color: "white"; x: 0; y: 0; z: -1 }
@@ -76,8 +76,8 @@ Item {
                 id: badge
                 anchors.verticalCenter: parent.verticalCenter
                 width: 44; height: 44; radius: 10
-                color: root.card.active ? "#FFF3EC" : "#F1F2F4"
-                MaterialIcon { anchors.centerIn: parent; name: "inventory_2"; size: 24; color: root.card.active ? "#EE6227" : "#9AA1A9" }
+                color: root.card.active ? Theme.primarySurface : Theme.background
+                MaterialIcon { anchors.centerIn: parent; name: "inventory_2"; size: 24; color: root.card.active ? Theme.warning : Theme.controlBorder }
             }
             Column {
                 id: info
@@ -103,16 +103,16 @@ Item {
                         id: status
                         anchors.verticalCenter: parent.verticalCenter
                         width: statusRow.implicitWidth + 12; height: 22; radius: 11
-                        color: root.card.active ? "#FFF3EC" : "#F1F2F4"
+                        color: root.card.active ? Theme.primarySurface : Theme.background
                         Row {
                             id: statusRow
                             anchors.centerIn: parent
                             spacing: 4
-                            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: root.card.active ? "check_circle" : "cancel"; size: 14; color: root.card.active ? "#EE6227" : "#9AA1A9" }
+                            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: root.card.active ? "check_circle" : "cancel"; size: 14; color: root.card.active ? Theme.warning : Theme.controlBorder }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: root.card.active ? "Active" : "Inactive"
-                                color: root.card.active ? "#EE6227" : "#7A828A"
+                                color: root.card.active ? Theme.warning : Theme.textSecondary
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.labelSmall
                                 font.weight: Font.Medium
@@ -134,7 +134,7 @@ Item {
                             width: Math.max(chipRow.implicitWidth + 12, chip.modelData.tappable ? 44 : 0)
                             height: chip.modelData.tappable ? 44 : 24
                             radius: 6
-                            color: "#F6F7F9"
+                            color: Theme.surfaceSubtle
                             Row {
                                 id: chipRow
                                 anchors.centerIn: parent
@@ -168,9 +168,9 @@ Item {
             spacing: 8
             Repeater {
                 model: [
-                    { key: "print", icon: "print", color: "#EE6227", shown: root.card.hasSku, live: true },
-                    { key: "edit", icon: "edit", color: "#EE6227", shown: true, live: true },
-                    { key: "delete", icon: "delete", color: root.card.canDelete ? "#E53935" : "#B0B5BA", shown: true, live: root.card.canDelete }
+                    { key: "print", icon: "print", color: Theme.warning, shown: root.card.hasSku, live: true },
+                    { key: "edit", icon: "edit", color: Theme.warning, shown: true, live: true },
+                    { key: "delete", icon: "delete", color: root.card.canDelete ? Theme.requiredMark : Theme.disabledIcon, shown: true, live: root.card.canDelete }
                 ]
                 delegate: Rectangle {
                     id: action

@@ -17,7 +17,7 @@ BaseBottomSheet {
             topPadding: 12
             bottomPadding: 24
             spacing: 16
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: "#D3D6D9" }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 40; height: 4; radius: 2; color: Theme.border }
             Text {
                 objectName: "qrSheetName"
                 visible: sheet.ingredientName.length > 0
@@ -36,7 +36,7 @@ BaseBottomSheet {
                 width: 212; height: 212; radius: 16
                 color: "white"
                 border.width: 1
-                border.color: "#E6E8EB"
+                border.color: Theme.divider
                 QrCodeItem {
                     objectName: "ingredientQr"
                     anchors.centerIn: parent
@@ -47,7 +47,7 @@ BaseBottomSheet {
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(pill.implicitWidth + 24, parent.width - 48); height: 36; radius: 18
-                color: "#F6F7F9"
+                color: Theme.surfaceSubtle
                 Row {
                     id: pill
                     anchors.centerIn: parent

@@ -34,7 +34,7 @@ Rectangle {
         height: 44
         Rectangle {
             anchors { left: parent.left; right: addButton.visible ? addButton.left : parent.right; rightMargin: addButton.visible ? 12 : 0 }
-            height: 44; radius: 8; color: "#F4F5F6"
+            height: 44; radius: 8; color: Theme.surfaceMuted
             MaterialIcon { id: searchIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; name: "search"; size: 20; color: Theme.hint }
             TextField {
                 objectName: "ingredientSearchField"
@@ -128,7 +128,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(parent.width - 32, 360)
         spacing: 12
-        MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: page.model.failed ? "error_outline" : "inventory_2"; size: 64; color: "#C3C8CD" }
+        MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: page.model.failed ? "error_outline" : "inventory_2"; size: 64; color: Theme.inactiveIcon }
         Text {
             objectName: "ingredientEmptyText"
             width: parent.width
@@ -207,7 +207,7 @@ Rectangle {
                         }
                     }
                 }
-                Rectangle { x: 24; width: parent.width - 48; height: 1; color: "#E6E8EB" }
+                Rectangle { x: 24; width: parent.width - 48; height: 1; color: Theme.divider }
                 IngredientLabelChoice {
                     objectName: "labelModeQr"
                     icon: "qr_code"; title: S.invIngredientQrLabel; subtitle: S.invIngredientQrLabelSubtitle
@@ -242,7 +242,7 @@ Rectangle {
                     width: printers.width
                     height: 60
                     onTapped: { if (modeSheet.labels) modeSheet.labels.choosePrinter(printerRow.index); printerSheet.close() }
-                    Rectangle { x: 24; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; radius: 10; border.width: 2; border.color: printerRow.modelData.selected ? Theme.primary : "#B0B5BA"
+                    Rectangle { x: 24; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; radius: 10; border.width: 2; border.color: printerRow.modelData.selected ? Theme.primary : Theme.disabledIcon
                         Rectangle { anchors.centerIn: parent; width: 10; height: 10; radius: 5; color: Theme.primary; visible: printerRow.modelData.selected } }
                     Column {
                         x: 60

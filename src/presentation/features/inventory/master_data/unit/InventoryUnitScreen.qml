@@ -38,7 +38,7 @@ MasterDataListFrame {
         radius: 8
         color: tab.selected ? "white" : "transparent"
         border.width: tab.selected ? 1 : 0
-        border.color: "#E6E8EB"
+        border.color: Theme.divider
         Behavior on color { ColorAnimation { duration: 180; easing.type: Easing.OutCubic } }
         Text {
             anchors.centerIn: parent
@@ -46,7 +46,7 @@ MasterDataListFrame {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: tab.label
-            color: tab.selected ? "#FB7331" : Theme.hint
+            color: tab.selected ? Theme.primary : Theme.hint
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleSmall
             font.weight: tab.selected ? Font.DemiBold : Font.Normal
@@ -65,7 +65,7 @@ MasterDataListFrame {
                 width: parent.width - 32
                 height: 48
                 radius: 10
-                color: "#F1F2F4"
+                color: Theme.background
                 Row {
                     anchors.fill: parent
                     anchors.margins: 4

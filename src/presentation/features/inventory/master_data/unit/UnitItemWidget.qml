@@ -24,7 +24,7 @@ MasterDataCard {
         objectName: "unitBadge"
         anchors.verticalCenter: parent.verticalCenter
         width: 44; height: 36; radius: 8
-        color: root.card.isDefault ? "#1AFB7331" : "#F1F2F4"
+        color: root.card.isDefault ? Theme.primaryWash : Theme.background
         Text {
             objectName: "unitBadgeText"
             anchors.centerIn: parent
@@ -33,7 +33,7 @@ MasterDataCard {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 9
             text: root.card.badge
-            color: root.card.isDefault ? "#FB7331" : "#5F6770"
+            color: root.card.isDefault ? Theme.primary : Theme.chipText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelLarge
             font.weight: Font.Bold
@@ -64,8 +64,8 @@ MasterDataCard {
                 objectName: "unitType"
                 anchors.verticalCenter: parent.verticalCenter
                 width: typeText.implicitWidth + 12; height: 22; radius: 6
-                color: root.card.isDefault ? "#1AFB7331" : "#F1F2F4"
-                Text { id: typeText; anchors.centerIn: parent; text: root.card.typeText; color: root.card.isDefault ? "#FB7331" : "#5F6770"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; font.weight: Font.DemiBold }
+                color: root.card.isDefault ? Theme.primaryWash : Theme.background
+                Text { id: typeText; anchors.centerIn: parent; text: root.card.typeText; color: root.card.isDefault ? Theme.primary : Theme.chipText; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; font.weight: Font.DemiBold }
             }
         }
         Row {

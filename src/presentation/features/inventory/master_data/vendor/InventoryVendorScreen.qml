@@ -15,7 +15,7 @@ MasterDataListFrame {
     // The page's view model; a test hands in its own.
     property VendorListViewModel model: VendorListViewModel { toasts: Toasts }
     namePrefix: "vendor"
-    color: "#F3F6FA"
+    color: Theme.surfaceCool
     title: S.invVendorsTitle
     searchHint: S.invVendorsSearchPlaceholder
     searchText: page.model.searchText
@@ -49,15 +49,15 @@ MasterDataListFrame {
             radius: 10
             color: "white"
             border.width: 1
-            border.color: "#E6E8EB"
+            border.color: Theme.divider
             Row {
                 id: chipRow
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "storefront"; size: 20; color: "#FB7331" }
+                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "storefront"; size: 20; color: Theme.primary }
                 Text { anchors.verticalCenter: parent.verticalCenter; text: S.invVendorsTitle; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge }
-                Text { objectName: "vendorSummaryValue"; anchors.verticalCenter: parent.verticalCenter; text: page.model.shownCount; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
+                Text { objectName: "vendorSummaryValue"; anchors.verticalCenter: parent.verticalCenter; text: page.model.shownCount; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
             }
         }
     }

@@ -18,8 +18,8 @@ MasterDataCard {
         id: badge
         anchors.verticalCenter: parent.verticalCenter
         width: 44; height: 44; radius: 10
-        color: "#1AFB7331"
-        MaterialIcon { anchors.centerIn: parent; name: "storefront"; size: 24; color: "#FB7331" }
+        color: Theme.primaryWash
+        MaterialIcon { anchors.centerIn: parent; name: "storefront"; size: 24; color: Theme.primary }
     }
     Column {
         id: info
@@ -59,7 +59,7 @@ MasterDataCard {
         visible: root.card.code.length > 0
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: Math.min(codeText.implicitWidth + 12, root.smallDevice ? 96 : 160); height: 22; radius: 6
-        color: "#1AFB7331"
-        Text { id: codeText; anchors.centerIn: parent; width: Math.min(implicitWidth, codeBadge.width - 12); elide: Text.ElideRight; text: root.card.code; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; font.weight: Font.DemiBold }
+        color: Theme.primaryWash
+        Text { id: codeText; anchors.centerIn: parent; width: Math.min(implicitWidth, codeBadge.width - 12); elide: Text.ElideRight; text: root.card.code; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; font.weight: Font.DemiBold }
     }
 }

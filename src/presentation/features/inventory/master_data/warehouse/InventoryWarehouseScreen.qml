@@ -16,7 +16,7 @@ MasterDataListFrame {
     // The page's view model; a test hands in its own.
     property WarehouseListViewModel model: WarehouseListViewModel { toasts: Toasts }
     namePrefix: "warehouse"
-    color: "#F6F7F9"
+    color: Theme.surfaceSubtle
     title: S.invWarehousesTitle
     searchHint: S.invWarehousesSearchPlaceholder
     searchText: page.model.searchText
@@ -61,8 +61,8 @@ MasterDataListFrame {
                 radius: 12
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "#FFF4EC" }
-                    GradientStop { position: 1; color: "#FFFDFB" }
+                    GradientStop { position: 0; color: Theme.primarySurface }
+                    GradientStop { position: 1; color: Theme.warmWhite }
                 }
                 Grid {
                     id: grid
@@ -149,11 +149,11 @@ MasterDataListFrame {
                 width: parent ? parent.width : 0
                 height: 76
                 color: "white"
-                border.width: 1; border.color: "#EEF0F2"
-                Rectangle { x: 16; anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44; radius: 10; color: "#EEF0F2" }
-                Rectangle { x: 72; y: 20; width: parent.width * 0.35; height: 12; radius: 6; color: "#EEF0F2" }
-                Rectangle { x: 72; y: 42; width: parent.width * 0.22; height: 10; radius: 5; color: "#F3F4F6" }
-                Rectangle { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } width: 48; height: 12; radius: 6; color: "#EEF0F2" }
+                border.width: 1; border.color: Theme.rowDivider
+                Rectangle { x: 16; anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44; radius: 10; color: Theme.rowDivider }
+                Rectangle { x: 72; y: 20; width: parent.width * 0.35; height: 12; radius: 6; color: Theme.rowDivider }
+                Rectangle { x: 72; y: 42; width: parent.width * 0.22; height: 10; radius: 5; color: Theme.background }
+                Rectangle { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } width: 48; height: 12; radius: 6; color: Theme.rowDivider }
             }
         }
     }

@@ -40,8 +40,8 @@ MasterDataFormSheet {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20; height: 20; radius: 10
                 border.width: 2
-                border.color: option.chosen ? "#FB7331" : "#B0B5BA"
-                Rectangle { anchors.centerIn: parent; width: 10; height: 10; radius: 5; color: "#FB7331"; visible: option.chosen }
+                border.color: option.chosen ? Theme.primary : Theme.disabledIcon
+                Rectangle { anchors.centerIn: parent; width: 10; height: 10; radius: 5; color: Theme.primary; visible: option.chosen }
             }
             Text { anchors.verticalCenter: parent.verticalCenter; text: option.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
         }

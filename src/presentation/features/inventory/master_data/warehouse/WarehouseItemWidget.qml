@@ -20,8 +20,8 @@ MasterDataCard {
         id: badge
         anchors.verticalCenter: parent.verticalCenter
         width: 44; height: 44; radius: 10
-        color: root.card.isSync ? "#F1F2F4" : "#1AFB7331"
-        MaterialIcon { anchors.centerIn: parent; name: "warehouse"; size: 24; color: root.card.isSync ? "#9AA1A9" : "#FB7331" }
+        color: root.card.isSync ? Theme.background : Theme.primaryWash
+        MaterialIcon { anchors.centerIn: parent; name: "warehouse"; size: 24; color: root.card.isSync ? Theme.controlBorder : Theme.primary }
     }
     Column {
         id: info
@@ -58,8 +58,8 @@ MasterDataCard {
             spacing: 6
             Repeater {
                 model: root.card.hasStock ? [
-                    { key: "stock", icon: "inventory_2", text: root.card.stockText, color: "#48C70C" },
-                    { key: "value", icon: "payments", text: root.card.valueText, color: "#D9A000" }
+                    { key: "stock", icon: "inventory_2", text: root.card.stockText, color: Theme.success },
+                    { key: "value", icon: "payments", text: root.card.valueText, color: Theme.cautionDeep }
                 ] : []
                 delegate: Rectangle {
                     id: pill
@@ -87,16 +87,16 @@ MasterDataCard {
             visible: root.card.code.length > 0
             anchors.right: parent.right
             width: Math.min(codeText.implicitWidth + 12, 96); height: 22; radius: 6
-            color: "#1AFB7331"
-            Text { id: codeText; anchors.centerIn: parent; width: Math.min(implicitWidth, 84); elide: Text.ElideRight; text: root.card.code; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; font.weight: Font.DemiBold }
+            color: Theme.primaryWash
+            Text { id: codeText; anchors.centerIn: parent; width: Math.min(implicitWidth, 84); elide: Text.ElideRight; text: root.card.code; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; font.weight: Font.DemiBold }
         }
         Rectangle {
             objectName: "warehouseSyncTag"
             visible: root.card.isSync
             anchors.right: parent.right
             width: syncText.implicitWidth + 12; height: 22; radius: 6
-            color: "#F1F2F4"
-            Text { id: syncText; anchors.centerIn: parent; text: "Sync"; color: "#7A828A"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
+            color: Theme.background
+            Text { id: syncText; anchors.centerIn: parent; text: "Sync"; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
         }
     }
 }

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Fails when a QML file writes a colour code of its own instead of reading the palette.
+
+Every colour the screens draw is a role of `Theme` (src/shell/theme), so that a brand or contrast
+change is one edit. A literal is a string that is a colour code ("#FB7331", '#1AFB7331', "#FFF")
+or a colour code given to a rich-text attribute inside a longer string (<font color=\\"#E53935\\">).
+Comments are not read.
+
+Usage: check_qml_colours.py <folder>...   every *.qml below the folders
+       check_qml_colours.py --self-test
+Prints each literal as file:line: text and exits 1 when there is one.
+"""
+import os
+import re
+import sys
+
+CODE = r"#(?:[0-9A-Fa-f]{8}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{4}|[0-9A-Fa-f]{3})"
+# A whole string that is a colour code, in either quotes.
+WHOLE = re.compile(r"""(["'`])\s*""" + CODE + r"""\s*\1""")
+# A code given to a colour attribute inside a longer string (rich text, escaped quotes or none).
+ATTRIBUTE = re.compile(r"""(?:color|bgcolor)\s*=\s*(?:\\?["'])?""" + CODE + r"(?![0-9A-Za-z_])", re.I)
+COMMENT = re.compile(r"""//[^\n]*|/\*.*?\*/|("(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'|`(?:\\.|[^`\\])*`)""", re.S)
+
+
+def without_comments(text):
+    """The text with its comments blanked (their line breaks kept), strings left as they are."""
+    def keep(match):
+        if match.group(1):
+            return match.group(0)
+        return re.sub(r"[^\n]", " ", match.group(0))
+    return COMMENT.sub(keep, text)
+
+
+def literals(text):
+    """(line number, line) of each colour literal of a QML text."""
+    found = []
+    for number, line in enumerate(without_comments(text).splitlines(), 1):
+        if WHOLE.search(line) or ATTRIBUTE.search(line):
+            found.append((number, line.strip()))
+    return found
+
+
+def qml_files(folders):
+    for folder in folders:
+        for top, dirs, files in os.walk(folder):
+            dirs[:] = sorted(d for d in dirs if not d.startswith("."))
+            for name in sorted(files):
+                if name.endswith(".qml"):
+                    yield os.path.join(top, name)
+
+
+def self_test():
+    cases = [
+        ('Rectangle { color: "#FB7331" }', 1),
+        ("Rectangle { color: '#1AFB7331' }", 1),
+        ('Rectangle { color: "#fff" }', 1),
+        ('Text { color: x ? Theme.primary : "#D3D6D9" }', 1),
+        ('Text { text: a + " <font color=\\"#E53935\\">*</font>" }', 1),
+        ("Text { text: '<font color=#E53935>*</font>' }", 1),
+        ('var actions = [{ key: "edit", color: "#005BAA", background: "#F4F5F5" }]', 1),
+        ('Rectangle { color: Theme.primary }', 0),
+        ('Text { text: a + " <font color=\\"" + Theme.requiredMark + "\\">*</font>" }', 0),
+        ('Text { text: "Order #123" }', 0),
+        ('Text { text: "#" + code }', 0),
+        ('// was "#FB7331" before the palette\nRectangle { color: Theme.primary }', 0),
+        ('/* color: "#FB7331"\n */ Item {}', 0),
+        ('Text { text: "// not a comment"; color: "#22313F" }', 1),
+        ('Rectangle { color: "transparent" }', 0),
+    ]
+    failed = 0
+    for text, expected in cases:
+        got = len(literals(text))
+        if got != expected:
+            print(f"self-test: {text!r}: expected {expected} literal(s), found {got}")
+            failed += 1
+    return 1 if failed else 0
+
+
+def main(argv):
+    if argv[1:] == ["--self-test"]:
+        return self_test()
+    if len(argv) < 2:
+        print(__doc__)
+        return 2
+    count = 0
+    for path in qml_files(argv[1:]):
+        with open(path, encoding="utf-8") as f:
+            for number, line in literals(f.read()):
+                print(f"{path}:{number}: {line}")
+                count += 1
+    if count:
+        print(f"{count} colour literal(s) in QML: read the colour's role from Theme instead (src/shell/theme)")
+    return 1 if count else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
