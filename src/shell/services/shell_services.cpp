@@ -1,6 +1,7 @@
 #include "shell/services/shell_services.h"
 
 #include "shell/services/qml_instance.h"
+#include "common/core/gadget_rows.h"
 
 #include <QCoreApplication>
 
@@ -8,7 +9,6 @@
 #include "generated/s.h"
 
 #include <QTimer>
-#include <QVariantMap>
 #include <algorithm>
 
 namespace pos {
@@ -52,11 +52,7 @@ void ToastCenter::dismiss(int id) {
 QVariantList ToastCenter::toasts() const {
     QVariantList list;
     for (const auto& i : items_)
-        list << QVariantMap{{QStringLiteral("id"), i.id},
-                            {QStringLiteral("kind"), i.kind},
-                            {QStringLiteral("title"), i.title},
-                            {QStringLiteral("message"), i.message},
-                            {QStringLiteral("actionText"), i.actionText}};
+        list << rowValue(ToastRow{i.id, i.kind, i.title, i.message, i.actionText});
     return list;
 }
 

@@ -12,6 +12,24 @@ class QQmlEngine;
 
 namespace pos {
 
+// One toast as QML shows it (a typed value, see common/core/gadget_rows.h): kind "error",
+// "success" or "info"; actionText empty without an action.
+struct ToastRow {
+    Q_GADGET
+    QML_VALUE_TYPE(toastRow)
+    Q_PROPERTY(int id MEMBER id FINAL)
+    Q_PROPERTY(QString kind MEMBER kind FINAL)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(QString message MEMBER message FINAL)
+    Q_PROPERTY(QString actionText MEMBER actionText FINAL)
+public:
+    int id = 0;
+    QString kind;
+    QString title;
+    QString message;
+    QString actionText;
+};
+
 class ToastCenter : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Toasts)

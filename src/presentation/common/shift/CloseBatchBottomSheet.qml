@@ -12,8 +12,8 @@ import Pos.Widgets
 BaseBottomSheet {
     id: sheet
     objectName: "closeBatchBottomSheet"
-    // Called with the sheet model when "Close all batches" is pressed (the sheet then closes).
-    property var submitAction: null
+    // With the sheet model when "Close all batches" is pressed (the sheet then closes).
+    signal submitted(CloseBatchSheetModel sheetModel)
     title: S.closeAllBatch
     height: sheet.smallDevice
             ? Math.min(sheet.screenHeight * 0.9, Math.max(sheet.screenHeight * 0.5, 80 + sheet.contentItemLoader.implicitHeight + 16))
@@ -150,7 +150,7 @@ BaseBottomSheet {
                     text: S.closeAllBatch
                     disabled: !batchSheet.canSubmit
                     onPressed: {
-                        if (sheet.submitAction) sheet.submitAction(batchSheet)
+                        sheet.submitted(batchSheet)
                         sheet.closeWith(true)
                     }
                 }

@@ -94,11 +94,11 @@ BaseBottomSheet {
                         readonly property real cell: sheet.small ? width : (width - 16) / 2
                         id: pairs
                         FieldBox {
-                            width: pairs.cell; label: S.email; required: true; error: form.errors.email; enabled: form.enableForm
+                            width: pairs.cell; label: S.email; required: true; error: form.emailError; enabled: form.enableForm
                             Input { objectName: "formEmail"; hint: S.customerEmailHint; text: form.email; enabled: form.enableForm; inputMethodHints: Qt.ImhEmailCharactersOnly; onTextEdited: form.setField("email", text) }
                         }
                         FieldBox {
-                            width: pairs.cell; label: S.phone; required: true; error: form.errors.phoneNumber; enabled: form.phoneEnabled
+                            width: pairs.cell; label: S.phone; required: true; error: form.phoneNumberError; enabled: form.phoneEnabled
                             Input {
                                 objectName: "formPhone"
                                 hint: S.customerPhoneHint
@@ -109,11 +109,11 @@ BaseBottomSheet {
                             }
                         }
                         FieldBox {
-                            width: pairs.cell; label: S.customerFirstName; required: true; error: form.errors.firstName; enabled: form.enableForm
+                            width: pairs.cell; label: S.customerFirstName; required: true; error: form.firstNameError; enabled: form.enableForm
                             Input { objectName: "formFirstName"; hint: S.customerFirstNameHint; text: form.firstName; maximumLength: 50; enabled: form.enableForm; onTextEdited: form.setField("firstName", text) }
                         }
                         FieldBox {
-                            width: pairs.cell; label: S.customerLastName; required: true; error: form.errors.lastName; enabled: form.enableForm
+                            width: pairs.cell; label: S.customerLastName; required: true; error: form.lastNameError; enabled: form.enableForm
                             Input { objectName: "formLastName"; hint: S.customersLastNameHint; text: form.lastName; maximumLength: 50; enabled: form.enableForm; onTextEdited: form.setField("lastName", text) }
                         }
                         Column {

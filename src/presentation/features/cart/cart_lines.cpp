@@ -28,7 +28,7 @@ QString details(const Product& line) {
     return parts.join(QStringLiteral(", "));
 }
 
-QVariantMap row(const Product& line, bool hasSeat) {
+CartLineRow row(const Product& line, bool hasSeat) {
     const double quantity = double(line.quantity);
     const bool discounted = ProductExt::cartDiscount(line);
     const QString seat = hasSeat && line.seat
@@ -37,27 +37,26 @@ QVariantMap row(const Product& line, bool hasSeat) {
     const QString note = line.note.value_or(QString()).trimmed();
     const BillableTime::Range range{line.metaData ? line.metaData->startTime : std::nullopt,
                                     line.metaData ? line.metaData->endTime : std::nullopt};
-    return QVariantMap{
-        {QStringLiteral("uuid"), line.uuid.value_or(QString())},
-        {QStringLiteral("name"), line.name.value_or(QString())},
-        {QStringLiteral("details"), details(line)},
-        {QStringLiteral("note"), note},
-        {QStringLiteral("quantity"), line.quantity},
-        {QStringLiteral("quantityText"), QString::number(line.quantity) + QStringLiteral("x")},
-        {QStringLiteral("amountText"), formatCurrency(ProductExt::totalPriceAndBillable(line) * quantity)},
-        {QStringLiteral("beforeDiscountText"), discounted ? formatCurrency(line.priceWithoutDiscount * quantity) : QString()},
-        {QStringLiteral("seatText"), seat},
-        {QStringLiteral("billable"), line.type == ProductType::billable},
+    return CartLineRow{
+        .uuid = line.uuid.value_or(QString()),
+        .name = line.name.value_or(QString()),
+        .details = details(line),
+        .note = note,
+        .quantity = int(line.quantity),
+        .quantityText = QString::number(line.quantity) + QStringLiteral("x"),
+        .amountText = formatCurrency(ProductExt::totalPriceAndBillable(line) * quantity),
+        .beforeDiscountText = discounted ? formatCurrency(line.priceWithoutDiscount * quantity) : QString(),
+        .seatText = seat,
+        .billable = line.type == ProductType::billable,
         // The parts under the name: no size label for a configurable line.
-        {QStringLiteral("sizeName"), line.type == ProductType::configurable ? QString() : ProductExt::crrSize(line)},
-        {QStringLiteral("options"), OrderItemParts::toVariant(OrderItemParts::options(ProductExt::orderOptionTypes(line)))},
-        {QStringLiteral("linkedGroups"),
-         OrderItemParts::toVariant(OrderItemParts::linkedGroups(ProductExt::orderLinkedProductGroups(line)))},
+        .sizeName = line.type == ProductType::configurable ? QString() : ProductExt::crrSize(line),
+        .options = OrderItemParts::toVariant(OrderItemParts::options(ProductExt::orderOptionTypes(line))),
+        .linkedGroups = OrderItemParts::toVariant(OrderItemParts::linkedGroups(ProductExt::orderLinkedProductGroups(line))),
         // The billed time's fields: the start shows the time the line started, else now.
-        {QStringLiteral("startText"), BillableTime::fieldText(BillableTime::shownStart(range, appClock().now()))},
-        {QStringLiteral("endText"), BillableTime::fieldText(range.end)},
-        {QStringLiteral("startValue"), BillableTime::shownStart(range, appClock().now()).toQDateTime()},
-        {QStringLiteral("endValue"), range.end ? QVariant(range.end->toQDateTime()) : QVariant()},
+        .startText = BillableTime::fieldText(BillableTime::shownStart(range, appClock().now())),
+        .endText = BillableTime::fieldText(range.end),
+        .startValue = BillableTime::shownStart(range, appClock().now()).toQDateTime(),
+        .endValue = range.end ? QVariant(range.end->toQDateTime()) : QVariant(),
     };
 }
 

@@ -3,6 +3,7 @@
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/core/clock.h"
+#include "common/core/gadget_rows.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/utils/money_format.h"
@@ -249,11 +250,7 @@ QVariantList CartViewModel::tabs() const {
     for (const auto& [id, cart] : s.carts) {
         // Carts of an order being edited belong to the order edit screen, not to these tabs.
         if (cart.isEdit) continue;
-        out << QVariantMap{{QStringLiteral("id"), id},
-                           {QStringLiteral("label"), QString::number(position)},
-                           {QStringLiteral("active"), id == s.activeCartId},
-                           {QStringLiteral("removable"), ordinary >= 2},
-                           {QStringLiteral("hasLines"), !cart.items.empty()}};
+        out << rowValue(CartTabRow{id, QString::number(position), id == s.activeCartId, ordinary >= 2, !cart.items.empty()});
         ++position;
     }
     return out;
@@ -306,7 +303,7 @@ QVariantList CartViewModel::lineRows(bool newestFirst, bool onlyFirst) const {
     QVariantList out;
     if (!carts_) return out;
     const bool seats = hasSeat();
-    for (const Product& line : carts_->activeCart().items) out << CartLines::row(line, seats);
+    for (const Product& line : carts_->activeCart().items) out << rowValue(CartLines::row(line, seats));
     if (newestFirst) std::reverse(out.begin(), out.end());
     if (onlyFirst && out.size() > 1) out = out.mid(0, 1);
     return out;

@@ -49,6 +49,23 @@ qint64 guestsOf(const TableInfo& table);
 qint64 ticketOf(const QString& text);
 }  // namespace CartViewRules
 
+// One desktop tab of an open cart (a typed QML value, see common/core/gadget_rows.h).
+struct CartTabRow {
+    Q_GADGET
+    QML_VALUE_TYPE(cartTabRow)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString label MEMBER label FINAL)
+    Q_PROPERTY(bool active MEMBER active FINAL)
+    Q_PROPERTY(bool removable MEMBER removable FINAL)
+    Q_PROPERTY(bool hasLines MEMBER hasLines FINAL)
+public:
+    QString id;
+    QString label;
+    bool active = false;
+    bool removable = false;
+    bool hasLines = false;
+};
+
 class CartViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -57,7 +74,7 @@ class CartViewModel : public QObject {
     Q_PROPERTY(bool tableOrder READ tableOrder WRITE setTableOrder NOTIFY cartChanged FINAL)
     // True for the small-device screen "/cart" (not the panel beside the home).
     Q_PROPERTY(bool screen READ screen WRITE setScreen NOTIFY cartChanged FINAL)
-    // Desktop tabs of the open carts {id, label, active, removable}.
+    // Desktop tabs of the open carts (CartTabRow values).
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY cartChanged FINAL)
     // The service kinds the shop allows {key: "dineIn"/"toGo", title, selected, disabled}.
     Q_PROPERTY(QVariantList types READ types NOTIFY cartChanged FINAL)
@@ -72,9 +89,8 @@ class CartViewModel : public QObject {
     Q_PROPERTY(QString fieldPhone READ fieldPhone NOTIFY fieldsChanged FINAL)
     Q_PROPERTY(bool hasSeat READ hasSeat NOTIFY cartChanged FINAL)
     Q_PROPERTY(int seat READ seat NOTIFY cartChanged FINAL)
-    // Lines {uuid, name, details, note, quantity, quantityText, amountText, beforeDiscountText,
-    // seatText, billable}: in the cart's order, newest first (desktop), and as the small-device
-    // list shows them (the first line only until "More").
+    // Lines (CartLineRow values, cart_lines.h): in the cart's order, newest first (desktop), and
+    // as the small-device list shows them (the first line only until "More").
     Q_PROPERTY(QVariantList lines READ lines NOTIFY cartChanged FINAL)
     Q_PROPERTY(QVariantList linesNewestFirst READ linesNewestFirst NOTIFY cartChanged FINAL)
     Q_PROPERTY(QVariantList shownLines READ shownLines NOTIFY cartChanged FINAL)

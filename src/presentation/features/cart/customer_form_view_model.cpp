@@ -152,13 +152,15 @@ QVariantList CustomerFormViewModel::genders() const {
             QVariantMap{{QStringLiteral("label"), s.other()}, {QStringLiteral("value"), 2}}};
 }
 
+QString CustomerFormViewModel::errorOf(const QString& field) const {
+    const bool shown = tried_ || touched_.contains(field);
+    const auto e = shown ? CustomerFormRules::fieldError(field, v_, phoneEnabled()) : std::nullopt;
+    return e.value_or(QString());
+}
+
 QVariantMap CustomerFormViewModel::errors() const {
     QVariantMap out;
-    for (const QString& f : fieldNames()) {
-        const bool shown = tried_ || touched_.contains(f);
-        const auto e = shown ? CustomerFormRules::fieldError(f, v_, phoneEnabled()) : std::nullopt;
-        out.insert(f, e.value_or(QString()));
-    }
+    for (const QString& f : fieldNames()) out.insert(f, errorOf(f));
     return out;
 }
 

@@ -63,9 +63,11 @@ class CustomerFormViewModel : public QObject {
     Q_PROPERTY(QString dobText READ dobText NOTIFY formChanged FINAL)
     Q_PROPERTY(QVariant gender READ gender NOTIFY formChanged FINAL)        // 0, 1, 2 or undefined
     Q_PROPERTY(QVariantList genders READ genders NOTIFY formChanged FINAL)  // [{label, value}]
-    // {email, phoneNumber, firstName, lastName, dob, note}: a field's message once it was
-    // changed or a save was tried; empty texts otherwise.
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY formChanged FINAL)
+    // A field's message once it was changed or a save was tried; empty otherwise.
+    Q_PROPERTY(QString emailError READ emailError NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString phoneNumberError READ phoneNumberError NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString firstNameError READ firstNameError NOTIFY formChanged FINAL)
+    Q_PROPERTY(QString lastNameError READ lastNameError NOTIFY formChanged FINAL)
     // Detail sheet header.
     Q_PROPERTY(QString initials READ initials NOTIFY formChanged FINAL)
     Q_PROPERTY(QString name READ name NOTIFY formChanged FINAL)
@@ -94,7 +96,12 @@ public:
     QString dobText() const;
     QVariant gender() const;
     QVariantList genders() const;
+    // Every field's message by its name: email, phoneNumber, firstName, lastName, dob, note.
     QVariantMap errors() const;
+    QString emailError() const { return errorOf(QStringLiteral("email")); }
+    QString phoneNumberError() const { return errorOf(QStringLiteral("phoneNumber")); }
+    QString firstNameError() const { return errorOf(QStringLiteral("firstName")); }
+    QString lastNameError() const { return errorOf(QStringLiteral("lastName")); }
     QString initials() const;
     QString name() const;
     QString contact() const;
@@ -115,6 +122,7 @@ Q_SIGNALS:
     void saved();
 
 private:
+    QString errorOf(const QString& field) const;
     void fill();
     void finish(const std::optional<QString>& error, const std::optional<Customer>& updated);
     void showError(const QString& message) const;

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Home
 import Pos.Features.Payment
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
@@ -107,18 +108,18 @@ Item {
             Column {
                 spacing: 12
                 padding: 16
-                NetworkImageWidget { width: sheet.inner; height: 180; address: list.sale.detail.image ?? "" }
+                NetworkImageWidget { width: sheet.inner; height: 180; address: list.sale.detail.image }
                 Text {
                     visible: text.length > 0
                     width: sheet.inner
                     wrapMode: Text.Wrap
-                    text: list.sale.detail.description ?? ""
+                    text: list.sale.detail.description
                     color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                 }
                 Repeater {
-                    model: [[list.sale.texts.expiration, list.sale.detail.expiry ?? ""],
-                            [list.sale.texts.value, list.sale.detail.value ?? ""],
-                            [list.sale.texts.price, list.sale.detail.price ?? ""]]
+                    model: [[list.sale.texts.expiration, list.sale.detail.expiry],
+                            [list.sale.texts.value, list.sale.detail.value],
+                            [list.sale.texts.price, list.sale.detail.price]]
                     Item {
                         id: fact
                         required property var modelData

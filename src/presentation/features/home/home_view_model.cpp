@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
@@ -17,6 +18,7 @@
 #include "presentation/common/catalog/category_chips.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/gift_card_bloc.h"
+#include "presentation/common/catalog/gift_card_rows.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/catalog/search_debounce.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
@@ -31,6 +33,7 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/home/home_drawer.h"
 #include "presentation/features/home/home_menu_rules.h"
+#include "presentation/features/home/home_rows.h"
 #include "presentation/features/home/product_grid_model.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/verification_center.h"
@@ -318,13 +321,13 @@ QString colorText(const std::optional<QString>& text) {
     return c ? QStringLiteral("#%1").arg(*c, 8, 16, QLatin1Char('0')) : QString();
 }
 template <class T>
-QVariantMap entryTile(const T& e, bool selected) {
-    return QVariantMap{{QStringLiteral("id"), e.id.value_or(QString())},
-                       {QStringLiteral("name"), e.name.value_or(QString())},
-                       {QStringLiteral("imageUrl"), e.imageUrl.value_or(QString())},
-                       {QStringLiteral("color"), colorText(e.backgroundColor)},
-                       {QStringLiteral("unavailable"), e.visibility == ItemVisibilityEnum::unavailable},
-                       {QStringLiteral("selected"), selected}};
+QVariant entryTile(const T& e, bool selected) {
+    return rowValue(HomeCatalogTile{.id = e.id.value_or(QString()),
+                                    .name = e.name.value_or(QString()),
+                                    .imageUrl = e.imageUrl.value_or(QString()),
+                                    .color = colorText(e.backgroundColor),
+                                    .unavailable = e.visibility == ItemVisibilityEnum::unavailable,
+                                    .selected = selected});
 }
 // A strip lists the chosen entry first, then the others in their order.
 template <class T>
@@ -559,12 +562,12 @@ QVariantList HomeViewModel::giftCardTiles() const {
     const S& s = S::current();
     for (const GiftCard& g : giftCards_->state().giftCards) {
         const auto expiry = GiftCardExt::expired(g);
-        out << QVariantMap{{QStringLiteral("name"), g.name.value_or(QString())},
-                           {QStringLiteral("image"), g.image.value_or(QString())},
-                           {QStringLiteral("price"), formatCurrency(g.price)},
-                           {QStringLiteral("worth"), s.giftCardWorth() + formatCurrency(g.balance)},
-                           {QStringLiteral("expiry"),
-                            expiry ? s.expirationDate() + DateTimeUtils::getDate(*expiry, std::nullopt, false) : QString()}};
+        out << rowValue(GiftCardTile{
+            .name = g.name.value_or(QString()),
+            .image = g.image.value_or(QString()),
+            .price = formatCurrency(g.price),
+            .worth = s.giftCardWorth() + formatCurrency(g.balance),
+            .expiry = expiry ? s.expirationDate() + DateTimeUtils::getDate(*expiry, std::nullopt, false) : QString()});
     }
     return out;
 }

@@ -87,7 +87,7 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(bool isV2 READ isV2 NOTIFY configChanged FINAL)
     // The drill-down of the second-generation home: which panel shows ("searchResults",
     // "categories", "menus", "menuCategories", "products", "nothing"), the menu tiles and the
-    // strip (chosen first) {id, name, imageUrl, color, unavailable, selected}, the category tiles
+    // strip (chosen first) as HomeCatalogTile values (home_rows.h), the category tiles
     // and strip of the chosen menu, the breadcrumb, and whether tiles show images or colours.
     Q_PROPERTY(QString panel READ panel NOTIFY catalogueChanged FINAL)
     Q_PROPERTY(QVariantList menuTiles READ menuTiles NOTIFY catalogueChanged FINAL)
@@ -116,7 +116,7 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(bool checkPrinters READ checkPrinters WRITE setCheckPrinters NOTIFY checkPrintersChanged FINAL)
     // The notice under the header while no printer prints customer receipts.
     Q_PROPERTY(bool printerBanner READ printerBanner NOTIFY printerBannerChanged FINAL)
-    // The gift cards of the home's gift-card mode {name, image, price, worth, expiry}, a page at
+    // The gift cards of the home's gift-card mode (GiftCardTile values), a page at
     // a time; the header's search and sort act on them.
     Q_PROPERTY(QVariantList giftCardTiles READ giftCardTiles NOTIFY giftCardsChanged FINAL)
     Q_PROPERTY(bool giftCardsLoading READ giftCardsLoading NOTIFY giftCardsChanged FINAL)

@@ -120,7 +120,7 @@ Item {
     ComingSoonScreen {
         anchors.fill: parent
         visible: page.small
-        backAction: function () { vm.logout() }
+        onBackRequested: vm.logout()
     }
 
     Rectangle {
@@ -300,7 +300,7 @@ Item {
                     model: vm.summary
                     delegate: Row {
                         id: summaryRow
-                        required property var modelData
+                        required property kdsSummaryLine modelData
                         width: summaryList.width
                         spacing: 8
                         Rectangle {
@@ -461,7 +461,7 @@ Item {
             }
             Grid {
                 id: tiles
-                visible: vm.selected.id !== undefined
+                visible: vm.selected.present
                 anchors { left: parent.left; right: parent.right; top: drawerClose.bottom; topMargin: 24 }
                 columns: 2
                 spacing: 16
@@ -471,7 +471,7 @@ Item {
                     width: tiles.cell
                     label: S.kdsOrderActionForward
                     icon: "chevron_left"
-                    active: vm.selected.canForward ?? false
+                    active: vm.selected.canForward
                     onTapped: vm.forward()
                 }
                 ActionTile {
@@ -479,7 +479,7 @@ Item {
                     width: tiles.cell
                     label: S.kdsOrderActionToFront
                     icon: "arrow_back"
-                    active: vm.selected.canForward ?? false
+                    active: vm.selected.canForward
                     onTapped: vm.toFront()
                 }
                 ActionTile {
@@ -487,13 +487,13 @@ Item {
                     width: tiles.cell
                     label: S.kdsOrderActionHold
                     icon: "hourglass_empty"
-                    active: vm.selected.canHold ?? false
+                    active: vm.selected.canHold
                     onTapped: vm.openHold()
                 }
                 ActionTile {
                     objectName: "kdsActionPriority"
                     width: tiles.cell
-                    label: vm.selected.priorityLabel ?? ""
+                    label: vm.selected.priorityLabel
                     icon: "warning"
                     onTapped: vm.togglePriority()
                 }
@@ -600,7 +600,7 @@ Item {
         id: heldSheet
         objectName: "kdsHeldSheet"
         title: S.kdsOrderOnHoldLabel
-        property var detail: ({})
+        property kdsHeldDetail detail
         function showOrder(orderId) {
             heldSheet.detail = vm.heldDetail(orderId)
             heldSheet.show()
@@ -623,7 +623,7 @@ Item {
                             MaterialIcon { name: "expand_more"; size: 16; anchors.verticalCenter: parent.verticalCenter }
                             Text {
                                 objectName: "kdsHeldTitle"
-                                text: heldSheet.detail.title ?? ""
+                                text: heldSheet.detail.title
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.titleLarge
                                 font.bold: true
@@ -636,7 +636,7 @@ Item {
                             Text {
                                 objectName: "kdsHeldUntil"
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: heldSheet.detail.until ?? ""
+                                text: heldSheet.detail.until
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.titleMedium
                                 font.weight: Font.Medium
@@ -646,12 +646,12 @@ Item {
                                 objectName: "kdsRelease"
                                 text: S.kdsHoldOrderRelease
                                 backgroundColor: Theme.primary
-                                onPressed: vm.release(heldSheet.detail.id ?? "")
+                                onPressed: vm.release(heldSheet.detail.id)
                             }
                         }
                     }
                     Repeater {
-                        model: heldSheet.detail.lines ?? []
+                        model: heldSheet.detail.lines
                         delegate: Text {
                             required property string modelData
                             text: modelData

@@ -114,7 +114,7 @@ Item {
                 model: vm.menu
                 delegate: Rectangle {
                     id: entry
-                    required property var modelData
+                    required property kdsSettingPage modelData
                     required property int index
                     objectName: "kdsSettingMenu_" + entry.modelData.id
                     width: parent.width
@@ -301,7 +301,7 @@ Item {
                     model: vm.filterTab === 0 ? vm.categories : vm.products
                     delegate: Rectangle {
                         id: filterRow
-                        required property var modelData
+                        required property kdsFilterSwitch modelData
                         objectName: "kdsFilterRow_" + filterRow.modelData.id
                         width: filterList.width
                         height: 52
@@ -348,26 +348,26 @@ Item {
             TransitionRow {
                 objectName: "kdsToGoYellow"
                 label: S.kdsTurnYellowAfter
-                value: vm.transitions.toGoYellow ?? ""
+                value: vm.transitions.toGoYellow
                 onTapped: transitionSheet.openPair(true)
             }
             TransitionRow {
                 objectName: "kdsToGoRed"
                 label: S.kdsTurnRedAfter
-                value: vm.transitions.toGoRed ?? ""
+                value: vm.transitions.toGoRed
                 onTapped: transitionSheet.openPair(true)
             }
             Text { text: S.dineIn; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.bold: true; color: Theme.text }
             TransitionRow {
                 objectName: "kdsDineInYellow"
                 label: S.kdsTurnYellowAfter
-                value: vm.transitions.dineInYellow ?? ""
+                value: vm.transitions.dineInYellow
                 onTapped: transitionSheet.openPair(false)
             }
             TransitionRow {
                 objectName: "kdsDineInRed"
                 label: S.kdsTurnRedAfter
-                value: vm.transitions.dineInRed ?? ""
+                value: vm.transitions.dineInRed
                 onTapped: transitionSheet.openPair(false)
             }
         }

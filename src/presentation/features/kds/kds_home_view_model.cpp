@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/core/clock.h"
 #include "common/utils/date_time_utils.h"
 #include "generated/message_runtime.h"
@@ -114,8 +115,7 @@ void KdsHomeViewModel::onOrders(const KdsOrderState& s) {
     if (refreshing_ && wasLoading && s.status != KdsOrderStatus::loading) refreshSettle_->start();
     summary_.clear();
     for (const KdsSummaryItem& i : s.summaryItems)
-        summary_.push_back(QVariantMap{{QStringLiteral("qty"), QStringLiteral("x%1").arg(i.qty.value_or(0))},
-                                       {QStringLiteral("name"), i.productName.value_or(QString())}});
+        summary_.push_back(rowValue(KdsSummaryLine{QStringLiteral("x%1").arg(i.qty.value_or(0)), i.productName.value_or(QString())}));
     if (listsChanged) {
         QStringList ids = idsOf(s.orders), held = idsOf(s.holdOrders);
         const bool idsMoved = ids != orderIds_ || held != holdOrderIds_;
@@ -200,15 +200,16 @@ bool KdsHomeViewModel::summaryLoading() const { return state_.summaryStatus == K
 bool KdsHomeViewModel::ordersEmpty() const { return state_.orders.empty() && state_.status != KdsOrderStatus::loading; }
 bool KdsHomeViewModel::historyEmpty() const { return historyOrders_.empty() && !historyLoading_; }
 
-QVariantMap KdsHomeViewModel::selected() const {
+KdsSelectedOrder KdsHomeViewModel::selected() const {
     if (!state_.selectedOrder) return {};
     const KdsOrder& o = *state_.selectedOrder;
     const bool prioritised = o.priorityTime.has_value();
     const S& s = S::current();
-    return {{QStringLiteral("id"), o.id.value_or(QString())},
-            {QStringLiteral("canForward"), KdsOrderStateX::canForwardOrder(state_)},
-            {QStringLiteral("canHold"), !prioritised},
-            {QStringLiteral("priorityLabel"), prioritised ? s.kdsOrderActionDeprioritize() : s.kdsOrderActionPrioritize()}};
+    return {.present = true,
+            .id = o.id.value_or(QString()),
+            .canForward = KdsOrderStateX::canForwardOrder(state_),
+            .canHold = !prioritised,
+            .priorityLabel = prioritised ? s.kdsOrderActionDeprioritize() : s.kdsOrderActionPrioritize()};
 }
 
 int KdsHomeViewModel::itemFontSize() const { return fontSize(configState_.appearance.fontSize); }
@@ -375,7 +376,7 @@ void KdsHomeViewModel::confirmHold(KdsHoldSheetModel* sheet) {
     orders_->add(KdsHoldOrderEvent{*order.id, *until, order, answered});
 }
 
-QVariantMap KdsHomeViewModel::heldDetail(const QString& orderId) const {
+KdsHeldDetail KdsHomeViewModel::heldDetail(const QString& orderId) const {
     const KdsOrder* o = findIn(state_.holdOrders, orderId);
     if (!o) return {};
     const S& s = S::current();
@@ -385,10 +386,10 @@ QVariantMap KdsHomeViewModel::heldDetail(const QString& orderId) const {
     QStringList lines;
     for (const KdsOrderItem& i : o->orderItems.value_or(std::vector<KdsOrderItem>{}))
         lines << QStringLiteral(" x%1 %2").arg(i.qty).arg(i.productName.value_or(QString()));
-    return {{QStringLiteral("id"), o->id.value_or(QString())},
-            {QStringLiteral("title"), title},
-            {QStringLiteral("until"), s.kdsOnHoldUntil(DateTimeUtils::getDate(until, std::nullopt, true))},
-            {QStringLiteral("lines"), lines}};
+    return {.id = o->id.value_or(QString()),
+            .title = title,
+            .until = s.kdsOnHoldUntil(DateTimeUtils::getDate(until, std::nullopt, true)),
+            .lines = lines};
 }
 
 void KdsHomeViewModel::release(const QString& orderId) {

@@ -13,6 +13,7 @@
 #include "presentation/features/kds/kds_hold_sheet_model.h"
 #include "presentation/features/kds/kds_order_state.h"
 #include "presentation/features/kds/kds_recall_sheet_model.h"
+#include "presentation/features/kds/kds_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -51,7 +52,7 @@ class KdsHomeViewModel : public QObject {
     Q_PROPERTY(QString clearLabel READ clearLabel NOTIFY changed FINAL)
     Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed FINAL)
-    // [{qty: "x2", name}] in the order received.
+    // KdsSummaryLine values in the order received.
     Q_PROPERTY(QVariantList summary READ summary NOTIFY changed FINAL)
     Q_PROPERTY(QString hiddenText READ hiddenText NOTIFY changed FINAL)
     Q_PROPERTY(bool summaryLoading READ summaryLoading NOTIFY changed FINAL)
@@ -62,8 +63,8 @@ class KdsHomeViewModel : public QObject {
     Q_PROPERTY(bool ordersEmpty READ ordersEmpty NOTIFY ordersChanged FINAL)
     Q_PROPERTY(QStringList historyOrderIds READ historyOrderIds NOTIFY idsChanged FINAL)
     Q_PROPERTY(bool historyEmpty READ historyEmpty NOTIFY ordersChanged FINAL)
-    // The drawer's order: {id, canForward, canHold, priorityLabel}; empty without a selection.
-    Q_PROPERTY(QVariantMap selected READ selected NOTIFY changed FINAL)
+    // The drawer's order (not `present` without a selection).
+    Q_PROPERTY(pos::KdsSelectedOrder selected READ selected NOTIFY changed FINAL)
     // Told with the configuration alone: the cards' lines bind to them, and a card the row drops
     // must not read them again on every change of the orders.
     Q_PROPERTY(int itemFontSize READ itemFontSize NOTIFY configChanged FINAL)
@@ -100,7 +101,7 @@ public:
     bool ordersEmpty() const;
     QStringList historyOrderIds() const { return historyOrderIds_; }
     bool historyEmpty() const;
-    QVariantMap selected() const;
+    KdsSelectedOrder selected() const;
     int itemFontSize() const;
     int optionFontSize() const;
     QString shopName() const;
@@ -139,8 +140,8 @@ public:
     // Asks the screen for the hold sheet when the selected order may be held.
     Q_INVOKABLE void openHold();
     Q_INVOKABLE void confirmHold(pos::KdsHoldSheetModel* sheet);
-    // The held order's sheet: {id, title, until, lines: [text]}, taken now and not redrawn.
-    Q_INVOKABLE QVariantMap heldDetail(const QString& orderId) const;
+    // The held order's sheet, taken now and not redrawn.
+    Q_INVOKABLE pos::KdsHeldDetail heldDetail(const QString& orderId) const;
     Q_INVOKABLE void release(const QString& orderId);
     // The recall sheet of a completed order works on the display's history holder.
     Q_INVOKABLE void attachRecall(pos::KdsRecallSheetModel* sheet, const QString& orderId) const;

@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
@@ -51,9 +52,7 @@ std::vector<std::pair<QString, QString>> sortedByName(std::vector<std::pair<QStr
 QVariantList switchRows(const std::vector<std::pair<QString, QString>>& rows, const std::vector<QString>& chosen) {
     QVariantList out;
     for (const auto& [id, name] : rows)
-        out << QVariantMap{{QStringLiteral("id"), id},
-                           {QStringLiteral("name"), name},
-                           {QStringLiteral("on"), std::find(chosen.begin(), chosen.end(), id) != chosen.end()}};
+        out << rowValue(KdsFilterSwitch{id, name, std::find(chosen.begin(), chosen.end(), id) != chosen.end()});
     return out;
 }
 }  // namespace
@@ -115,13 +114,13 @@ void KdsSettingViewModel::setToasts(QObject* t) {
 QVariantList KdsSettingViewModel::menu() const {
     const S& s = S::current();
     QVariantList out{
-        QVariantMap{{"id", "appearance"}, {"title", s.kdsSettingAppearanceLabel()}, {"icon", "visibility"}},
-        QVariantMap{{"id", "summary"}, {"title", s.kdsSettingItemSummaryLabel()}, {"icon", "grid_view"}},
-        QVariantMap{{"id", "filtering"}, {"title", s.kdsSettingFilteringLabel()}, {"icon", "menu_book"}},
-        QVariantMap{{"id", "transitions"}, {"title", s.kdsSettingTransitionTimesLabel()}, {"icon", "schedule"}},
+        rowValue(KdsSettingPage{"appearance", s.kdsSettingAppearanceLabel(), "visibility"}),
+        rowValue(KdsSettingPage{"summary", s.kdsSettingItemSummaryLabel(), "grid_view"}),
+        rowValue(KdsSettingPage{"filtering", s.kdsSettingFilteringLabel(), "menu_book"}),
+        rowValue(KdsSettingPage{"transitions", s.kdsSettingTransitionTimesLabel(), "schedule"}),
     };
     if (user_ && user_->state().user && UserExt::canUseHardwareSetting(*user_->state().user))
-        out << QVariantMap{{"id", "printers"}, {"title", s.printers()}, {"icon", "print"}};
+        out << rowValue(KdsSettingPage{"printers", s.printers(), "print"});
     return out;
 }
 
@@ -181,12 +180,9 @@ bool KdsSettingViewModel::canSaveFilter() const {
     return KdsFilteringSettingX::validated(filter_) && filter_ != saved_.filtering;
 }
 
-QVariantMap KdsSettingViewModel::transitions() const {
+KdsTransitionTimes KdsSettingViewModel::transitions() const {
     const KdsTransitionTimeSetting& t = saved_.transitionTimes;
-    return {{QStringLiteral("toGoYellow"), hms(t.toGo.turnYellowAfter)},
-            {QStringLiteral("toGoRed"), hms(t.toGo.turnRedAfter)},
-            {QStringLiteral("dineInYellow"), hms(t.dineIn.turnYellowAfter)},
-            {QStringLiteral("dineInRed"), hms(t.dineIn.turnRedAfter)}};
+    return {hms(t.toGo.turnYellowAfter), hms(t.toGo.turnRedAfter), hms(t.dineIn.turnYellowAfter), hms(t.dineIn.turnRedAfter)};
 }
 
 void KdsSettingViewModel::back() {

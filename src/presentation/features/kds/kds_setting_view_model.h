@@ -6,6 +6,7 @@
 // second "Save change" while a save runs is dropped, and a refused save keeps the copy.
 #include "common/core/state_holder.h"
 #include "presentation/features/kds/kds_config_cubit.h"
+#include "presentation/features/kds/kds_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -25,7 +26,7 @@ class KdsSettingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
-    // [{id, title, icon}] in menu order.
+    // KdsSettingPage values in menu order.
     Q_PROPERTY(QVariantList menu READ menu NOTIFY changed FINAL)
     Q_PROPERTY(int pageIndex READ pageIndex WRITE setPageIndex NOTIFY changed FINAL)
     Q_PROPERTY(QStringList fontSizes READ fontSizes CONSTANT FINAL)
@@ -36,12 +37,11 @@ class KdsSettingViewModel : public QObject {
     Q_PROPERTY(int savedSide READ savedSide NOTIFY changed FINAL)
     Q_PROPERTY(bool showAll READ showAll WRITE setShowAll NOTIFY changed FINAL)
     Q_PROPERTY(int filterTab READ filterTab WRITE setFilterTab NOTIFY changed FINAL)
-    // [{id, name, on}] sorted by name.
+    // KdsFilterSwitch values sorted by name.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList products READ products NOTIFY changed FINAL)
     Q_PROPERTY(bool canSaveFilter READ canSaveFilter NOTIFY changed FINAL)
-    // {toGoYellow, toGoRed, dineInYellow, dineInRed} as "HH:mm:ss".
-    Q_PROPERTY(QVariantMap transitions READ transitions NOTIFY changed FINAL)
+    Q_PROPERTY(pos::KdsTransitionTimes transitions READ transitions NOTIFY changed FINAL)
     Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
 public:
     explicit KdsSettingViewModel(QObject* parent = nullptr);
@@ -67,7 +67,7 @@ public:
     QVariantList categories() const;
     QVariantList products() const;
     bool canSaveFilter() const;
-    QVariantMap transitions() const;
+    KdsTransitionTimes transitions() const;
     bool busy() const { return busy_; }
     const KdsFilteringSetting& filterCopy() const { return filter_; }
 

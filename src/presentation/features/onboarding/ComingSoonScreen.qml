@@ -12,7 +12,6 @@ Rectangle {
     objectName: "comingSoonScreen"
     property string message: S.featureUnavailable
     // Called with no arguments when the back button is tapped.
-    property var backAction: null
     signal backRequested()
     color: "white"
 
@@ -64,10 +63,7 @@ Rectangle {
             width: Math.max(implicitWidth, 160)
             height: Math.max(implicitHeight, 48)
             anchors.horizontalCenter: parent.horizontalCenter
-            onPressed: {
-                root.backRequested()
-                if (typeof root.backAction === "function") root.backAction()
-            }
+            onPressed: root.backRequested()
         }
     }
 }

@@ -46,7 +46,7 @@ Item {
     ComingSoonScreen {
         anchors.fill: parent
         visible: page.small
-        backAction: function () { vm.logout() }
+        onBackRequested: vm.logout()
     }
 
     component HeaderButton: Rectangle {

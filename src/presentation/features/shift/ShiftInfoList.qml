@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.Shift
 import Pos.Shell
 import Pos.Widgets
 
@@ -19,7 +20,7 @@ Grid {
         model: root.cells
         delegate: Row {
             id: cell
-            required property var modelData
+            required property shiftInfoLine modelData
             objectName: "shiftInfo_" + cell.modelData.key
             width: root.cellWidth
             spacing: 10

@@ -25,9 +25,8 @@ Item {
 
     // ---- the sheets and popups opened from the shift area
     function showCloseBatchModal() {
-        const sheet = closeBatchSheet.createObject(screen, {
-            submitAction: function (sheetModel) { vm.batchClose.closeWithSheet(sheetModel) }
-        })
+        const sheet = closeBatchSheet.createObject(screen)
+        sheet.submitted.connect(function (sheetModel) { vm.batchClose.closeWithSheet(sheetModel) })
         screen.openSheet = sheet
         sheet.finished.connect(function () { screen.openSheet = null; sheet.destroy() })
         sheet.show()

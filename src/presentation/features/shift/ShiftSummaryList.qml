@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.Shift
 import Pos.Shell
 import Pos.Widgets
 
@@ -27,7 +28,7 @@ Flickable {
             model: root.rows
             delegate: Item {
                 id: row
-                required property var modelData
+                required property shiftSummaryLine modelData
                 required property int index
                 objectName: "summaryRow_" + (row.modelData.key.length > 0 ? row.modelData.key : row.modelData.kind + row.index)
                 width: column.width
@@ -132,7 +133,7 @@ Flickable {
                         model: root.withdrawalsOpen ? root.withdrawals : []
                         delegate: Item {
                             id: payout
-                            required property var modelData
+                            required property shiftPayoutLine modelData
                             width: withdrawalList.width
                             height: Math.max(20, payoutReason.implicitHeight)
                             Text {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.Shift
 import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
@@ -26,7 +27,7 @@ Item {
         model: root.loading ? (root.small ? 6 : 4) : root.items
         delegate: Item {
             id: cell
-            required property var modelData
+            required property shiftSoldLine modelData
             required property int index
             width: root.cellWidth
             height: root.cellHeight

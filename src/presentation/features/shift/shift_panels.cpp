@@ -1,10 +1,9 @@
 #include "presentation/features/shift/shift_panels.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
 #include "generated/s.h"
-
-#include <QVariantMap>
 
 namespace pos {
 
@@ -102,8 +101,7 @@ QVariantList withdrawals(const Shift* shift) {
     QVariantList out;
     if (!shift || !shift->withdrawals) return out;
     for (const auto& w : *shift->withdrawals)
-        out.push_back(QVariantMap{{QStringLiteral("reason"), w.reason.value_or(QString()).trimmed()},
-                                  {QStringLiteral("amount"), formatCurrency(w.amount.value_or(0))}});
+        out.push_back(rowValue(ShiftPayoutLine{w.reason.value_or(QString()).trimmed(), formatCurrency(w.amount.value_or(0))}));
     return out;
 }
 
@@ -123,8 +121,8 @@ std::vector<InfoCell> infoCells(const Shift* shift, UserRole role) {
 QVariantList soldItems(const std::vector<ShiftProduct>& products) {
     QVariantList out;
     for (const auto& p : products)
-        out.push_back(QVariantMap{{QStringLiteral("name"), p.name.value_or(QString())},
-                                  {QStringLiteral("quantity"), QStringLiteral("x") + QString::number(p.quantity.value_or(0))}});
+        out.push_back(
+            rowValue(ShiftSoldLine{p.name.value_or(QString()), QStringLiteral("x") + QString::number(p.quantity.value_or(0))}));
     return out;
 }
 
@@ -132,20 +130,14 @@ QVariantList toVariant(const std::vector<SummaryRow>& rows) {
     static const char* kinds[] = {"value", "separator", "heading", "asterisks", "withdrawals", "reason", "total"};
     QVariantList out;
     for (const auto& r : rows)
-        out.push_back(QVariantMap{{QStringLiteral("kind"), QString::fromLatin1(kinds[static_cast<int>(r.kind)])},
-                                  {QStringLiteral("key"), r.key},
-                                  {QStringLiteral("label"), r.label},
-                                  {QStringLiteral("value"), r.value}});
+        out.push_back(rowValue(ShiftSummaryLine{QString::fromLatin1(kinds[static_cast<int>(r.kind)]), r.key, r.label, r.value}));
     return out;
 }
 
 QVariantList toVariant(const std::vector<InfoCell>& cells) {
     QVariantList out;
     for (const auto& c : cells)
-        out.push_back(QVariantMap{{QStringLiteral("key"), c.key},
-                                  {QStringLiteral("icon"), c.icon},
-                                  {QStringLiteral("label"), c.label},
-                                  {QStringLiteral("value"), c.value}});
+        out.push_back(rowValue(ShiftInfoLine{c.key, c.icon, c.label, c.value}));
     return out;
 }
 

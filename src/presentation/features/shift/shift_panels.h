@@ -7,12 +7,67 @@
 #include "data/models/catalog/user_info.h"
 #include "data/models/history/shift/shift.h"
 
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <optional>
 #include <vector>
 
 namespace pos {
+
+// The rows as QML sees them (typed values, see common/core/gadget_rows.h).
+// One row of the revenue summary; `kind` names its RowKind ("value", "separator", ...).
+struct ShiftSummaryLine {
+    Q_GADGET
+    QML_VALUE_TYPE(shiftSummaryLine)
+    Q_PROPERTY(QString kind MEMBER kind FINAL)
+    Q_PROPERTY(QString key MEMBER key FINAL)
+    Q_PROPERTY(QString label MEMBER label FINAL)
+    Q_PROPERTY(QString value MEMBER value FINAL)
+public:
+    QString kind;
+    QString key;
+    QString label;
+    QString value;
+};
+
+// One cell of the shift card.
+struct ShiftInfoLine {
+    Q_GADGET
+    QML_VALUE_TYPE(shiftInfoLine)
+    Q_PROPERTY(QString key MEMBER key FINAL)
+    Q_PROPERTY(QString icon MEMBER icon FINAL)
+    Q_PROPERTY(QString label MEMBER label FINAL)
+    Q_PROPERTY(QString value MEMBER value FINAL)
+public:
+    QString key;
+    QString icon;
+    QString label;
+    QString value;
+};
+
+// One sold product or topping, its quantity as "x2".
+struct ShiftSoldLine {
+    Q_GADGET
+    QML_VALUE_TYPE(shiftSoldLine)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QString quantity MEMBER quantity FINAL)
+public:
+    QString name;
+    QString quantity;
+};
+
+// One pay-out of the Ombrix report.
+struct ShiftPayoutLine {
+    Q_GADGET
+    QML_VALUE_TYPE(shiftPayoutLine)
+    Q_PROPERTY(QString reason MEMBER reason FINAL)
+    Q_PROPERTY(QString amount MEMBER amount FINAL)
+public:
+    QString reason;
+    QString amount;
+};
 
 namespace ShiftPanels {
 
@@ -35,7 +90,7 @@ std::vector<SummaryRow> ombrixRows(const Shift* shift);
 // The over-and-short row of a counted drawer: "Short/Over" with 0, "Over" or "Short" with the
 // amount without its sign.
 SummaryRow overOrShort(const std::optional<double>& amount);
-// The pay-outs of the Ombrix report's list: [{reason, amount}].
+// The pay-outs of the Ombrix report's list (ShiftPayoutLine values).
 QVariantList withdrawals(const Shift* shift);
 
 struct InfoCell {
@@ -47,7 +102,7 @@ struct InfoCell {
 };
 std::vector<InfoCell> infoCells(const Shift* shift, UserRole role);
 
-// [{name, quantity: "x2"}] in the order received.
+// ShiftSoldLine values in the order received.
 QVariantList soldItems(const std::vector<ShiftProduct>& products);
 
 QVariantList toVariant(const std::vector<SummaryRow>& rows);

@@ -131,17 +131,16 @@ qint64 StartShiftViewModel::openingCashCents(const QString& text, bool dong) {
 
 qint64 StartShiftViewModel::amountCents() const { return openingCashCents(amount_, isDong()); }
 
-QVariantMap StartShiftViewModel::shiftInfo() const {
+StartShiftInfo StartShiftViewModel::shiftInfo() const {
     if (!shift_) return {};
     const Shift& sh = *shift_;
     const UserRole role = user_ ? user_->state().role : UserRole::unknown;
     return {
-        {QStringLiteral("roleTitle"), UserRoleExt::toName(role)},
-        {QStringLiteral("employeeName"), ShiftExt::employeeName(sh)},
-        {QStringLiteral("soldOrders"), QString::number(sh.soldOrders)},
-        {QStringLiteral("startTime"),
-         sh.checkInTime ? DateTimeUtils::getDate(*sh.checkInTime, std::nullopt, true) : QStringLiteral("...")},
-        {QStringLiteral("errorOrders"), QString::number(sh.errorOrders)},
+        .roleTitle = UserRoleExt::toName(role),
+        .employeeName = ShiftExt::employeeName(sh),
+        .soldOrders = QString::number(sh.soldOrders),
+        .startTime = sh.checkInTime ? DateTimeUtils::getDate(*sh.checkInTime, std::nullopt, true) : QStringLiteral("..."),
+        .errorOrders = QString::number(sh.errorOrders),
     };
 }
 

@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QVariantMap>
+#include <QString>
 #include <memory>
 
 namespace pos {
@@ -48,6 +48,23 @@ private:
     const StartShiftViewModel& vm_;
 };
 
+// The open shift's card: who, since when, its sold and failed orders (empty texts without one).
+struct StartShiftInfo {
+    Q_GADGET
+    QML_VALUE_TYPE(startShiftInfo)
+    Q_PROPERTY(QString roleTitle MEMBER roleTitle FINAL)
+    Q_PROPERTY(QString employeeName MEMBER employeeName FINAL)
+    Q_PROPERTY(QString soldOrders MEMBER soldOrders FINAL)
+    Q_PROPERTY(QString startTime MEMBER startTime FINAL)
+    Q_PROPERTY(QString errorOrders MEMBER errorOrders FINAL)
+public:
+    QString roleTitle;
+    QString employeeName;
+    QString soldOrders;
+    QString startTime;
+    QString errorOrders;
+};
+
 class StartShiftViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +75,7 @@ class StartShiftViewModel : public QObject {
     Q_PROPERTY(bool kitchenOnly READ kitchenOnly NOTIFY changed FINAL)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountChanged FINAL)
     Q_PROPERTY(QString currencySuffix READ currencySuffix NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantMap shiftInfo READ shiftInfo NOTIFY changed FINAL)
+    Q_PROPERTY(pos::StartShiftInfo shiftInfo READ shiftInfo NOTIFY changed FINAL)
     Q_PROPERTY(pos::StartShiftTexts* texts READ texts CONSTANT FINAL)
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
 public:
@@ -79,7 +96,7 @@ public:
     // amount instead of joining it.
     Q_INVOKABLE void replaceAmount(const QString& typed);
     QString currencySuffix() const;
-    QVariantMap shiftInfo() const;
+    StartShiftInfo shiftInfo() const;
     StartShiftTexts* texts() const { return texts_.get(); }
     QObject* toasts() const { return toasts_; }
     void setToasts(QObject* t);

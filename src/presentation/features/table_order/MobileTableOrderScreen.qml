@@ -161,7 +161,7 @@ Item {
                     model: root.vm.lines
                     TableOrderProductWidget {
                         id: lineCard
-                        required property var modelData
+                        required property orderLineRow modelData
                         width: content.width
                         nameWeight: 2
                         name: lineCard.modelData.name

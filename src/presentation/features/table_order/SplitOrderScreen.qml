@@ -73,7 +73,7 @@ Item {
     // One unit: its check box, name and price; half seen and deaf while it may not be taken.
     component UnitRow: Rectangle {
         id: unit
-        required property var modelData
+        required property splitUnitRow modelData
         required property string splitOrderId
         required property SplitOrderScreenViewModel vm
         property bool small: false
@@ -101,7 +101,7 @@ Item {
     // drop zone while units of another split order are selected.
     component SplitCard: Rectangle {
         id: card
-        required property var modelData
+        required property splitOrderRow modelData
         required property SplitOrderScreenViewModel vm
         property bool small: false
         property real bodyHeight: -1  // < 0: as tall as its units

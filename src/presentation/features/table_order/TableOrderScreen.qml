@@ -283,7 +283,7 @@ Item {
                                     model: vm.lines
                                     delegate: TableOrderProductWidget {
                                         id: lineCard
-                                        required property var modelData
+                                        required property orderLineRow modelData
                                         width: lineList.width
                                         nameWeight: 1
                                         name: lineCard.modelData.name

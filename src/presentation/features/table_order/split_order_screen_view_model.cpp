@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/money_format.h"
 #include "data/models/order/order_item_ext.h"
 #include "generated/message_runtime.h"
@@ -13,7 +14,6 @@
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 
-#include <QVariantMap>
 #include <algorithm>
 
 namespace pos {
@@ -68,18 +68,18 @@ QVariantList SplitOrderScreenViewModel::splitOrders() const {
             const QString splitId = u.splitId.value_or(QString());
             const bool selected =
                 here && std::find(selection->splitIds.begin(), selection->splitIds.end(), splitId) != selection->splitIds.end();
-            units << QVariantMap{{QStringLiteral("splitId"), splitId},
-                                 {QStringLiteral("name"), u.productName.value_or(QString())},
-                                 {QStringLiteral("priceText"), formatCurrency(OrderItemEx::totalPrice(u))},
-                                 {QStringLiteral("selected"), selected},
-                                 {QStringLiteral("enabled"), !first || cubit_->validateItemSelection(splitId)}};
+            units << rowValue(SplitUnitRow{.splitId = splitId,
+                                           .name = u.productName.value_or(QString()),
+                                           .priceText = formatCurrency(OrderItemEx::totalPrice(u)),
+                                           .selected = selected,
+                                           .enabled = !first || cubit_->validateItemSelection(splitId)});
         }
-        out << QVariantMap{{QStringLiteral("id"), so.id},
-                           {QStringLiteral("title"), S::current().splitOrderNumber(int(i + 1))},
-                           {QStringLiteral("isFirst"), first},
-                           {QStringLiteral("canDelete"), !first && so.orderItems.empty() && s.splitOrders.size() > 2},
-                           {QStringLiteral("dropZone"), anySelected && !here},
-                           {QStringLiteral("units"), units}};
+        out << rowValue(SplitOrderRow{.id = so.id,
+                                      .title = S::current().splitOrderNumber(int(i + 1)),
+                                      .isFirst = first,
+                                      .canDelete = !first && so.orderItems.empty() && s.splitOrders.size() > 2,
+                                      .dropZone = anySelected && !here,
+                                      .units = units});
     }
     return out;
 }

@@ -18,12 +18,50 @@ namespace pos {
 class SplitOrderCubit;
 struct SplitOrderState;
 
+// The split orders as QML sees them (typed values, see common/core/gadget_rows.h).
+// One unit of a split order: taken while `selected`, takeable while `enabled`.
+struct SplitUnitRow {
+    Q_GADGET
+    QML_VALUE_TYPE(splitUnitRow)
+    Q_PROPERTY(QString splitId MEMBER splitId FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QString priceText MEMBER priceText FINAL)
+    Q_PROPERTY(bool selected MEMBER selected FINAL)
+    Q_PROPERTY(bool enabled MEMBER enabled FINAL)
+public:
+    QString splitId;
+    QString name;
+    QString priceText;
+    bool selected = false;
+    bool enabled = false;
+};
+
+// One split order; `units` holds its SplitUnitRow values, `dropZone` is set while units of
+// another split order are selected.
+struct SplitOrderRow {
+    Q_GADGET
+    QML_VALUE_TYPE(splitOrderRow)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(bool isFirst MEMBER isFirst FINAL)
+    Q_PROPERTY(bool canDelete MEMBER canDelete FINAL)
+    Q_PROPERTY(bool dropZone MEMBER dropZone FINAL)
+    Q_PROPERTY(QVariantList units MEMBER units FINAL)
+public:
+    QString id;
+    QString title;
+    bool isFirst = false;
+    bool canDelete = false;
+    bool dropZone = false;
+    QVariantList units;
+};
+
 class SplitOrderScreenViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant order READ order WRITE setOrder NOTIFY changed FINAL)
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
-    // [{id, title, isFirst, canDelete, dropZone, units: [{splitId, name, priceText, selected, enabled}]}]
+    // SplitOrderRow values.
     Q_PROPERTY(QVariantList splitOrders READ splitOrders NOTIFY changed FINAL)
     Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed FINAL)

@@ -187,16 +187,16 @@ bool TableOrderScreenViewModel::canMoveOrder() const { return enablingOf(state()
 bool TableOrderScreenViewModel::canMergeOrder() const { return enablingOf(state(), user_).mergeOrder; }
 bool TableOrderScreenViewModel::canSplitOrder() const { return enablingOf(state(), user_).splitOrder; }
 
-QVariantMap TableOrderScreenViewModel::summary() const {
+TableOrderSummary TableOrderScreenViewModel::summary() const {
     const Order* o = selected();
     const auto money = [](double cents) { return formatCurrency(cents); };
-    return {{QStringLiteral("subTotal"), money(o ? o->subTotal.value_or(0) : 0)},
-            {QStringLiteral("tax"), money(o ? o->taxAmount.value_or(0) : 0)},
-            {QStringLiteral("extraFee"), money(o ? o->extraFee.value_or(0) : 0)},
-            {QStringLiteral("discount"), money(o ? -o->discountAmount.value_or(0) : 0)},
-            {QStringLiteral("total"), money(o ? o->grandTotal : 0)},
-            {QStringLiteral("unpaid"), money(o ? OrderExt::unpaidAmount(*o) : 0)},
-            {QStringLiteral("itemCount"), S::current().countItem(int(o ? o->itemQuantity.value_or(0) : 0))}};
+    return {.subTotal = money(o ? o->subTotal.value_or(0) : 0),
+            .tax = money(o ? o->taxAmount.value_or(0) : 0),
+            .extraFee = money(o ? o->extraFee.value_or(0) : 0),
+            .discount = money(o ? -o->discountAmount.value_or(0) : 0),
+            .total = money(o ? o->grandTotal : 0),
+            .unpaid = money(o ? OrderExt::unpaidAmount(*o) : 0),
+            .itemCount = S::current().countItem(int(o ? o->itemQuantity.value_or(0) : 0))};
 }
 
 QString TableOrderScreenViewModel::mergeTitle() const {

@@ -13,6 +13,7 @@
 // The screen closes itself through the root navigator with a bool: the back action, a clear, a
 // tablet cancel and the return from payment on the tablet; the table screen reloads on true.
 #include "common/core/state_holder.h"
+#include "presentation/features/table_order/table_order_rows.h"
 #include "presentation/features/table_order/table_order_state.h"
 #include "presentation/widgets/receipt/receipt_choice_view_model.h"
 
@@ -68,8 +69,8 @@ class TableOrderScreenViewModel : public QObject {
     Q_PROPERTY(bool canMoveOrder READ canMoveOrder NOTIFY changed FINAL)
     Q_PROPERTY(bool canMergeOrder READ canMergeOrder NOTIFY changed FINAL)
     Q_PROPERTY(bool canSplitOrder READ canSplitOrder NOTIFY changed FINAL)
-    // The summary {subTotal, tax, extraFee, discount, total, unpaid, itemCount} as texts.
-    Q_PROPERTY(QVariantMap summary READ summary NOTIFY changed FINAL)
+    // The summary as texts (table_order_rows.h).
+    Q_PROPERTY(pos::TableOrderSummary summary READ summary NOTIFY changed FINAL)
     Q_PROPERTY(QString currentTableId READ currentTableId NOTIFY changed FINAL)
     // The merge-order layer: its title, and the candidates [{id, numberText, totalText, lines: [{name, amountText, qtyText}]}].
     Q_PROPERTY(QString mergeTitle READ mergeTitle NOTIFY changed FINAL)
@@ -114,7 +115,7 @@ public:
     bool canMoveOrder() const;
     bool canMergeOrder() const;
     bool canSplitOrder() const;
-    QVariantMap summary() const;
+    TableOrderSummary summary() const;
     QString currentTableId() const;
     QString mergeTitle() const;
     QVariantList candidates() const;

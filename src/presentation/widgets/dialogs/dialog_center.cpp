@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <algorithm>
 
 namespace pos {
 
@@ -106,11 +107,22 @@ DialogCenter* DialogCenter::create(QQmlEngine*, QJSEngine*) {
     return center;
 }
 
-QList<QObject*> DialogCenter::dialogObjects() const {
-    QList<QObject*> out;
-    for (const auto& d : dialogs_)
-        if (d) out.append(d.data());
-    return out;
+namespace {
+qsizetype openDialogCount(QQmlListProperty<DialogEntry>* list) {
+    const auto* center = static_cast<const DialogCenter*>(list->object);
+    return std::count_if(center->dialogs().begin(), center->dialogs().end(), [](const auto& d) { return !d.isNull(); });
+}
+
+DialogEntry* openDialogAt(QQmlListProperty<DialogEntry>* list, qsizetype index) {
+    const auto* center = static_cast<const DialogCenter*>(list->object);
+    for (const auto& d : center->dialogs())
+        if (d && index-- == 0) return d.data();
+    return nullptr;
+}
+}  // namespace
+
+QQmlListProperty<DialogEntry> DialogCenter::dialogList() {
+    return QQmlListProperty<DialogEntry>(this, nullptr, &openDialogCount, &openDialogAt);
 }
 
 DialogEntry* DialogCenter::top() const {

@@ -12,6 +12,7 @@
 // `dialogs` (the open DialogEntry objects, oldest first).
 #include "presentation/widgets/verification/dialog_outcome.h"
 
+#include <QtQml/qqmllist.h>
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 #include <QObject>
@@ -93,7 +94,7 @@ class DialogCenter : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Dialogs)
     QML_SINGLETON
-    Q_PROPERTY(QList<QObject*> dialogs READ dialogObjects NOTIFY dialogsChanged FINAL)
+    Q_PROPERTY(QQmlListProperty<pos::DialogEntry> dialogs READ dialogList NOTIFY dialogsChanged FINAL)
 public:
     // Not default-constructible on purpose: QML must take the one instance through create().
     explicit DialogCenter(QObject* parent);
@@ -118,7 +119,7 @@ public:
     void setUpdateOpener(std::function<bool(const QString&)> opener) { opener_ = std::move(opener); }
 
     const std::vector<QPointer<DialogEntry>>& dialogs() const { return dialogs_; }
-    QList<QObject*> dialogObjects() const;
+    QQmlListProperty<DialogEntry> dialogList();
     DialogEntry* top() const;
     // Closes the topmost dialog without running its action (for an overriding action).
     void closeTop();

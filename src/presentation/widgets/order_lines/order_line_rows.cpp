@@ -1,12 +1,12 @@
 #include "presentation/widgets/order_lines/order_line_rows.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
 #include "data/models/order/order_item_ext.h"
 #include "generated/s.h"
 
 #include <QStringList>
-#include <QVariantMap>
 #include <algorithm>
 
 namespace pos::OrderLineRows {
@@ -52,21 +52,20 @@ QVariantList rows(const std::vector<OrderItem>& lines) {
         if (voided && line.reason && !line.reason->isEmpty())
             note += (note.isEmpty() ? QString() : QStringLiteral("\n")) + s.reason() + QStringLiteral(": ") + *line.reason;
         const QString seat = line.seat.value_or(QString()).trimmed();
-        out.push_back(QVariantMap{
-            {QStringLiteral("id"), line.id.value_or(QString())},
-            {QStringLiteral("name"), name},
+        out.push_back(rowValue(OrderLineRow{
+            .id = line.id.value_or(QString()),
+            .name = name,
             // What is left of the line once its refunds are taken off (a voided line keeps none).
-            {QStringLiteral("quantityText"),
-             QStringLiteral("x") + QString::number(std::max<qint64>(0, line.qty.value_or(0) - line.qtyRefunded))},
-            {QStringLiteral("sizeText"), QString()},
-            {QStringLiteral("optionsText"), lineOptionsText(line.optionTypes.value_or(std::vector<OrderOptionType>{}))},
-            {QStringLiteral("linkedText"), linked.join(QStringLiteral("\n"))},
-            {QStringLiteral("billableText"), billable},
-            {QStringLiteral("note"), note},
-            {QStringLiteral("amountText"), formatCurrency(OrderItemEx::itemPrice(line))},
-            {QStringLiteral("seat"), seat.isEmpty() ? QString() : s.seat() + QStringLiteral(" #") + seat},
-            {QStringLiteral("voided"), voided},
-        });
+            .quantityText = QStringLiteral("x") + QString::number(std::max<qint64>(0, line.qty.value_or(0) - line.qtyRefunded)),
+            .sizeText = QString(),
+            .optionsText = lineOptionsText(line.optionTypes.value_or(std::vector<OrderOptionType>{})),
+            .linkedText = linked.join(QStringLiteral("\n")),
+            .billableText = billable,
+            .note = note,
+            .amountText = formatCurrency(OrderItemEx::itemPrice(line)),
+            .seat = seat.isEmpty() ? QString() : s.seat() + QStringLiteral(" #") + seat,
+            .voided = voided,
+        }));
     }
     return out;
 }

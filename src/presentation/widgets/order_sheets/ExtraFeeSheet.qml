@@ -34,7 +34,7 @@ BaseBottomSheet {
                     model: vm.fees
                     delegate: Item {
                         id: cell
-                        required property var modelData
+                        required property extraFeeChoice modelData
                         width: grid.cellWidth
                         height: grid.cellHeight
                         Rectangle {

@@ -1,6 +1,8 @@
 #include "presentation/widgets/order_sheets/extra_fee_sheet_view_model.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/utils/money_format.h"
+#include "presentation/common/extra_fee/extra_fee_rows.h"
 #include "generated/s.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "shell/services/registry_lookup.h"
@@ -53,11 +55,11 @@ QVariantList ExtraFeeSheetViewModel::fees() const {
     const auto& selected = carts_->activeCart().extraFeesSelected;
     for (const ExtraFee& f : carts_->state().extraFees) {
         const bool chosen = std::any_of(selected.begin(), selected.end(), [&f](const ExtraFee& s) { return s.id == f.id; });
-        out << QVariantMap{{QStringLiteral("id"), f.id.value_or(QString())},
-                           {QStringLiteral("value"), ExtraFeeSheetRules::valueText(f)},
-                           {QStringLiteral("name"), f.name.value_or(QString())},
-                           {QStringLiteral("chosen"), chosen},
-                           {QStringLiteral("fixed"), ExtraFeeSheetRules::fixed(f, toGo)}};
+        out << rowValue(ExtraFeeChoice{.id = f.id.value_or(QString()),
+                                       .name = f.name.value_or(QString()),
+                                       .value = ExtraFeeSheetRules::valueText(f),
+                                       .chosen = chosen,
+                                       .fixed = ExtraFeeSheetRules::fixed(f, toGo)});
     }
     return out;
 }

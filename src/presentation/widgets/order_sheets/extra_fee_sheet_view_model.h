@@ -26,7 +26,7 @@ class ExtraFeeSheetViewModel : public QObject {
     QML_ELEMENT
     // -1: the active cart's kind decides; 0: dine-in; 1: to-go.
     Q_PROPERTY(int toGo READ toGo WRITE setToGo NOTIFY changed FINAL)
-    // Rows {id, value, name, chosen, fixed}.
+    // ExtraFeeChoice values (presentation/common/extra_fee/extra_fee_rows.h).
     Q_PROPERTY(QVariantList fees READ fees NOTIFY changed FINAL)
     Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)

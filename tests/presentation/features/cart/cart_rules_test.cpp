@@ -168,21 +168,21 @@ TEST_F(CartRules, TheStepperRemovesBelowTwoAndLeavesBillableLines) {
 TEST_F(CartRules, ALineShowsItsSeatAndTheAmountBeforeItsDiscount) {
     Product p = line(2);
     p.seat = 2;
-    const QVariantMap plain = CartLines::row(p, false);
-    EXPECT_EQ(plain.value("seatText").toString(), QString()) << "no seats, no seat text";
-    EXPECT_EQ(plain.value("beforeDiscountText").toString(), QString());
-    EXPECT_EQ(plain.value("quantityText").toString(), QStringLiteral("2x"));
-    EXPECT_EQ(CartLines::row(p, true).value("seatText").toString(), QStringLiteral("Seat #2 "));
+    const CartLineRow plain = CartLines::row(p, false);
+    EXPECT_EQ(plain.seatText, QString()) << "no seats, no seat text";
+    EXPECT_EQ(plain.beforeDiscountText, QString());
+    EXPECT_EQ(plain.quantityText, QStringLiteral("2x"));
+    EXPECT_EQ(CartLines::row(p, true).seatText, QStringLiteral("Seat #2 "));
     p.seat.reset();
-    EXPECT_EQ(CartLines::row(p, true).value("seatText").toString(), QString());
+    EXPECT_EQ(CartLines::row(p, true).seatText, QString());
 
     p.priceWithoutDiscount = 30000;
     p.totalPrice = 30000;
-    EXPECT_EQ(CartLines::row(p, false).value("beforeDiscountText").toString(), QString()) << "an undiscounted line";
+    EXPECT_EQ(CartLines::row(p, false).beforeDiscountText, QString()) << "an undiscounted line";
     p.totalPrice = 25000;
-    const QVariantMap discounted = CartLines::row(p, false);
-    EXPECT_EQ(discounted.value("beforeDiscountText").toString(), formatCurrency(60000));
-    EXPECT_EQ(discounted.value("amountText").toString(), formatCurrency(50000));
+    const CartLineRow discounted = CartLines::row(p, false);
+    EXPECT_EQ(discounted.beforeDiscountText, formatCurrency(60000));
+    EXPECT_EQ(discounted.amountText, formatCurrency(50000));
 }
 
 TEST_F(CartRules, PhoneDigitsAreShownInTheMask) {

@@ -95,16 +95,16 @@ TEST_F(KdsScreens, TheDrawerPrioritisesMovesAndHoldsWithEachWayAndTheHeldPanelRe
     open();
     // o1 is the first order that is not prioritised: it cannot move forward.
     ASSERT_TRUE(tap("kdsMore_kds-o1"));
-    ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().value("id") == "kds-o1"; }));
-    EXPECT_FALSE(vm()->selected().value("canForward").toBool());
-    EXPECT_TRUE(vm()->selected().value("canHold").toBool());
+    ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().id == "kds-o1"; }));
+    EXPECT_FALSE(vm()->selected().canForward);
+    EXPECT_TRUE(vm()->selected().canHold);
     for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
         S::load(QString::fromLatin1(lang));
         shot("drawer", lang);
     }
     S::load(QStringLiteral("en_US"));
     ASSERT_TRUE(tap("kdsActionPriority"));
-    ASSERT_TRUE(ui->waitFor([&] { return requests("PUT", "/priority") == 1 && !vm()->selected().contains("id"); }, 8000));
+    ASSERT_TRUE(ui->waitFor([&] { return requests("PUT", "/priority") == 1 && !vm()->selected().present; }, 8000));
     EXPECT_EQ(lastBody("PUT", "/priority").value("orderId", ""), "kds-o1");
     ASSERT_TRUE(ui->waitFor([&] { return styleOf("kds-o1") == "priority"; }, 8000));
 
@@ -113,7 +113,7 @@ TEST_F(KdsScreens, TheDrawerPrioritisesMovesAndHoldsWithEachWayAndTheHeldPanelRe
         [&] { return ui->findVisible("kdsActionDrawer") == nullptr || !ui->findVisible("kdsActionDrawer")->isVisible(); }));
     QTest::qWait(400);
     ASSERT_TRUE(tap("kdsMore_kds-o3"));
-    ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().value("canForward").toBool(); }));
+    ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().canForward; }));
     ASSERT_TRUE(tap("kdsActionForward"));
     ASSERT_TRUE(ui->waitFor([&] { return requests("PUT", "/order-position") == 1; }, 8000));
     EXPECT_EQ(lastBody("PUT", "/order-position").value("positionKey", ""), "forward");
@@ -133,14 +133,14 @@ TEST_F(KdsScreens, TheDrawerPrioritisesMovesAndHoldsWithEachWayAndTheHeldPanelRe
         const QString id = held[w.index];
         QTest::qWait(400);
         ASSERT_TRUE(tap("kdsMore_" + id));
-        ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().value("id") == id; }));
-        if (!vm()->selected().value("canHold").toBool()) {
+        ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().id == id; }));
+        if (!vm()->selected().canHold) {
             // The prioritised o1 cannot be held: take its priority off first.
             ASSERT_TRUE(tap("kdsActionPriority"));
             ASSERT_TRUE(ui->waitFor([&] { return styleOf(id) != "priority"; }, 8000));
             QTest::qWait(400);
             ASSERT_TRUE(tap("kdsMore_" + id));
-            ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().value("canHold").toBool(); }));
+            ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().canHold; }));
         }
         ASSERT_TRUE(tap("kdsActionHold"));
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("kdsHoldSheet") != nullptr; }));
@@ -243,12 +243,12 @@ TEST_F(KdsScreens, AnOrderServedOnAnotherTerminalIsFollowedThroughTheBroker) {
 TEST_F(KdsScreens, TextsMadeInCppFollowALanguageSwitchOnAnOpenDisplay) {
     open();
     ASSERT_TRUE(tap("kdsMore_kds-o1"));
-    ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().value("id") == "kds-o1"; }));
+    ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().id == "kds-o1"; }));
     EXPECT_EQ(cardView("kds-o1")->serviceLabel(), "Dine in");
     S::load(QStringLiteral("es_ES"));
     EXPECT_EQ(vm()->summaryLabel(), "Ocultar resumen");
     EXPECT_EQ(vm()->clearLabel(), "Borrar todo");
-    EXPECT_EQ(vm()->selected().value("priorityLabel").toString(), "Priorizar");
+    EXPECT_EQ(vm()->selected().priorityLabel, "Priorizar");
     KdsOrderCardView* o1 = cardView("kds-o1");
     ASSERT_NE(o1, nullptr);
     EXPECT_EQ(o1->serviceLabel(), QString::fromUtf8("Comer aquí"));

@@ -35,7 +35,7 @@ TEST(ComingSoonScreen, ShowsTheMessageAndRunsTheBackActionOnBothCanvases) {
             const QString qml = QStringLiteral(
                 "import QtQuick\nimport Pos.Shell\nimport Pos.Features.Onboarding\n"
                 "Item { id: top; objectName: 'testRoot'; property int backs: 0\n"
-                "  Loader { id: l; anchors.fill: parent; onLoaded: item.backAction = function () { top.backs += 1 } }\n"
+                "  Loader { id: l; anchors.fill: parent; onLoaded: item.backRequested.connect(function () { top.backs += 1 }) }\n"
                 "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/Features/Onboarding/ComingSoonScreen.qml', "
                 "{message: S.featureUnavailable}) }");
             ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();

@@ -30,13 +30,13 @@ Item {
         query: search.text
     }
 
-    function choose(row) {
+    function choose(row: int) {
         const choice = picker.choose(row)
         if (!choice.close) return
         if (content.sheet) content.sheet.close()
         if (choice.notify) content.selected(choice.id, choice.isVendor)
     }
-    function kindTitle(kind) { return kind === "vendor" ? S.vendor : S.warehouse }
+    function kindTitle(kind: string): string { return kind === "vendor" ? S.vendor : S.warehouse }
 
     component SectionTitle: Item {
         id: heading
@@ -165,7 +165,7 @@ Item {
         model: picker.rows
         delegate: Column {
             id: entry
-            required property var modelData
+            required property vendorWarehousePickerRow modelData
             required property int index
             width: list.width
             Item {

@@ -1,5 +1,6 @@
 #include "presentation/features/inventory/common/vendor_warehouse_models.h"
 
+#include "common/core/gadget_rows.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/common/inventory_form_model.h"
 #include "ui_core/widgets/form_field_state.h"
@@ -47,31 +48,28 @@ QVariantList VendorWarehousePickerModel::rows() const {
     for (size_t i = 0; i < shown_.size(); ++i) {
         const PickerEntry& e = shown_[i];
         const bool kindChanges = i > 0 && shown_[i - 1].type != e.type;
-        out.push_back(QVariantMap{
-            {QStringLiteral("kind"), kindName(e.type)},
-            {QStringLiteral("name"), e.name},
-            {QStringLiteral("entryId"), e.id},
-            {QStringLiteral("codeText"), e.code.value_or(QString()).trimmed()},
-            {QStringLiteral("phoneText"), e.phoneNumber.value_or(QString()).trimmed()},
-            {QStringLiteral("addressText"), e.address.value_or(QString()).trimmed()},
-            {QStringLiteral("isSelected"), selected == e.id},
-            {QStringLiteral("isDisabled"), disabledIds_.contains(e.id)},
-            {QStringLiteral("headingBefore"), kindChanges ? kindName(e.type) : QString()},
-        });
+        out.push_back(rowValue(VendorWarehousePickerRow{
+            .kind = kindName(e.type),
+            .name = e.name,
+            .entryId = e.id,
+            .codeText = e.code.value_or(QString()).trimmed(),
+            .phoneText = e.phoneNumber.value_or(QString()).trimmed(),
+            .addressText = e.address.value_or(QString()).trimmed(),
+            .isSelected = selected == e.id,
+            .isDisabled = disabledIds_.contains(e.id),
+            .headingBefore = kindChanges ? kindName(e.type) : QString(),
+        }));
     }
     return out;
 }
 
 QString VendorWarehousePickerModel::headingKind() const { return shown_.empty() ? QString() : kindName(shown_.front().type); }
 
-QVariantMap VendorWarehousePickerModel::choose(int row) const {
-    if (row < 0 || row >= count()) return {{QStringLiteral("close"), false}, {QStringLiteral("notify"), false}};
+VendorWarehouseChoice VendorWarehousePickerModel::choose(int row) const {
+    if (row < 0 || row >= count()) return {};
     const PickerEntry& e = shown_[static_cast<size_t>(row)];
     const auto choice = VendorWarehousePicker::choose(e, idOf(selectedId_), disabledIds_);
-    return {{QStringLiteral("close"), choice.close},
-            {QStringLiteral("notify"), choice.notify},
-            {QStringLiteral("id"), e.id},
-            {QStringLiteral("isVendor"), e.type == SelectedType::vendor}};
+    return {.close = choice.close, .notify = choice.notify, .id = e.id, .isVendor = e.type == SelectedType::vendor};
 }
 
 void VendorWarehouseFieldModel::setVendors(const QVariantList& vendors) {

@@ -24,6 +24,49 @@
 
 namespace pos::inventory {
 
+// One card of the picker's list (typed for QML, see common/core/gadget_rows.h): its texts trimmed
+// (empty for none); headingBefore is the kind whose heading stands above the card ("" for a gap
+// instead), never set on the first card.
+struct VendorWarehousePickerRow {
+    Q_GADGET
+    QML_VALUE_TYPE(vendorWarehousePickerRow)
+    Q_PROPERTY(QString kind MEMBER kind FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QString entryId MEMBER entryId FINAL)
+    Q_PROPERTY(QString codeText MEMBER codeText FINAL)
+    Q_PROPERTY(QString phoneText MEMBER phoneText FINAL)
+    Q_PROPERTY(QString addressText MEMBER addressText FINAL)
+    Q_PROPERTY(bool isSelected MEMBER isSelected FINAL)
+    Q_PROPERTY(bool isDisabled MEMBER isDisabled FINAL)
+    Q_PROPERTY(QString headingBefore MEMBER headingBefore FINAL)
+public:
+    QString kind;
+    QString name;
+    QString entryId;
+    QString codeText;
+    QString phoneText;
+    QString addressText;
+    bool isSelected = false;
+    bool isDisabled = false;
+    QString headingBefore;
+};
+
+// What a tap on a card does: the sheet closes when `close` is set, then hands id and isVendor on
+// when `notify` is set.
+struct VendorWarehouseChoice {
+    Q_GADGET
+    QML_VALUE_TYPE(vendorWarehouseChoice)
+    Q_PROPERTY(bool close MEMBER close FINAL)
+    Q_PROPERTY(bool notify MEMBER notify FINAL)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(bool isVendor MEMBER isVendor FINAL)
+public:
+    bool close = false;
+    bool notify = false;
+    QString id;
+    bool isVendor = false;
+};
+
 class InventoryFormModel;
 
 class VendorWarehousePickerModel : public QObject {
@@ -37,9 +80,7 @@ class VendorWarehousePickerModel : public QObject {
     Q_PROPERTY(QStringList disabledIds READ disabledIds WRITE setDisabledIds NOTIFY changed FINAL)
     // The search box's text as typed.
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed FINAL)
-    // [{kind, name, entryId, codeText, phoneText, addressText, isSelected, isDisabled, headingBefore}]:
-    // the texts trimmed (empty for none); headingBefore is the kind whose heading stands above the
-    // card ("" for a gap instead), never set on the first card, whose kind is `headingKind`.
+    // VendorWarehousePickerRow values; the first card's kind is `headingKind`.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
     Q_PROPERTY(int count READ count NOTIFY changed FINAL)
     // "vendor" or "warehouse": the heading fixed above the list; "" when the list is empty.
@@ -65,9 +106,8 @@ public:
     QString headingKind() const;
     QString trimmedQuery() const { return query_.trimmed(); }
 
-    // A tap on the card of a shown row: {close, notify, id, isVendor}. The sheet closes when
-    // `close` is set, then hands id and isVendor on when `notify` is set.
-    Q_INVOKABLE QVariantMap choose(int row) const;
+    // A tap on the card of a shown row.
+    Q_INVOKABLE pos::inventory::VendorWarehouseChoice choose(int row) const;
 
 Q_SIGNALS:
     void changed();

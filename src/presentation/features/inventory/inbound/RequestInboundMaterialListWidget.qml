@@ -16,7 +16,9 @@ Item {
     property string displayMode: "full"
     property string initialMode: "scan"
     // Given in "scannerWithList": the list button runs it.
-    property var openListAction: null
+    // The compact scan panel offers the list of the request's materials; a tap asks for it.
+    property bool listButtonShown: false
+    signal openListRequested()
     readonly property alias model: model
     implicitHeight: root.displayMode === "full" ? Math.max(picker.implicitHeight, lines.implicitHeight)
                   : root.displayMode === "pickerOnly" ? picker.implicitHeight
@@ -186,12 +188,12 @@ Item {
             width: compact.width
             visible: compact.visible
             text: model.scanText
-            showListButton: root.openListAction !== null
+            showListButton: root.listButtonShown
             listCount: model.offeredCount
             onEdited: function (text) { model.setScanText(text) }
             onSubmitted: model.submitScan()
             onOpenScanner: root.openScanner()
-            onOpenList: if (root.openListAction) root.openListAction()
+            onOpenList: root.openListRequested()
         }
     }
 

@@ -271,7 +271,8 @@ Item {
                 bloc: vm.bloc
                 initialMode: "scan"
                 displayMode: root.compact ? "scannerWithList" : "full"
-                openListAction: root.compact ? function () { drawer.open() } : null
+                listButtonShown: root.compact
+                onOpenListRequested: if (root.compact) drawer.open()
             }
         }
     }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Payment
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 // The sheets of the payment's actions: the gift cards of the payment with the amount sheet of
@@ -98,7 +99,7 @@ Item {
                         model: sheets.cards.codes
                         Rectangle {
                             id: codeRow
-                            required property var modelData
+                            required property giftCardCodeRow modelData
                             required property int index
                             objectName: "giftCardCode_" + codeRow.index
                             width: parent.width
@@ -376,7 +377,7 @@ Item {
                     model: sheets.actions.fees
                     Rectangle {
                         id: fee
-                        required property var modelData
+                        required property extraFeeChoice modelData
                         required property int index
                         objectName: "extraFee_" + fee.index
                         width: parent.width

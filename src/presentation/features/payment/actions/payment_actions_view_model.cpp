@@ -2,8 +2,10 @@
 
 #include "common/core/bound_task.h"
 #include "common/core/clock.h"
+#include "common/core/gadget_rows.h"
 #include "common/core/shop_context.h"
 #include "common/utils/money_format.h"
+#include "presentation/common/extra_fee/extra_fee_rows.h"
 #include "data/models/catalog/user_info.h"
 #include "data/models/order/order_ext.h"
 #include "generated/message_runtime.h"
@@ -236,10 +238,7 @@ QVariantList PaymentActionsViewModel::fees() const {
     for (const ExtraFee& f : st.extraFees) {
         const QString id = f.id.value_or(QString());
         const bool chosen = std::find(st.selectedExtraFees.begin(), st.selectedExtraFees.end(), id) != st.selectedExtraFees.end();
-        out << QVariantMap{{QStringLiteral("id"), id},
-                           {QStringLiteral("name"), f.name.value_or(QString())},
-                           {QStringLiteral("value"), feeValue(f)},
-                           {QStringLiteral("chosen"), chosen}};
+        out << rowValue(ExtraFeeChoice{.id = id, .name = f.name.value_or(QString()), .value = feeValue(f), .chosen = chosen});
     }
     return out;
 }

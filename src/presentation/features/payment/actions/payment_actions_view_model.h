@@ -67,7 +67,7 @@ class PaymentActionsViewModel : public QObject {
     Q_PROPERTY(QString couponText READ couponText NOTIFY changed FINAL)
     Q_PROPERTY(QString appliedCoupon READ appliedCoupon NOTIFY changed FINAL)
     Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
-    // The extra-fee sheet: [{id, name, value, chosen}]
+    // The extra-fee sheet: ExtraFeeChoice values (presentation/common/extra_fee/extra_fee_rows.h)
     Q_PROPERTY(bool extraFeeOpen READ extraFeeOpen NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList fees READ fees NOTIFY changed FINAL)
     Q_PROPERTY(pos::PaymentActionsTexts* texts READ texts CONSTANT FINAL)

@@ -52,12 +52,12 @@ Rectangle {
             radius: 10
             color: Theme.surfaceMuted
             KitSpinner { visible: panel.vm.searching; anchors.centerIn: parent; width: 24; height: 24 }
-            MaterialIcon { visible: !panel.vm.searching && panel.vm.found.name === undefined; anchors.centerIn: parent; name: "search"; color: Theme.outlineStrong }
+            MaterialIcon { visible: !panel.vm.searching && !panel.vm.hasFound; anchors.centerIn: parent; name: "search"; color: Theme.outlineStrong }
             Column {
-                visible: !panel.vm.searching && panel.vm.found.name !== undefined
+                visible: !panel.vm.searching && panel.vm.hasFound
                 anchors { left: parent.left; right: parent.right; margins: 12; verticalCenter: parent.verticalCenter }
-                Text { width: parent.width; elide: Text.ElideRight; text: panel.vm.found.name ?? ""; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; color: Theme.text }
-                Text { width: parent.width; elide: Text.ElideRight; text: panel.vm.found.info ?? ""; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; color: Theme.hint }
+                Text { width: parent.width; elide: Text.ElideRight; text: panel.vm.foundName; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; color: Theme.text }
+                Text { width: parent.width; elide: Text.ElideRight; text: panel.vm.foundInfo; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; color: Theme.hint }
             }
             TapHandler { onTapped: { panel.vm.selectFound(); lookup.textInput.focus = false } }
         }

@@ -80,10 +80,14 @@ void PaymentCustomerInfoViewModel::fillFrom(const PaymentState& st) {
     ++formVersion_;
 }
 
-QVariantMap PaymentCustomerInfoViewModel::found() const {
-    const auto& c = payment_ ? payment_->state().customer : std::nullopt;
-    if (!c) return {};
-    return {{QStringLiteral("name"), CustomerExt::name(*c)}, {QStringLiteral("info"), CustomerExt::descriptionInfo(*c)}};
+bool PaymentCustomerInfoViewModel::hasFound() const { return payment_ && payment_->state().customer.has_value(); }
+
+QString PaymentCustomerInfoViewModel::foundName() const {
+    return hasFound() ? CustomerExt::name(*payment_->state().customer) : QString();
+}
+
+QString PaymentCustomerInfoViewModel::foundInfo() const {
+    return hasFound() ? CustomerExt::descriptionInfo(*payment_->state().customer) : QString();
 }
 
 QString PaymentCustomerInfoViewModel::selectedCode() const {

@@ -47,7 +47,10 @@ class PaymentCustomerInfoViewModel : public QObject {
     QML_UNCREATABLE("made by the payment screen")
     Q_PROPERTY(bool giftCardSale READ giftCardSale NOTIFY changed FINAL)
     Q_PROPERTY(bool searching READ searching NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantMap found READ found NOTIFY changed FINAL)  // {name, info} or empty
+    // The customer the search found: its name and contact line.
+    Q_PROPERTY(bool hasFound READ hasFound NOTIFY changed FINAL)
+    Q_PROPERTY(QString foundName READ foundName NOTIFY changed FINAL)
+    Q_PROPERTY(QString foundInfo READ foundInfo NOTIFY changed FINAL)
     Q_PROPERTY(QString selectedCode READ selectedCode NOTIFY changed FINAL)
     Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
     Q_PROPERTY(QString email READ email NOTIFY changed FINAL)
@@ -64,7 +67,9 @@ public:
 
     bool giftCardSale() const;
     bool searching() const { return searching_; }
-    QVariantMap found() const;
+    bool hasFound() const;
+    QString foundName() const;
+    QString foundInfo() const;
     QString selectedCode() const;
     QString name() const { return name_; }
     QString email() const { return email_; }

@@ -52,7 +52,7 @@ Rectangle {
             model: screen.vm.lines
             Rectangle {
                 id: lineItem
-                required property var modelData
+                required property giftCardLine modelData
                 required property int index
                 objectName: "giftCardLine_" + lineItem.index
                 width: cart.width
@@ -174,7 +174,7 @@ Rectangle {
             onAtYEndChanged: if (atYEnd && count > 0) screen.vm.loadMore()
             delegate: Item {
                 id: cell
-                required property var modelData
+                required property giftCardTile modelData
                 required property int index
                 width: grid.cellWidth
                 height: grid.cellHeight
@@ -303,7 +303,7 @@ Rectangle {
     BaseBottomSheet {
         id: detailSheet
         objectName: "giftCardDetailSheet"
-        title: screen.vm.detail.name ?? ""
+        title: screen.vm.detail.name
         height: screen.small ? Math.min(detailSheet.screenHeight * 0.85, implicitHeight) : detailSheet.screenHeight
         onClosed: screen.vm.closeDetail()
         content: Component {
@@ -314,17 +314,17 @@ Rectangle {
                     x: 16
                     width: parent.width - 32
                     spacing: 12
-                    NetworkImageWidget { width: parent.width; height: 190; address: screen.vm.detail.image ?? "" }
+                    NetworkImageWidget { width: parent.width; height: 190; address: screen.vm.detail.image }
                     Item {
                         width: parent.width; height: 28
-                        Caption { width: parent.width - detailPrice.width - 8; text: screen.vm.detail.name ?? ""; font.bold: true }
-                        Caption { id: detailPrice; anchors.right: parent.right; text: screen.vm.detail.price ?? ""; color: Theme.warning; font.bold: true }
+                        Caption { width: parent.width - detailPrice.width - 8; text: screen.vm.detail.name; font.bold: true }
+                        Caption { id: detailPrice; anchors.right: parent.right; text: screen.vm.detail.price; color: Theme.warning; font.bold: true }
                     }
                     Text {
                         visible: text.length > 0
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: screen.vm.detail.description ?? ""
+                        text: screen.vm.detail.description
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.bodyMedium
                         color: Theme.hint
@@ -335,9 +335,9 @@ Rectangle {
                             anchors { fill: parent; margins: 12 }
                             spacing: 6
                             Repeater {
-                                model: [[screen.vm.texts.expiration, screen.vm.detail.expiry ?? ""],
-                                        [screen.vm.texts.value, screen.vm.detail.value ?? ""],
-                                        [screen.vm.texts.price, screen.vm.detail.price ?? ""]]
+                                model: [[screen.vm.texts.expiration, screen.vm.detail.expiry],
+                                        [screen.vm.texts.value, screen.vm.detail.value],
+                                        [screen.vm.texts.price, screen.vm.detail.price]]
                                 Item {
                                     id: infoRow
                                     required property var modelData

@@ -1,10 +1,12 @@
 #include "presentation/features/payment/gift_card/gift_card_redeem_view_model.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/core/shop_context.h"
 #include "common/utils/keypad_input.h"
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
+#include "presentation/common/catalog/gift_card_rows.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/features/payment/amount_entry/amount_input.h"
 #include "presentation/features/payment/payment_view_support.h"
@@ -47,11 +49,11 @@ QVariantList GiftCardRedeemViewModel::codes() const {
     if (!payment_) return out;
     for (const GiftCardCode& c : payment_->giftCardGroups()) {
         const auto& card = c.giftCard;
-        out << QVariantMap{{QStringLiteral("id"), c.id.value_or(QString())},
-                           {QStringLiteral("name"), card ? card->name.value_or(QString()) : QString()},
-                           {QStringLiteral("image"), card ? card->image.value_or(QString()) : QString()},
-                           {QStringLiteral("balance"), formatCurrency(c.balance)},
-                           {QStringLiteral("used"), s().youUsedValue(formatCurrency(c.appliedAmount))}};
+        out << rowValue(GiftCardCodeRow{.id = c.id.value_or(QString()),
+                                        .name = card ? card->name.value_or(QString()) : QString(),
+                                        .image = card ? card->image.value_or(QString()) : QString(),
+                                        .balance = formatCurrency(c.balance),
+                                        .used = s().youUsedValue(formatCurrency(c.appliedAmount))});
     }
     return out;
 }

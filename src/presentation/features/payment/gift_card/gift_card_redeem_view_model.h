@@ -43,7 +43,7 @@ class GiftCardRedeemViewModel : public QObject {
     Q_PROPERTY(bool open READ isOpen NOTIFY changed FINAL)
     Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
     Q_PROPERTY(QString code READ code NOTIFY changed FINAL)
-    // [{id, name, image, balance, used}] in the order applied.
+    // GiftCardCodeRow values (presentation/common/catalog/gift_card_rows.h) in the order applied.
     Q_PROPERTY(QVariantList codes READ codes NOTIFY changed FINAL)
     Q_PROPERTY(bool amountOpen READ amountOpen NOTIFY changed FINAL)
     Q_PROPERTY(QString amountName READ amountName NOTIFY changed FINAL)

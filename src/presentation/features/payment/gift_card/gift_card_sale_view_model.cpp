@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
 #include "data/models/catalog/user_info.h"
@@ -127,14 +128,14 @@ QVariantList GiftCardSaleViewModel::cards() const {
     for (const GiftCard& g : cards_->state().giftCards) {
         const double price = g.price * double(g.quantity);
         const bool discounted = price != g.balance;
-        out << QVariantMap{{QStringLiteral("name"), g.name.value_or(QString())},
-                           {QStringLiteral("image"), g.image.value_or(QString())},
-                           {QStringLiteral("price"), formatCurrency(price)},
-                           {QStringLiteral("balance"), formatCurrency(g.balance)},
-                           {QStringLiteral("discounted"), discounted},
-                           {QStringLiteral("save"), discounted ? s().saveValue(formatCurrency(g.balance - g.price)) : QString()},
-                           {QStringLiteral("expiry"), expiryOf(g, small_)},
-                           {QStringLiteral("badge"), periodOf(g)}};
+        out << rowValue(GiftCardTile{.name = g.name.value_or(QString()),
+                                     .image = g.image.value_or(QString()),
+                                     .price = formatCurrency(price),
+                                     .balance = formatCurrency(g.balance),
+                                     .discounted = discounted,
+                                     .save = discounted ? s().saveValue(formatCurrency(g.balance - g.price)) : QString(),
+                                     .expiry = expiryOf(g, small_),
+                                     .badge = periodOf(g)});
     }
     return out;
 }
@@ -142,15 +143,15 @@ QVariantList GiftCardSaleViewModel::cards() const {
 bool GiftCardSaleViewModel::loading() const { return cards_ && cards_->state().status == ListStatus::loading; }
 bool GiftCardSaleViewModel::hasReachMax() const { return cards_ && cards_->state().hasReachMax; }
 
-QVariantMap GiftCardSaleViewModel::detail() const {
+GiftCardDetail GiftCardSaleViewModel::detail() const {
     if (!detailCard_) return {};
     const GiftCard& g = *detailCard_;
-    return {{QStringLiteral("name"), g.name.value_or(QString())},
-            {QStringLiteral("image"), g.image.value_or(QString())},
-            {QStringLiteral("description"), g.description.value_or(QString())},
-            {QStringLiteral("price"), formatCurrency(g.price)},
-            {QStringLiteral("value"), formatCurrency(g.balance)},
-            {QStringLiteral("expiry"), expiryOf(g, true)}};
+    return {.name = g.name.value_or(QString()),
+            .image = g.image.value_or(QString()),
+            .description = g.description.value_or(QString()),
+            .price = formatCurrency(g.price),
+            .value = formatCurrency(g.balance),
+            .expiry = expiryOf(g, true)};
 }
 
 QString GiftCardSaleViewModel::detailButton() const { return detailEdit_ ? s().editItem() : s().add(); }
@@ -164,12 +165,12 @@ QVariantList GiftCardSaleViewModel::lines() const {
     if (!cart_) return out;
     for (const GiftCard& g : cart_->state().items) {
         const QString expiry = expiryOf(g, false);
-        out << QVariantMap{{QStringLiteral("uuid"), g.uuid.value_or(QString())},
-                           {QStringLiteral("name"), g.name.value_or(QString())},
-                           {QStringLiteral("quantity"), int(g.quantity)},
-                           {QStringLiteral("amount"), formatCurrency(g.price * double(g.quantity))},
-                           {QStringLiteral("worth"), s().giftCardWorth() + formatCurrency(g.balance)},
-                           {QStringLiteral("expiry"), expiry.isEmpty() ? QString() : s().expirationDate() + expiry}};
+        out << rowValue(GiftCardLine{.uuid = g.uuid.value_or(QString()),
+                                     .name = g.name.value_or(QString()),
+                                     .quantity = int(g.quantity),
+                                     .amount = formatCurrency(g.price * double(g.quantity)),
+                                     .worth = s().giftCardWorth() + formatCurrency(g.balance),
+                                     .expiry = expiry.isEmpty() ? QString() : s().expirationDate() + expiry});
     }
     return out;
 }

@@ -4,6 +4,7 @@
 // merged by card, the total, "Place order", "Clear order"). A placed sale opens its payment.
 // A card is sold at its fixed price for its face value; only the quantity is chosen.
 #include "common/core/state_holder.h"
+#include "presentation/common/catalog/gift_card_rows.h"
 #include "presentation/common/cart/placement_lookup.h"
 #include "data/models/order/customer.h"
 #include "presentation/common/catalog/customer_list_view_model.h"
@@ -60,17 +61,17 @@ class GiftCardSaleViewModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed FINAL)
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
-    // [{name, image, price, balance, discounted, save, expiry, badge}]
+    // GiftCardTile values (presentation/common/catalog/gift_card_rows.h)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
     Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     Q_PROPERTY(bool hasReachMax READ hasReachMax NOTIFY changed FINAL)
     // The detail sheet
     Q_PROPERTY(bool detailOpen READ detailOpen NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantMap detail READ detail NOTIFY changed FINAL)  // {name, image, description, price, value, expiry}
+    Q_PROPERTY(pos::GiftCardDetail detail READ detail NOTIFY changed FINAL)
     Q_PROPERTY(int quantity READ quantity NOTIFY changed FINAL)
     Q_PROPERTY(QString detailButton READ detailButton NOTIFY changed FINAL)  // "Add" or "Update item"
     Q_PROPERTY(QString detailAmount READ detailAmount NOTIFY changed FINAL)
-    // The cart: [{uuid, name, quantity, amount, worth, expiry}]
+    // The cart: GiftCardLine values
     Q_PROPERTY(QVariantList lines READ lines NOTIFY changed FINAL)
     Q_PROPERTY(QString total READ total NOTIFY changed FINAL)
     Q_PROPERTY(QString count READ count NOTIFY changed FINAL)
@@ -103,7 +104,7 @@ public:
     bool loading() const;
     bool hasReachMax() const;
     bool detailOpen() const { return detailCard_.has_value(); }
-    QVariantMap detail() const;
+    GiftCardDetail detail() const;
     int quantity() const { return quantity_; }
     QString detailButton() const;
     QString detailAmount() const;

@@ -46,7 +46,7 @@ Item {
             model: root.vm.lines
             delegate: TableOrderProductWidget {
                 id: lineCard
-                required property var modelData
+                required property orderLineRow modelData
                 width: lines.width
                 name: lineCard.modelData.name
                 quantityText: lineCard.modelData.quantityText

@@ -22,7 +22,7 @@ Item {
             model: root.vm.tabs
             Rectangle {
                 id: tab
-                required property var modelData
+                required property refundTabRow modelData
                 objectName: "refundTab_" + tab.modelData.key
                 width: (tabs.width - tabs.spacing * (root.vm.tabs.length - 1)) / Math.max(1, root.vm.tabs.length)
                 height: root.small ? 64 : 80
@@ -71,12 +71,12 @@ Item {
                 model: root.vm.items
                 Column {
                     id: entryBlock
-                    required property var modelData
+                    required property refundItemRow modelData
                     width: itemsColumn.width
                     spacing: 8
                     Rectangle {
                         id: entry
-                        readonly property var modelData: entryBlock.modelData
+                        readonly property refundItemRow modelData: entryBlock.modelData
                         objectName: "refundItem_" + entry.modelData.uuid
                         width: itemsColumn.width
                         height: root.small ? 112 : 128
@@ -126,7 +126,7 @@ Item {
                             model: entryBlock.modelData.linked
                             Rectangle {
                                 id: linkedRow
-                                required property var modelData
+                                required property refundLinkedRow modelData
                                 objectName: "linkedQty_" + linkedRow.modelData.group + "_" + linkedRow.modelData.index
                                 width: linkedColumn.width
                                 height: 64

@@ -53,7 +53,7 @@ Item {
                         model: root.vm.resultRows
                         Row {
                             id: row
-                            required property var modelData
+                            required property refundResultRow modelData
                             objectName: row.modelData.refunded ? "refundedRow" : "remainingRow"
                             width: rows.width
                             spacing: 8

@@ -102,7 +102,7 @@ Item {
                     model: root.vm.reasons
                     Item {
                         id: reason
-                        required property var modelData
+                        required property refundReasonRow modelData
                         objectName: "refundReason_" + reason.modelData.id
                         width: body.width
                         height: 44

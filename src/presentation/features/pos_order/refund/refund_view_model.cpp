@@ -1,6 +1,7 @@
 #include "presentation/features/pos_order/refund/refund_view_model.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/core/project.h"
 #include "common/core/shop_context.h"
 #include "common/utils/money_format.h"
@@ -166,9 +167,7 @@ QVariantList RefundViewModel::tabs() const {
     const PosOrderDetailState* s = state();
     if (!s) return out;
     for (RefundTypeEnum t : s->refundTypes)
-        out.push_back(QVariantMap{{QStringLiteral("key"), toString(t)},
-                                  {QStringLiteral("title"), RefundTypeEnumExt::toName(t, S::current())},
-                                  {QStringLiteral("selected"), t == s->refundType}});
+        out.push_back(rowValue(RefundTabRow{toString(t), RefundTypeEnumExt::toName(t, S::current()), t == s->refundType}));
     return out;
 }
 
@@ -186,11 +185,11 @@ QVariantList linkedRowsOf(const ItemToRefund& i) {
         for (size_t p = 0; p < products.size(); ++p) {
             if (!products[p].isInventoryTracking) continue;
             // One bundle a refund entry: a product goes back at most as many times as one bundle holds it.
-            out.push_back(QVariantMap{{QStringLiteral("group"), int(g)},
-                                      {QStringLiteral("index"), int(p)},
-                                      {QStringLiteral("name"), OrderLinkProductExt::getName(products[p])},
-                                      {QStringLiteral("value"), int(products[p].qtyRefundIngredient)},
-                                      {QStringLiteral("most"), int(std::max<qint64>(0, products[p].qty.value_or(0)))}});
+            out.push_back(rowValue(RefundLinkedRow{.group = int(g),
+                                                   .index = int(p),
+                                                   .name = OrderLinkProductExt::getName(products[p]),
+                                                   .value = int(products[p].qtyRefundIngredient),
+                                                   .most = int(std::max<qint64>(0, products[p].qty.value_or(0)))}));
         }
     }
     return out;
@@ -202,14 +201,14 @@ QVariantList RefundViewModel::items() const {
     const PosOrderDetailState* s = state();
     if (!s) return out;
     for (const ItemToRefund& i : s->refundItems) {
-        out.push_back(QVariantMap{{QStringLiteral("uuid"), i.uuid.value_or(QString())},
-                                  {QStringLiteral("name"), ItemToRefundExt::toName(i, S::current())},
-                                  {QStringLiteral("priceText"), formatCurrency(i.refundPrice.value_or(0))},
-                                  {QStringLiteral("selected"), i.isSelect},
-                                  {QStringLiteral("locked"), ItemToRefundExt::isItemNotRefundable(i)},
-                                  {QStringLiteral("showStock"), i.isInventoryTracking && i.isSelect},
-                                  {QStringLiteral("stock"), i.isRefundIngredient},
-                                  {QStringLiteral("linked"), linkedRowsOf(i)}});
+        out.push_back(rowValue(RefundItemRow{.uuid = i.uuid.value_or(QString()),
+                                             .name = ItemToRefundExt::toName(i, S::current()),
+                                             .priceText = formatCurrency(i.refundPrice.value_or(0)),
+                                             .selected = i.isSelect,
+                                             .locked = ItemToRefundExt::isItemNotRefundable(i),
+                                             .showStock = i.isInventoryTracking && i.isSelect,
+                                             .stock = i.isRefundIngredient,
+                                             .linked = linkedRowsOf(i)}));
     }
     return out;
 }
@@ -280,12 +279,12 @@ QVariantList RefundViewModel::shares() const {
         const QString field = centsOf(typed) == t.amountToRefund && !typed.isEmpty() ? typed
                               : t.amountToRefund > 0                                 ? fieldTextOf(t.amountToRefund)
                                                                                      : QString();
-        out.push_back(QVariantMap{{QStringLiteral("id"), id},
-                                  {QStringLiteral("label"), label},
-                                  {QStringLiteral("fixedText"), formatCurrency(std::min(t.amount, total))},
-                                  {QStringLiteral("fieldText"), field},
-                                  {QStringLiteral("caption"), caption},
-                                  {QStringLiteral("inError"), t.amountToRefund > shownMax || t.amountToRefund < minimum}});
+        out.push_back(rowValue(RefundShareRow{.id = id,
+                                              .label = label,
+                                              .fixedText = formatCurrency(std::min(t.amount, total)),
+                                              .fieldText = field,
+                                              .caption = caption,
+                                              .inError = t.amountToRefund > shownMax || t.amountToRefund < minimum}));
     }
     return out;
 }
@@ -308,8 +307,7 @@ QString RefundViewModel::cashText() const {
 QVariantList RefundViewModel::reasons() const {
     QVariantList out;
     const auto add = [&](const QString& id, const QString& text, bool selected) {
-        out.push_back(
-            QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("text"), text}, {QStringLiteral("selected"), selected}});
+        out.push_back(rowValue(RefundReasonRow{id, text, selected}));
     };
     const std::vector<RefundSetting> configured = settings_ ? settings_->refundSetting() : std::vector<RefundSetting>{};
     if (!configured.empty()) {
@@ -343,11 +341,9 @@ QVariantList RefundViewModel::resultRows() const {
     const auto add = [&out](const RefundPaymentRes& p, bool refunded) {
         const QString amount = formatCurrency(p.amount.value_or(0));
         const std::optional<PaymentMethodModel> m = TransactionUtils::getMethod(p.paymentMethod, p.paymentType, p.payment);
-        out.push_back(QVariantMap{
-            {QStringLiteral("refunded"), refunded},
-            {QStringLiteral("amountText"), refunded ? S::current().refundedAmount(amount) : S::current().remainingAmount(amount)},
-            {QStringLiteral("methodText"),
-             QStringLiteral("(") + (m ? methodLabel(m) : QStringLiteral("...")) + QLatin1Char(')')}});
+        out.push_back(rowValue(RefundResultRow{
+            refunded, refunded ? S::current().refundedAmount(amount) : S::current().remainingAmount(amount),
+            QStringLiteral("(") + (m ? methodLabel(m) : QStringLiteral("...")) + QLatin1Char(')')}));
     };
     for (const RefundPaymentRes& p : result_->paid) add(p.copyWithRefunded(), true);
     for (const RefundPaymentRes& p : result_->remain) add(p, false);
@@ -483,11 +479,10 @@ void RefundViewModel::pickReason(const QString& id) {
     reasonId_ = kOther;
     reason_.clear();
     for (const QVariant& v : reasons()) {
-        const QVariantMap m = v.toMap();
-        const QString rid = m.value(QStringLiteral("id")).toString();
-        if (rid != id || rid == kOther) continue;
-        reasonId_ = rid;
-        reason_ = m.value(QStringLiteral("text")).toString();
+        const RefundReasonRow r = v.value<RefundReasonRow>();
+        if (r.id != id || r.id == kOther) continue;
+        reasonId_ = r.id;
+        reason_ = r.text;
         break;
     }
     Q_EMIT changed();

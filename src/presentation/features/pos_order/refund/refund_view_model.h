@@ -8,6 +8,7 @@
 // events and reads its state back. The approving manager lives as long as the steps are open:
 // closing them clears the refund and its approval, so a later refund asks again.
 #include "common/core/state_holder.h"
+#include "presentation/features/pos_order/refund/refund_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QHash>
@@ -55,8 +56,8 @@ class RefundViewModel : public QObject {
     // The back mark closes every step (the step was the first one shown) or goes one step back.
     Q_PROPERTY(bool closesAll READ closesAll NOTIFY changed FINAL)
     Q_PROPERTY(QString heading READ heading NOTIFY changed FINAL)
-    // Items-or-amount step. Tabs {key, title, selected}; items {uuid, name, priceText, selected,
-    // locked, showStock, stock, linked}; a bundle's linked rows {group, index, name, value, most}.
+    // Items-or-amount step. Tabs (RefundTabRow values, refund_rows.h); items (RefundItemRow),
+    // with a bundle's linked rows (RefundLinkedRow).
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed FINAL)
     Q_PROPERTY(QString refundType READ refundType NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList items READ items NOTIFY changed FINAL)
@@ -65,20 +66,20 @@ class RefundViewModel : public QObject {
     Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed FINAL)
     Q_PROPERTY(QString refundableText READ refundableText NOTIFY changed FINAL)
     Q_PROPERTY(bool canGoOn READ canGoOn NOTIFY changed FINAL)
-    // Transaction step. Shares {id, label, fixedText, fieldText, caption, inError}.
+    // Transaction step. Shares (RefundShareRow).
     Q_PROPERTY(bool showList READ showList NOTIFY changed FINAL)
     Q_PROPERTY(bool fixedList READ fixedList NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList shares READ shares NOTIFY changed FINAL)
     Q_PROPERTY(bool showCash READ showCash NOTIFY changed FINAL)
     Q_PROPERTY(bool cashTicked READ cashTicked NOTIFY changed FINAL)
     Q_PROPERTY(QString cashText READ cashText NOTIFY changed FINAL)
-    // {id, text, selected}, the last one "Other".
+    // RefundReasonRow values, the last one "Other".
     Q_PROPERTY(QVariantList reasons READ reasons NOTIFY changed FINAL)
     Q_PROPERTY(bool otherSelected READ otherSelected NOTIFY changed FINAL)
     Q_PROPERTY(QString reasonText READ reasonText NOTIFY changed FINAL)
     Q_PROPERTY(bool canRefund READ canRefund NOTIFY changed FINAL)
     Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
-    // The result of the last refund. Rows {refunded, amountText, methodText}.
+    // The result of the last refund. Rows (RefundResultRow).
     Q_PROPERTY(bool resultShown READ resultShown NOTIFY changed FINAL)
     Q_PROPERTY(bool resultSuccess READ resultSuccess NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList resultRows READ resultRows NOTIFY changed FINAL)

@@ -61,7 +61,7 @@ BaseBottomSheet {
                         model: list.transactions
                         Rectangle {
                             id: card
-                            required property var modelData
+                            required property transactionCardRow modelData
                             objectName: "transaction_" + card.modelData.id
                             width: column.width
                             height: cardColumn.implicitHeight + 24

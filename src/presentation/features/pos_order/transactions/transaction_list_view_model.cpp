@@ -3,6 +3,7 @@
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/core/clock.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
@@ -120,21 +121,21 @@ QVariantList TransactionListViewModel::transactions() const {
             if (!card.isEmpty()) processor << s.cardNumber(card);
         }
         const bool canAdjust = TipRules::mayAdjust(*o, t, cards);
-        out.push_back(QVariantMap{
-            {QStringLiteral("id"), t.id.value_or(QString())},
-            {QStringLiteral("numberText"), QStringLiteral("#") + (t.incrementId ? QString::number(*t.incrementId) : QString())},
-            {QStringLiteral("timeText"), DateTimeUtils::getDate(t.createdAt.value_or(appClock().now()), std::nullopt, true)},
-            {QStringLiteral("amountText"), formatCurrency(t.amount.value_or(0))},
-            {QStringLiteral("tipText"), s.tip() + QStringLiteral(": ") + formatCurrency(t.tip.value_or(0))},
-            {QStringLiteral("methodText"), method ? PaymentMethodSettingEx::displayName(*method) : QString()},
-            {QStringLiteral("typeText"), OrderTransactionExt::toTypeName(t)},
-            {QStringLiteral("typeColor"), QColor::fromRgba(OrderTransactionExt::colorType(t)).name()},
-            {QStringLiteral("processorText"), processor.join(QStringLiteral("   "))},
-            {QStringLiteral("adjusted"), t.status == OrderTransactionStatus::adjusted},
-            {QStringLiteral("canPrint"), OrderTransactionExt::canPrintReceipt(t)},
-            {QStringLiteral("canAdjust"), canAdjust},
-            {QStringLiteral("adjustEnabled"), canAdjust && mayPress},
-        });
+        out.push_back(rowValue(TransactionCardRow{
+            .id = t.id.value_or(QString()),
+            .numberText = QStringLiteral("#") + (t.incrementId ? QString::number(*t.incrementId) : QString()),
+            .timeText = DateTimeUtils::getDate(t.createdAt.value_or(appClock().now()), std::nullopt, true),
+            .amountText = formatCurrency(t.amount.value_or(0)),
+            .tipText = s.tip() + QStringLiteral(": ") + formatCurrency(t.tip.value_or(0)),
+            .methodText = method ? PaymentMethodSettingEx::displayName(*method) : QString(),
+            .typeText = OrderTransactionExt::toTypeName(t),
+            .typeColor = QColor::fromRgba(OrderTransactionExt::colorType(t)).name(),
+            .processorText = processor.join(QStringLiteral("   ")),
+            .adjusted = t.status == OrderTransactionStatus::adjusted,
+            .canPrint = OrderTransactionExt::canPrintReceipt(t),
+            .canAdjust = canAdjust,
+            .adjustEnabled = canAdjust && mayPress,
+        }));
     }
     return out;
 }

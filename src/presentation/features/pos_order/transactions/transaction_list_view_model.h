@@ -22,6 +22,39 @@ class UserCubit;
 struct OrderTransaction;
 struct PosOrder;
 
+// One payment of the order as its card shows it (a typed QML value, see common/core/gadget_rows.h).
+struct TransactionCardRow {
+    Q_GADGET
+    QML_VALUE_TYPE(transactionCardRow)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString numberText MEMBER numberText FINAL)
+    Q_PROPERTY(QString timeText MEMBER timeText FINAL)
+    Q_PROPERTY(QString amountText MEMBER amountText FINAL)
+    Q_PROPERTY(QString tipText MEMBER tipText FINAL)
+    Q_PROPERTY(QString methodText MEMBER methodText FINAL)
+    Q_PROPERTY(QString typeText MEMBER typeText FINAL)
+    Q_PROPERTY(QString typeColor MEMBER typeColor FINAL)
+    Q_PROPERTY(QString processorText MEMBER processorText FINAL)
+    Q_PROPERTY(bool adjusted MEMBER adjusted FINAL)
+    Q_PROPERTY(bool canPrint MEMBER canPrint FINAL)
+    Q_PROPERTY(bool canAdjust MEMBER canAdjust FINAL)
+    Q_PROPERTY(bool adjustEnabled MEMBER adjustEnabled FINAL)
+public:
+    QString id;
+    QString numberText;
+    QString timeText;
+    QString amountText;
+    QString tipText;
+    QString methodText;
+    QString typeText;
+    QString typeColor;
+    QString processorText;
+    bool adjusted = false;
+    bool canPrint = false;
+    bool canAdjust = false;
+    bool adjustEnabled = false;
+};
+
 class TransactionListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,8 +66,7 @@ class TransactionListViewModel : public QObject {
     Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY changed FINAL)
     Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     Q_PROPERTY(bool empty READ empty NOTIFY changed FINAL)
-    // {id, numberText, timeText, amountText, tipText, methodText, typeText, typeColor,
-    //  processorText, adjusted, canPrint, canAdjust, adjustEnabled}
+    // TransactionCardRow values.
     Q_PROPERTY(QVariantList transactions READ transactions NOTIFY changed FINAL)
 public:
     explicit TransactionListViewModel(QObject* parent = nullptr);

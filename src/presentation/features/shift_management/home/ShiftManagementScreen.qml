@@ -78,9 +78,8 @@ Item {
     ShiftConfirmMethodDialog { id: methodDialog; controller: vm.batchClose }
     Component { id: closeBatchSheet; CloseBatchBottomSheet {} }
     function showCloseBatchModal() {
-        const sheet = closeBatchSheet.createObject(screen, {
-            submitAction: function (sheetModel) { vm.batchClose.closeWithSheet(sheetModel) }
-        })
+        const sheet = closeBatchSheet.createObject(screen)
+        sheet.submitted.connect(function (sheetModel) { vm.batchClose.closeWithSheet(sheetModel) })
         screen.openSheet = sheet
         sheet.finished.connect(function () { screen.openSheet = null; sheet.destroy() })
         sheet.show()

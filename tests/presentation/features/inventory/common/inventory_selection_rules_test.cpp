@@ -321,15 +321,15 @@ TEST(VendorWarehousePickerModel, CardsAreMarkedDimmedAndTrimmed) {
     EXPECT_EQ(warehouse.value(QStringLiteral("codeText")).toString(), QString()) << "a blank code shows no pill";
     EXPECT_EQ(warehouse.value(QStringLiteral("addressText")).toString(), QString());
     // The current party closes the sheet without a report.
-    const QVariantMap current = model.choose(1);
-    EXPECT_TRUE(current.value(QStringLiteral("close")).toBool());
-    EXPECT_FALSE(current.value(QStringLiteral("notify")).toBool());
+    const VendorWarehouseChoice current = model.choose(1);
+    EXPECT_TRUE(current.close);
+    EXPECT_FALSE(current.notify);
     model.setSelectedId(QVariant());
-    const QVariantMap chosen = model.choose(1);
-    EXPECT_TRUE(chosen.value(QStringLiteral("notify")).toBool());
-    EXPECT_EQ(chosen.value(QStringLiteral("id")).toString(), QStringLiteral("same"));
-    EXPECT_FALSE(chosen.value(QStringLiteral("isVendor")).toBool());
-    EXPECT_FALSE(model.choose(5).value(QStringLiteral("close")).toBool());
+    const VendorWarehouseChoice chosen = model.choose(1);
+    EXPECT_TRUE(chosen.notify);
+    EXPECT_EQ(chosen.id, QStringLiteral("same"));
+    EXPECT_FALSE(chosen.isVendor);
+    EXPECT_FALSE(model.choose(5).close);
 }
 
 TEST(VendorWarehouseFieldModel, TheLabelIsTheNameElseTheHintElseTheDefault) {

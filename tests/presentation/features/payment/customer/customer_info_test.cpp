@@ -59,8 +59,8 @@ TEST(PaymentCustomerInfo, TheFormFollowsTheBuyerAndOnlyValidFieldsReachThePaymen
     // A customer found by code: attaching it refills the form.
     const int before = form.formVersion();
     form.lookupTyped(QStringLiteral("  CUS-0001 "));
-    ASSERT_TRUE(waitUntil([&] { return !form.searching() && !form.found().isEmpty(); }));
-    EXPECT_EQ(form.found().value("name").toString(), "Nguyễn Lan");
+    ASSERT_TRUE(waitUntil([&] { return !form.searching() && form.hasFound(); }));
+    EXPECT_EQ(form.foundName(), "Nguyễn Lan");
     form.selectFound();
     ASSERT_TRUE(waitUntil([&] { return form.selectedCode() == "CUS-0001"; }));
     EXPECT_GT(form.formVersion(), before);

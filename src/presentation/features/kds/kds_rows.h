@@ -1,0 +1,94 @@
+#pragma once
+// What the kitchen display's screens read as one typed value each (instead of a map of keys).
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace pos {
+
+// The order of the action drawer; `present` is false without a selection.
+struct KdsSelectedOrder {
+    Q_GADGET
+    QML_VALUE_TYPE(kdsSelectedOrder)
+    Q_PROPERTY(bool present MEMBER present FINAL)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(bool canForward MEMBER canForward FINAL)
+    Q_PROPERTY(bool canHold MEMBER canHold FINAL)
+    Q_PROPERTY(QString priorityLabel MEMBER priorityLabel FINAL)
+public:
+    bool present = false;
+    QString id;
+    bool canForward = false;
+    bool canHold = false;
+    QString priorityLabel;
+};
+
+// A held order's sheet: its title, until when it is held, a text per line.
+struct KdsHeldDetail {
+    Q_GADGET
+    QML_VALUE_TYPE(kdsHeldDetail)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(QString until MEMBER until FINAL)
+    Q_PROPERTY(QStringList lines MEMBER lines FINAL)
+public:
+    QString id;
+    QString title;
+    QString until;
+    QStringList lines;
+};
+
+// The saved transition times, each as "HH:mm:ss".
+struct KdsTransitionTimes {
+    Q_GADGET
+    QML_VALUE_TYPE(kdsTransitionTimes)
+    Q_PROPERTY(QString toGoYellow MEMBER toGoYellow FINAL)
+    Q_PROPERTY(QString toGoRed MEMBER toGoRed FINAL)
+    Q_PROPERTY(QString dineInYellow MEMBER dineInYellow FINAL)
+    Q_PROPERTY(QString dineInRed MEMBER dineInRed FINAL)
+public:
+    QString toGoYellow;
+    QString toGoRed;
+    QString dineInYellow;
+    QString dineInRed;
+};
+
+// One product of the items summary, its quantity as "x3".
+struct KdsSummaryLine {
+    Q_GADGET
+    QML_VALUE_TYPE(kdsSummaryLine)
+    Q_PROPERTY(QString qty MEMBER qty FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+public:
+    QString qty;
+    QString name;
+};
+
+// One page of the settings menu.
+struct KdsSettingPage {
+    Q_GADGET
+    QML_VALUE_TYPE(kdsSettingPage)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(QString icon MEMBER icon FINAL)
+public:
+    QString id;
+    QString title;
+    QString icon;
+};
+
+// One category or product of the filter, shown or not.
+struct KdsFilterSwitch {
+    Q_GADGET
+    QML_VALUE_TYPE(kdsFilterSwitch)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(bool on MEMBER on FINAL)
+public:
+    QString id;
+    QString name;
+    bool on = false;
+};
+
+}  // namespace pos
