@@ -17,33 +17,18 @@
 // break" (the shift stays open), the held reply is let go, and the product box is written again.
 // The platform is the caller's: offscreen unless a display is set (run under xvfb-run for X11).
 // POS_BENCH_GAPS=1 prints every gap over 30 ms.
-#include "../tests/data/local/keyring_session.h"
-#include "app/di/feature_modules.h"
-#include "app/terminal_start.h"
-#include "common/core/freed_memory.h"
-#include "common/core/service_locator.h"
-#include "common/widgets/app_fonts.h"
 #include "data/local/manager/data_manager.h"
-#include "generated/s.h"
 #include "large_catalogue.h"
-#include "presentation/app/app_root.h"
-#include "shell/routes/app_navigate.h"
-#include "support/async_test.h"
-#include "support/demo_backoffice.h"
-#include "support/mosquitto_broker.h"
+#include "screen_bench.h"
+#include "support/demo_terminal.h"
 #include "support/qml_plugins.h"
-#include "support/quick_fixture.h"
 #include "ui_core/widgets/tap_throttle.h"
 #include "ui_heartbeat.h"
 
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QQuickStyle>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -60,23 +45,12 @@ const QString kFirstTile = QStringLiteral("productTile_p0");
 
 // The terminal, signed in once and left at the sign-in screen between runs.
 struct Terminal {
-    test::KeyringSession keyring;
-    test::MosquittoBroker broker;
-    std::unique_ptr<test::DemoBackoffice> demo;
-    QTemporaryDir dataDir;
-    test::QuickFixture ui;
-    std::unique_ptr<TerminalStart> terminal;
+    test::DemoTerminal app;
+    test::QuickFixture& ui = app.ui;
     std::map<int, std::vector<Product>> catalogues;
     std::string error;
 
-    // The window and the registry go before the back office and the broker they talk to.
-    ~Terminal() {
-        terminal.reset();
-        getIt().reset();
-        demo.reset();
-    }
-
-    QString route() const { return terminal->root()->navigator()->currentName(); }
+    QString route() const { return app.route(); }
     bool at(const QString& name, int timeoutMs = 20000) {
         return ui.waitFor([&] { return route() == name; }, timeoutMs);
     }
@@ -136,30 +110,9 @@ struct Terminal {
     }
 
     bool start() {
-        if (!test::MosquittoBroker::available()) return fail("mosquitto is not installed");
-        if (const QString e = keyring.start(); !e.isEmpty()) return fail("keyring: " + e.toStdString());
-        if (!broker.start()) return fail("the broker did not start");
-        demo = std::make_unique<test::DemoBackoffice>(broker.tcpUri());
-        if (!demo->running()) return fail("the demo back office did not start");
-        const QString base = demo->baseUrl();
-        EnvModel::Patch env;
-        env.baseUrl = base;
-        env.inventoryBaseUrl = base + QStringLiteral("/graphql");
-        env.resourceUrl = base + QStringLiteral("/resources");
-        env.crmUrl = base + QStringLiteral("/crm");
-        env.mqttHost = broker.wsUri();
-        env.invoiceUrl = base + QStringLiteral("/portal/invoices");
-        env.defaultLang = QStringLiteral("en");
-        TerminalStartOptions options;
-        options.dataDirectory = dataDir.path();
-        options.credentialService = QStringLiteral("pos-terminal-home-tiles-bench");
-        options.environment = EnvModel::compiled().copyWith(env);
-        options.deferredServices = false;  // no sound card, no speech engine here
-        getIt().reset();
-        terminal = std::make_unique<TerminalStart>(ui.engine());
-        if (!test::await(terminal->start(options)) || !terminal->root()) return fail("the terminal did not start");
-        terminal->root()->window()->resize(1280, 900);
-        ui.adoptWindow(terminal->root()->window());
+        if (const QString e = app.startServices(); !e.isEmpty()) return fail(e.toStdString());
+        if (const QString e = app.startTerminal(QStringLiteral("pos-terminal-home-tiles-bench")); !e.isEmpty())
+            return fail(e.toStdString());
         // The first sign-in opens the shift that every run then carries on with.
         if (!signInUpToTheShop() || !tap(QStringLiteral("shopRow_0"))) return false;
         if (!at(QStringLiteral("/startShift"))) return fail("no shift screen after the sign-in");
@@ -173,7 +126,18 @@ struct Terminal {
 
     const std::vector<Product>& catalogue(int count) {
         auto found = catalogues.find(count);
-        if (found == catalogues.end()) found = catalogues.emplace(count, bench::catalogueProducts(count)).first;
+        if (found == catalogues.end()) {
+            std::vector<Product> products = bench::catalogueProducts(count);
+            // On sale the whole day in the shop's zone, so that the tiles show whatever hour the
+            // benchmark runs at (the sale hours are still checked for every tile).
+            for (Product& p : products)
+                for (OpeningHour& hours : p.openingHours)
+                    for (TimeRange& range : hours.timeRanges) {
+                        range.fromHour = QStringLiteral("00:00");
+                        range.toHour = QStringLiteral("23:59");
+                    }
+            found = catalogues.emplace(count, std::move(products)).first;
+        }
         return found->second;
     }
 };
@@ -197,6 +161,13 @@ bool showsTile(QQuickItem* item) {
     return std::any_of(children.begin(), children.end(), showsTile);
 }
 
+// The names of the first few product tiles shown, for a run that did not find its own.
+void shownTiles(QQuickItem* item, QStringList& out) {
+    if (out.size() >= 3 || !item->isVisible()) return;
+    if (item->objectName().startsWith(QStringLiteral("productTile_"))) out << item->objectName();
+    for (QQuickItem* child : item->childItems()) shownTiles(child, out);
+}
+
 void BM_SignInToHomeTiles(benchmark::State& state) {
     Terminal* t = terminal();
     if (!t->error.empty()) {
@@ -207,57 +178,42 @@ void BM_SignInToHomeTiles(benchmark::State& state) {
     for (auto _ : state) {
         // At the sign-in screen: the stored copy written, the back office's reply held back.
         getIt().get<DataManager>()->saveProducts(t->catalogue(stored));
-        t->demo->clearFaults();
-        t->demo->fault({{"path", kCataloguePath}, {"hold", true}});
+        t->app.demo->clearFaults();
+        t->app.demo->fault({{"path", kCataloguePath}, {"hold", true}});
         if (!t->signInUpToTheShop()) {
             state.SkipWithError(t->error.c_str());
             break;
         }
 
-        // The frame that draws the first tile: looked for as each frame is synchronised (the UI
-        // thread waits then, under either render loop), timed when that frame is on screen.
+        // The frame that draws the first tile.
         QQuickWindow* window = t->ui.window();
-        QElapsedTimer clock;
-        std::atomic<bool> inFrame{false};
-        std::atomic<qint64> drawnNs{-1};
-        const auto sync = QObject::connect(
-            window, &QQuickWindow::beforeSynchronizing, window,
-            [&] {
-                if (drawnNs < 0 && !inFrame) inFrame = showsTile(window->contentItem());
-            },
-            Qt::DirectConnection);
-        const auto swap = QObject::connect(
-            window, &QQuickWindow::frameSwapped, window,
-            [&] {
-                if (inFrame && drawnNs < 0) drawnNs = clock.nsecsElapsed();
-            },
-            Qt::DirectConnection);
+        bench::FirstFrame frame(window, [&] { return showsTile(window->contentItem()); });
         bench::Heartbeat beat;
         beat.start();
-        clock.start();
+        frame.start();
         // The shift's screen is tapped once its page has come to rest, as a person can.
         if (!t->tapNow(QStringLiteral("shopRow_0")) || !t->tap(QStringLiteral("continueShiftButton"))) {
-            QObject::disconnect(sync);
-            QObject::disconnect(swap);
             state.SkipWithError(t->error.c_str());
             break;
         }
-        const double shiftMs = double(clock.nsecsElapsed()) / 1e6;
-        const bool drawn = t->ui.waitFor([&] { return drawnNs >= 0; }, 60000);
+        const double shiftMs = frame.sinceStartMs();
+        const bool drawn = t->ui.waitFor([&] { return frame.drawn(); }, 60000);
         const double stall = beat.stop();
-        QObject::disconnect(sync);
-        QObject::disconnect(swap);
         if (!drawn) {
-            state.SkipWithError(("no product tile drawn on " + t->route().toStdString()).c_str());
+            QStringList shown;
+            shownTiles(window->contentItem(), shown);
+            state.SkipWithError(("no product tile drawn on " + t->route().toStdString() + " (shown: " +
+                                 shown.join(QStringLiteral(", ")).toStdString() + ")")
+                                    .c_str());
             break;
         }
-        state.SetIterationTime(double(drawnNs) / 1e9);
+        state.SetIterationTime(frame.ms() / 1e3);
         state.counters["shift_ms"] = shiftMs;
         state.counters["longest_stall_ms"] = stall;
 
         // The held reply goes out and the catalogue settles before the cashier leaves for lunch.
-        t->demo->clearFaults();
-        t->demo->release();
+        t->app.demo->clearFaults();
+        t->app.demo->release();
         t->ui.waitFor([] { return false; }, 1500);
         if (!t->signOutForLunch()) {
             state.SkipWithError(t->error.c_str());
@@ -276,24 +232,5 @@ BENCHMARK(BM_SignInToHomeTiles)
 }  // namespace
 
 int main(int argc, char** argv) {
-    setUpAllocator();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    std::vector<char*> args(argv, argv + argc);
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);  // later flags of the caller win
-    int count = int(args.size());
-    args.push_back(nullptr);
-    QGuiApplication app(count, args.data());
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    loadAppFonts();
-    S::load(QStringLiteral("en"));
-    registerFeatureModules();
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    made.reset();
-    return 0;
+    return bench::runScreenBenchmarks(argc, argv, "en", {}, [] { made.reset(); });
 }
