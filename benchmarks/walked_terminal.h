@@ -5,59 +5,30 @@
 // at the sign-in screen after a "Lunch break" sign-out (the shift stays open). And the time from a
 // tap to the frame on screen that first shows an item; and the main of such a benchmark. The
 // benchmarks that use it add the tests' fixtures to their sources (benchmarks/CMakeLists.txt).
-#include "../tests/data/local/keyring_session.h"
-#include "app/di/feature_modules.h"
-#include "app/terminal_start.h"
-#include "common/core/freed_memory.h"
-#include "common/widgets/app_fonts.h"
-#include "generated/s.h"
-#include "common/core/service_locator.h"
 #include "data/models/catalog/product.h"
 #include "large_catalogue.h"
-#include "presentation/app/app_root.h"
-#include "shell/routes/app_navigate.h"
-#include "support/async_test.h"
-#include "support/demo_backoffice.h"
-#include "support/mosquitto_broker.h"
-#include "support/quick_fixture.h"
+#include "screen_bench.h"
+#include "support/demo_terminal.h"
 #include "ui_core/widgets/tap_throttle.h"
 
-#include <benchmark/benchmark.h>
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace bench {
 
 struct WalkedTerminal {
-    pos::test::KeyringSession keyring;
-    pos::test::MosquittoBroker broker;
-    std::unique_ptr<pos::test::DemoBackoffice> demo;
-    QTemporaryDir dataDir;
-    pos::test::QuickFixture ui;
-    std::unique_ptr<pos::TerminalStart> terminal;
+    pos::test::DemoTerminal app;
+    pos::test::QuickFixture& ui = app.ui;
+    pos::test::DemoBackoffice* demo = nullptr;
     std::map<int, std::vector<pos::Product>> catalogues;
     std::string error;
 
-    // The window and the registry go before the back office and the broker they talk to.
-    ~WalkedTerminal() {
-        terminal.reset();
-        pos::getIt().reset();
-        demo.reset();
-    }
-
-    QString route() const { return terminal->root()->navigator()->currentName(); }
+    QString route() const { return app.route(); }
     bool at(const QString& name, int timeoutMs = 20000) {
         return ui.waitFor([&] { return route() == name; }, timeoutMs);
     }
@@ -120,31 +91,9 @@ struct WalkedTerminal {
     // Starts everything, opens the shift that every run then carries on with and signs out for
     // lunch; `credentialService` keeps the benchmark's keyring entries apart.
     bool start(const QString& credentialService) {
-        using namespace pos;
-        if (!test::MosquittoBroker::available()) return fail("mosquitto is not installed");
-        if (const QString e = keyring.start(); !e.isEmpty()) return fail("keyring: " + e.toStdString());
-        if (!broker.start()) return fail("the broker did not start");
-        demo = std::make_unique<test::DemoBackoffice>(broker.tcpUri());
-        if (!demo->running()) return fail("the demo back office did not start");
-        const QString base = demo->baseUrl();
-        EnvModel::Patch env;
-        env.baseUrl = base;
-        env.inventoryBaseUrl = base + QStringLiteral("/graphql");
-        env.resourceUrl = base + QStringLiteral("/resources");
-        env.crmUrl = base + QStringLiteral("/crm");
-        env.mqttHost = broker.wsUri();
-        env.invoiceUrl = base + QStringLiteral("/portal/invoices");
-        env.defaultLang = QStringLiteral("en");
-        TerminalStartOptions options;
-        options.dataDirectory = dataDir.path();
-        options.credentialService = credentialService;
-        options.environment = EnvModel::compiled().copyWith(env);
-        options.deferredServices = false;  // no sound card, no speech engine here
-        getIt().reset();
-        terminal = std::make_unique<TerminalStart>(ui.engine());
-        if (!test::await(terminal->start(options)) || !terminal->root()) return fail("the terminal did not start");
-        terminal->root()->window()->resize(1280, 900);
-        ui.adoptWindow(terminal->root()->window());
+        if (const QString e = app.startServices(); !e.isEmpty()) return fail(e.toStdString());
+        demo = app.demo.get();
+        if (const QString e = app.startTerminal(credentialService); !e.isEmpty()) return fail(e.toStdString());
         if (!signInUpToTheShop() || !tap(QStringLiteral("shopRow_0"))) return false;
         if (!at(QStringLiteral("/startShift"))) return fail("no shift screen after the sign-in");
         ui.waitFor([&] { return ui.findVisible("amountField") || ui.findVisible("shiftCard"); }, 20000);
@@ -157,7 +106,18 @@ struct WalkedTerminal {
 
     const std::vector<pos::Product>& catalogue(int count) {
         auto found = catalogues.find(count);
-        if (found == catalogues.end()) found = catalogues.emplace(count, catalogueProducts(count)).first;
+        if (found == catalogues.end()) {
+            std::vector<pos::Product> products = catalogueProducts(count);
+            // On sale the whole day in the shop's zone, so that the tiles show whatever hour the
+            // benchmark runs at (the sale hours are still checked for every tile).
+            for (pos::Product& p : products)
+                for (pos::OpeningHour& hours : p.openingHours)
+                    for (pos::TimeRange& range : hours.timeRanges) {
+                        range.fromHour = QStringLiteral("00:00");
+                        range.toHour = QStringLiteral("23:59");
+                    }
+            found = catalogues.emplace(count, std::move(products)).first;
+        }
         return found->second;
     }
 };
@@ -174,75 +134,23 @@ inline bool showsItem(QQuickItem* item, const QString& name) {
     return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return showsItem(child, name); });
 }
 
-// The time from start() to the frame on screen that first draws a visible item of that name:
-// looked for as each frame is synchronised (the UI thread waits then, under either render loop),
-// timed when that frame is swapped.
-class FrameWatch {
+// The first frame on screen that draws a visible item of that name, from start().
+class FrameWatch : public FirstFrame {
 public:
-    FrameWatch(QQuickWindow* window, QString name) : window_(window), name_(std::move(name)) {
-        sync_ = QObject::connect(
-            window, &QQuickWindow::beforeSynchronizing, window,
-            [this] {
-                if (drawnNs_ < 0 && !inFrame_) inFrame_ = showsItem(window_->contentItem(), name_);
-            },
-            Qt::DirectConnection);
-        swap_ = QObject::connect(
-            window, &QQuickWindow::frameSwapped, window,
-            [this] {
-                if (inFrame_ && drawnNs_ < 0) drawnNs_ = clock_.nsecsElapsed();
-            },
-            Qt::DirectConnection);
-    }
-    ~FrameWatch() {
-        QObject::disconnect(sync_);
-        QObject::disconnect(swap_);
-    }
-    FrameWatch(const FrameWatch&) = delete;
-    FrameWatch& operator=(const FrameWatch&) = delete;
-
-    void start() { clock_.start(); }
-    double elapsedMs() const { return double(clock_.nsecsElapsed()) / 1e6; }
+    FrameWatch(QQuickWindow* window, const QString& name)
+        : FirstFrame(window, [window, name] { return showsItem(window->contentItem(), name); }) {}
+    double elapsedMs() const { return sinceStartMs(); }
     // Waits for that frame; false when it does not come in time.
     bool waitDrawn(pos::test::QuickFixture& ui, int timeoutMs = 60000) {
-        return ui.waitFor([&] { return drawnNs_ >= 0; }, timeoutMs);
+        return ui.waitFor([&] { return drawn(); }, timeoutMs);
     }
-    double drawnSeconds() const { return double(drawnNs_) / 1e9; }
-
-private:
-    QQuickWindow* window_;
-    QString name_;
-    QElapsedTimer clock_;
-    std::atomic<bool> inFrame_{false};
-    std::atomic<qint64> drawnNs_{-1};
-    QMetaObject::Connection sync_, swap_;
+    double drawnSeconds() const { return ms() / 1e3; }
 };
 
-// The main of a benchmark that walks the terminal: the application as the terminal makes it
-// (offscreen unless a display is set, the Basic style, its fonts, English texts, the feature
-// modules), the runs interleaved at random unless the command line says otherwise; `done` runs
-// after them, while the application still stands (it ends the terminal and prints the summary).
+// The main of a benchmark that walks the terminal, in English; `done` runs after the runs, while
+// the application still stands (it ends the terminal and prints the summary).
 inline int runWalkedBenchmarks(int argc, char** argv, const std::function<void()>& done) {
-    using namespace pos;
-    setUpAllocator();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    std::vector<char*> args(argv, argv + argc);
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);  // later flags of the caller win
-    int count = int(args.size());
-    args.push_back(nullptr);
-    QGuiApplication app(count, args.data());
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    loadAppFonts();
-    S::load(QStringLiteral("en"));
-    registerFeatureModules();
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    done();
-    return 0;
+    return runScreenBenchmarks(argc, argv, "en", {}, done);
 }
 
 }  // namespace bench

@@ -315,6 +315,13 @@ std::string methodName(const pricing::ShopFacts& shop, const std::string& method
     return method;
 }
 
+// An amount taken off, written with its minus sign. Appended to a fresh "-" rather than written as
+// "-" + money(...): GCC 12 at -O3 inlines that operator's insert-at-front and reports a false
+// -Wrestrict overlap in the moved-from buffer.
+std::string minusMoney(const pricing::ShopFacts& shop, double cents) {
+    return std::string("-").append(pricing::money(shop, cents));
+}
+
 std::string percentText(double rate) {
     QString t = QString::number(rate, 'f', 3);
     while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
@@ -385,7 +392,7 @@ Rendered customerReceipt(const pricing::ShopFacts& shop, const Json& order, cons
         p.rule();
         p.row(label(shop, "subtotal"), pricing::money(shop, receiptNumber(order, "subTotal")));
         if (receiptNumber(order, "discountAmount") > 0)
-            p.row(label(shop, "discount"), "-" + pricing::money(shop, receiptNumber(order, "discountAmount")));
+            p.row(label(shop, "discount"), minusMoney(shop, receiptNumber(order, "discountAmount")));
         if (receiptNumber(order, "extraFee") != 0)
             p.row(label(shop, "fee"), pricing::money(shop, receiptNumber(order, "extraFee")));
         std::string taxLabel = label(shop, "tax") + " " + percentText(shop.taxRate);
@@ -409,7 +416,7 @@ Rendered customerReceipt(const pricing::ShopFacts& shop, const Json& order, cons
             }
         }
         for (const auto& r : order.value("refunds", Json::array()))
-            p.row(label(shop, "refund"), "-" + pricing::money(shop, receiptNumber(r, "amount")));
+            p.row(label(shop, "refund"), minusMoney(shop, receiptNumber(r, "amount")));
         p.rule();
         if (provisional) {
             p.centre(label(shop, "notPaid"));

@@ -108,7 +108,8 @@ std::optional<DateTime> optDateTime(const J& obj, std::string_view key) {
     const auto text = optString(obj, key);
     if (!text) return std::nullopt;
     auto dt = DateTime::parse(*text);
-    if (!dt) throw ReadError("'" + std::string(key) + "' is not an ISO-8601 date-time");
+    // Appended, not "'" + std::string(key): GCC 12 at -O3 reports a false -Wrestrict overlap there.
+    if (!dt) throw ReadError(std::string("'").append(key).append("' is not an ISO-8601 date-time"));
     return dt;
 }
 

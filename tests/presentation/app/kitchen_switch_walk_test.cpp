@@ -2,22 +2,13 @@
 // of the feature configuration gets its kitchen-display switch through the control route, the
 // terminal starts (and fetches that copy), and the cook signs in through the window and lands on
 // the kitchen display instead of the serving screen.
-#include "../../data/local/keyring_session.h"
-#include "app/terminal_start.h"
-#include "common/core/service_locator.h"
-#include "presentation/app/app_root.h"
 #include "shell/config/config.h"
-#include "shell/routes/app_navigate.h"
 #include "shell/routes/shell_switches.h"
-#include "support/async_test.h"
-#include "support/demo_backoffice.h"
-#include "support/mosquitto_broker.h"
-#include "support/quick_fixture.h"
+#include "support/demo_terminal.h"
 #include "ui_core/widgets/tap_throttle.h"
 
 #include <gtest/gtest.h>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 using namespace pos;
 
@@ -27,49 +18,24 @@ class KitchenSwitchWalk : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!test::MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
-        const QString keyringError = keyring.start();
-        ASSERT_TRUE(keyringError.isEmpty()) << keyringError.toStdString();
-        ASSERT_TRUE(broker.start());
-        demo = std::make_unique<test::DemoBackoffice>(broker.tcpUri());
-        ASSERT_TRUE(demo->running());
-        ASSERT_TRUE(dataDir.isValid());
+        const QString servicesError = app.startServices();
+        ASSERT_TRUE(servicesError.isEmpty()) << servicesError.toStdString();
     }
     void TearDown() override {
-        terminal.reset();
-        getIt().reset();
+        app.stopTerminal();
         resetShellSwitches();
         Config::resetForTests();
-        demo.reset();
     }
 
     // The terminal's start-up against the demo, its configuration address the demo's copy.
     void startTerminal() {
-        const QString base = demo->baseUrl();
-        EnvModel::Patch env;
-        env.baseUrl = base;
-        env.inventoryBaseUrl = base + QStringLiteral("/graphql");
-        env.resourceUrl = base + QStringLiteral("/resources");
-        env.crmUrl = base + QStringLiteral("/crm");
-        env.mqttHost = broker.wsUri();
-        env.invoiceUrl = base + QStringLiteral("/portal/invoices");
-        env.configUrl = base + QStringLiteral("/config/app_configs.json");
-        env.defaultLang = QStringLiteral("en");
-        TerminalStartOptions options;
-        options.dataDirectory = dataDir.path();
-        options.credentialService = QStringLiteral("pos-terminal-kitchen-switch-test");
-        options.environment = EnvModel::compiled().copyWith(env);
-        options.installErrorHooks = false;
-        options.deferredServices = false;
-        getIt().reset();
-        terminal = std::make_unique<TerminalStart>(ui.engine());
-        const bool started = test::await(terminal->start(options));
-        ASSERT_TRUE(started);
-        ASSERT_NE(terminal->root(), nullptr);
-        terminal->root()->window()->resize(1280, 900);
-        ui.adoptWindow(terminal->root()->window());
+        EnvModel::Patch config;
+        config.configUrl = app.demo->baseUrl() + QStringLiteral("/config/app_configs.json");
+        const QString error = app.startTerminal(QStringLiteral("pos-terminal-kitchen-switch-test"), config);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     }
 
-    QString route() { return terminal->root()->navigator()->currentName(); }
+    QString route() { return app.route(); }
     bool at(const QString& name) {
         if (ui.waitFor([&] { return route() == name; }, 15000)) return true;
         ADD_FAILURE() << "still on " << route().toStdString() << " instead of " << name.toStdString() << ": "
@@ -100,18 +66,14 @@ protected:
         ui.type(text);
     }
 
-    test::KeyringSession keyring;
-    test::MosquittoBroker broker;
-    std::unique_ptr<test::DemoBackoffice> demo;
-    QTemporaryDir dataDir;
-    test::QuickFixture ui;
-    std::unique_ptr<TerminalStart> terminal;
+    test::DemoTerminal app;
+    test::QuickFixture& ui = app.ui;
 };
 
 }  // namespace
 
 TEST_F(KitchenSwitchWalk, TheCookReachesTheKitchenDisplayOnceItsSwitchIsOn) {
-    const auto [status, body] = demo->call("POST", QStringLiteral("/__control/app-config"), R"({"kds": true})");
+    const auto [status, body] = app.demo->call("POST", QStringLiteral("/__control/app-config"), R"({"kds": true})");
     ASSERT_EQ(status, 200) << body.toStdString();
     startTerminal();
     if (HasFatalFailure()) return;

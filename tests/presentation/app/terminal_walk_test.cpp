@@ -3,20 +3,12 @@
 // a broker, every step a tap at the item's place on screen. Sign in, start the shift, sell a
 // croissant, pay it in cash, sign out by "End shift", sign in again, sign out by "Lunch break" and
 // sign in once more. Each sign-out ends once and leaves the back office alone.
-#include "../../data/local/keyring_session.h"
-#include "app/terminal_start.h"
-#include "common/core/service_locator.h"
-#include "presentation/app/app_root.h"
-#include "shell/routes/app_navigate.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
-#include "support/mosquitto_broker.h"
-#include "support/quick_fixture.h"
+#include "support/demo_terminal.h"
 #include "ui_core/widgets/tap_throttle.h"
 
 #include <gtest/gtest.h>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 using namespace pos;
 using Json = nlohmann::json;
@@ -27,42 +19,13 @@ class TerminalWalk : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!test::MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
-        const QString keyringError = keyring.start();
-        ASSERT_TRUE(keyringError.isEmpty()) << keyringError.toStdString();
-        ASSERT_TRUE(broker.start());
-        demo = std::make_unique<test::DemoBackoffice>(broker.tcpUri());
-        ASSERT_TRUE(demo->running());
-        ASSERT_TRUE(dataDir.isValid());
-        const QString base = demo->baseUrl();
-        EnvModel::Patch env;
-        env.baseUrl = base;
-        env.inventoryBaseUrl = base + QStringLiteral("/graphql");
-        env.resourceUrl = base + QStringLiteral("/resources");
-        env.crmUrl = base + QStringLiteral("/crm");
-        env.mqttHost = broker.wsUri();
-        env.invoiceUrl = base + QStringLiteral("/portal/invoices");
-        env.defaultLang = QStringLiteral("en");
-        TerminalStartOptions options;
-        options.dataDirectory = dataDir.path();
-        options.credentialService = QStringLiteral("pos-terminal-walk-test");
-        options.environment = EnvModel::compiled().copyWith(env);
-        options.installErrorHooks = false;  // the test's own message handler stays
-        options.deferredServices = false;   // no sound card, no speech engine here
-        getIt().reset();                    // a fresh process's registry
-        terminal = std::make_unique<TerminalStart>(ui.engine());
-        const bool started = test::await(terminal->start(options));
-        ASSERT_TRUE(started);
-        ASSERT_NE(terminal->root(), nullptr);
-        terminal->root()->window()->resize(1280, 900);
-        ui.adoptWindow(terminal->root()->window());
-    }
-    void TearDown() override {
-        terminal.reset();
-        getIt().reset();
-        demo.reset();
+        const QString servicesError = app.startServices();
+        ASSERT_TRUE(servicesError.isEmpty()) << servicesError.toStdString();
+        const QString startError = app.startTerminal(QStringLiteral("pos-terminal-walk-test"));
+        ASSERT_TRUE(startError.isEmpty()) << startError.toStdString();
     }
 
-    QString route() { return terminal->root()->navigator()->currentName(); }
+    QString route() { return app.route(); }
     bool at(const QString& name, int timeoutMs = 15000) {
         if (ui.waitFor([&] { return route() == name; }, timeoutMs)) return true;
         ADD_FAILURE() << "still on " << route().toStdString() << " instead of " << name.toStdString() << ": "
@@ -119,7 +82,7 @@ protected:
     }
     // The requests the back office has seen since `from`.
     Json requestsSince(size_t from) {
-        const Json all = demo->requests();
+        const Json all = app.demo->requests();
         Json out = Json::array();
         for (size_t i = from; i < all.size(); ++i) out.push_back(all[i]);
         return out;
@@ -131,7 +94,7 @@ protected:
         ASSERT_TRUE(tap(QStringLiteral("drawerLogout")));
         ASSERT_TRUE(tap(choice));
         ASSERT_TRUE(at(QStringLiteral("/onboarding")));
-        const size_t afterSignOut = demo->requests().size();
+        const size_t afterSignOut = app.demo->requests().size();
         test::spin(1500);  // long enough for a loop of sign-outs to show (it ran 25 a second)
         const Json later = requestsSince(afterSignOut);
         EXPECT_LE(later.size(), 2u) << later.dump();
@@ -140,12 +103,8 @@ protected:
         EXPECT_TRUE(ui.findVisible(QStringLiteral("brandField")) != nullptr);
     }
 
-    test::KeyringSession keyring;
-    test::MosquittoBroker broker;
-    std::unique_ptr<test::DemoBackoffice> demo;
-    QTemporaryDir dataDir;
-    test::QuickFixture ui;
-    std::unique_ptr<TerminalStart> terminal;
+    test::DemoTerminal app;
+    test::QuickFixture& ui = app.ui;
     int stuck = 0;
 };
 

@@ -380,7 +380,10 @@ protected:
     }
     int succeededPayments(const QString& id) {
         int n = 0;
-        for (const auto& t : run(orders->getOrderById(id)).data->orderTransactions)
+        // The reply is kept for the loop: a range over a member of the temporary would read it
+        // after its end.
+        const auto reply = run(orders->getOrderById(id));
+        for (const auto& t : reply.data->orderTransactions)
             n += t.status == OrderTransactionStatus::succeeded;
         return n;
     }

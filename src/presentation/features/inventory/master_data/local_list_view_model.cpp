@@ -15,11 +15,23 @@ InventoryLocalListViewModel::InventoryLocalListViewModel(std::shared_ptr<Invento
 
 InventoryLocalListViewModel::~InventoryLocalListViewModel() = default;
 
+void InventoryLocalListViewModel::emitChanged() {
+    // Before the signal: the page's bindings read the cards as the signal reaches them.
+    cards_.reset();
+    Q_EMIT changed();
+}
+
+const QVariantList& InventoryLocalListViewModel::cards() const {
+    if (!cards_) cards_ = makeCards();
+    return *cards_;
+}
+
 void InventoryLocalListViewModel::start() {
     if (!cubit_) return;
     takeList(cubit_->state());
+    cards_.reset();  // a list taken without a signal
     subscription_ = cubit_->listen([this](const InventoryState& s) {
-        if (takeList(s)) Q_EMIT changed();
+        if (takeList(s)) emitChanged();
     });
     load();
 }
@@ -38,7 +50,7 @@ void InventoryLocalListViewModel::setSearchText(const QString& text) {
     // Nothing is loaded: the query narrows the list already held.
     debounce_->run(searchKey_, std::chrono::milliseconds(kSearchDelayMs), [this] {
         query_ = searchText_.toLower();
-        Q_EMIT changed();
+        emitChanged();
     });
 }
 
@@ -53,10 +65,10 @@ void InventoryLocalListViewModel::load() {
 void InventoryLocalListViewModel::refresh() {
     if (!cubit_) return;
     refreshing_ = true;
-    Q_EMIT changed();
+    emitChanged();
     startBound(this, reload(cubit_), [this] {
         refreshing_ = false;
-        Q_EMIT changed();
+        emitChanged();
     }, QStringLiteral("master-data refresh"));
 }
 

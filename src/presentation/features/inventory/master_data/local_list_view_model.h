@@ -33,8 +33,11 @@ class InventoryLocalListViewModel : public QObject {
     Q_PROPERTY(QString query READ query NOTIFY changed FINAL)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed FINAL)
     Q_PROPERTY(bool failed READ failed NOTIFY changed FINAL)
-    // One map per card shown, in the order the list came in.
+    // One map per card shown, in the order the list came in: made once for each list, query or
+    // tab, however often the page reads them.
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
+    // How many cards there are, read without turning the cards into a script list.
+    Q_PROPERTY(int cardCount READ cardCount NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyHint READ emptyHint NOTIFY changed FINAL)
     Q_PROPERTY(QObject* form READ form NOTIFY formChanged FINAL)
@@ -50,7 +53,8 @@ public:
     QString query() const { return query_; }
     bool refreshing() const { return refreshing_; }
     virtual bool failed() const { return false; }
-    virtual QVariantList cards() const { return {}; }
+    const QVariantList& cards() const;
+    int cardCount() const { return int(cards().size()); }
     virtual QString emptyText() const { return {}; }
     virtual QString emptyHint() const { return {}; }
     QObject* form() const { return form_; }
@@ -81,6 +85,10 @@ protected:
     // Takes the holder's current list, listens for the next ones and loads; the page calls it
     // once it is made.
     void start();
+    // Tells the page that the list, query or tab changed: the cards are made again at their next read.
+    void emitChanged();
+    // The cards of the list, query and tab held now.
+    virtual QVariantList makeCards() const { return {}; }
     // The holder's reload of this page's list.
     virtual QCoro::Task<> reload(std::shared_ptr<InventoryCubit> cubit) const = 0;
     // Takes this page's list out of a state: true when it is another list than the one held.
@@ -93,6 +101,7 @@ protected:
 
 private:
     QPointer<QObject> form_;
+    mutable std::optional<QVariantList> cards_;  // made at the first read after each change
     KeyedDebounce* debounce_ = nullptr;
     Subscription subscription_;
     QString searchKey_;

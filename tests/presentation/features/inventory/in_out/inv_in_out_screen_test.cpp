@@ -189,8 +189,11 @@ TEST_F(InvInOutScreenTest, TheHeaderSearchSendsTheTrimmedCodeAfterThePause) {
 
 TEST_F(InvInOutScreenTest, TwentyFiveLinesEndAfterAnEmptyPageAndARefreshOffersMoreAgain) {
     Json list = Json::array();
-    for (int i = 0; i < 25; ++i)
-        list.push_back(inOutMobileMovement("m" + std::to_string(i), "C" + std::to_string(i), 23 - i % 24));
+    for (int i = 0; i < 25; ++i) {
+        // Appended, not "m" + std::to_string(i): GCC 12 at -O3 reports a false -Wrestrict there.
+        const std::string n = std::to_string(i);
+        list.push_back(inOutMobileMovement(std::string("m").append(n), std::string("C").append(n), 23 - i % 24));
+    }
     service->seed(QStringLiteral("tenant-demo"), {{"requestTransactions", Json::array()}, {"fixtureStockTransactions", list}});
     open();
     PullRefreshController* marks = vm()->refresher();

@@ -109,7 +109,7 @@ MasterDataListFrame {
             width: list.width
             card: cardItem.modelData
             first: cardItem.index === 0
-            last: cardItem.index === page.model.cards.length - 1
+            last: cardItem.index === page.model.cardCount - 1
             slideGroup: slides
             opacity: 0
             Component.onCompleted: fadeIn.start()
@@ -125,7 +125,7 @@ MasterDataListFrame {
 
     Text {
         objectName: "unitNone"
-        visible: !page.model.failed && page.model.cards.length === 0
+        visible: !page.model.failed && page.model.cardCount === 0
         anchors.centerIn: parent
         width: parent.width - 32
         horizontalAlignment: Text.AlignHCenter

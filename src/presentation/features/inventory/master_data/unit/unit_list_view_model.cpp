@@ -35,7 +35,7 @@ bool UnitListViewModel::takeList(const InventoryState& state) {
 void UnitListViewModel::selectTab(bool isDefault) {
     if (isDefault == defaultTab_) return;
     defaultTab_ = isDefault;
-    Q_EMIT changed();
+    emitChanged();
 }
 
 std::vector<UnitModel> UnitListViewModel::shown() const {
@@ -49,7 +49,7 @@ std::vector<UnitModel> UnitListViewModel::shown() const {
 
 bool UnitListViewModel::failed() const { return error_.has_value(); }
 
-QVariantList UnitListViewModel::cards() const {
+QVariantList UnitListViewModel::makeCards() const {
     QVariantList out;
     for (const UnitModel& u : shown()) out << UnitCard::of(u);
     return out;

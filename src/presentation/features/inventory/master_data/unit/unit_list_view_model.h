@@ -35,7 +35,7 @@ public:
     Q_INVOKABLE void selectTab(bool isDefault);
 
     bool failed() const override;
-    QVariantList cards() const override;
+    QVariantList makeCards() const override;
     QString emptyText() const override;
     void remove(int index) override;
     void openForm(int index) override;

@@ -20,7 +20,7 @@ MasterDataListFrame {
     searchHint: S.invVendorsSearchPlaceholder
     searchText: page.model.searchText
     addText: S.invVendorsAddVendor
-    empty: page.model.cards.length === 0
+    empty: page.model.cardCount === 0
     failed: page.model.failed
     emptyIcon: "storefront"
     emptyTitle: page.model.emptyText
@@ -85,7 +85,7 @@ MasterDataListFrame {
             width: list.width
             card: cardItem.modelData
             first: cardItem.index === 0
-            last: cardItem.index === page.model.cards.length - 1
+            last: cardItem.index === page.model.cardCount - 1
             slideGroup: slides
             opacity: 0
             Component.onCompleted: fadeIn.start()

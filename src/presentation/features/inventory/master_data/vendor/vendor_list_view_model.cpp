@@ -45,7 +45,7 @@ std::vector<VendorModel> VendorListViewModel::shown() const {
 
 bool VendorListViewModel::failed() const { return error_.has_value(); }
 
-QVariantList VendorListViewModel::cards() const {
+QVariantList VendorListViewModel::makeCards() const {
     QVariantList out;
     for (const VendorModel& v : shown()) out << VendorCard::of(v);
     return out;

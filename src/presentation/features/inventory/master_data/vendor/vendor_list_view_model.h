@@ -31,7 +31,7 @@ public:
     ~VendorListViewModel() override;
 
     bool failed() const override;
-    QVariantList cards() const override;
+    QVariantList makeCards() const override;
     QString emptyText() const override;
     QString emptyHint() const override;
     int shownCount() const { return int(shown().size()); }
