@@ -22,11 +22,11 @@ namespace pos {
 
 namespace {
 
-using E = Emitter<OrderState>;
+using OrderEmit = Emitter<OrderState>;
 
 QString code(OrderEditTypeError e) { return toString(e); }
 
-void answer(const OrderCallback& callback, std::optional<QString> error) {
+void answerOrder(const OrderCallback& callback, std::optional<QString> error) {
     if (callback) callback(std::move(error));
 }
 
@@ -208,33 +208,33 @@ void OrderBloc::onCartState(const CartState& cart) {
 // ---- loading and resetting ------------------------------------------------------------------
 
 void OrderBloc::registerLoadHandlers() {
-    on<AddOrderEvent>([this](AddOrderEvent e, E emit) { return onAddOrder(std::move(e), emit); });
-    on<AddOrderWithIdEvent>([this](AddOrderWithIdEvent e, E emit) { return onAddOrderWithId(std::move(e), emit); });
-    on<OrderGetProductsEvent>([this](OrderGetProductsEvent e, E emit) { return onGetProducts(std::move(e), emit); });
-    on<ResetOrderEvent>([this](ResetOrderEvent, E emit) -> QCoro::Task<> {
+    on<AddOrderEvent>([this](AddOrderEvent e, OrderEmit emit) { return onAddOrder(std::move(e), emit); });
+    on<AddOrderWithIdEvent>([this](AddOrderWithIdEvent e, OrderEmit emit) { return onAddOrderWithId(std::move(e), emit); });
+    on<OrderGetProductsEvent>([this](OrderGetProductsEvent e, OrderEmit emit) { return onGetProducts(std::move(e), emit); });
+    on<ResetOrderEvent>([this](ResetOrderEvent, OrderEmit emit) -> QCoro::Task<> {
         reset(emit, false);
         co_return;
     });
-    on<ResetOrderWithKeepTableEvent>([this](ResetOrderWithKeepTableEvent, E emit) -> QCoro::Task<> {
+    on<ResetOrderWithKeepTableEvent>([this](ResetOrderWithKeepTableEvent, OrderEmit emit) -> QCoro::Task<> {
         reset(emit, true);
         co_return;
     });
-    on<UpdateItemEvent>([this](UpdateItemEvent e, E emit) -> QCoro::Task<> {
+    on<UpdateItemEvent>([this](UpdateItemEvent e, OrderEmit emit) -> QCoro::Task<> {
         emit(state().copyWith({.addOrderItems = std::move(e.items)}));
         add(OrderCheckCurrentDiscountEvent{});
         co_return;
     });
-    on<OrderUpdateExtraFeeEvent>([this](OrderUpdateExtraFeeEvent e, E emit) -> QCoro::Task<> {
+    on<OrderUpdateExtraFeeEvent>([this](OrderUpdateExtraFeeEvent e, OrderEmit emit) -> QCoro::Task<> {
         emit(state().copyWith({.extraFees = std::move(e.fees)}));
         co_return;
     });
-    on<UpdateSelectExtraFeeEvent>([this](UpdateSelectExtraFeeEvent e, E emit) -> QCoro::Task<> {
+    on<UpdateSelectExtraFeeEvent>([this](UpdateSelectExtraFeeEvent e, OrderEmit emit) -> QCoro::Task<> {
         emit(state().copyWith({.extraFeesSelected = std::move(e.fees)}));
         co_return;
     });
 }
 
-void OrderBloc::reset(E& emit, bool keepTable) {
+void OrderBloc::reset(OrderEmit& emit, bool keepTable) {
     loadSeq_.drop();
     applySeq_.drop();
     if (keepTable)
@@ -249,11 +249,11 @@ void OrderBloc::reset(E& emit, bool keepTable) {
     emit(s);
 }
 
-QCoro::Task<> OrderBloc::onAddOrder(AddOrderEvent e, E emit) {
+QCoro::Task<> OrderBloc::onAddOrder(AddOrderEvent e, OrderEmit emit) {
     const OrderCallback callback = e.callback;
     const Order& order = e.order;
     if ((!OrderExt::canEdit(order) && !OrderExt::canRecall(order)) || order.orderItems.empty()) {
-        answer(callback, code(OrderEditTypeError::order_invalid));
+        answerOrder(callback, code(OrderEditTypeError::order_invalid));
         co_return;
     }
     // Nothing of an edit still open (its carts, its manual discount, its answers) reaches this one.
@@ -289,7 +289,7 @@ QCoro::Task<> OrderBloc::onAddOrder(AddOrderEvent e, E emit) {
         if (!working.discountIds.empty()) {
             const BaseResponse<std::vector<Discount>> reply = co_await interactor_->getDiscounts(working.discountIds, shopId);
             if (emit.isDone() || !loadSeq_.isLatest(load)) {
-                answer(callback, code(OrderEditTypeError::error));
+                answerOrder(callback, code(OrderEditTypeError::error));
                 co_return;
             }
             const std::vector<Discount> list = reply.data.value_or(std::vector<Discount>{});
@@ -305,15 +305,15 @@ QCoro::Task<> OrderBloc::onAddOrder(AddOrderEvent e, E emit) {
         for (const auto& l : working.orderItems) ids.push_back(l.productId.value_or(QString()));
         if (ids.empty()) {  // every line was voided or refunded
             add(ResetOrderEvent{});
-            answer(callback, code(OrderEditTypeError::error));
+            answerOrder(callback, code(OrderEditTypeError::error));
             co_return;
         }
         const auto loaded = [this, load, callback](std::optional<QString> error) {
             if (!loadSeq_.isLatest(load)) {
-                answer(callback, code(OrderEditTypeError::error));
+                answerOrder(callback, code(OrderEditTypeError::error));
                 return;
             }
-            answer(callback, error);
+            answerOrder(callback, error);
             if (error)
                 add(ResetOrderEvent{});
             else
@@ -324,11 +324,11 @@ QCoro::Task<> OrderBloc::onAddOrder(AddOrderEvent e, E emit) {
         const std::exception_ptr failure = std::current_exception();
         logger(lcUi()).e(QStringLiteral("loading the order failed"), failure);
         if (!emit.isDone() && loadSeq_.isLatest(load)) add(ResetOrderEvent{});
-        answer(callback, failureText(failure));
+        answerOrder(callback, failureText(failure));
     }
 }
 
-QCoro::Task<> OrderBloc::onAddOrderWithId(AddOrderWithIdEvent e, E emit) {
+QCoro::Task<> OrderBloc::onAddOrderWithId(AddOrderWithIdEvent e, OrderEmit emit) {
     std::optional<Order> order;
     try {
         const BaseResponse<Order> reply = co_await interactor_->getOrder(e.orderId);
@@ -336,20 +336,20 @@ QCoro::Task<> OrderBloc::onAddOrderWithId(AddOrderWithIdEvent e, E emit) {
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         logger(lcUi()).e(QStringLiteral("reading order %1 failed").arg(e.orderId), failure);
-        answer(e.callback, failureText(failure));
+        answerOrder(e.callback, failureText(failure));
         co_return;
     }
     if (!order) {
-        answer(e.callback, code(OrderEditTypeError::order_not_found));
+        answerOrder(e.callback, code(OrderEditTypeError::order_not_found));
         co_return;
     }
     if (emit.isDone()) co_return;
     add(AddOrderEvent{std::move(*order), e.callback});
 }
 
-QCoro::Task<> OrderBloc::onGetProducts(OrderGetProductsEvent e, E emit) {
+QCoro::Task<> OrderBloc::onGetProducts(OrderGetProductsEvent e, OrderEmit emit) {
     if (e.productIds.empty()) {
-        answer(e.callback, code(OrderEditTypeError::error));
+        answerOrder(e.callback, code(OrderEditTypeError::error));
         co_return;
     }
     const std::optional<Shop> shop = interactor_->getShop();
@@ -364,41 +364,41 @@ QCoro::Task<> OrderBloc::onGetProducts(OrderGetProductsEvent e, E emit) {
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         logger(lcUi()).e(QStringLiteral("reading the order's products failed"), failure);
-        answer(e.callback, failureText(failure));
+        answerOrder(e.callback, failureText(failure));
         co_return;
     }
     if (emit.isDone() || !loadSeq_.isLatest(load)) {  // the order was reset or another one loaded meanwhile
-        answer(e.callback, code(OrderEditTypeError::error));
+        answerOrder(e.callback, code(OrderEditTypeError::error));
         co_return;
     }
     emit(state().copyWith({.products = reply->data.value_or(std::vector<Product>{})}));
-    answer(e.callback, std::nullopt);
+    answerOrder(e.callback, std::nullopt);
 }
 
 // ---- lines and header -----------------------------------------------------------------------
 
 void OrderBloc::registerLineHandlers() {
-    on<OrderRemoveOrderItemEvent>([this](OrderRemoveOrderItemEvent e, E emit) { return onRemove(std::move(e), emit); });
-    on<OrderUndoOrderItemEvent>([this](OrderUndoOrderItemEvent e, E emit) { return onUndo(std::move(e), emit); });
-    on<OrderDuplicateItemEvent>([this](OrderDuplicateItemEvent e, E emit) { return onDuplicate(std::move(e), emit); });
-    on<UpdateBillableMetadataEvent>([this](UpdateBillableMetadataEvent e, E emit) { return onBillable(std::move(e), emit); });
-    on<UpdateApprovedEvent>([this](UpdateApprovedEvent e, E emit) -> QCoro::Task<> {
+    on<OrderRemoveOrderItemEvent>([this](OrderRemoveOrderItemEvent e, OrderEmit emit) { return onRemove(std::move(e), emit); });
+    on<OrderUndoOrderItemEvent>([this](OrderUndoOrderItemEvent e, OrderEmit emit) { return onUndo(std::move(e), emit); });
+    on<OrderDuplicateItemEvent>([this](OrderDuplicateItemEvent e, OrderEmit emit) { return onDuplicate(std::move(e), emit); });
+    on<UpdateBillableMetadataEvent>([this](UpdateBillableMetadataEvent e, OrderEmit emit) { return onBillable(std::move(e), emit); });
+    on<UpdateApprovedEvent>([this](UpdateApprovedEvent e, OrderEmit emit) -> QCoro::Task<> {
         emit(state().copyWith({.approvedById = e.userId}));
         co_return;
     });
-    on<ToggleOrderPaymentUpdatedFlagEvent>([this](ToggleOrderPaymentUpdatedFlagEvent, E emit) -> QCoro::Task<> {
+    on<ToggleOrderPaymentUpdatedFlagEvent>([this](ToggleOrderPaymentUpdatedFlagEvent, OrderEmit emit) -> QCoro::Task<> {
         emit(state().copyWith({.orderPaymentUpdatedFlag = !state().orderPaymentUpdatedFlag}));
         co_return;
     });
-    on<UpdateOrderMetadataEvent>([this](UpdateOrderMetadataEvent e, E emit) -> QCoro::Task<> {
+    on<UpdateOrderMetadataEvent>([this](UpdateOrderMetadataEvent e, OrderEmit emit) -> QCoro::Task<> {
         emit(state().copyWith({.metadata = std::move(e.metadata)}));
         co_return;
     });
 }
 
-QCoro::Task<> OrderBloc::onRemove(OrderRemoveOrderItemEvent e, E emit) {
+QCoro::Task<> OrderBloc::onRemove(OrderRemoveOrderItemEvent e, OrderEmit emit) {
     if (!state().order || !findLine(state(), e.id)) {
-        answer(e.callback, code(OrderEditTypeError::item_remove_not_found));
+        answerOrder(e.callback, code(OrderEditTypeError::item_remove_not_found));
         co_return;
     }
     std::vector<OrderItem> lines = state().order->orderItems;
@@ -410,7 +410,7 @@ QCoro::Task<> OrderBloc::onRemove(OrderRemoveOrderItemEvent e, E emit) {
     for (const auto& g : e.linkedProductGroups)
         for (const auto& lp : g.linkedProducts) invalid = invalid || lp.qtyRefundIngredient < 0;
     if (invalid || line.qty.value_or(0) < removal || removal < ingredients) {
-        answer(e.callback, code(OrderEditTypeError::qty_remove_invalid));
+        answerOrder(e.callback, code(OrderEditTypeError::qty_remove_invalid));
         co_return;
     }
     const qint64 marked = std::min(removal, line.qty.value_or(0));
@@ -434,18 +434,18 @@ QCoro::Task<> OrderBloc::onRemove(OrderRemoveOrderItemEvent e, E emit) {
     }
     emit(withLines(std::move(lines)));
     add(OrderCheckCurrentDiscountEvent{});
-    answer(e.callback, std::nullopt);
+    answerOrder(e.callback, std::nullopt);
 }
 
-QCoro::Task<> OrderBloc::onUndo(OrderUndoOrderItemEvent e, E emit) {
+QCoro::Task<> OrderBloc::onUndo(OrderUndoOrderItemEvent e, OrderEmit emit) {
     const OrderItem* found = findLine(state(), e.id);
     if (!found) co_return;
     if (found->productType == ProductType::billable && state().metadata.toGo.value_or(false)) {
-        answer(e.callback, code(OrderEditTypeError::service_not_support_togo));
+        answerOrder(e.callback, code(OrderEditTypeError::service_not_support_togo));
         co_return;
     }
     if (OrderItemEx::isBillableProcessing(*found) && checkBillableProcessing(found->productId.value_or(QString()))) {
-        answer(e.callback, code(OrderEditTypeError::service_is_processing));
+        answerOrder(e.callback, code(OrderEditTypeError::service_is_processing));
         co_return;
     }
     std::vector<OrderItem> lines = state().order->orderItems;
@@ -458,10 +458,10 @@ QCoro::Task<> OrderBloc::onUndo(OrderUndoOrderItemEvent e, E emit) {
     add(OrderCheckCurrentDiscountEvent{});
 }
 
-QCoro::Task<> OrderBloc::onDuplicate(OrderDuplicateItemEvent e, E emit) {
+QCoro::Task<> OrderBloc::onDuplicate(OrderDuplicateItemEvent e, OrderEmit emit) {
     const OrderItem* found = findLine(state(), e.id);
     if (!found) {
-        answer(e.callback, code(OrderEditTypeError::item_duplicate_not_found));
+        answerOrder(e.callback, code(OrderEditTypeError::item_duplicate_not_found));
         co_return;
     }
     const OrderItem line = *found;
@@ -473,21 +473,21 @@ QCoro::Task<> OrderBloc::onDuplicate(OrderDuplicateItemEvent e, E emit) {
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         logger(lcUi()).e(QStringLiteral("reading the product to duplicate failed"), failure);
-        answer(e.callback, failureText(failure));
+        answerOrder(e.callback, failureText(failure));
         co_return;
     }
     if (!reply->data) {
-        answer(e.callback, code(OrderEditTypeError::product_duplicate_not_found));
+        answerOrder(e.callback, code(OrderEditTypeError::product_duplicate_not_found));
         co_return;
     }
     const Product fetched = *reply->data;
     if (!ProductExt::isValidProduct(fetched)) {
-        answer(e.callback, code(OrderEditTypeError::product_expired));
+        answerOrder(e.callback, code(OrderEditTypeError::product_expired));
         co_return;
     }
     // The edit the copy belongs to is gone, or its cart is no longer the one being sold into.
     if (emit.isDone() || !loadSeq_.isLatest(load) || cart_->activeCartId() != editCartId_) {
-        answer(e.callback, code(OrderEditTypeError::error));
+        answerOrder(e.callback, code(OrderEditTypeError::error));
         co_return;
     }
     std::vector<Product> products = state().products;
@@ -497,7 +497,7 @@ QCoro::Task<> OrderBloc::onDuplicate(OrderDuplicateItemEvent e, E emit) {
 
     const OrderEditLines::Converted converted = OrderEditLines::convert(line, fetched, 1, included());
     if (!converted.matches) {
-        answer(e.callback, code(OrderEditTypeError::no_matching_product_found));
+        answerOrder(e.callback, code(OrderEditTypeError::no_matching_product_found));
         co_return;
     }
     // A new line of its own: no place on the order yet, and a stay starts afresh in the cart.
@@ -507,7 +507,7 @@ QCoro::Task<> OrderBloc::onDuplicate(OrderDuplicateItemEvent e, E emit) {
     cart_->add(AddItemEvent{std::move(copy), false, e.callback});
 }
 
-QCoro::Task<> OrderBloc::onBillable(UpdateBillableMetadataEvent e, E emit) {
+QCoro::Task<> OrderBloc::onBillable(UpdateBillableMetadataEvent e, OrderEmit emit) {
     if (!e.startTime && !e.endTime) co_return;
     const OrderItem* found = findLine(state(), e.id);
     if (!found) co_return;
@@ -521,7 +521,7 @@ QCoro::Task<> OrderBloc::onBillable(UpdateBillableMetadataEvent e, E emit) {
         start = *found->createdAt;
     const std::optional<DateTime> end = e.endTime ? e.endTime : (meta ? meta->endTime : std::nullopt);
     if (end && !end->isAfter(start)) {
-        answer(e.callback, code(OrderEditTypeError::time_invalid));
+        answerOrder(e.callback, code(OrderEditTypeError::time_invalid));
         co_return;
     }
     if (meta && sameMoment(start, meta->startTime) && sameMoment(end, meta->endTime)) co_return;
@@ -543,7 +543,7 @@ QCoro::Task<> OrderBloc::onBillable(UpdateBillableMetadataEvent e, E emit) {
 // ---- discounts, coupon, taxes ---------------------------------------------------------------
 
 void OrderBloc::registerDiscountHandlers() {
-    on<UpdateSelectDiscountEvent>([this](UpdateSelectDiscountEvent e, E emit) -> QCoro::Task<> {
+    on<UpdateSelectDiscountEvent>([this](UpdateSelectDiscountEvent e, OrderEmit emit) -> QCoro::Task<> {
         std::vector<Discount> chosen = state().discountsSelected;
         const auto same = std::find_if(chosen.begin(), chosen.end(), [&e](const Discount& d) { return d.id == e.discount.id; });
         if (same != chosen.end()) {
@@ -556,7 +556,7 @@ void OrderBloc::registerDiscountHandlers() {
         add(OrderApplyDiscountEvent{});
         co_return;
     });
-    on<OrderCheckCurrentDiscountEvent>([this](OrderCheckCurrentDiscountEvent, E emit) -> QCoro::Task<> {
+    on<OrderCheckCurrentDiscountEvent>([this](OrderCheckCurrentDiscountEvent, OrderEmit emit) -> QCoro::Task<> {
         const OrderState& s = state();
         if (s.discountsSelected.empty() && !s.coupon) co_return;
         const bool hasLines = !OrderStateExt::items(s).empty();
@@ -568,14 +568,14 @@ void OrderBloc::registerDiscountHandlers() {
         emit(s.copyWithNullable({.coupon = [coupon] { return coupon; }, .discountsSelected = std::move(kept)}));
         add(OrderApplyDiscountEvent{});
     });
-    on<OrderApplyDiscountEvent>([this](OrderApplyDiscountEvent, E emit) { return onApplyDiscount(emit); });
-    on<OrderGetCouponEvent>([this](OrderGetCouponEvent e, E emit) { return onGetCoupon(std::move(e), emit); });
-    on<OrderRemoveCouponEvent>([this](OrderRemoveCouponEvent, E emit) -> QCoro::Task<> {
+    on<OrderApplyDiscountEvent>([this](OrderApplyDiscountEvent, OrderEmit emit) { return onApplyDiscount(emit); });
+    on<OrderGetCouponEvent>([this](OrderGetCouponEvent e, OrderEmit emit) { return onGetCoupon(std::move(e), emit); });
+    on<OrderRemoveCouponEvent>([this](OrderRemoveCouponEvent, OrderEmit emit) -> QCoro::Task<> {
         emit(state().copyWithNullable({.coupon = [] { return std::optional<Coupon>(); }}));
         add(OrderApplyDiscountEvent{});
         co_return;
     });
-    on<CalculateTaxOrderItemEvent>([this](CalculateTaxOrderItemEvent, E emit) -> QCoro::Task<> {
+    on<CalculateTaxOrderItemEvent>([this](CalculateTaxOrderItemEvent, OrderEmit emit) -> QCoro::Task<> {
         if (!state().order || state().order->orderItems.empty()) co_return;
         std::vector<OrderItem> lines = state().order->orderItems;
         for (auto& l : lines) {
@@ -588,7 +588,7 @@ void OrderBloc::registerDiscountHandlers() {
     });
 }
 
-QCoro::Task<> OrderBloc::onApplyDiscount(E emit) {
+QCoro::Task<> OrderBloc::onApplyDiscount(OrderEmit emit) {
     if (state().discountsSelected.empty() && !state().coupon) {
         applySeq_.drop();  // an answer still on its way is no longer wanted
         emit(withoutDiscounts(state()));
@@ -631,7 +631,7 @@ QCoro::Task<> OrderBloc::onApplyDiscount(E emit) {
                                    .taxAmount = [tax] { return tax; }}));
 }
 
-QCoro::Task<> OrderBloc::onGetCoupon(OrderGetCouponEvent e, E emit) {
+QCoro::Task<> OrderBloc::onGetCoupon(OrderGetCouponEvent e, OrderEmit emit) {
     const quint64 load = loadSeq_.current();
     std::optional<BaseResponse<Coupon>> reply;
     try {
@@ -639,29 +639,29 @@ QCoro::Task<> OrderBloc::onGetCoupon(OrderGetCouponEvent e, E emit) {
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         logger(lcUi()).e(QStringLiteral("reading the coupon failed"), failure);
-        answer(e.callback, failureText(failure));
+        answerOrder(e.callback, failureText(failure));
         co_return;
     }
     if (!reply->data || emit.isDone() || !loadSeq_.isLatest(load)) {
-        answer(e.callback, code(OrderEditTypeError::error));
+        answerOrder(e.callback, code(OrderEditTypeError::error));
         co_return;
     }
     const Coupon coupon = *reply->data;
     emit(state().copyWith({.coupon = coupon}));
     add(OrderApplyDiscountEvent{});
-    answer(e.callback, std::nullopt);
+    answerOrder(e.callback, std::nullopt);
 }
 
 // ---- saving -----------------------------------------------------------------------------------
 
 void OrderBloc::registerSaveHandlers() {
     // A second tap while a save runs is dropped: the same changes must not be sent twice.
-    on<VoidOrderEvent>([this](VoidOrderEvent e, E emit) { return onSave(std::move(e.callback), false, emit); },
+    on<VoidOrderEvent>([this](VoidOrderEvent e, OrderEmit emit) { return onSave(std::move(e.callback), false, emit); },
                        EventPolicy::droppable());
-    on<OrderRecallEvent>([this](OrderRecallEvent e, E emit) { return onSave(std::move(e.callback), true, emit); },
+    on<OrderRecallEvent>([this](OrderRecallEvent e, OrderEmit emit) { return onSave(std::move(e.callback), true, emit); },
                          EventPolicy::droppable());
     on<OrderCheckUniqueTicketEvent>(
-        [this](OrderCheckUniqueTicketEvent e, E emit) { return onCheckUniqueTicket(std::move(e), emit); });
+        [this](OrderCheckUniqueTicketEvent e, OrderEmit emit) { return onCheckUniqueTicket(std::move(e), emit); });
 }
 
 VoidOrderRequest OrderBloc::voidRequest() const {
@@ -699,20 +699,20 @@ VoidOrderRequest OrderBloc::voidRequest() const {
 }
 
 void OrderBloc::finishSave(const VoidOrderRequest& done, bool recalled, const QString& cartId, quint64 load,
-                           const OrderCallback& callback, E& emit) {
+                           const OrderCallback& callback, OrderEmit& emit) {
     unresolvedSave_.reset();
     // The saved order carries its manual discount: the rule must outlive the edit's reset.
     discounts_->add(ManualDiscountPlacedEvent{cartId, done.discountIds});
     if (!recalled && !emit.isDone() && loadSeq_.isLatest(load)) cart_->add(ClearAllCartVoidEvent{});
-    answer(callback, std::nullopt);
+    answerOrder(callback, std::nullopt);
 }
 
-QCoro::Task<> OrderBloc::onSave(OrderCallback callback, bool recall, E emit) {
+QCoro::Task<> OrderBloc::onSave(OrderCallback callback, bool recall, OrderEmit emit) {
     const std::optional<Order>& order = state().order;
     // A completed order is only recalled, and only when it may be.
     const bool allowed = order && (recall ? OrderExt::canRecall(*order) : order->status != OrderStatusEnum::completed);
     if (!allowed) {
-        answer(callback, code(OrderEditTypeError::order_invalid));
+        answerOrder(callback, code(OrderEditTypeError::order_invalid));
         co_return;
     }
     const Order before = *order;
@@ -728,7 +728,7 @@ QCoro::Task<> OrderBloc::onSave(OrderCallback callback, bool recall, E emit) {
             co_return;
         }
         if (found != EditSaveCheck::notApplied) {
-            answer(callback, code(OrderEditTypeError::order_state_unknown));
+            answerOrder(callback, code(OrderEditTypeError::order_state_unknown));
             co_return;
         }
         unresolvedSave_.reset();
@@ -758,19 +758,19 @@ QCoro::Task<> OrderBloc::onSave(OrderCallback callback, bool recall, E emit) {
                 finishSave(request, recall, cartId, load, callback, emit);
             } else if (found == EditSaveCheck::notApplied) {
                 unresolvedSave_.reset();
-                answer(callback, code(OrderEditTypeError::order_not_saved));
+                answerOrder(callback, code(OrderEditTypeError::order_not_saved));
             } else {
-                answer(callback, code(OrderEditTypeError::order_state_unknown));
+                answerOrder(callback, code(OrderEditTypeError::order_state_unknown));
             }
         } else if (refusal) {
-            answer(callback, CartFailure::productErrorMessage(failure).value_or(*refusal));
+            answerOrder(callback, CartFailure::productErrorMessage(failure).value_or(*refusal));
         } else {
-            answer(callback, CartFailure::text(failure));
+            answerOrder(callback, CartFailure::text(failure));
         }
         co_return;
     }
     if (reply->data != true) {
-        answer(callback, code(OrderEditTypeError::error));
+        answerOrder(callback, code(OrderEditTypeError::error));
         co_return;
     }
     finishSave(request, recall, cartId, load, callback, emit);
@@ -795,7 +795,7 @@ QCoro::Task<std::optional<OrderBloc::EditSaveCheck>> OrderBloc::checkSave(Unreso
     co_return std::nullopt;
 }
 
-QCoro::Task<> OrderBloc::onCheckUniqueTicket(OrderCheckUniqueTicketEvent e, E emit) {
+QCoro::Task<> OrderBloc::onCheckUniqueTicket(OrderCheckUniqueTicketEvent e, OrderEmit emit) {
     const std::optional<Shop> shop = interactor_->getShop();
     CheckUniqueTicketRequest request;
     request.ticketNumber = e.ticketNumber;
@@ -808,18 +808,18 @@ QCoro::Task<> OrderBloc::onCheckUniqueTicket(OrderCheckUniqueTicketEvent e, E em
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         logger(lcUi()).e(QStringLiteral("checking the ticket number failed"), failure);
-        answer(e.callback, failureText(failure));
+        answerOrder(e.callback, failureText(failure));
         co_return;
     }
     if (reply->data != true || emit.isDone() || !loadSeq_.isLatest(load)) {
-        answer(e.callback, code(OrderEditTypeError::error));
+        answerOrder(e.callback, code(OrderEditTypeError::error));
         co_return;
     }
     const qint64 number = e.ticketNumber;
     EditOrderMetadata metadata = state().metadata;
     metadata.ticketNumber = number;
     emit(state().copyWith({.metadata = std::move(metadata)}));
-    answer(e.callback, std::nullopt);
+    answerOrder(e.callback, std::nullopt);
 }
 
 }  // namespace pos
