@@ -376,8 +376,9 @@ protected:
     }
     int succeededPayments(const QString& id) {
         int n = 0;
-        for (const auto& t : run(orders->getOrderById(id)).data->orderTransactions)
-            n += t.status == OrderTransactionStatus::succeeded;
+        // Held: a loop over a member of the temporary read would outlive the read.
+        const auto read = run(orders->getOrderById(id));
+        for (const auto& t : read.data->orderTransactions) n += t.status == OrderTransactionStatus::succeeded;
         return n;
     }
     std::shared_ptr<PaymentInteractor> interactor;
