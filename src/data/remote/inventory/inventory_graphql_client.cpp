@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QTimer>
 #include <cstdio>
@@ -146,14 +147,29 @@ QString curlLogEntry(const QString& endpoint, const QList<std::pair<QByteArray, 
 }
 
 InventoryGraphQLClient::InventoryGraphQLClient(InventoryClientOptions options)
-    : options_(std::move(options)), network_(std::make_unique<QNetworkAccessManager>()) {
+    : options_(std::move(options)), network_(std::make_shared<QNetworkAccessManager>()) {
     // Nothing of the inventory is kept: no cache on the manager, redirects are answers of their own.
     network_->setCache(nullptr);
     network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     if (!options_.requestLog) options_.requestLog = writeDevelopmentLog;
 }
 
-InventoryGraphQLClient::~InventoryGraphQLClient() = default;
+InventoryGraphQLClient::~InventoryGraphQLClient() {
+    // The manager deletes its replies with it, and a request whose reply is deleted never answers:
+    // its caller would wait for good. Each request still on its way ends here instead, as a reply
+    // that never came; so does one that a caller sends in answer while the client closes.
+    QSet<QNetworkReply*> ended;
+    for (bool more = true; more;) {
+        more = false;
+        for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly)) {
+            if (reply->isFinished() || ended.contains(reply)) continue;
+            ended.insert(reply);
+            more = true;
+            reply->abort();  // its caller goes on from here, and may send or end others
+            break;
+        }
+    }
+}
 
 QCoro::Task<gql::Response> InventoryGraphQLClient::execute(gql::Request request) {
     using Kind = gql::OperationFailure::Kind;
@@ -163,8 +179,14 @@ QCoro::Task<gql::Response> InventoryGraphQLClient::execute(gql::Request request)
         co_return response;
     }
     // The stages before the wire: the token, then the tenant it names (else the user's).
+    const std::weak_ptr<QNetworkAccessManager> alive = network_;
     std::optional<QString> token;
     if (options_.readAccessToken) token = co_await options_.readAccessToken();
+    // The client may have closed while the token was read: nothing of it is touched then.
+    if (alive.expired()) {
+        response.failure = inventoryFailure(Kind::network, QStringLiteral("the inventory client closed"));
+        co_return response;
+    }
     QList<std::pair<QByteArray, QByteArray>> context;
     if (token) context.append({"Authorization", "Bearer " + token->toUtf8()});
     if (token) {
@@ -211,6 +233,7 @@ QCoro::Task<gql::Response> InventoryGraphQLClient::execute(gql::Request request)
     upload->setParent(raw);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(raw, [](QNetworkReply* r) { r->deleteLater(); });
 
+    const int timeoutMs = options_.timeoutMs;
     bool timedOut = false;
     QTimer limit;
     limit.setSingleShot(true);
@@ -219,12 +242,12 @@ QCoro::Task<gql::Response> InventoryGraphQLClient::execute(gql::Request request)
         timedOut = true;
         raw->abort();
     });
-    limit.start(options_.timeoutMs);
+    limit.start(timeoutMs);
     if (!raw->isFinished()) co_await raw;
     limit.stop();
 
     if (timedOut) {
-        response.failure = inventoryFailure(Kind::timeout, QStringLiteral("no answer within %1 ms").arg(options_.timeoutMs));
+        response.failure = inventoryFailure(Kind::timeout, QStringLiteral("no answer within %1 ms").arg(timeoutMs));
         co_return response;
     }
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);

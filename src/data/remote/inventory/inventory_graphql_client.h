@@ -46,7 +46,8 @@ public:
 
 private:
     InventoryClientOptions options_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    // Shared only so that a request can tell, after a wait, whether the client is still there.
+    std::shared_ptr<QNetworkAccessManager> network_;
 };
 
 // The token's "tenantId" claim: a three-part JSON Web Token whose payload is a JSON object with

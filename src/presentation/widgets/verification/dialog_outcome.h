@@ -48,12 +48,27 @@ public:
     Awaiter wait() const { return Awaiter(s_); }
 
 private:
+    // The queued resumption, shared by every copy of the queued call. Should the call be dropped
+    // unrun (the application goes before its event loop comes round again), the last copy resumes
+    // the waiting coroutine as it goes, so that the coroutine still ends and frees its frame.
+    class Resumption {
+    public:
+        explicit Resumption(std::shared_ptr<Shared> s) : s_(std::move(s)) {}
+        Resumption(const Resumption&) = delete;
+        Resumption& operator=(const Resumption&) = delete;
+        ~Resumption() { run(); }
+        void run() {
+            if (auto h = std::exchange(s_->waiter, {})) h.resume();
+        }
+
+    private:
+        std::shared_ptr<Shared> s_;
+    };
+
     static void resumeLater(const std::shared_ptr<Shared>& s) {
         QObject* ctx = QCoreApplication::instance();
-        std::shared_ptr<Shared> keep = s;
-        auto resume = [keep]() {
-            if (auto h = std::exchange(keep->waiter, {})) h.resume();
-        };
+        auto resumption = std::make_shared<Resumption>(s);
+        auto resume = [resumption]() { resumption->run(); };
         if (ctx)
             QMetaObject::invokeMethod(ctx, resume, Qt::QueuedConnection);
         else

@@ -9,7 +9,9 @@
 #include "support/graphql_fault_proxy.h"
 
 #include <gtest/gtest.h>
+#include <QCoroFuture>
 #include <QElapsedTimer>
+#include <QPromise>
 
 namespace pos::inventory {
 namespace {
@@ -252,6 +254,41 @@ TEST_F(InventoryWire, SilencePastTheLimitEndsInATimeout) {
     ASSERT_TRUE(result.hasException());
     EXPECT_EQ(result.exception()->kind, gql::OperationFailure::Kind::timeout);
     EXPECT_LT(elapsed, 7000);  // ended by the client, before the late answer
+}
+
+TEST_F(InventoryWire, RequestsOnTheirWayWhenTheClientClosesEndAsFailures) {
+    const auto call = [this] {
+        return query$GetAudits(*client, Options$Query$GetAudits(Variables$Query$GetAudits(
+                                            {.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc")})));
+    };
+    // Sent and waiting for a late answer: the close ends it there and then.
+    service->fault({{"operationName", "GetAudits"}, {"kind", "delay"}, {"delayMs", 3000}, {"times", 1}});
+    QCoro::Task<gql::Result<Query$GetAudits>> sent = call();
+    ASSERT_FALSE(sent.isReady());
+    client.reset();
+    ASSERT_TRUE(sent.isReady()) << "a request whose client closed waits for nothing";
+    const auto lost = await(std::move(sent));
+    ASSERT_TRUE(lost.hasException());
+    EXPECT_EQ(lost.exception()->kind, gql::OperationFailure::Kind::network);
+
+    // Still reading its token: it ends without sending once the token comes.
+    QPromise<std::optional<QString>> tokenRead;
+    tokenRead.start();
+    QFuture<std::optional<QString>> tokenHeld = tokenRead.future();
+    auto* held = &tokenHeld;
+    const auto before = service->requests().size();
+    InventoryClientOptions o;
+    o.endpoint = service->endpoint();
+    o.readAccessToken = [held]() -> QCoro::Task<std::optional<QString>> { co_return co_await *held; };
+    client = std::make_unique<InventoryGraphQLClient>(std::move(o));
+    QCoro::Task<gql::Result<Query$GetAudits>> reading = call();
+    client.reset();
+    tokenRead.addResult(token);
+    tokenRead.finish();
+    const auto unsent = await(std::move(reading));
+    ASSERT_TRUE(unsent.hasException());
+    EXPECT_EQ(unsent.exception()->kind, gql::OperationFailure::Kind::network);
+    EXPECT_EQ(service->requests().size(), before) << "nothing sent for a closed client";
 }
 
 TEST_F(InventoryWire, RepliesNestedTooDeepOrListingMoreThanTheyCountAreMalformedBeforeAnyRecord) {

@@ -16,18 +16,24 @@
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>
-#include <QCoroSignal>
-#include <QObject>
+#include <QCoroFuture>
+#include <QPromise>
 
 namespace pos::inventory {
 namespace {
 
 using test::await;
 
-// Holds an answer back until the test lets it go (its name changes).
-class HeldAnswer : public QObject {
+// Holds an answer back until the test lets it go. (A future, not a signal of QObject's own: those
+// carry a private argument that a queued signal await cannot hand over.)
+class HeldAnswer {
 public:
-    void release() { setObjectName(QStringLiteral("released")); }
+    HeldAnswer() { promise_.start(); }
+    void release() { promise_.finish(); }
+    QFuture<void> released() { return promise_.future(); }
+
+private:
+    QPromise<void> promise_;
 };
 
 class ScriptedMasterData final : public InventoryRepository,
@@ -45,7 +51,7 @@ public:
     // ---- ingredients: each page waits for its own release
     QCoro::Task<IngredientPageOutcome> getIngredients(qint64 limit, qint64, std::optional<QString> filter) override {
         HeldAnswer* held = holds.emplace_back(std::make_unique<HeldAnswer>()).get();
-        co_await qCoro(held, &QObject::objectNameChanged);
+        co_await held->released();
         IngredientListModel page;
         page.total = limit * 10;
         page.data.push_back(IngredientModel{.name = filter.value_or(QStringLiteral("all"))});
