@@ -368,6 +368,8 @@ DEMO_ROUTES(payment) {
             return demo::error(400, QStringLiteral("unsupported_provider"), {}, req.path);
         for (auto& [id, order] : s["orders"].items())
             for (auto& t : order["orderTransactions"]) t["isBatchClosed"] = true;
+        // The shop's open batch is empty from now on (its close-batch figures read 0).
+        s["batchClosed"] = true;
         return demo::ok(true);
     });
     server.route("POST", "/__control/online-payment", [&server](const Request& req) {

@@ -426,10 +426,15 @@ DEMO_ROUTES(shift) {
                    return demo::ok(out);
                });
     // The terminal's card figures of the shop's fixture ("closeBatch": totals, tips, the staff
-    // who share them), with the employees on shift who are not listed there.
+    // who share them), with the employees on shift who are not listed there; after a batch
+    // close the totals and tips of the open batch are 0.
     shiftRoute(server, "GET", QStringLiteral("/api/v1/kiosk/transactions/employees"),
                [&server](const Request&, const RoutesShiftSession& who) {
-                   const Json figures = shopFixture(server, who.shopId).value("closeBatch", Json::object());
+                   Json figures = shopFixture(server, who.shopId).value("closeBatch", Json::object());
+                   if (demo::orders::store(server, who.shopId).value("batchClosed", false)) {
+                       figures["transactionTotalAmount"] = 0;
+                       figures["tipTotal"] = 0;
+                   }
                    Json employees = figures.value("employees", Json::array());
                    const Json& open = shiftStore(server)["open"];
                    const auto shop = open.find(demo::ss(who.shopId));

@@ -7,6 +7,7 @@
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/catalog_api.h"
+#include "data/remote/corvask_api.h"
 #include "data/remote/customer_api.h"
 #include "data/remote/discount_api.h"
 #include "data/remote/gift_card_api.h"
@@ -23,6 +24,7 @@
 #include "data/repositories/payment_repository.h"
 #include "data/repositories/product_repository.h"
 #include "data/repositories/shift_repository.h"
+#include "fakes/fake_deduct_service.h"
 #include "fakes/forwarding_cart_interactor.h"
 #include "payment/fake_payment_interactor.h"
 #include "presentation/common/cart/cart_interactor.h"
@@ -734,14 +736,27 @@ TEST_F(RefundOutcomes, ARefundWhoseReplyIsLostOrUnreadable) {
 }
 
 // The other moves of the order-detail screen, as its holder makes them on the seeded history: a
-// quick cash payment, a tip adjustment, a cancel, the rejection of an online order and a recall
-// of the payments.
+// quick cash payment, a tip adjustment, a cancel, the rejection and the confirmation of an online
+// order, the payment of a deduct order charged on the shop's account, and a recall of the payments.
 class DetailMoveOutcomes : public RefundOutcomes {
 protected:
     void SetUp() override {
         RefundOutcomes::SetUp();
         await(data.dm->init());
         payments = paymentInteractor();
+        // The shop's LAN deduct service beside the back office, for the deduct orders.
+        CorvaskApi::resetForTests();
+        CorvaskApi::setCorvaskUrl(QStringLiteral("127.0.0.1"), lan.port());
+        CorvaskApi::setCorvaskKey(QStringLiteral("shop-key"));
+        interactor = std::make_shared<PosOrderInteractorImpl>(
+            std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client),
+                                                  std::make_shared<CorvaskApiImpl>(CorvaskClientOptions{std::chrono::milliseconds(3000)})),
+            std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), nullptr),
+            std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
+    }
+    void TearDown() override {
+        CorvaskApi::resetForTests();
+        RefundOutcomes::TearDown();
     }
     // One move: how the screen starts it (the callback's error, or "<ok>", lands in `got`), the
     // back office's call it makes, the order it reads back, and whether the back office shows it done.
@@ -792,6 +807,21 @@ protected:
                  b.add(RejectOrderEvent{text(got), QStringLiteral("user-manager"), false});
              },
              [this] { return readBack("hist-1").status == OrderStatusEnum::reject; }},
+            {"confirmation of an online order", "hist-1", "PUT", "/api/v2/kiosk/orders/confirm-order/hist-1",
+             "/api/v1/kiosk/pos/order/hist-1", 0, "error", "order_state_unknown",
+             [text](PosOrderDetailBloc& b, QString& got) {
+                 b.add(ConfirmOrderEvent{text(got), QStringLiteral("user-manager"), false});
+             },
+             [this] { return readBack("hist-1").status == OrderStatusEnum::confirm; }},
+            {"payment of a deduct order charged on the shop's account", "hist-2", "PUT", "/api/v1/kiosk/orders/payment",
+             "/api/v1/kiosk/pos/order/hist-2", 0, "error", "order_state_unknown",
+             [text](PosOrderDetailBloc& b, QString& got) {
+                 PosOrder deduct = *b.state().order;
+                 deduct.paymentMethod = PaymentMethodTypeEnum::deduct;
+                 b.add(AddOrderDetailEvent{deduct, {}});
+                 b.add(DeductOrderEvent{true, text(got)});
+             },
+             [this] { return paid("hist-2") == 1 && lan.received.size() == 1; }},
             {"recall of the payments", "hist-3", "PUT", "/api/v2/kiosk/orders/recall-payment", "/api/v1/kiosk/pos/order/hist-3",
              0, "error", "order_state_unknown",
              [](PosOrderDetailBloc& b, QString& got) {
@@ -816,6 +846,7 @@ protected:
     // The seeded history afresh and a holder showing `order`, as the detail screen opens it.
     std::shared_ptr<PosOrderDetailBloc> open(const char* order) {
         demo.reset();
+        lan.received.clear();
         const auto [status, body] = demo.call("POST", "/__control/orders/history", R"({"utcOffsetMinutes": 420})");
         EXPECT_EQ(status, 200) << body.toStdString();
         auto bloc = std::make_shared<PosOrderDetailBloc>(interactor, payments, nullptr);
@@ -835,6 +866,7 @@ protected:
         return waitFor(bloc, got);
     }
     std::shared_ptr<PaymentInteractor> payments;
+    FakeDeductService lan;
 };
 
 TEST_F(DetailMoveOutcomes, EachMoveWhoseReplyIsLostOrUnreadableIsDoneOnceAndShownAsTheBackOfficeHoldsIt) {

@@ -7,6 +7,7 @@
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/common/shift/close_batch_sheet_model.h"
+#include "presentation/common/shift/shift_money_moves.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
@@ -121,7 +122,7 @@ void BatchCloseController::finish(std::optional<QString> error) {
     const S& s = S::current();
     if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) {
         if (error)
-            t->showError(s.networkFailed(), s.notification());
+            t->showError(BatchCloseBook::noticeOf(*error).value_or(s.networkFailed()), s.notification());
         else
             t->showSuccess(s.closeBatchSuccess(), s.notification());
     }

@@ -26,24 +26,25 @@ const StockDetail* firstDetailOf(const IngredientStock* entry) {
     return &entry->stockDetail->front();
 }
 
-// What a failed recording answers, and whether its reply never came (so it may have been
-// recorded all the same).
+// What a refused recording answers: the error body's code, else the failure's text; whether
+// the failure is not the HTTP client's (it is logged).
 struct FailureAnswer {
     QString text;
-    bool noReply = false;
-    bool foreign = false;  // not the HTTP client's
+    bool foreign = false;
 };
 
 FailureAnswer answerOf(std::exception_ptr failure) {
-    if (const auto code = replyErrorCode(failure)) return {*code, false, false};
+    if (const auto code = replyErrorCode(failure)) return {*code, false};
     try {
         std::rethrow_exception(failure);
     } catch (const net::HttpClientFailure& f) {
-        return {f.message().isEmpty() ? kError : f.message(), true, false};
+        return {f.message().isEmpty() ? kError : f.message(), false};
     } catch (...) {}
     const QString text = describeException(failure);
-    return {text.isEmpty() ? kError : text, false, true};
+    return {text.isEmpty() ? kError : text, true};
 }
+
+QString requestTextOf(const json::OJson& body) { return QString::fromStdString(body.dump()); }
 
 void answer(const ShiftResultCallback& callback, std::optional<QString> error) {
     if (callback) callback(std::move(error));
@@ -120,7 +121,9 @@ BatchCloseRequest ShiftBatchClose::requestOf(const std::optional<DistributionDat
 ShiftCubit::ShiftCubit(std::shared_ptr<ShiftInteractor> interactor, std::function<std::optional<QString>()> storedTerminal)
     : Cubit(ShiftState{}, QStringLiteral("ShiftCubit")),
       interactor_(std::move(interactor)),
-      storedTerminal_(std::move(storedTerminal)) {}
+      storedTerminal_(std::move(storedTerminal)),
+      moves_(interactor_),
+      batches_(interactor_) {}
 
 std::shared_ptr<ShiftCubit> ShiftCubit::of(QObject* object) {
     auto* cubit = qobject_cast<ShiftCubit*>(object);
@@ -153,34 +156,53 @@ QCoro::Task<> ShiftCubit::reload(QString shopId) {
     Q_UNUSED(loaded);
 }
 
-QCoro::Task<> ShiftCubit::record(ShiftResultCallback callback, QString shopId, QCoro::Task<BaseResponse<bool>> sending) {
+template <class Call>
+QCoro::Task<> ShiftCubit::record(ShiftResultCallback callback, ShiftMoneyMove move, Call call) {
     const auto keep = weak_from_this().lock();
-    auto [reply, failure] = co_await attempt(std::move(sending));
-    if (failure) {
-        const FailureAnswer a = answerOf(failure);
-        if (a.foreign) logger().e(QStringLiteral("Shift: a cash record failed"), failure);
+    auto refusal = std::make_shared<std::exception_ptr>();
+    const QString shopId = move.shopId;
+    const MoveOutcome outcome =
+        co_await moves_.settle(std::move(move), call, ShiftMoveDoneWhen::successAndDataNotFalse, refusal);
+    switch (outcome) {
+    case MoveOutcome::done:
+    case MoveOutcome::unknown:
+        answer(callback, outcome == MoveOutcome::done ? std::nullopt : std::optional<QString>(ShiftMoneyMoveBook::unknownCode()));
+        if (!isClosed()) spawn(reload(shopId), QStringLiteral("ShiftCubit.reload"));
+        break;
+    case MoveOutcome::notDone: answer(callback, ShiftMoneyMoveBook::notSavedCode()); break;
+    case MoveOutcome::refused: {
+        if (!*refusal) {
+            answer(callback, kError);
+            break;
+        }
+        const FailureAnswer a = answerOf(*refusal);
+        if (a.foreign) logger().e(QStringLiteral("Shift: a cash record failed"), *refusal);
         answer(callback, a.text);
-        if (a.noReply && !isClosed()) spawn(reload(shopId), QStringLiteral("ShiftCubit.reload"));
-        co_return;
+        break;
     }
-    if (!reply->isSuccess || !reply->data.value_or(true)) {
-        answer(callback, kError);
-        co_return;
     }
-    answer(callback, std::nullopt);
-    if (!isClosed()) spawn(reload(shopId), QStringLiteral("ShiftCubit.reload"));
 }
 
 QCoro::Task<> ShiftCubit::addWithdrawal(ShiftResultCallback callback, ShiftAddWithdrawalRequest request) {
-    QString shopId = request.shopId;
-    QCoro::Task<BaseResponse<bool>> sending = interactor_->addWithdrawal(std::move(request));
-    co_await record(std::move(callback), std::move(shopId), std::move(sending));
+    const auto keep = weak_from_this().lock();
+    // Where the shift cannot be read just before, the withdrawals the screen shows count as before.
+    std::optional<ShiftModel> shown;
+    if (state().shift) {
+        shown.emplace();
+        shown->totalAmountWithdrawal = state().shift->totalWithdrawalsAmount;
+    }
+    ShiftMoneyMove move = co_await moves_.prepare(ShiftFigure::allWithdrawals, request.amount.value_or(0), request.shopId,
+                                                  requestTextOf(request.toJson()), std::move(shown));
+    auto call = [this, request] { return interactor_->addWithdrawal(request); };
+    co_await record(std::move(callback), std::move(move), call);
 }
 
 QCoro::Task<> ShiftCubit::addCashCount(ShiftResultCallback callback, ShiftAddCashCountRequest request) {
-    QString shopId = request.shopId;
-    QCoro::Task<BaseResponse<bool>> sending = interactor_->addCashCount(std::move(request));
-    co_await record(std::move(callback), std::move(shopId), std::move(sending));
+    const auto keep = weak_from_this().lock();
+    ShiftMoneyMove move = co_await moves_.prepare(ShiftFigure::cashCount, request.cashCount.value_or(0), request.shopId,
+                                                  requestTextOf(request.toJson()), std::nullopt);
+    auto call = [this, request] { return interactor_->addCashCount(request); };
+    co_await record(std::move(callback), std::move(move), call);
 }
 
 QCoro::Task<> ShiftCubit::batchClose(ShiftResultCallback callback, std::optional<DistributionData> distribution,
@@ -193,12 +215,9 @@ QCoro::Task<> ShiftCubit::batchClose(ShiftResultCallback callback, std::optional
     const auto keep = weak_from_this().lock();
     const std::optional<QString> stored = storedTerminal_ ? storedTerminal_() : std::nullopt;
     BatchCloseRequest request = ShiftBatchClose::requestOf(distribution, stored);
-    auto [reply, failure] = co_await attempt(interactor_->batchClose(std::move(request)));
-    if (failure) {
-        answer(callback, answerOf(failure).text);
-        co_return;
-    }
-    answer(callback, reply->data.value_or(false) ? std::nullopt : std::optional<QString>(kError));
+    const std::optional<QString> closed =
+        co_await batches_.close(std::move(request), [](std::exception_ptr f) { return answerOf(f).text; });
+    answer(callback, closed);
 }
 
 }  // namespace pos

@@ -6,15 +6,20 @@
 // close it.
 //
 // The recordings answer through their callback, exactly once, and never throw: nothing on
-// success, else the error text (a back-end code such as "shift_has_ended", "error", or the text
-// of a failure that brought no reply). Recordings run side by side; loads are not queued, and the
-// load that ends last decides the state.
+// success, else the error text (a back-end code such as "shift_has_ended", or "error"). A pay-out
+// or cash count whose reply does not tell whether it was saved (lost, cut, unreadable, a 5xx, a
+// time-out) is not answered before the shift report has been read back: saved is answered as
+// done, not saved "shift_move_not_saved" (the next tap sends it again), and one the report cannot
+// tell "shift_move_unknown" (`noticeOf` gives the message with the figures read); until a read has
+// told, the next try of that kind reads again and sends nothing. Recordings run side by side;
+// loads are not queued, and the load that ends last decides the state.
 #include "common/core/state_holder.h"
 #include "common/network/base_response.h"
 #include "data/models/history/shift/shift.h"
 #include "data/models/order/payment_method.h"
 #include "data/remote/payment/payment_request.h"
 #include "data/remote/shift/shift_requests.h"
+#include "presentation/common/shift/shift_money_moves.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -64,26 +69,34 @@ public:
     // The shift of that shop; nothing when the load failed or the back end holds none.
     QCoro::Task<std::optional<Shift>> getShift(QString shopId);
 
-    // Done only when the reply succeeded and its data is not false; then the shift of the
-    // request's shop is reloaded after the callback. A request whose reply never came reloads
-    // the shift too (it may have been recorded) and is never sent again here.
+    // Done only when the reply succeeded and its data is not false, or the shift read after a
+    // reply that did not tell shows it saved; then the shift of the request's shop is reloaded
+    // after the callback (also when the read could not tell).
     QCoro::Task<> addWithdrawal(ShiftResultCallback callback, ShiftAddWithdrawalRequest request);
     QCoro::Task<> addCashCount(ShiftResultCallback callback, ShiftAddCashCountRequest request);
 
     // Only finix batches close here: any other provider sends nothing and answers "error". Done
-    // when the reply's data is true. The shift is not reloaded.
+    // when the reply's data is true, or when the terminal's open batch read after a reply that
+    // did not tell shows it closed (`BatchCloseBook`). The shift is not reloaded.
     QCoro::Task<> batchClose(ShiftResultCallback callback, std::optional<DistributionData> distribution,
                              PaymentProviderMethod provider);
 
     // The holder behind a QObject handed over by QML (the screens give their sheets this one).
     static std::shared_ptr<ShiftCubit> of(QObject* object);
 
+    // The message of "shift_move_not_saved" or "shift_move_unknown" (the last such move's, with
+    // the figures the shift showed); none for any other answer.
+    std::optional<QString> noticeOf(const QString& answer) const { return moves_.noticeOf(answer); }
+
 private:
     QCoro::Task<> reload(QString shopId);
-    QCoro::Task<> record(ShiftResultCallback callback, QString shopId, QCoro::Task<BaseResponse<bool>> sending);
+    template <class Call>
+    QCoro::Task<> record(ShiftResultCallback callback, ShiftMoneyMove move, Call call);
 
     std::shared_ptr<ShiftInteractor> interactor_;
     std::function<std::optional<QString>()> storedTerminal_;
+    ShiftMoneyMoveBook moves_;
+    BatchCloseBook batches_;
 };
 
 // The request of a batch close as the cubit sends it (exposed for its tests).

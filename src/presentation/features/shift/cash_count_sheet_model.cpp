@@ -129,7 +129,8 @@ void CashCountSheetModel::confirm() {
             Q_EMIT succeeded();
             return;
         }
-        if (toasts) toasts->showError(ShiftErrorTypeExt::messageOf(*error, s));
+        const auto notice = cubit_ ? cubit_->noticeOf(*error) : std::nullopt;
+        if (toasts) toasts->showError(notice.value_or(ShiftErrorTypeExt::messageOf(*error, s)));
     });
     spawn(cubit_->addCashCount(answered, request), QStringLiteral("CashCountSheetModel.confirm"));
 }

@@ -124,8 +124,9 @@ void CashOutSheetModel::confirm() {
             Q_EMIT succeeded(cents);
             return;
         }
+        const auto notice = cubit_ ? cubit_->noticeOf(*error) : std::nullopt;
         if (auto* toasts = qobject_cast<ToastCenter*>(toasts_.data()))
-            toasts->showError(ShiftErrorTypeExt::messageOf(*error, S::current()));
+            toasts->showError(notice.value_or(ShiftErrorTypeExt::messageOf(*error, S::current())));
     });
     spawn(cubit_->addWithdrawal(answered, request), QStringLiteral("CashOutSheetModel.confirm"));
 }

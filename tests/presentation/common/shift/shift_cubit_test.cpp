@@ -171,8 +171,8 @@ TEST(ShiftCubitTest, RecordingReplies) {
         {"a JSON list body",
          []() -> BaseResponse<bool> { refuseWithBody(R"(["shift_has_ended"])", json::parse(R"(["shift_has_ended"])")); },
          QStringLiteral("error"), false},
-        {"no reply: the failure's text, and the shift is reloaded", []() -> BaseResponse<bool> { timeOut(); },
-         QStringLiteral("receive timed out"), true},
+        {"no reply and a shift that cannot be read: unsure, and the shift is reloaded",
+         []() -> BaseResponse<bool> { timeOut(); }, ShiftMoneyMoveBook::unknownCode(), true},
     };
     for (const bool cashCount : {false, true}) {
         for (const auto& c : cases) {
@@ -279,8 +279,8 @@ TEST(ShiftCubitTest, BatchClose) {
          QStringLiteral("T-STORED"), true},
         {"an error body", PaymentProviderMethod::finix, std::nullopt, []() -> BaseResponse<bool> { refuse("batch_closed"); },
          QStringLiteral("batch_closed"), QStringLiteral("T-STORED"), true},
-        {"no reply", PaymentProviderMethod::finix, std::nullopt, []() -> BaseResponse<bool> { timeOut(); },
-         QStringLiteral("receive timed out"), QStringLiteral("T-STORED"), true},
+        {"no reply and a batch that cannot be read: unsure", PaymentProviderMethod::finix, std::nullopt,
+         []() -> BaseResponse<bool> { timeOut(); }, BatchCloseBook::unknownCode(), QStringLiteral("T-STORED"), true},
     };
     for (const auto& c : cases) {
         ShiftCubitFixture f;

@@ -293,7 +293,7 @@ TEST_F(PosOrderBackOfficeTest, AChargeWhosePaymentWasNotRecordedIsNeverChargedAg
     bloc->add(AddOrderDetailEvent{order, {}});
     settle();
 
-    EXPECT_EQ(ask(DeductOrderEvent{true, {}}), "error");
+    EXPECT_EQ(ask(DeductOrderEvent{true, {}}), "order_already_paid") << "the refusal as the back office gives it";
     ASSERT_EQ(lan.received.size(), 1u);
     EXPECT_EQ(lan.received[0].formValue("m"), "1");
     EXPECT_EQ(lan.received[0].formValue("orderid"), QString::number(*order.incrementId));

@@ -159,11 +159,13 @@ TEST(CashSheetsTest, APayOutIsSentOnceAndAnswersWithItsCents) {
     EXPECT_EQ(toasts.count(), 0);
 }
 
-TEST(CashSheetsTest, RefusedRecordingsShowTheirMessageAndKeepTheInput) {
+TEST(CashSheetsTest, RefusedOrUnsureRecordingsShowTheirMessageAndKeepTheInput) {
     ScopedShop shop(Currency::usd);
+    const S& s = S::current();
     struct Case {
         std::function<BaseResponse<bool>()> reply;
         QString message;
+        QString countMessage = {};  // the cash count's, where it is not the pay-out's
     } cases[] = {
         {[]() -> BaseResponse<bool> { refuse("shift_has_ended"); }, QStringLiteral("Shift has ended!")},
         {[]() -> BaseResponse<bool> { refuse("shift_not_found"); }, QStringLiteral("Shift not found!")},
@@ -171,7 +173,9 @@ TEST(CashSheetsTest, RefusedRecordingsShowTheirMessageAndKeepTheInput) {
          QStringLiteral("Something went wrong, please try again!")},
         {[]() -> BaseResponse<bool> { refuseWithBody("<html>502</html>", std::nullopt); },
          QStringLiteral("Something went wrong, please try again!")},
-        {[]() -> BaseResponse<bool> { timeOut(); }, QStringLiteral("Something went wrong, please try again!")},
+        // No reply, and the shift cannot be read back: either may have been saved.
+        {[]() -> BaseResponse<bool> { timeOut(); }, s.withdrawalMayBeSaved(s.shiftFiguresUnread()),
+         s.cashCountMayBeSaved(s.shiftFiguresUnread())},
     };
     for (const auto& c : cases) {
         Holder h;
@@ -200,7 +204,7 @@ TEST(CashSheetsTest, RefusedRecordingsShowTheirMessageAndKeepTheInput) {
         count.setReason(QStringLiteral("end"));
         count.confirm();
         ASSERT_TRUE(waitUntil([&] { return countToasts.count() == 1; })) << c.message.toStdString();
-        EXPECT_EQ(messagesOf(countToasts), QStringList{c.message});
+        EXPECT_EQ(messagesOf(countToasts), QStringList{c.countMessage.isEmpty() ? c.message : c.countMessage});
         EXPECT_EQ(counted.count(), 0);
     }
 }

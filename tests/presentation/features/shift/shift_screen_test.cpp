@@ -409,7 +409,8 @@ TEST_F(ShiftScreens, ClosesABatchWithAndWithoutTipDistributionAndTheDemoReadsItB
             ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
             // The method distributes tips: the sheet, with Close disabled until its figures load.
             ASSERT_TRUE(ui->waitFor([&] { return sheetModel() && sheetModel()->canSubmit(); }, 8000));
-            EXPECT_EQ(sheetModel()->creditTips(), QStringLiteral("$10.01"));
+            // The first close empties the open batch: the second reads its figures as 0.
+            EXPECT_EQ(sheetModel()->creditTips(), k.distribute ? QStringLiteral("$10.01") : QStringLiteral("$0.00"));
             EXPECT_EQ(sheetModel()->employees().size(), 3);
             if (k.distribute) {
                 ASSERT_TRUE(tap(QStringLiteral("tipDistributionCheck")));
@@ -438,7 +439,7 @@ TEST_F(ShiftScreens, ClosesABatchWithAndWithoutTipDistributionAndTheDemoReadsItB
     }
 }
 
-TEST_F(ShiftScreens, ABatchCloseThatLosesItsConnectionShowsTheGenericErrorAndIsNotSentAgain) {
+TEST_F(ShiftScreens, ABatchCloseWhoseReplyIsAGatewayErrorIsReadBackShownClosedAndNotSentAgain) {
     Project::overrideForTests(QStringLiteral("ombrix"));
     signIn("shop-nyc");
     open(kDesktopCanvas);
@@ -448,7 +449,8 @@ TEST_F(ShiftScreens, ABatchCloseThatLosesItsConnectionShowsTheGenericErrorAndIsN
     ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
     ASSERT_TRUE(ui->waitFor([&] { return sheetModel() && sheetModel()->canSubmit(); }, 8000));
     ASSERT_TRUE(tap(QStringLiteral("closeAllBatchSubmit")));
-    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
+    // The back office closed the batch before its gateway failed: the open batch reads empty.
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().closeBatchSuccess()); }, 8000));
     QTest::qWait(600);
     EXPECT_EQ(batchCloses().size(), 1u) << "never sent again on its own";
     EXPECT_FALSE(LoadingOverlay::instance().isVisible());

@@ -277,7 +277,7 @@ TEST_F(ShiftSheetsScreen, PayOutsAndCashCountsAreRecordedInDongAndDollarShopsOnB
     }
 }
 
-TEST_F(ShiftSheetsScreen, ARefusedPayOutKeepsTheSheetAndAReplyThatNeverCameIsNotSentAgain) {
+TEST_F(ShiftSheetsScreen, ARefusedPayOutKeepsTheSheetAndOneWhoseReplyIsLostIsReadBackAndNotSentAgain) {
     signInAt(kDollarShop, 10000);
     if (HasFatalFailure()) return;
     open(kDesktopCanvas);
@@ -296,22 +296,19 @@ TEST_F(ShiftSheetsScreen, ARefusedPayOutKeepsTheSheetAndAReplyThatNeverCameIsNot
     EXPECT_EQ(toasts->toasts().front().toMap().value("message").toString(), QStringLiteral("Shift has ended!"));
     EXPECT_TRUE(visible("cashOutConfirm")) << "the sheet stays open with its input";
 
-    // The reply is lost: the generic message, the shift reloaded, the pay-out not resent.
+    // The reply is lost after the back office saved the pay-out: the shift read back shows it,
+    // so the sheet closes as done and the pay-out is not sent again.
     demo->fault({{"path", "/api/v1/kiosk/management/shift/withdrawal"}, {"drop", true}, {"times", 1}});
-    const int loadsBefore = int(cubit->state().shift.has_value());
-    Q_UNUSED(loadsBefore);
     ASSERT_TRUE(tap("cashOutConfirm"));
-    ASSERT_TRUE(ui->waitFor([&] { return toasts->count() == 2; }, 15000));
-    EXPECT_EQ(toasts->toasts().back().toMap().value("message").toString(),
-              QStringLiteral("Something went wrong, please try again!"));
-    spin(300);
-    int sent = 0, reloads = 0;
+    ASSERT_TRUE(ui->waitFor([&] { return !visible("cashOutConfirm"); }, 15000));
+    EXPECT_EQ(toasts->count(), 1) << "no failure shown";
+    int sent = 0, reads = 0;
     for (const auto& r : demo->requests()) {
         sent += r["path"] == "/api/v1/kiosk/management/shift/withdrawal";
-        reloads += r["path"] == "/api/v1/kiosk/management/shift/shop-nyc";
+        reads += r.value("path", std::string()).rfind("/api/v2/kiosk/management/shift/shop-", 0) == 0;
     }
     EXPECT_EQ(sent, 2) << "each tap sent once, nothing on its own";
-    EXPECT_GE(reloads, 1) << "the shift is read again after the lost reply";
+    EXPECT_GE(reads, 2) << "the shift is read before the pay-out and after its lost reply";
 }
 
 // The picks are tapped one right after the other, as a quick cashier does: a pick must not move

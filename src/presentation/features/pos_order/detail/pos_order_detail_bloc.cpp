@@ -281,28 +281,40 @@ QCoro::Task<std::optional<QString>> PosOrderDetailBloc::chargeOnce(PosOrder orde
     co_return std::nullopt;
 }
 
-QCoro::Task<bool> PosOrderDetailBloc::recordDeductPayment(PosOrder order, QString logTag) {
+QCoro::Task<std::optional<QString>> PosOrderDetailBloc::recordDeductPayment(PosOrder order, QString logTag) {
     const QString id = posOrderDetailBlocIdOf(order);
     PaymentRequest request;
     request.orderId = id;
     request.paymentMethod = order.paymentMethod ? toString(*order.paymentMethod) : QString();
     logger().i(QStringLiteral("%1Request: %2").arg(logTag, jsonText(request)));
-    QString outcome;
-    try {
-        const auto reply = co_await interactor_->paymentOrder(request);
-        outcome = replyText(reply);
-        logger().i(QStringLiteral("%1: %2").arg(logTag, outcome));
-        if (reply.data && reply.data->result) {
-            charges_->forget(id);
-            co_return true;
-        }
-    } catch (...) {
-        outcome = describeException(std::current_exception());
+    // A payment whose reply did not tell is told by the order's payments: a deduct payment
+    // beside those it held before is recorded, none is not.
+    std::vector<QString> known;
+    for (const auto& t : order.orderTransactions)
+        if (t.id) known.push_back(*t.id);
+    OrderMove move{id, QStringLiteral("deduct payment"), [known](const PosOrder& o) {
+                       for (const auto& t : o.orderTransactions)
+                           if (t.status == OrderTransactionStatus::succeeded && t.paymentMethod == PaymentMethodTypeEnum::deduct &&
+                               t.id && std::find(known.begin(), known.end(), *t.id) == known.end())
+                               return MoveSeen::done;
+                       return MoveSeen::notDone;
+                   }};
+    OrderMoveSeen seen;
+    std::optional<PlaceOrderRes> replied;
+    auto send = [this, &request, &replied, &seen, &logTag] {
+        return sendOrderAction<PlaceOrderRes>([this, request] { return interactor_->paymentOrder(request); },
+                                              [](const BaseResponse<PlaceOrderRes>& r) { return r.data && r.data->result; },
+                                              true, logTag, replied, seen.refusal);
+    };
+    const MoveOutcome outcome = co_await settleOrderMove(QStringLiteral("deduct-payment/") + id, std::move(move), send, seen);
+    if (outcome == MoveOutcome::done) {
+        charges_->forget(id);
+        co_return std::nullopt;
     }
-    // The shop's account was charged but the back office has no payment: a later try only
-    // records it.
-    logger().e(QStringLiteral("%1: order %2 was charged but its payment was not recorded: %3").arg(logTag, id, outcome));
-    co_return false;
+    // The shop's account was charged but the back office shows no payment (or cannot tell): a
+    // later try only records it, after reading the order again when it could not tell.
+    logger().e(QStringLiteral("%1: order %2 was charged but its payment is not shown recorded").arg(logTag, id));
+    co_return orderMoveError(outcome, seen.refusal);
 }
 
 QCoro::Task<> PosOrderDetailBloc::confirm(ConfirmOrderEvent e, Emit emit) {
@@ -323,19 +335,35 @@ QCoro::Task<> PosOrderDetailBloc::confirm(ConfirmOrderEvent e, Emit emit) {
                 co_return answer(e.callback, refusal);
             }
         }
-        const auto confirmed = co_await interactor_->confirmOrder(e.approvedById, id);
-        logger().i(QStringLiteral("ConfirmOrder: %1").arg(replyText(confirmed)));
-        applyStatus(id, confirmed.data ? confirmed.data->orderStatus : std::nullopt, emit);
-        if (!confirmed.isSuccess) co_return answer(e.callback, kError);
+        // A confirmation whose reply did not tell is told by the order's status: confirmed (or
+        // completed by its payment since) is done, still waiting is not.
+        OrderMove move{id, QStringLiteral("confirm"), [](const PosOrder& o) {
+                           if (o.status == OrderStatusEnum::confirm || o.status == OrderStatusEnum::completed)
+                               return MoveSeen::done;
+                           return o.status == OrderStatusEnum::waiting ? MoveSeen::notDone : MoveSeen::unknown;
+                       }};
+        OrderMoveSeen seen;
+        std::optional<ConfirmOrderRes> confirmed;
+        std::optional<OrderStatusEnum> replied;  // the status a whole reply gave, refused or not
+        auto send = [this, approvedById = e.approvedById, &id, &confirmed, &replied, &seen] {
+            return sendOrderAction<ConfirmOrderRes>(
+                [this, approvedById, id] { return interactor_->confirmOrder(approvedById, id); },
+                [&replied](const BaseResponse<ConfirmOrderRes>& r) {
+                    if (r.data) replied = r.data->orderStatus;
+                    return r.isSuccess;
+                },
+                true, QStringLiteral("Confirming order %1").arg(id), confirmed, seen.refusal);
+        };
+        const MoveOutcome outcome = co_await settleOrderMove(QStringLiteral("confirm/") + id, std::move(move), send, seen);
+        applyStatus(id, replied, emit);
+        if (seen.readBack) applyStatus(id, seen.readBack->status, emit);
+        if (const auto error = orderMoveError(outcome, seen.refusal)) co_return answer(e.callback, error);
         std::optional<QString> error;
         if (deductPath) {
             const auto refusal = co_await chargeOnce(*order, QStringLiteral("ConfirmOrderDeduct"));
             if (refusal) co_return answer(e.callback, refusal);
-            const bool recorded = co_await recordDeductPayment(*order, QStringLiteral("ConfirmOrderPayment"));
-            if (recorded)
-                applyStatus(id, OrderStatusEnum::completed, emit);
-            else
-                error = kError;
+            error = co_await recordDeductPayment(*order, QStringLiteral("ConfirmOrderPayment"));
+            if (!error) applyStatus(id, OrderStatusEnum::completed, emit);
         }
         if (e.isCorvask && !isClosed()) add(CorvaskSendMessEvent{order, true});
         answer(e.callback, error);
@@ -577,8 +605,8 @@ QCoro::Task<> PosOrderDetailBloc::deductOrder(DeductOrderEvent e, Emit) {
     try {
         const auto refusal = co_await chargeOnce(*order, QStringLiteral("DeductOrder"));
         if (refusal) co_return answer(e.callback, refusal);
-        const bool recorded = co_await recordDeductPayment(*order, QStringLiteral("DeductOrderPayment"));
-        answer(e.callback, recorded ? std::nullopt : std::optional<QString>(kError));
+        const std::optional<QString> error = co_await recordDeductPayment(*order, QStringLiteral("DeductOrderPayment"));
+        answer(e.callback, error);
     } catch (...) {
         const auto failure = std::current_exception();
         logger().e(QStringLiteral("Charging order %1 failed").arg(id), failure);

@@ -56,9 +56,10 @@ private:
     // Charges the order once (mode 1): answers the refusal text, or nothing when charged now
     // or before.
     QCoro::Task<std::optional<QString>> chargeOnce(PosOrder order, QString logTag);
-    // Records a deduct payment; true only when the back office says so. A charged order whose
-    // payment is recorded is forgotten.
-    QCoro::Task<bool> recordDeductPayment(PosOrder order, QString logTag);
+    // Records a deduct payment: nothing when the back office says so, or the order read after a
+    // reply that did not tell shows it completed; else what the screen is told. A charged order
+    // whose payment is recorded is forgotten.
+    QCoro::Task<std::optional<QString>> recordDeductPayment(PosOrder order, QString logTag);
     QCoro::Task<> sendRefund(bool whole, QString reason, RefundCallback callback, Emit emit);
     // A refund of the order, and what was left to refund before it left.
     struct RefundMove {

@@ -55,78 +55,12 @@ void answerWithdrawalFailure(const ShiftMgmCallback& callback, std::exception_pt
     answerShiftMgm(callback, text.isEmpty() ? kShiftMgmError : text);
 }
 
-// Cents closer than this are one amount.
-constexpr double kShiftFigureTolerance = 0.5;
-
-bool sameCents(double a, double b) { return std::abs(a - b) < kShiftFigureTolerance; }
-
-// Sends one money move: what its reply showed. A failure that refused it goes to `refusal`.
-QCoro::Task<MoveSeen> sendShiftMove(QCoro::Task<BaseResponse<bool>> call, bool doneByData,
-                                    std::shared_ptr<std::exception_ptr> refusal) {
-    auto [reply, failure] = co_await attempt(std::move(call));
-    if (failure) {
-        if (sentOutcomeUnknown(failure)) co_return MoveSeen::unknown;
-        *refusal = failure;
-        co_return MoveSeen::refused;
-    }
-    const bool done = doneByData ? reply->data.value_or(false) : reply->isSuccess;
-    co_return done ? MoveSeen::done : MoveSeen::refused;
-}
-
-QString shiftFigureLabel(ShiftFigure figure, const S& s) {
-    switch (figure) {
-    case ShiftFigure::cashCount: return s.cashCount();
-    case ShiftFigure::cashSafeUsed: return s.cashSafeUsed();
-    case ShiftFigure::managerWithdrawals: return s.managerWithdrawal();
-    case ShiftFigure::purchasePayout: return s.purchasePayout();
-    case ShiftFigure::allWithdrawals: return s.cashCountTotalWithdrawal();
-    }
-    return {};
-}
-
-// "The withdrawal may have been saved; check the shift summary (Manager Withdrawal: $12.50 →
-// $25.00)": the figure before the move and as read after it, or that the shift could not be read.
-QString unknownMoveNotice(const ShiftMoneyMove& move, std::optional<double> readAfter) {
-    const S& s = S::current();
-    QString figures = s.shiftFiguresUnread();
-    if (readAfter) {
-        figures = shiftFigureLabel(move.figure, s) + QStringLiteral(": ");
-        if (move.before && move.figure != ShiftFigure::cashCount) figures += formatCurrency(*move.before) + QStringLiteral(" → ");
-        figures += formatCurrency(*readAfter);
-    }
-    switch (move.figure) {
-    case ShiftFigure::cashCount: return s.cashCountMayBeSaved(figures);
-    case ShiftFigure::cashSafeUsed: return s.cashSafeMoveMayBeSaved(figures);
-    case ShiftFigure::purchasePayout: return s.payoutMayBeSaved(figures);
-    case ShiftFigure::managerWithdrawals:
-    case ShiftFigure::allWithdrawals: return s.withdrawalMayBeSaved(figures);
-    }
-    return figures;
-}
-
 QString requestText(const json::OJson& body) { return QString::fromStdString(body.dump()); }
 
 }  // namespace
 
-const QString ShiftManagementCubit::kMoveNotSaved = QStringLiteral("shift_move_not_saved");
-const QString ShiftManagementCubit::kMoveUnknown = QStringLiteral("shift_move_unknown");
-
-std::optional<double> ShiftMoneyMoves::figureOf(const ShiftModel& shift, ShiftFigure figure) {
-    switch (figure) {
-    case ShiftFigure::cashCount: return shift.cashCount;
-    case ShiftFigure::cashSafeUsed: return shift.cashSafeUsed.value_or(0);
-    case ShiftFigure::managerWithdrawals: return shift.managerWithdrawals;
-    case ShiftFigure::purchasePayout: return shift.purchasePayout;
-    case ShiftFigure::allWithdrawals: return shift.totalAmountWithdrawal;
-    }
-    return std::nullopt;
-}
-
-MoveSeen ShiftMoneyMoves::seenIn(const ShiftModel& shift, const ShiftMoneyMove& move) {
-    const std::optional<double> now = figureOf(shift, move.figure);
-    if (move.figure == ShiftFigure::cashCount) return now && sameCents(*now, move.amount) ? MoveSeen::done : MoveSeen::notDone;
-    return seenByChange(move.before, now, move.amount, kShiftFigureTolerance);
-}
+const QString ShiftManagementCubit::kMoveNotSaved = ShiftMoneyMoveBook::notSavedCode();
+const QString ShiftManagementCubit::kMoveUnknown = ShiftMoneyMoveBook::unknownCode();
 
 QString toString(ShiftMgmStatus v) {
     switch (v) {
@@ -151,7 +85,9 @@ ShiftManagementCubit::ShiftManagementCubit(std::shared_ptr<ShiftInteractor> inte
                                            std::function<std::optional<QString>()> storedTerminal)
     : Cubit(ShiftManagementState{}, QStringLiteral("ShiftManagementCubit")),
       interactor_(std::move(interactor)),
-      storedTerminal_(std::move(storedTerminal)) {}
+      storedTerminal_(std::move(storedTerminal)),
+      moves_(interactor_),
+      batches_(interactor_) {}
 
 std::shared_ptr<ShiftManagementCubit> ShiftManagementCubit::of(QObject* object) {
     auto* cubit = qobject_cast<ShiftManagementCubit*>(object);
@@ -204,60 +140,21 @@ void ShiftManagementCubit::reloadInBackground(const QString& shopId) {
     spawn(getShift(shopId), QStringLiteral("ShiftManagementCubit.getShift"));
 }
 
-std::optional<QString> ShiftManagementCubit::noticeOf(const QString& answer) const {
-    if (answer == kMoveUnknown) return unknownNotice_;
-    if (answer == kMoveNotSaved) return S::current().cashMoveNotSaved();
-    return std::nullopt;
-}
-
-QCoro::Task<std::optional<ShiftModel>> ShiftManagementCubit::readShift(QString shopId) {
-    if (shopId.isEmpty()) co_return std::nullopt;
-    auto [reply, failure] = co_await attempt(interactor_->getShiftV2(shopId));
-    if (failure) {
-        logger().w(QStringLiteral("Shift management: reading the shift of %1 failed: %2").arg(shopId, describeException(failure)));
-        co_return std::nullopt;
-    }
-    if (!reply->data) co_return std::nullopt;
-    co_return std::move(reply->data);
-}
+std::optional<QString> ShiftManagementCubit::noticeOf(const QString& answer) const { return moves_.noticeOf(answer); }
 
 QCoro::Task<ShiftMoneyMove> ShiftManagementCubit::prepareMove(ShiftFigure figure, double amount, QString shopId,
                                                               QString request) {
-    ShiftMoneyMove move{figure, amount, shopId, std::move(request), std::nullopt};
-    // A count sets its value: what it replaces does not tell anything.
-    if (figure == ShiftFigure::cashCount) co_return move;
-    const std::optional<ShiftModel> now = co_await readShift(shopId);
-    if (now) {
-        move.before = ShiftMoneyMoves::figureOf(*now, figure);
-    } else if (state().shift && state().shopId == shopId) {
-        move.before = ShiftMoneyMoves::figureOf(*state().shift, figure);
-    }
-    co_return move;
-}
-
-QCoro::Task<MoveSeen> ShiftManagementCubit::readBack(ShiftMoneyMove move) {
-    const std::optional<ShiftModel> shift = co_await readShift(move.shopId);
-    if (!shift) {
-        unknownNotice_ = unknownMoveNotice(move, std::nullopt);
-        co_return MoveSeen::unknown;
-    }
-    const MoveSeen seen = ShiftMoneyMoves::seenIn(*shift, move);
-    unknownNotice_ = unknownMoveNotice(move, ShiftMoneyMoves::figureOf(*shift, move.figure));
-    logger().i(QStringLiteral("Shift management: a money move whose reply did not tell was %1")
-                   .arg(seen == MoveSeen::done      ? QStringLiteral("saved")
-                        : seen == MoveSeen::notDone ? QStringLiteral("not saved")
-                                                    : QStringLiteral("not told apart")));
-    co_return seen;
+    std::optional<ShiftModel> held;
+    if (state().shift && state().shopId == shopId) held = state().shift;
+    co_return co_await moves_.prepare(figure, amount, std::move(shopId), std::move(request), std::move(held));
 }
 
 template <class Call>
 QCoro::Task<> ShiftManagementCubit::runMove(ShiftMoneyMove move, Call call, MoveReply reply, ShiftMgmCallback callback) {
     auto refusal = std::make_shared<std::exception_ptr>();
-    const bool doneByData = reply.doneByData;
-    auto send = [call, doneByData, refusal](const ShiftMoneyMove&) { return sendShiftMove(call(), doneByData, refusal); };
-    auto read = [this](const ShiftMoneyMove& m) { return readBack(m); };
+    const ShiftMoveDoneWhen doneWhen = reply.doneByData ? ShiftMoveDoneWhen::dataTrue : ShiftMoveDoneWhen::success;
     const QString shopId = move.shopId;
-    const MoveOutcome outcome = co_await settleMove(unsure_.at(std::size_t(move.figure)), std::move(move), send, read);
+    const MoveOutcome outcome = co_await moves_.settle(std::move(move), call, doneWhen, refusal);
     switch (outcome) {
     case MoveOutcome::done:
         // The callback runs first, while the state still holds the shift from before the move.
@@ -328,13 +225,9 @@ QCoro::Task<> ShiftManagementCubit::batchClose(ShiftMgmCallback callback, std::o
     const auto keep = weak_from_this().lock();
     const std::optional<QString> stored = storedTerminal_ ? storedTerminal_() : std::nullopt;
     BatchCloseRequest request = ShiftBatchClose::requestOf(distribution, stored);
-    auto [reply, failure] = co_await attempt(interactor_->batchClose(std::move(request)));
-    if (failure) {
-        const QString text = describeException(failure);
-        answerShiftMgm(callback, text.isEmpty() ? kShiftMgmError : text);
-        co_return;
-    }
-    answerShiftMgm(callback, reply->data.value_or(false) ? std::nullopt : std::optional<QString>(kShiftMgmError));
+    const std::optional<QString> closed =
+        co_await batches_.close(std::move(request), [](std::exception_ptr f) { return describeException(f); });
+    answerShiftMgm(callback, closed);
 }
 
 }  // namespace pos

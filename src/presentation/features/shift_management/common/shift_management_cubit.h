@@ -19,12 +19,12 @@
 // numbered and the answer of an older one that arrives later is dropped.
 #include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
-#include "common/core/unsure_move.h"
 #include "common/network/base_response.h"
 #include "data/models/history/shift/shift_management.h"
 #include "data/models/order/payment_method.h"
 #include "data/remote/payment/payment_request.h"
 #include "data/remote/shift/shift_requests.h"
+#include "presentation/common/shift/shift_money_moves.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -64,32 +64,6 @@ struct ShiftManagementState {
 // Nothing on success, else the error text.
 using ShiftMgmCallback = std::function<void(std::optional<QString>)>;
 
-// The figure of the shift report that a money move changes.
-enum class ShiftFigure { cashCount, cashSafeUsed, managerWithdrawals, purchasePayout, allWithdrawals };
-
-// One money move as the shift report tells it: the figure it changes and by how much (signed), or
-// for the cash count the count it sets; the figure read just before it left, when it could be.
-struct ShiftMoneyMove {
-    ShiftFigure figure = ShiftFigure::cashCount;
-    double amount = 0;
-    QString shopId;
-    QString request;  // the request as sent: a second tap of the same move sends the same
-    std::optional<double> before;
-    // The same move: the figure read before it does not count.
-    bool operator==(const ShiftMoneyMove& o) const {
-        return figure == o.figure && amount == o.amount && shopId == o.shopId && request == o.request;
-    }
-};
-
-namespace ShiftMoneyMoves {
-// The figure of a report (an absent cash count or cash-safe figure reads as none / 0).
-std::optional<double> figureOf(const ShiftModel& shift, ShiftFigure figure);
-// What a report read after the move shows of it: the count set, or the figure changed by exactly
-// the move's amount since `before`, is done; unchanged is not done; anything else (no figure
-// before, another change beside it) cannot tell.
-MoveSeen seenIn(const ShiftModel& shift, const ShiftMoneyMove& move);
-}  // namespace ShiftMoneyMoves
-
 class ShiftManagementCubit final : public Cubit<ShiftManagementState> {
     Q_OBJECT
 public:
@@ -111,7 +85,8 @@ public:
     // Done when isSuccess holds; then the request's shop reloads.
     QCoro::Task<> addManagerWithdrawal(ShiftMgmCallback callback, ShiftAddWithdrawalRequest request);
     // Only finix batches close here: any other provider sends nothing and answers "error". Done
-    // when the reply's data is true; nothing reloads.
+    // when the reply's data is true, or when the open batch read after a reply that did not tell
+    // shows it closed (`BatchCloseBook`); nothing reloads.
     QCoro::Task<> batchClose(ShiftMgmCallback callback, std::optional<DistributionData> distribution,
                              PaymentProviderMethod provider);
 
@@ -127,12 +102,9 @@ public:
 
 private:
     void reloadInBackground(const QString& shopId);
-    // The shop's report as the back office holds it now; none when it cannot be read.
-    QCoro::Task<std::optional<ShiftModel>> readShift(QString shopId);
     // The move of `figure` with the figure read just before it leaves (the held report's when the
     // read fails and it is the same shop's).
     QCoro::Task<ShiftMoneyMove> prepareMove(ShiftFigure figure, double amount, QString shopId, QString request);
-    QCoro::Task<MoveSeen> readBack(ShiftMoneyMove move);
     // How a move's reply is read: done by its data (else by isSuccess), and how a failure that
     // refused it is answered.
     struct MoveReply {
@@ -148,8 +120,8 @@ private:
     std::function<std::optional<QString>()> storedTerminal_;
     LatestOnly loads_;  // the number of the latest load
     // The move of each figure whose outcome is still unknown, and what was read of it.
-    std::array<UnsureMove<ShiftMoneyMove>, 5> unsure_{};
-    QString unknownNotice_;
+    ShiftMoneyMoveBook moves_;
+    BatchCloseBook batches_;
 };
 
 }  // namespace pos

@@ -1,11 +1,12 @@
-// The shift-management money moves against the demo back office's scripted faults: a reply that
-// is lost, cut, unreadable or a 5xx once the request may have arrived leaves the outcome
-// unknown, and the holder reads the shift back before it answers. For each move and each fault
+// The shift's money moves, the manager's and the cashier's, against the demo back office's
+// scripted faults: a reply that is lost, cut, unreadable or a 5xx once the request may have
+// arrived leaves the outcome unknown, and the holder reads the shift back before it answers. For each move and each fault
 // the back office holds the move exactly once, a saved move is answered as done, one that was not
 // saved says so and is sent once more by the next tap.
 #include "presentation/features/shift_management/shift_management_stack.h"
 
 #include "common/utils/money_format.h"
+#include "presentation/common/shift/shift_cubit.h"
 #include "generated/s.h"
 #include "support/money_faults.h"
 
@@ -38,58 +39,91 @@ protected:
             return [this](std::optional<QString> e) { got.push_back(std::move(e)); };
         }
     };
-    // One money move of the area: its route, the figure of the shift it changes and by how much.
+    // The holders of the shift's money moves: the manager's area and the cashier's shift screens.
+    struct Holders {
+        std::shared_ptr<ShiftManagementCubit> area;
+        std::shared_ptr<ShiftCubit> cashier;
+    };
+    // One money move: its route, the figure of the shift it changes and by how much, and whether
+    // the cashier's holder makes it.
     struct Move {
         const char* name;
         std::string path;
         ShiftFigure figure;
         double change;
-        std::function<QCoro::Task<>(ShiftManagementCubit&, ShiftMgmCallback)> run;
+        bool cashier;
+        std::function<QCoro::Task<>(Holders&, ShiftMgmCallback)> run;
     };
     static std::vector<Move> moves() {
         const std::string safe = "/api/v1/kiosk/management/shift/cash-safe";
         const std::string withdrawal = "/api/v2/kiosk/management/shift/withdrawal";
         const auto withdraw = [](WithdrawalType type) {
-            return [type](ShiftManagementCubit& c, ShiftMgmCallback cb) {
-                return c.addManagerWithdrawal(std::move(cb), ShiftAddWithdrawalRequest::fromTyped(
-                                                                 QStringLiteral("shop-nyc"), QStringLiteral("Bank"), 12.5,
-                                                                 type, QStringLiteral("user-manager")));
+            return [type](Holders& h, ShiftMgmCallback cb) {
+                return h.area->addManagerWithdrawal(
+                    std::move(cb), ShiftAddWithdrawalRequest::fromTyped(QStringLiteral("shop-nyc"), QStringLiteral("Bank"), 12.5,
+                                                                        type, QStringLiteral("user-manager")));
             };
         };
         const auto safeMove = [](CashSafeTransactionType direction, CashSafeType action) {
-            return [direction, action](ShiftManagementCubit& c, ShiftMgmCallback cb) {
-                return c.addCashSafe(2'500, QStringLiteral("user-manager"), std::move(cb), QStringLiteral("Drawer Balance"),
-                                     direction, action);
+            return [direction, action](Holders& h, ShiftMgmCallback cb) {
+                return h.area->addCashSafe(2'500, QStringLiteral("user-manager"), std::move(cb),
+                                           QStringLiteral("Drawer Balance"), direction, action);
             };
         };
+        const std::string count = "/api/v1/kiosk/management/shift/add-cash-count";
+        const ShiftAddCashCountRequest counted{QStringLiteral("shop-nyc"), 12'345, std::nullopt};
         return {
-            {"cash count", "/api/v1/kiosk/management/shift/add-cash-count", ShiftFigure::cashCount, 12'345,
-             [](ShiftManagementCubit& c, ShiftMgmCallback cb) {
-                 return c.addCashCount(std::move(cb), ShiftAddCashCountRequest{QStringLiteral("shop-nyc"), 12'345, std::nullopt});
-             }},
-            {"cash safe deposit", safe, ShiftFigure::cashSafeUsed, 2'500,
+            {"cash count", count, ShiftFigure::cashCount, 12'345, false,
+             [counted](Holders& h, ShiftMgmCallback cb) { return h.area->addCashCount(std::move(cb), counted); }},
+            {"cash safe deposit", safe, ShiftFigure::cashSafeUsed, 2'500, false,
              safeMove(CashSafeTransactionType::deposits, CashSafeType::cash_count)},
-            {"cash safe withdrawal", safe, ShiftFigure::cashSafeUsed, -2'500,
+            {"cash safe withdrawal", safe, ShiftFigure::cashSafeUsed, -2'500, false,
              safeMove(CashSafeTransactionType::withdraws, CashSafeType::cash_count)},
-            {"manager withdrawal into the safe", safe, ShiftFigure::cashSafeUsed, 2'500,
+            {"manager withdrawal into the safe", safe, ShiftFigure::cashSafeUsed, 2'500, false,
              safeMove(CashSafeTransactionType::deposits, CashSafeType::manager_withdraw)},
-            {"manager withdrawal", withdrawal, ShiftFigure::managerWithdrawals, 1'250, withdraw(WithdrawalType::managerWithdrawal)},
-            {"purchase payout", withdrawal, ShiftFigure::purchasePayout, 1'250, withdraw(WithdrawalType::purchasePayout)},
+            {"manager withdrawal", withdrawal, ShiftFigure::managerWithdrawals, 1'250, false,
+             withdraw(WithdrawalType::managerWithdrawal)},
+            {"purchase payout", withdrawal, ShiftFigure::purchasePayout, 1'250, false, withdraw(WithdrawalType::purchasePayout)},
+            {"cashier's pay-out", "/api/v1/kiosk/management/shift/withdrawal", ShiftFigure::allWithdrawals, 1'234, true,
+             [](Holders& h, ShiftMgmCallback cb) {
+                 return h.cashier->addWithdrawal(std::move(cb), ShiftAddWithdrawalRequest::fromTyped(
+                                                                    QStringLiteral("shop-nyc"), QStringLiteral("Ice"), 12.34));
+             }},
+            {"cashier's cash count", count, ShiftFigure::cashCount, 12'345, true,
+             [counted](Holders& h, ShiftMgmCallback cb) { return h.cashier->addCashCount(std::move(cb), counted); }},
         };
     }
     // The figure `move` changes, as the back office holds it.
     double figureHeld(const Move& move) {
         return ShiftMoneyMoves::figureOf(shiftHeld(), move.figure).value_or(0);
     }
-    // A fresh holder of the area, the shop's report loaded as the area's screen does.
-    std::shared_ptr<ShiftManagementCubit> openArea() {
+    // A fresh holder of the area and of the cashier's shift screens, each with the shop's shift
+    // loaded as its screen does.
+    Holders openArea() {
         EXPECT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
-        auto cubit = stack->newCubit();
-        await(cubit->getShift(QStringLiteral("shop-nyc")));
-        return cubit;
+        Holders h{stack->newCubit(), getIt().get<ShiftCubit>()};
+        await(h.area->getShift(QStringLiteral("shop-nyc")));
+        await(h.cashier->getShift(QStringLiteral("shop-nyc")));
+        return h;
     }
-    void settleReloads(ShiftManagementCubit& cubit) {
-        ASSERT_TRUE(waitUntil([&] { return cubit.state().status != ShiftMgmStatus::loading; }, 8000));
+    void settleReloads(Holders& h) {
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return h.area->state().status != ShiftMgmStatus::loading && h.cashier->state().status != ShiftStatus::loading;
+            },
+            8000));
+    }
+    // The message of the holder that made the move.
+    static std::optional<QString> noticeOf(const Holders& h, const Move& move, const QString& answer) {
+        return move.cashier ? h.cashier->noticeOf(answer) : h.area->noticeOf(answer);
+    }
+    // The figure the holder's screen shows after its reload.
+    static double figureShown(const Holders& h, const Move& move) {
+        if (!move.cashier)
+            return h.area->state().shift ? ShiftMoneyMoves::figureOf(*h.area->state().shift, move.figure).value_or(0) : -1.0;
+        if (!h.cashier->state().shift) return -1.0;
+        const Shift& shown = *h.cashier->state().shift;
+        return move.figure == ShiftFigure::cashCount ? shown.cashCount : shown.totalWithdrawalsAmount;
     }
 
     std::unique_ptr<ShiftManagementStack> stack;
@@ -100,7 +134,7 @@ TEST_F(ShiftMoneyOutcomes, EachMoneyMoveWhoseReplyIsLostOrUnreadableIsSavedOnceA
         for (const MoneyFault& f : moneyFaults()) {
             SCOPED_TRACE(std::string(move.name) + ": " + f.name);
             demo->reset();
-            auto cubit = openArea();
+            Holders h = openArea();
             const double before = figureHeld(move);
             nlohmann::json fault = f.fault;
             fault["method"] = "PUT";
@@ -109,7 +143,7 @@ TEST_F(ShiftMoneyOutcomes, EachMoneyMoveWhoseReplyIsLostOrUnreadableIsSavedOnceA
             demo->fault(fault);
 
             Answers first;
-            await(move.run(*cubit, first.callback()));
+            await(move.run(h, first.callback()));
             ASSERT_EQ(first.got.size(), 1u) << "exactly one answer";
             const double moved = move.figure == ShiftFigure::cashCount ? move.change : before + move.change;
             if (f.done) {
@@ -118,20 +152,18 @@ TEST_F(ShiftMoneyOutcomes, EachMoneyMoveWhoseReplyIsLostOrUnreadableIsSavedOnceA
                 EXPECT_EQ(stack->requestsTo("PUT", move.path), 1);
             } else {
                 EXPECT_EQ(first.got.front(), ShiftManagementCubit::kMoveNotSaved);
-                EXPECT_EQ(cubit->noticeOf(*first.got.front()), S::current().cashMoveNotSaved());
+                EXPECT_EQ(noticeOf(h, move, *first.got.front()), S::current().cashMoveNotSaved());
                 EXPECT_EQ(figureHeld(move), before) << "the back office did not save it";
                 // The manager confirms again: the back office showed it was not saved, so it is sent.
                 Answers second;
-                await(move.run(*cubit, second.callback()));
+                await(move.run(h, second.callback()));
                 ASSERT_EQ(second.got.size(), 1u);
                 EXPECT_EQ(second.got.front(), std::nullopt);
                 EXPECT_EQ(figureHeld(move), moved) << "saved once";
                 EXPECT_EQ(stack->requestsTo("PUT", move.path), 2);
             }
-            settleReloads(*cubit);
-            EXPECT_EQ(cubit->state().shift ? ShiftMoneyMoves::figureOf(*cubit->state().shift, move.figure).value_or(0) : -1.0,
-                      moved)
-                << "the area shows the saved move";
+            settleReloads(h);
+            EXPECT_EQ(figureShown(h, move), moved) << "the screen shows the saved move";
         }
     }
 }
@@ -140,36 +172,37 @@ TEST_F(ShiftMoneyOutcomes, AMoveWhoseShiftCannotBeReadIsNeitherShownAsFailedNorS
     for (const Move& move : moves()) {
         SCOPED_TRACE(move.name);
         demo->reset();
-        auto cubit = openArea();
+        Holders h = openArea();
         const double before = figureHeld(move);
         demo->fault({{"method", "PUT"}, {"path", move.path}, {"status", 504}, {"rawBody", ""}, {"times", 1}});
         // The figures before the move and after it cannot be read.
-        demo->fault({{"method", "GET"}, {"path", "/api/v2/kiosk/management/shift/shop-nyc"}, {"status", 503}, {"times", 2}});
+        demo->fault({{"method", "GET"}, {"path", "/api/v2/kiosk/management/shift/shop-nyc"}, {"status", 503}});
         Answers first;
-        await(move.run(*cubit, first.callback()));
+        await(move.run(h, first.callback()));
+        demo->clearFaults();
         ASSERT_EQ(first.got.size(), 1u);
         EXPECT_EQ(first.got.front(), ShiftManagementCubit::kMoveUnknown);
-        const QString notice = cubit->noticeOf(ShiftManagementCubit::kMoveUnknown).value_or(QString());
+        const QString notice = noticeOf(h, move, ShiftManagementCubit::kMoveUnknown).value_or(QString());
         EXPECT_TRUE(notice.contains(QStringLiteral("may have been saved; check the shift summary"))) << notice.toStdString();
         EXPECT_TRUE(notice.contains(S::current().shiftFiguresUnread())) << notice.toStdString();
-        if (move.figure == ShiftFigure::managerWithdrawals) {
+        if (move.figure == ShiftFigure::managerWithdrawals || move.figure == ShiftFigure::allWithdrawals) {
             EXPECT_TRUE(notice.startsWith(QStringLiteral("The withdrawal may have been saved"))) << notice.toStdString();
         }
-        settleReloads(*cubit);
+        settleReloads(h);
 
         // The next tap reads the shift first, finds the move saved and sends nothing.
         Answers second;
-        await(move.run(*cubit, second.callback()));
+        await(move.run(h, second.callback()));
         ASSERT_EQ(second.got.size(), 1u);
         EXPECT_EQ(second.got.front(), std::nullopt);
         EXPECT_EQ(stack->requestsTo("PUT", move.path), 1);
         EXPECT_EQ(figureHeld(move), move.figure == ShiftFigure::cashCount ? move.change : before + move.change);
-        settleReloads(*cubit);
+        settleReloads(h);
     }
 }
 
 TEST_F(ShiftMoneyOutcomes, AnotherMoveBesideTheLostOneLeavesItUnsureWithTheFiguresRead) {
-    auto cubit = openArea();
+    Holders h = openArea();
     const Move withdrawal = moves().at(4);
     ASSERT_EQ(withdrawal.figure, ShiftFigure::managerWithdrawals);
     // Another withdrawal of 3.00 lands after the area loaded; the read just before this one fails,
@@ -182,17 +215,114 @@ TEST_F(ShiftMoneyOutcomes, AnotherMoveBesideTheLostOneLeavesItUnsureWithTheFigur
     demo->fault({{"method", "PUT"}, {"path", withdrawal.path}, {"status", 502}, {"rawBody", "<html>Bad Gateway</html>"},
                  {"times", 1}});
     Answers first;
-    await(withdrawal.run(*cubit, first.callback()));
+    await(withdrawal.run(h, first.callback()));
     ASSERT_EQ(first.got.size(), 1u);
     EXPECT_EQ(first.got.front(), ShiftManagementCubit::kMoveUnknown) << "12.50 and 3.00 moved: which is not told";
-    const QString notice = cubit->noticeOf(ShiftManagementCubit::kMoveUnknown).value_or(QString());
+    const QString notice = h.area->noticeOf(ShiftManagementCubit::kMoveUnknown).value_or(QString());
     EXPECT_TRUE(notice.startsWith(QStringLiteral("The withdrawal may have been saved; check the shift summary")))
         << notice.toStdString();
     EXPECT_TRUE(notice.contains(S::current().managerWithdrawal() + QStringLiteral(": ") + formatCurrency(0) +
                                 QStringLiteral(" → ") + formatCurrency(1'550)))
         << "the figures read: " << notice.toStdString();
     EXPECT_EQ(stack->requestsTo("PUT", withdrawal.path), 2) << "the other withdrawal and this one, once";
-    settleReloads(*cubit);
+    settleReloads(h);
+}
+
+}  // namespace
+
+namespace {
+
+// The card batch close of the cashier's shift screens and of the manager's area, and the total of
+// the open batch as the back office holds it.
+class BatchCloseOutcomes : public ShiftMoneyOutcomes {
+protected:
+    struct Closer {
+        const char* name;
+        std::function<QCoro::Task<>(Holders&, ShiftMgmCallback)> run;
+    };
+    static std::vector<Closer> closers() {
+        return {
+            {"cashier", [](Holders& h, ShiftMgmCallback cb) {
+                 return h.cashier->batchClose(std::move(cb), std::nullopt, PaymentProviderMethod::finix);
+             }},
+            {"manager", [](Holders& h, ShiftMgmCallback cb) {
+                 return h.area->batchClose(std::move(cb), std::nullopt, PaymentProviderMethod::finix);
+             }},
+        };
+    }
+    double openBatchTotal() {
+        auto reply = await(stack->interactor->getCloseBatchData(std::nullopt));
+        EXPECT_TRUE(reply.data);
+        return reply.data ? reply.data->transactionTotalAmount.value_or(-1) : -1;
+    }
+    static constexpr const char* kClosePath = "/api/v2/kiosk/orders/batch-close";
+};
+
+TEST_F(BatchCloseOutcomes, ACloseWhoseReplyIsLostOrUnreadableClosesOnceAndIsShownAsTheOpenBatchShows) {
+    for (const Closer& closer : closers()) {
+        for (const MoneyFault& f : moneyFaults()) {
+            SCOPED_TRACE(std::string(closer.name) + ": " + f.name);
+            demo->reset();
+            Holders h = openArea();
+            const double before = openBatchTotal();
+            ASSERT_GT(before, 0) << "a batch to close";
+            nlohmann::json fault = f.fault;
+            fault["method"] = "PUT";
+            fault["path"] = kClosePath;
+            fault["times"] = 1;
+            demo->fault(fault);
+
+            Answers first;
+            await(closer.run(h, first.callback()));
+            ASSERT_EQ(first.got.size(), 1u) << "exactly one answer";
+            if (f.done) {
+                EXPECT_EQ(first.got.front(), std::nullopt) << "shown as closed: " << first.got.front().value_or("").toStdString();
+                EXPECT_EQ(stack->requestsTo("PUT", kClosePath), 1);
+            } else {
+                EXPECT_EQ(first.got.front(), BatchCloseBook::notClosedCode());
+                EXPECT_EQ(BatchCloseBook::noticeOf(*first.got.front()), S::current().batchCloseNotDone());
+                EXPECT_EQ(openBatchTotal(), before) << "the back office did not close it";
+                // The second tap closes it: the back office showed it open.
+                Answers second;
+                await(closer.run(h, second.callback()));
+                ASSERT_EQ(second.got.size(), 1u);
+                EXPECT_EQ(second.got.front(), std::nullopt);
+                EXPECT_EQ(stack->requestsTo("PUT", kClosePath), 2);
+            }
+            EXPECT_EQ(openBatchTotal(), 0) << "closed";
+        }
+    }
+}
+
+TEST_F(BatchCloseOutcomes, ACloseWhoseBatchCannotBeReadIsNeitherShownAsFailedNorSentAgainUntilItCan) {
+    for (const Closer& closer : closers()) {
+        SCOPED_TRACE(closer.name);
+        demo->reset();
+        Holders h = openArea();
+        demo->fault({{"method", "PUT"}, {"path", kClosePath}, {"status", 504}, {"rawBody", ""}, {"times", 1}});
+        // The open batch cannot be read before the close nor after it, nor on the next tap (before
+        // and after).
+        demo->fault({{"method", "GET"}, {"path", "/api/v1/kiosk/transactions/employees"}, {"status", 503}, {"times", 4}});
+        Answers first;
+        await(closer.run(h, first.callback()));
+        ASSERT_EQ(first.got.size(), 1u);
+        EXPECT_EQ(first.got.front(), BatchCloseBook::unknownCode());
+        EXPECT_EQ(BatchCloseBook::noticeOf(*first.got.front()), S::current().batchCloseMayBeDone());
+
+        Answers second;
+        await(closer.run(h, second.callback()));
+        ASSERT_EQ(second.got.size(), 1u);
+        EXPECT_EQ(second.got.front(), BatchCloseBook::unknownCode()) << "still not told: nothing is sent";
+        EXPECT_EQ(stack->requestsTo("PUT", kClosePath), 1);
+
+        // The batch reads again: the close is found done and is not sent a second time.
+        Answers third;
+        await(closer.run(h, third.callback()));
+        ASSERT_EQ(third.got.size(), 1u);
+        EXPECT_EQ(third.got.front(), std::nullopt);
+        EXPECT_EQ(stack->requestsTo("PUT", kClosePath), 1);
+        EXPECT_EQ(openBatchTotal(), 0);
+    }
 }
 
 }  // namespace

@@ -493,7 +493,7 @@ TEST_F(ShiftManagementScreens, ClosesABatchFromTheHeaderAndThePhoneMenuWithAndWi
     }
 }
 
-TEST_F(ShiftManagementScreens, ABatchCloseThatFailsShowsTheGenericErrorOnceAndAShopWithoutFinixCannotConfirm) {
+TEST_F(ShiftManagementScreens, ABatchCloseWhoseGatewayFailsIsReadBackShownClosedOnceAndAShopWithoutFinixCannotConfirm) {
     ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
     open(kDesktopCanvas);
     ASSERT_TRUE(loaded());
@@ -502,7 +502,8 @@ TEST_F(ShiftManagementScreens, ABatchCloseThatFailsShowsTheGenericErrorOnceAndAS
     ASSERT_TRUE(tap("groupConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return sheetModel() && sheetModel()->canSubmit(); }, 8000));
     ASSERT_TRUE(tap("closeAllBatchSubmit"));
-    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
+    // The back office closed the batch before its gateway failed: the open batch reads empty.
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().closeBatchSuccess()); }, 8000));
     QTest::qWait(500);
     EXPECT_EQ(batchCloses().size(), 1u) << "never sent again on its own";
     EXPECT_FALSE(LoadingOverlay::instance().isVisible());

@@ -1,0 +1,122 @@
+#pragma once
+// The shift's money moves as the shift report tells them, for every holder that moves the
+// shift's cash (the cashier's pay-out and cash count, the manager's cash safe, withdrawals and
+// payouts). A move whose reply does not tell whether it was saved is settled by reading the
+// shift report back: `ShiftMoneyMoveBook` keeps, per figure, the move still unsure and what the
+// last read showed of it.
+#include "common/core/unsure_move.h"
+#include "common/network/base_response.h"
+#include "data/models/history/shift/shift_management.h"
+#include "data/remote/payment/payment_request.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <array>
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace pos {
+
+class ShiftInteractor;
+
+// The figure of the shift report that a money move changes.
+enum class ShiftFigure { cashCount, cashSafeUsed, managerWithdrawals, purchasePayout, allWithdrawals };
+
+// One money move as the shift report tells it: the figure it changes and by how much (signed), or
+// for the cash count the count it sets; the figure read just before it left, when it could be.
+struct ShiftMoneyMove {
+    ShiftFigure figure = ShiftFigure::cashCount;
+    double amount = 0;
+    QString shopId;
+    QString request;  // the request as sent: a second tap of the same move sends the same
+    std::optional<double> before;
+    // The same move: the figure read before it does not count.
+    bool operator==(const ShiftMoneyMove& o) const {
+        return figure == o.figure && amount == o.amount && shopId == o.shopId && request == o.request;
+    }
+};
+
+namespace ShiftMoneyMoves {
+// The figure of a report (an absent cash count or cash-safe figure reads as none / 0).
+std::optional<double> figureOf(const ShiftModel& shift, ShiftFigure figure);
+// What a report read after the move shows of it: the count set, or the figure changed by exactly
+// the move's amount since `before`, is done; unchanged is not done; anything else (no figure
+// before, another change beside it) cannot tell.
+MoveSeen seenIn(const ShiftModel& shift, const ShiftMoneyMove& move);
+}  // namespace ShiftMoneyMoves
+
+// What a reply of a money move that came whole shows as done.
+enum class ShiftMoveDoneWhen { success, dataTrue, successAndDataNotFalse };
+
+class ShiftMoneyMoveBook {
+public:
+    explicit ShiftMoneyMoveBook(std::shared_ptr<ShiftInteractor> interactor) : interactor_(std::move(interactor)) {}
+
+    // The codes a move whose reply did not tell is answered with.
+    static const QString& notSavedCode();  // "shift_move_not_saved"
+    static const QString& unknownCode();   // "shift_move_unknown"
+
+    // The move of `figure` with the figure read just before it leaves (`held`'s, the report the
+    // holder shows of the same shop, when the read fails).
+    QCoro::Task<ShiftMoneyMove> prepare(ShiftFigure figure, double amount, QString shopId, QString request,
+                                        std::optional<ShiftModel> held);
+    // One try of `move`: `call()` sends its request. A failure that refused it is kept in `refusal`.
+    template <class Call>
+    QCoro::Task<MoveOutcome> settle(ShiftMoneyMove move, Call call, ShiftMoveDoneWhen doneWhen,
+                                    std::shared_ptr<std::exception_ptr> refusal) {
+        auto send = [call, doneWhen, refusal](const ShiftMoneyMove&) { return sendMove(call(), doneWhen, refusal); };
+        auto read = [this](const ShiftMoneyMove& m) { return readBack(m); };
+        UnsureMove<ShiftMoneyMove>& unsure = unsure_.at(std::size_t(move.figure));
+        co_return co_await settleMove(unsure, std::move(move), send, read);
+    }
+    // The message of one of those codes (for "shift_move_unknown" the last such move's, with the
+    // figures the shift showed); none for any other answer.
+    std::optional<QString> noticeOf(const QString& answer) const;
+
+private:
+    static QCoro::Task<MoveSeen> sendMove(QCoro::Task<BaseResponse<bool>> call, ShiftMoveDoneWhen doneWhen,
+                                          std::shared_ptr<std::exception_ptr> refusal);
+    // The shop's report as the back office holds it now; none when it cannot be read.
+    QCoro::Task<std::optional<ShiftModel>> readShift(QString shopId);
+    QCoro::Task<MoveSeen> readBack(ShiftMoneyMove move);
+
+    std::shared_ptr<ShiftInteractor> interactor_;
+    std::array<UnsureMove<ShiftMoneyMove>, 5> unsure_{};
+    QString unknownNotice_;
+};
+
+// One card batch close: the terminal whose batch it closes, and the open batch's total read just
+// before it left, when it could be. A second tap closes the same terminal's batch.
+struct BatchCloseMove {
+    std::optional<QString> terminal;
+    std::optional<double> before;
+    bool operator==(const BatchCloseMove& o) const { return terminal == o.terminal; }
+};
+
+// The card batch closes of one holder. A close whose reply does not tell is settled by reading the
+// terminal's open batch back: empty is closed, the total from before is not, anything else cannot
+// tell.
+class BatchCloseBook {
+public:
+    explicit BatchCloseBook(std::shared_ptr<ShiftInteractor> interactor) : interactor_(std::move(interactor)) {}
+
+    static const QString& notClosedCode();  // "batch_close_not_done"
+    static const QString& unknownCode();    // "batch_close_unknown"
+    // The message of one of those codes; none for any other answer.
+    static std::optional<QString> noticeOf(const QString& answer);
+
+    // Closes the batch of `request`: nothing when closed, else one of those codes, "error" for a
+    // reply whose data is not true, or `refusalText` of a failure that refused it.
+    QCoro::Task<std::optional<QString>> close(BatchCloseRequest request, QString (*refusalText)(std::exception_ptr));
+
+private:
+    // The total of the terminal's open batch; none when it cannot be read.
+    QCoro::Task<std::optional<double>> readOpenTotal(std::optional<QString> terminal);
+    QCoro::Task<MoveSeen> readBack(BatchCloseMove move);
+
+    std::shared_ptr<ShiftInteractor> interactor_;
+    UnsureMove<BatchCloseMove> unsure_;
+};
+
+}  // namespace pos
