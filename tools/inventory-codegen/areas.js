@@ -19,9 +19,10 @@
 //                              is included first)
 //   calls[op].noOptions        a call routine that takes no options
 //   rowReaders['result record']  the domain record its JSON is read straight into (by member
-//                              name, once: the domain records' members bear their keys' names;
-//                              one an operation); the operation gains an `Options$Rows$…` whose result
-//                              holds the domain record where the result record would be
+//                              name, once: the domain records' members bear their keys' names),
+//                              or a list of them; the operation gains an `Options$Rows$…` whose
+//                              result holds the domain record where the result record would be
+//                              (`Options$Rows$<domain record>$…` for each further one)
 //   includes                   headers the area's header needs (the domain records)
 module.exports = [
   {
@@ -98,14 +99,17 @@ module.exports = [
       'Input$RecipeMeasure': { argsOmit: ['id', 'ingredientId'] },
       'Input$UpdateIngredientRequest': { argsBase: 'Input$CreateIngredientRequest' },
     },
-    includes: ['data/models/inventory/audit_models.h'],
+    includes: ['data/models/inventory/audit_models.h', 'data/models/inventory/request_line_stock.h'],
     rowReaders: {
       'Query$GetWarehouses$getAllWarehouses': 'WarehouseModel',
       'Query$GetVendors$getAllVendors': 'VendorModel',
       'Query$GetUnits$getAllUnit': 'UnitModel',
       'Query$GetWarehousesPaginated$getWarehouses$data': 'WarehouseModel',
       'Query$GetIngredients$getIngredients$data': 'IngredientModel',
-      'Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId': 'IngredientQuantityModel',
+      'Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId': [
+        'IngredientQuantityModel',
+        'IngredientQuantityItemModel',
+      ],
     },
     // The unit list always sends the same request.
     calls: { GetUnits: { noOptions: true } },
@@ -125,6 +129,11 @@ module.exports = [
       'Input$UpdateTransactionItemRequest': { reader: true },
       'Input$UpdateRequestTransactionRequest': { reader: true },
       'Input$ConfirmQuantityRequestTransactionRequest': { reader: true },
+    },
+    includes: ['data/models/inventory/request_inbound_models.h'],
+    rowReaders: {
+      'Query$GetRequestTransactions$getRequestTransactions$data': 'RequestTransactionModel',
+      'Query$GetRequestTransactionDetail$getRequestTransaction': 'RequestTransactionDetailModel',
     },
   },
   {

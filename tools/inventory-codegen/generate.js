@@ -246,19 +246,22 @@ function readerTable(cls, keys, tables, cfg) {
 
 // ---- rows read straight into domain records -----------------------------------------------
 
-// areas.js rowReaders: { '<result record>': '<domain record>' }. The selected object is read into
-// the domain record, member by member of the same name, its nested selections into the domain
-// record's nested records; a selected field the domain record does not hold is only checked.
-// Each record from the operation's root down to it gets a twin `Rows$…` holding the domain record
-// in its place; the operation's `Options$Rows$…` and its call overload give a result of those.
-function rowReaderCode(op, records, rootName, target, domain) {
+// areas.js rowReaders: { '<result record>': '<domain record>' or ['<domain record>', …] }. The
+// selected object is read into the domain record, member by member of the same name, its nested
+// selections into the domain record's nested records; a selected field the domain record does
+// not hold is only checked. Each record from the operation's root down to it gets a twin holding
+// the domain record in its place: `Rows$…` for the operation's first reader, `Rows$<domain>$…`
+// for any further one; the operation's `Options$` of the root twin and its call overload give a
+// result of those. The readers of the selected objects are templates over the domain record,
+// written once an area (`emitted`) whatever the records read through them.
+function rowReaderCode(op, records, rootName, target, domain, prefix, emitted) {
   const byName = new Map(records.map((r) => [r.name, r]));
   if (!byName.has(target)) throw new Error(`${target}: no result record of ${op.def.name.value}`);
   const parentOf = new Map();
   for (const r of records) for (const m of r.members) if (m.child) parentOf.set(m.child, r.name);
   const path = [target];
   while (parentOf.has(path[0])) path.unshift(parentOf.get(path[0]));
-  const twin = (name) => (name === target ? domain : `Rows$${name}`);
+  const twin = (name) => (name === target ? domain : `Rows$${prefix}${name}`);
   const readerOf = (name) => `read$${name}`;
   const h = [];
   const cpp = [];
@@ -266,6 +269,8 @@ function rowReaderCode(op, records, rootName, target, domain) {
   const below = [];
   (function collect(name) { for (const m of byName.get(name).members) if (m.child) collect(m.child); below.push(name); })(target);
   for (const name of below) {
+    if (emitted.has(name)) continue;
+    emitted.add(name);
     cpp.push('template <class D>', `void ${readerOf(name)}(const ::pos::json::OJson& o, D& r) {`, `    using S = ${name};`);
     for (const m of byName.get(name).members) {
       const has = `if constexpr (requires(D & d) { d.${m.key}; })`;
@@ -273,7 +278,7 @@ function rowReaderCode(op, records, rootName, target, domain) {
         cpp.push(`    ${has}`,
           `        gql::readSelectedNested<decltype(S::${m.key})>(o, "${m.key}", r.${m.key}, [](const ::pos::json::OJson& v, auto& into) { ${readerOf(m.child)}(v, into); });`);
       } else {
-        cpp.push(`    ${has}`, `        gql::readSelected<decltype(S::${m.key})>(o, "${m.key}", r.${m.key});`);
+        cpp.push(`    ${has}`, `        gql::readSelected<decltype(S::${m.key}), D>(o, "${m.key}", r.${m.key});`);
       }
       cpp.push('    else', `        gql::checkSelected<decltype(S::${m.key})>(o, "${m.key}");`);
     }
@@ -325,6 +330,7 @@ function generateArea(area) {
   const cpp = [];
   const tables = new Map();
   const rowReaders = [];
+  const emittedReaders = new Set();
   const fieldTables = [];
   const emittedInputs = new Set(area.sharedInputs || []);
   const ops = [...operations.values()].filter((o) => o.area === area);
@@ -393,12 +399,16 @@ function generateArea(area) {
     else cpp.push(`QCoro::Task<gql::Result<${rootName}>> ${call}(gql::Client& client, Options$${rootName} options) {`,
       `    return gql::run<${rootName}>(client, std::move(options));`, '}', '');
     // Its rows read straight into domain records.
-    const targets = Object.keys(area.rowReaders || {}).filter((t) => records.some((r) => r.name === t));
-    if (targets.length > 1) throw new Error(`${name}: one row reader an operation`);
-    for (const target of targets) {
-      const rows = rowReaderCode(op, records, rootName, target, area.rowReaders[target]);
+    const readers = Object.keys(area.rowReaders || {})
+      .filter((t) => records.some((r) => r.name === t))
+      .flatMap((t) => [].concat(area.rowReaders[t]).map((domain) => ({ target: t, domain })));
+    readers.forEach(({ domain }, i) => {
+      if (readers.findIndex((x) => x.domain === domain) !== i) throw new Error(`${name}: two row readers into ${domain}`);
+    });
+    for (const [i, { target, domain }] of readers.entries()) {
+      const rows = rowReaderCode(op, records, rootName, target, domain, i === 0 ? '' : `${domain}$`, emittedReaders);
       const t = rows.root;
-      h.push(`// ${name} with its rows read straight into ${area.rowReaders[target]}.`, ...rows.h,
+      h.push(`// ${name} with its rows read straight into ${domain}.`, ...rows.h,
         `${t} _parserFn$${t}(const ::pos::json::OJson& data);`,
         `struct Options$${t} : gql::OperationOptions<${t}> {`,
         keys.length ? `    explicit Options$${t}(const ${varsCls}& variables);` : `    Options$${t}();`,

@@ -5,6 +5,7 @@
 #include "common/core/codec.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_record.h"
+#include "data/models/inventory/unknown_member.h"
 
 #include <QHash>
 #include <cstdint>
@@ -178,7 +179,8 @@ std::size_t hashValue(const V& v) {
 // a field the domain record does not hold is checked alone. A null optional field leaves the
 // member as the record made it. Kinds the domain record holds otherwise: an integer into a real,
 // a date-time as its ISO-8601 text (as the result record writes it), and a text into an
-// enumeration, which must name one of its members (else the read fails).
+// enumeration, which must name one of its members (else the read fails, in the words of the
+// domain record `D`: unknown_member.h).
 
 template <class V>
 struct Unwrapped {
@@ -198,7 +200,7 @@ const json::OJson* selectedValue(const json::OJson& object, std::string_view key
     return nullptr;
 }
 
-template <class Y, class K>
+template <class Y, class D, class K>
 Y heldAs(K&& value, std::string_view key) {
     using V = std::remove_cvref_t<K>;
     if constexpr (std::is_same_v<Y, V>) {
@@ -211,21 +213,26 @@ Y heldAs(K&& value, std::string_view key) {
         static_assert(RecordEnum<Y> && std::is_same_v<V, QString>, "no way to hold this kind in the domain record");
         const std::string text = value.toStdString();
         const auto member = enumFromString(EnumInfo<Y>::strings, std::string_view(text));
-        if (!member) codec::unknownMember(key, text, codec::supportedValues(EnumInfo<Y>::strings));
+        if (!member) {
+            if constexpr (kUnkeyedUnknownMember<D>)
+                unsupportedValue(text, codec::supportedValues(EnumInfo<Y>::strings));
+            else
+                codec::unknownMember(key, text, codec::supportedValues(EnumInfo<Y>::strings));
+        }
         return *member;
     }
 }
 
-// A scalar, a JSON object, or a result record kept as it is.
-template <class MS, class MD>
+// A scalar, a JSON object, or a result record kept as it is, into a member of `D`.
+template <class MS, class D = void, class MD>
 void readSelected(const json::OJson& object, std::string_view key, MD& out) {
     const json::OJson* v = selectedValue<MS>(object, key);
     if (!v) return;
     auto value = readValue<typename Unwrapped<MS>::type>(*v, key);
     if constexpr (IsOptional<MD>::value)
-        out = heldAs<typename MD::value_type>(std::move(value), key);
+        out = heldAs<typename MD::value_type, D>(std::move(value), key);
     else
-        out = heldAs<MD>(std::move(value), key);
+        out = heldAs<MD, D>(std::move(value), key);
 }
 
 // A selected field the domain record does not hold.

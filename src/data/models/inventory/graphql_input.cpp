@@ -170,6 +170,10 @@ json::OJson readInputObject(const json::OJson& source, std::span<const InputKey>
     return out;
 }
 
+void unsupportedValue(std::string_view text, const std::string& supported) {
+    throw json::ReadError("`" + std::string(text) + "` is not one of the supported values: " + supported);
+}
+
 void readFailure(std::string_view path, const char* problem) { throw json::ReadError("'" + std::string(path) + "' " + problem); }
 
 void rethrowInside(std::string_view key, const json::ReadError& inner) {

@@ -18,10 +18,7 @@ struct StrictRequestEnum {
         if (!v.isString()) codec::wrongKind(key, "text");
         const std::string_view text = v.string();
         const auto member = enumFromString(EnumInfo<E>::strings, text);
-        if (!member) {
-            throw json::ReadError("`" + std::string(text) +
-                                  "` is not one of the supported values: " + codec::supportedValues(EnumInfo<E>::strings));
-        }
+        if (!member) gql::unsupportedValue(text, codec::supportedValues(EnumInfo<E>::strings));
         field = *member;
     }
     static json::OJson write(const std::optional<E>& v) {

@@ -3,12 +3,14 @@
 // warehouse, moved between warehouses, returned to a vendor or taken out for destruction, asked
 // for, approved or rejected, then confirmed with the quantities actually moved.
 //
-// The records are read from the JSON form of the inventory operations' results. Every field is
+// The records are read from the JSON form of the inventory operations' results, or straight from
+// a result row (generated/stock_request_operations.h), by the same rules. Every field is
 // optional; a number takes any JSON number and is held as a real. An enumeration reads strictly:
 // a text that names no member fails the whole read with "`text` is not one of the supported
 // values: …" (absent and null read as absent). Only `transactionTypeFromString` reads leniently.
 #include "common/core/codec.h"
 #include "common/core/date_time.h"
+#include "data/models/inventory/unknown_member.h"
 
 #include <QString>
 #include <optional>
@@ -209,6 +211,12 @@ POS_ENUM_TABLE(
      {inventory::CreateTransactionTypeEnum::transferFromWarehousesToVendors, "transfer_from_warehouses_to_vendors"},
      {inventory::CreateTransactionTypeEnum::transferFromWarehousesToWarehouses, "transfer_from_warehouses_to_warehouses"},
      {inventory::CreateTransactionTypeEnum::transferFromWarehousesToDestruction, "transfer_from_warehouses_to_destruction"}});
+// The requests' enumerations fail without naming the key, as their field rule does, also where a
+// row is read straight into them.
+template <>
+inline constexpr bool gql::kUnkeyedUnknownMember<inventory::RequestTransactionModel> = true;
+template <>
+inline constexpr bool gql::kUnkeyedUnknownMember<inventory::RequestTransactionDetailModel> = true;
 POS_ENUM_TABLE(inventory::RequestTransactionStatusEnum, kInventoryRequestStatusStrings,
                {{inventory::RequestTransactionStatusEnum::requested, "requested"},
                 {inventory::RequestTransactionStatusEnum::approved, "approved"},

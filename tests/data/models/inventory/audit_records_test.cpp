@@ -1,11 +1,12 @@
 // The audit operations' records through the field engine: variables and inputs send only what
 // was given, result records read all or nothing and write every field back, equality and hash
 // tell absent from null, the documents are the resources' texts; rows read straight into the
-// audit records hold what the result records held and fail where they fail.
+// audit records and the stock requests hold what the result records held and fail where they fail.
 #include "common/core/json_library.h"
 #include "data/models/inventory/audit_models.h"
 #include "data/models/inventory/audit_operations.h"
 #include "data/models/inventory/ingredient_operations.h"
+#include "data/models/inventory/request_transaction_operations.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -278,6 +279,96 @@ TEST(InventoryAuditRows, OneAuditAndAWarehouseStockReadStraightAsThroughTheirRes
         broken[OJson::json_pointer(pointer)] = 5;
         EXPECT_THROW(Query$GetIngredientQuantityByWarehouseId::fromJson(broken), json::ReadError);
         EXPECT_THROW(Rows$Query$GetIngredientQuantityByWarehouseId::fromJson(broken), json::ReadError);
+    }
+}
+
+// The stock requests read straight hold what they held through their result records, the
+// warehouse stock reads into the request form's stock record as well, and a kind or status of
+// another name fails both roads with the requests' own words.
+TEST(InventoryAuditRows, StockRequestsReadStraightAsThroughTheirResultRecords) {
+    const OJson row = OJson::parse(R"({"id":"rt-1","code":"RT0001","execDate":"2026-03-01T08:30:00.25+07:00",
+        "transactionType":"transfer_from_warehouses_to_warehouses","totalAmount":12,"status":"approved","sourceId":"w1",
+        "sourceName":"Main","destinationId":null,"destinationName":"Bar","deletedDestination":true,"deletedSource":null,
+        "__typename":"RequestTransaction"})");
+    const OJson page = {{"getRequestTransactions", {{"data", OJson::array({row})}, {"total", 1}, {"__typename", "Page"}}},
+                        {"__typename", "Query"}};
+    const auto list = Rows$Query$GetRequestTransactions::fromJson(page).getRequestTransactions;
+    ASSERT_EQ(list.data.size(), 1u);
+    EXPECT_EQ(list.data[0], RequestTransactionModel::fromJson(json::Json(
+                                Query$GetRequestTransactions::fromJson(page).getRequestTransactions.data[0].toJson())));
+    EXPECT_EQ(list.data[0].transactionType, TransactionTypeEnum::transferFromWarehousesToWarehouses);
+
+    const OJson detail = OJson::parse(R"({"getRequestTransaction":{"id":"rt-1","code":"RT0001","execDate":"2026-03-01T08:30:00Z",
+        "sourceId":"v1","destinationId":"w1","transactionType":"import_from_vendors_to_warehouses","totalAmount":10.5,
+        "sourceName":"Vendor","destinationName":null,"deletedSource":false,"deletedDestination":null,"status":"requested",
+        "ingredients":[{"id":"l1","ingredientId":"i1","unitCost":2.5,"requestQuantity":4,"isPercentageDiscount":true,
+        "discountAmount":10,"total":9,"actualQuantity":null,"measureUnitCode":"kg","ratio":1,"ingredientName":"Flour",
+        "purchaseMeasureName":"Kilogram","active":true,"sku":null,"__typename":"RequestTransactionItem"}],
+        "__typename":"RequestTransaction"},"__typename":"Query"})");
+    const auto one = Rows$Query$GetRequestTransactionDetail::fromJson(detail).getRequestTransaction;
+    EXPECT_EQ(one, RequestTransactionDetailModel::fromJson(
+                       json::Json(Query$GetRequestTransactionDetail::fromJson(detail).getRequestTransaction.toJson())));
+    ASSERT_TRUE(one.ingredients && one.ingredients->size() == 1u);
+
+    const OJson stock = OJson::parse(R"({"getIngredientQuantityByWarehouseId":[{"inStockQty":7,"lostQty":null,"defectiveQty":1,
+        "requestedQty":2.5,"ingredient":{"id":"i1","name":"Flour","sku":"F-1","active":true,
+        "purchaseMeasureUnit":{"name":"Kilogram","__typename":"Unit"},
+        "recipeMeasures":[{"ingredientId":"i1","measureUnitCode":"g","ratio":1000,"measureUnit":null,"__typename":"RecipeMeasure"}],
+        "__typename":"Ingredient"},"ingredientId":"i1","measureUnitCode":"kg","ratio":1,"__typename":"IngredientQuantity"}],
+        "__typename":"Query"})");
+    const auto lines =
+        Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId::fromJson(stock).getIngredientQuantityByWarehouseId;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], IngredientQuantityItemModel::fromJson(json::Json(
+                            Query$GetIngredientQuantityByWarehouseId::fromJson(stock).getIngredientQuantityByWarehouseId[0].toJson())));
+    OJson brokenStock = stock;
+    brokenStock["getIngredientQuantityByWarehouseId"][0]["ingredient"]["purchaseMeasureUnit"]["name"] = 5;
+    EXPECT_THROW(Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId::fromJson(brokenStock), json::ReadError);
+
+    struct Other {
+        const char* what;
+        std::function<OJson()> reply;
+        std::function<void(const OJson&)> readStraight;
+        std::function<void(const OJson&)> readTwice;
+        const char* error;
+    };
+    const Other others[] = {
+        {"a kind of another name in the list",
+         [&] {
+             OJson r = page;
+             r["getRequestTransactions"]["data"][0]["transactionType"] = "gift";
+             return r;
+         },
+         [](const OJson& r) { (void)Rows$Query$GetRequestTransactions::fromJson(r); },
+         [](const OJson& r) {
+             (void)RequestTransactionModel::fromJson(
+                 json::Json(Query$GetRequestTransactions::fromJson(r).getRequestTransactions.data[0].toJson()));
+         },
+         "`gift` is not one of the supported values: import_from_vendors_to_warehouses, "},
+        {"a status of another name in the detail",
+         [&] {
+             OJson r = detail;
+             r["getRequestTransaction"]["status"] = "Approved";
+             return r;
+         },
+         [](const OJson& r) { (void)Rows$Query$GetRequestTransactionDetail::fromJson(r); },
+         [](const OJson& r) {
+             (void)RequestTransactionDetailModel::fromJson(
+                 json::Json(Query$GetRequestTransactionDetail::fromJson(r).getRequestTransaction.toJson()));
+         },
+         "`Approved` is not one of the supported values: requested, approved, confirmed, rejected"},
+    };
+    for (const auto& o : others) {
+        SCOPED_TRACE(o.what);
+        const OJson reply = o.reply();
+        for (const auto& read : {o.readStraight, o.readTwice}) {
+            try {
+                read(reply);
+                ADD_FAILURE() << "read";
+            } catch (const json::ReadError& e) {
+                EXPECT_NE(std::string(e.what()).find(o.error), std::string::npos) << e.what();
+            }
+        }
     }
 }
 

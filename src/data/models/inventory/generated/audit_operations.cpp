@@ -145,15 +145,15 @@ template <class D>
 void read$Query$GetAudits$getAudits$data$warehouse(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetAudits$getAudits$data$warehouse;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.deletedAt; })
-        gql::readSelected<decltype(S::deletedAt)>(o, "deletedAt", r.deletedAt);
+        gql::readSelected<decltype(S::deletedAt), D>(o, "deletedAt", r.deletedAt);
     else
         gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -162,15 +162,15 @@ template <class D>
 void read$Query$GetAudits$getAudits$data$inventoryAuditItems(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetAudits$getAudits$data$inventoryAuditItems;
     if constexpr (requires(D & d) { d.differenceQty; })
-        gql::readSelected<decltype(S::differenceQty)>(o, "differenceQty", r.differenceQty);
+        gql::readSelected<decltype(S::differenceQty), D>(o, "differenceQty", r.differenceQty);
     else
         gql::checkSelected<decltype(S::differenceQty)>(o, "differenceQty");
     if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active)>(o, "active", r.active);
+        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
     else
         gql::checkSelected<decltype(S::active)>(o, "active");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -179,27 +179,27 @@ template <class D>
 void read$Query$GetAudits$getAudits$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetAudits$getAudits$data;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.warehouseId; })
-        gql::readSelected<decltype(S::warehouseId)>(o, "warehouseId", r.warehouseId);
+        gql::readSelected<decltype(S::warehouseId), D>(o, "warehouseId", r.warehouseId);
     else
         gql::checkSelected<decltype(S::warehouseId)>(o, "warehouseId");
     if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status)>(o, "status", r.status);
+        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
     else
         gql::checkSelected<decltype(S::status)>(o, "status");
     if constexpr (requires(D & d) { d.balanceDate; })
-        gql::readSelected<decltype(S::balanceDate)>(o, "balanceDate", r.balanceDate);
+        gql::readSelected<decltype(S::balanceDate), D>(o, "balanceDate", r.balanceDate);
     else
         gql::checkSelected<decltype(S::balanceDate)>(o, "balanceDate");
     if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt)>(o, "createdAt", r.createdAt);
+        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
     else
         gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
     if constexpr (requires(D & d) { d.warehouse; })
@@ -211,7 +211,7 @@ void read$Query$GetAudits$getAudits$data(const ::pos::json::OJson& o, D& r) {
     else
         gql::checkSelected<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -233,27 +233,27 @@ template <class D>
 void read$Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems;
     if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId)>(o, "ingredientId", r.ingredientId);
+        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
     else
         gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
     if constexpr (requires(D & d) { d.inStockQty; })
-        gql::readSelected<decltype(S::inStockQty)>(o, "inStockQty", r.inStockQty);
+        gql::readSelected<decltype(S::inStockQty), D>(o, "inStockQty", r.inStockQty);
     else
         gql::checkSelected<decltype(S::inStockQty)>(o, "inStockQty");
     if constexpr (requires(D & d) { d.actualQty; })
-        gql::readSelected<decltype(S::actualQty)>(o, "actualQty", r.actualQty);
+        gql::readSelected<decltype(S::actualQty), D>(o, "actualQty", r.actualQty);
     else
         gql::checkSelected<decltype(S::actualQty)>(o, "actualQty");
     if constexpr (requires(D & d) { d.differenceQty; })
-        gql::readSelected<decltype(S::differenceQty)>(o, "differenceQty", r.differenceQty);
+        gql::readSelected<decltype(S::differenceQty), D>(o, "differenceQty", r.differenceQty);
     else
         gql::checkSelected<decltype(S::differenceQty)>(o, "differenceQty");
     if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode", r.measureUnitCode);
+        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
     else
         gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -262,15 +262,15 @@ template <class D>
 void read$Query$GetInventoryAudit$getInventoryAudit$warehouse(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetInventoryAudit$getInventoryAudit$warehouse;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.deletedAt; })
-        gql::readSelected<decltype(S::deletedAt)>(o, "deletedAt", r.deletedAt);
+        gql::readSelected<decltype(S::deletedAt), D>(o, "deletedAt", r.deletedAt);
     else
         gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -279,15 +279,15 @@ template <class D>
 void read$Query$GetInventoryAudit$getInventoryAudit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetInventoryAudit$getInventoryAudit;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.warehouseId; })
-        gql::readSelected<decltype(S::warehouseId)>(o, "warehouseId", r.warehouseId);
+        gql::readSelected<decltype(S::warehouseId), D>(o, "warehouseId", r.warehouseId);
     else
         gql::checkSelected<decltype(S::warehouseId)>(o, "warehouseId");
     if constexpr (requires(D & d) { d.inventoryAuditItems; })
@@ -295,15 +295,15 @@ void read$Query$GetInventoryAudit$getInventoryAudit(const ::pos::json::OJson& o,
     else
         gql::checkSelected<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems");
     if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status)>(o, "status", r.status);
+        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
     else
         gql::checkSelected<decltype(S::status)>(o, "status");
     if constexpr (requires(D & d) { d.balanceDate; })
-        gql::readSelected<decltype(S::balanceDate)>(o, "balanceDate", r.balanceDate);
+        gql::readSelected<decltype(S::balanceDate), D>(o, "balanceDate", r.balanceDate);
     else
         gql::checkSelected<decltype(S::balanceDate)>(o, "balanceDate");
     if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt)>(o, "createdAt", r.createdAt);
+        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
     else
         gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
     if constexpr (requires(D & d) { d.warehouse; })
@@ -311,7 +311,7 @@ void read$Query$GetInventoryAudit$getInventoryAudit(const ::pos::json::OJson& o,
     else
         gql::checkSelected<decltype(S::warehouse)>(o, "warehouse");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }

@@ -118,15 +118,15 @@ template <class D>
 void read$Query$GetLostReports$getLostReports$data$warehouse(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetLostReports$getLostReports$data$warehouse;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.deletedAt; })
-        gql::readSelected<decltype(S::deletedAt)>(o, "deletedAt", r.deletedAt);
+        gql::readSelected<decltype(S::deletedAt), D>(o, "deletedAt", r.deletedAt);
     else
         gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -135,19 +135,19 @@ template <class D>
 void read$Query$GetLostReports$getLostReports$data$ingredient(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetLostReports$getLostReports$data$ingredient;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active)>(o, "active", r.active);
+        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
     else
         gql::checkSelected<decltype(S::active)>(o, "active");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -156,11 +156,11 @@ template <class D>
 void read$Query$GetLostReports$getLostReports$data$unit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetLostReports$getLostReports$data$unit;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -169,35 +169,35 @@ template <class D>
 void read$Query$GetLostReports$getLostReports$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetLostReports$getLostReports$data;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId)>(o, "ingredientId", r.ingredientId);
+        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
     else
         gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
     if constexpr (requires(D & d) { d.warehouseId; })
-        gql::readSelected<decltype(S::warehouseId)>(o, "warehouseId", r.warehouseId);
+        gql::readSelected<decltype(S::warehouseId), D>(o, "warehouseId", r.warehouseId);
     else
         gql::checkSelected<decltype(S::warehouseId)>(o, "warehouseId");
     if constexpr (requires(D & d) { d.qtyLost; })
-        gql::readSelected<decltype(S::qtyLost)>(o, "qtyLost", r.qtyLost);
+        gql::readSelected<decltype(S::qtyLost), D>(o, "qtyLost", r.qtyLost);
     else
         gql::checkSelected<decltype(S::qtyLost)>(o, "qtyLost");
     if constexpr (requires(D & d) { d.createdByName; })
-        gql::readSelected<decltype(S::createdByName)>(o, "createdByName", r.createdByName);
+        gql::readSelected<decltype(S::createdByName), D>(o, "createdByName", r.createdByName);
     else
         gql::checkSelected<decltype(S::createdByName)>(o, "createdByName");
     if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode", r.measureUnitCode);
+        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
     else
         gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
     if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio)>(o, "ratio", r.ratio);
+        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
     else
         gql::checkSelected<decltype(S::ratio)>(o, "ratio");
     if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt)>(o, "createdAt", r.createdAt);
+        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
     else
         gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
     if constexpr (requires(D & d) { d.warehouse; })
@@ -213,7 +213,7 @@ void read$Query$GetLostReports$getLostReports$data(const ::pos::json::OJson& o, 
     else
         gql::checkSelected<decltype(S::unit)>(o, "unit");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -235,15 +235,15 @@ template <class D>
 void read$Query$GetTransactionByLostId$getTransactionByLostId$ingredients(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetTransactionByLostId$getTransactionByLostId$ingredients;
     if constexpr (requires(D & d) { d.requestQuantity; })
-        gql::readSelected<decltype(S::requestQuantity)>(o, "requestQuantity", r.requestQuantity);
+        gql::readSelected<decltype(S::requestQuantity), D>(o, "requestQuantity", r.requestQuantity);
     else
         gql::checkSelected<decltype(S::requestQuantity)>(o, "requestQuantity");
     if constexpr (requires(D & d) { d.ingredientName; })
-        gql::readSelected<decltype(S::ingredientName)>(o, "ingredientName", r.ingredientName);
+        gql::readSelected<decltype(S::ingredientName), D>(o, "ingredientName", r.ingredientName);
     else
         gql::checkSelected<decltype(S::ingredientName)>(o, "ingredientName");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -252,19 +252,19 @@ template <class D>
 void read$Query$GetTransactionByLostId$getTransactionByLostId(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetTransactionByLostId$getTransactionByLostId;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
     else
         gql::checkSelected<decltype(S::code)>(o, "code");
     if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt)>(o, "createdAt", r.createdAt);
+        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
     else
         gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
     if constexpr (requires(D & d) { d.transactionType; })
-        gql::readSelected<decltype(S::transactionType)>(o, "transactionType", r.transactionType);
+        gql::readSelected<decltype(S::transactionType), D>(o, "transactionType", r.transactionType);
     else
         gql::checkSelected<decltype(S::transactionType)>(o, "transactionType");
     if constexpr (requires(D & d) { d.ingredients; })
@@ -272,7 +272,7 @@ void read$Query$GetTransactionByLostId$getTransactionByLostId(const ::pos::json:
     else
         gql::checkSelected<decltype(S::ingredients)>(o, "ingredients");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }

@@ -553,15 +553,15 @@ template <class D>
 void read$Query$GetWarehouses$getAllWarehouses$location$country(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehouses$getAllWarehouses$location$country;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -570,15 +570,15 @@ template <class D>
 void read$Query$GetWarehouses$getAllWarehouses$location$state(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehouses$getAllWarehouses$location$state;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -587,15 +587,15 @@ template <class D>
 void read$Query$GetWarehouses$getAllWarehouses$location$city(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehouses$getAllWarehouses$location$city;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -604,15 +604,15 @@ template <class D>
 void read$Query$GetWarehouses$getAllWarehouses$location$district(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehouses$getAllWarehouses$location$district;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -621,15 +621,15 @@ template <class D>
 void read$Query$GetWarehouses$getAllWarehouses$location$ward(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehouses$getAllWarehouses$location$ward;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -658,15 +658,15 @@ void read$Query$GetWarehouses$getAllWarehouses$location(const ::pos::json::OJson
     else
         gql::checkSelected<decltype(S::ward)>(o, "ward");
     if constexpr (requires(D & d) { d.address; })
-        gql::readSelected<decltype(S::address)>(o, "address", r.address);
+        gql::readSelected<decltype(S::address), D>(o, "address", r.address);
     else
         gql::checkSelected<decltype(S::address)>(o, "address");
     if constexpr (requires(D & d) { d.postalCode; })
-        gql::readSelected<decltype(S::postalCode)>(o, "postalCode", r.postalCode);
+        gql::readSelected<decltype(S::postalCode), D>(o, "postalCode", r.postalCode);
     else
         gql::checkSelected<decltype(S::postalCode)>(o, "postalCode");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -675,23 +675,23 @@ template <class D>
 void read$Query$GetWarehouses$getAllWarehouses(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehouses$getAllWarehouses;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
     else
         gql::checkSelected<decltype(S::code)>(o, "code");
     if constexpr (requires(D & d) { d.phoneNumber; })
-        gql::readSelected<decltype(S::phoneNumber)>(o, "phoneNumber", r.phoneNumber);
+        gql::readSelected<decltype(S::phoneNumber), D>(o, "phoneNumber", r.phoneNumber);
     else
         gql::checkSelected<decltype(S::phoneNumber)>(o, "phoneNumber");
     if constexpr (requires(D & d) { d.deletedAt; })
-        gql::readSelected<decltype(S::deletedAt)>(o, "deletedAt", r.deletedAt);
+        gql::readSelected<decltype(S::deletedAt), D>(o, "deletedAt", r.deletedAt);
     else
         gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
     if constexpr (requires(D & d) { d.location; })
@@ -699,7 +699,7 @@ void read$Query$GetWarehouses$getAllWarehouses(const ::pos::json::OJson& o, D& r
     else
         gql::checkSelected<decltype(S::location)>(o, "location");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -714,15 +714,15 @@ template <class D>
 void read$Query$GetVendors$getAllVendors$location$country(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetVendors$getAllVendors$location$country;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -731,15 +731,15 @@ template <class D>
 void read$Query$GetVendors$getAllVendors$location$state(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetVendors$getAllVendors$location$state;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -748,15 +748,15 @@ template <class D>
 void read$Query$GetVendors$getAllVendors$location$city(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetVendors$getAllVendors$location$city;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -765,15 +765,15 @@ template <class D>
 void read$Query$GetVendors$getAllVendors$location$district(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetVendors$getAllVendors$location$district;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -782,15 +782,15 @@ template <class D>
 void read$Query$GetVendors$getAllVendors$location$ward(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetVendors$getAllVendors$location$ward;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -819,15 +819,15 @@ void read$Query$GetVendors$getAllVendors$location(const ::pos::json::OJson& o, D
     else
         gql::checkSelected<decltype(S::ward)>(o, "ward");
     if constexpr (requires(D & d) { d.address; })
-        gql::readSelected<decltype(S::address)>(o, "address", r.address);
+        gql::readSelected<decltype(S::address), D>(o, "address", r.address);
     else
         gql::checkSelected<decltype(S::address)>(o, "address");
     if constexpr (requires(D & d) { d.postalCode; })
-        gql::readSelected<decltype(S::postalCode)>(o, "postalCode", r.postalCode);
+        gql::readSelected<decltype(S::postalCode), D>(o, "postalCode", r.postalCode);
     else
         gql::checkSelected<decltype(S::postalCode)>(o, "postalCode");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -836,23 +836,23 @@ template <class D>
 void read$Query$GetVendors$getAllVendors(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetVendors$getAllVendors;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
     else
         gql::checkSelected<decltype(S::code)>(o, "code");
     if constexpr (requires(D & d) { d.phoneNumber; })
-        gql::readSelected<decltype(S::phoneNumber)>(o, "phoneNumber", r.phoneNumber);
+        gql::readSelected<decltype(S::phoneNumber), D>(o, "phoneNumber", r.phoneNumber);
     else
         gql::checkSelected<decltype(S::phoneNumber)>(o, "phoneNumber");
     if constexpr (requires(D & d) { d.deletedAt; })
-        gql::readSelected<decltype(S::deletedAt)>(o, "deletedAt", r.deletedAt);
+        gql::readSelected<decltype(S::deletedAt), D>(o, "deletedAt", r.deletedAt);
     else
         gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
     if constexpr (requires(D & d) { d.location; })
@@ -860,7 +860,7 @@ void read$Query$GetVendors$getAllVendors(const ::pos::json::OJson& o, D& r) {
     else
         gql::checkSelected<decltype(S::location)>(o, "location");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -875,27 +875,27 @@ template <class D>
 void read$Query$GetUnits$getAllUnit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetUnits$getAllUnit;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
     else
         gql::checkSelected<decltype(S::code)>(o, "code");
     if constexpr (requires(D & d) { d.type; })
-        gql::readSelected<decltype(S::type)>(o, "type", r.type);
+        gql::readSelected<decltype(S::type), D>(o, "type", r.type);
     else
         gql::checkSelected<decltype(S::type)>(o, "type");
     if constexpr (requires(D & d) { d.canDelete; })
-        gql::readSelected<decltype(S::canDelete)>(o, "canDelete", r.canDelete);
+        gql::readSelected<decltype(S::canDelete), D>(o, "canDelete", r.canDelete);
     else
         gql::checkSelected<decltype(S::canDelete)>(o, "canDelete");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -910,15 +910,15 @@ template <class D>
 void read$Query$GetWarehousesPaginated$getWarehouses$data$location$country(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehousesPaginated$getWarehouses$data$location$country;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -927,15 +927,15 @@ template <class D>
 void read$Query$GetWarehousesPaginated$getWarehouses$data$location$state(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehousesPaginated$getWarehouses$data$location$state;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -944,15 +944,15 @@ template <class D>
 void read$Query$GetWarehousesPaginated$getWarehouses$data$location$city(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehousesPaginated$getWarehouses$data$location$city;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -961,15 +961,15 @@ template <class D>
 void read$Query$GetWarehousesPaginated$getWarehouses$data$location$district(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehousesPaginated$getWarehouses$data$location$district;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -978,15 +978,15 @@ template <class D>
 void read$Query$GetWarehousesPaginated$getWarehouses$data$location$ward(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehousesPaginated$getWarehouses$data$location$ward;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value)>(o, "value", r.value);
+        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
     else
         gql::checkSelected<decltype(S::value)>(o, "value");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -1015,15 +1015,15 @@ void read$Query$GetWarehousesPaginated$getWarehouses$data$location(const ::pos::
     else
         gql::checkSelected<decltype(S::ward)>(o, "ward");
     if constexpr (requires(D & d) { d.address; })
-        gql::readSelected<decltype(S::address)>(o, "address", r.address);
+        gql::readSelected<decltype(S::address), D>(o, "address", r.address);
     else
         gql::checkSelected<decltype(S::address)>(o, "address");
     if constexpr (requires(D & d) { d.postalCode; })
-        gql::readSelected<decltype(S::postalCode)>(o, "postalCode", r.postalCode);
+        gql::readSelected<decltype(S::postalCode), D>(o, "postalCode", r.postalCode);
     else
         gql::checkSelected<decltype(S::postalCode)>(o, "postalCode");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -1032,27 +1032,27 @@ template <class D>
 void read$Query$GetWarehousesPaginated$getWarehouses$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehousesPaginated$getWarehouses$data;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
     else
         gql::checkSelected<decltype(S::code)>(o, "code");
     if constexpr (requires(D & d) { d.phoneNumber; })
-        gql::readSelected<decltype(S::phoneNumber)>(o, "phoneNumber", r.phoneNumber);
+        gql::readSelected<decltype(S::phoneNumber), D>(o, "phoneNumber", r.phoneNumber);
     else
         gql::checkSelected<decltype(S::phoneNumber)>(o, "phoneNumber");
     if constexpr (requires(D & d) { d.type; })
-        gql::readSelected<decltype(S::type)>(o, "type", r.type);
+        gql::readSelected<decltype(S::type), D>(o, "type", r.type);
     else
         gql::checkSelected<decltype(S::type)>(o, "type");
     if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status)>(o, "status", r.status);
+        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
     else
         gql::checkSelected<decltype(S::status)>(o, "status");
     if constexpr (requires(D & d) { d.location; })
@@ -1060,7 +1060,7 @@ void read$Query$GetWarehousesPaginated$getWarehouses$data(const ::pos::json::OJs
     else
         gql::checkSelected<decltype(S::location)>(o, "location");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -1082,19 +1082,19 @@ template <class D>
 void read$Query$GetIngredients$getIngredients$data$purchaseMeasureUnit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredients$getIngredients$data$purchaseMeasureUnit;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
     else
         gql::checkSelected<decltype(S::code)>(o, "code");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -1103,19 +1103,19 @@ template <class D>
 void read$Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code)>(o, "code", r.code);
+        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
     else
         gql::checkSelected<decltype(S::code)>(o, "code");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -1124,15 +1124,15 @@ template <class D>
 void read$Query$GetIngredients$getIngredients$data$recipeMeasures(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredients$getIngredients$data$recipeMeasures;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode", r.measureUnitCode);
+        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
     else
         gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
     if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio)>(o, "ratio", r.ratio);
+        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
     else
         gql::checkSelected<decltype(S::ratio)>(o, "ratio");
     if constexpr (requires(D & d) { d.measureUnit; })
@@ -1140,7 +1140,7 @@ void read$Query$GetIngredients$getIngredients$data$recipeMeasures(const ::pos::j
     else
         gql::checkSelected<decltype(S::measureUnit)>(o, "measureUnit");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -1149,35 +1149,35 @@ template <class D>
 void read$Query$GetIngredients$getIngredients$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredients$getIngredients$data;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.purchaseMeasureCode; })
-        gql::readSelected<decltype(S::purchaseMeasureCode)>(o, "purchaseMeasureCode", r.purchaseMeasureCode);
+        gql::readSelected<decltype(S::purchaseMeasureCode), D>(o, "purchaseMeasureCode", r.purchaseMeasureCode);
     else
         gql::checkSelected<decltype(S::purchaseMeasureCode)>(o, "purchaseMeasureCode");
     if constexpr (requires(D & d) { d.costPerUnit; })
-        gql::readSelected<decltype(S::costPerUnit)>(o, "costPerUnit", r.costPerUnit);
+        gql::readSelected<decltype(S::costPerUnit), D>(o, "costPerUnit", r.costPerUnit);
     else
         gql::checkSelected<decltype(S::costPerUnit)>(o, "costPerUnit");
     if constexpr (requires(D & d) { d.sku; })
-        gql::readSelected<decltype(S::sku)>(o, "sku", r.sku);
+        gql::readSelected<decltype(S::sku), D>(o, "sku", r.sku);
     else
         gql::checkSelected<decltype(S::sku)>(o, "sku");
     if constexpr (requires(D & d) { d.warningStock; })
-        gql::readSelected<decltype(S::warningStock)>(o, "warningStock", r.warningStock);
+        gql::readSelected<decltype(S::warningStock), D>(o, "warningStock", r.warningStock);
     else
         gql::checkSelected<decltype(S::warningStock)>(o, "warningStock");
     if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active)>(o, "active", r.active);
+        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
     else
         gql::checkSelected<decltype(S::active)>(o, "active");
     if constexpr (requires(D & d) { d.canDelete; })
-        gql::readSelected<decltype(S::canDelete)>(o, "canDelete", r.canDelete);
+        gql::readSelected<decltype(S::canDelete), D>(o, "canDelete", r.canDelete);
     else
         gql::checkSelected<decltype(S::canDelete)>(o, "canDelete");
     if constexpr (requires(D & d) { d.purchaseMeasureUnit; })
@@ -1189,7 +1189,7 @@ void read$Query$GetIngredients$getIngredients$data(const ::pos::json::OJson& o, 
     else
         gql::checkSelected<decltype(S::recipeMeasures)>(o, "recipeMeasures");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -1211,11 +1211,11 @@ template <class D>
 void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -1224,11 +1224,11 @@ template <class D>
 void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit;
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -1237,15 +1237,15 @@ template <class D>
 void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures;
     if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId)>(o, "ingredientId", r.ingredientId);
+        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
     else
         gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
     if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode", r.measureUnitCode);
+        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
     else
         gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
     if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio)>(o, "ratio", r.ratio);
+        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
     else
         gql::checkSelected<decltype(S::ratio)>(o, "ratio");
     if constexpr (requires(D & d) { d.measureUnit; })
@@ -1253,7 +1253,7 @@ void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWareho
     else
         gql::checkSelected<decltype(S::measureUnit)>(o, "measureUnit");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -1262,19 +1262,19 @@ template <class D>
 void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient;
     if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id)>(o, "id", r.id);
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
     else
         gql::checkSelected<decltype(S::id)>(o, "id");
     if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name)>(o, "name", r.name);
+        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
     else
         gql::checkSelected<decltype(S::name)>(o, "name");
     if constexpr (requires(D & d) { d.sku; })
-        gql::readSelected<decltype(S::sku)>(o, "sku", r.sku);
+        gql::readSelected<decltype(S::sku), D>(o, "sku", r.sku);
     else
         gql::checkSelected<decltype(S::sku)>(o, "sku");
     if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active)>(o, "active", r.active);
+        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
     else
         gql::checkSelected<decltype(S::active)>(o, "active");
     if constexpr (requires(D & d) { d.purchaseMeasureUnit; })
@@ -1286,7 +1286,7 @@ void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWareho
     else
         gql::checkSelected<decltype(S::recipeMeasures)>(o, "recipeMeasures");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
@@ -1295,19 +1295,19 @@ template <class D>
 void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId;
     if constexpr (requires(D & d) { d.inStockQty; })
-        gql::readSelected<decltype(S::inStockQty)>(o, "inStockQty", r.inStockQty);
+        gql::readSelected<decltype(S::inStockQty), D>(o, "inStockQty", r.inStockQty);
     else
         gql::checkSelected<decltype(S::inStockQty)>(o, "inStockQty");
     if constexpr (requires(D & d) { d.lostQty; })
-        gql::readSelected<decltype(S::lostQty)>(o, "lostQty", r.lostQty);
+        gql::readSelected<decltype(S::lostQty), D>(o, "lostQty", r.lostQty);
     else
         gql::checkSelected<decltype(S::lostQty)>(o, "lostQty");
     if constexpr (requires(D & d) { d.defectiveQty; })
-        gql::readSelected<decltype(S::defectiveQty)>(o, "defectiveQty", r.defectiveQty);
+        gql::readSelected<decltype(S::defectiveQty), D>(o, "defectiveQty", r.defectiveQty);
     else
         gql::checkSelected<decltype(S::defectiveQty)>(o, "defectiveQty");
     if constexpr (requires(D & d) { d.requestedQty; })
-        gql::readSelected<decltype(S::requestedQty)>(o, "requestedQty", r.requestedQty);
+        gql::readSelected<decltype(S::requestedQty), D>(o, "requestedQty", r.requestedQty);
     else
         gql::checkSelected<decltype(S::requestedQty)>(o, "requestedQty");
     if constexpr (requires(D & d) { d.ingredient; })
@@ -1315,24 +1315,30 @@ void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWareho
     else
         gql::checkSelected<decltype(S::ingredient)>(o, "ingredient");
     if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId)>(o, "ingredientId", r.ingredientId);
+        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
     else
         gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
     if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode", r.measureUnitCode);
+        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
     else
         gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
     if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio)>(o, "ratio", r.ratio);
+        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
     else
         gql::checkSelected<decltype(S::ratio)>(o, "ratio");
     if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
     else
         gql::checkSelected<decltype(S::__typename)>(o, "__typename");
 }
 
 void read$Rows$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson& o, Rows$Query$GetIngredientQuantityByWarehouseId& r) {
+    using S = Query$GetIngredientQuantityByWarehouseId;
+    gql::readSelectedNested<decltype(S::getIngredientQuantityByWarehouseId)>(o, "getIngredientQuantityByWarehouseId", r.getIngredientQuantityByWarehouseId, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId(v, into); });
+    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+}
+
+void read$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson& o, Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId& r) {
     using S = Query$GetIngredientQuantityByWarehouseId;
     gql::readSelectedNested<decltype(S::getIngredientQuantityByWarehouseId)>(o, "getIngredientQuantityByWarehouseId", r.getIngredientQuantityByWarehouseId, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId(v, into); });
     gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
@@ -2177,6 +2183,19 @@ Options$Rows$Query$GetIngredientQuantityByWarehouseId::Options$Rows$Query$GetIng
     : gql::OperationOptions<Rows$Query$GetIngredientQuantityByWarehouseId>{&document$Query$GetIngredientQuantityByWarehouseId(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetIngredientQuantityByWarehouseId} {}
 QCoro::Task<gql::Result<Rows$Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Rows$Query$GetIngredientQuantityByWarehouseId options) {
     return gql::run<Rows$Query$GetIngredientQuantityByWarehouseId>(client, std::move(options));
+}
+
+Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) {
+    if (!object.is_object()) gql::readFailure("record", "is not an object");
+    Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId r{};
+    read$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId(object, r);
+    return r;
+}
+Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId _parserFn$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson& data) { return Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId::fromJson(data); }
+Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId::Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId(const Variables$Query$GetIngredientQuantityByWarehouseId& variables)
+    : gql::OperationOptions<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>{&document$Query$GetIngredientQuantityByWarehouseId(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId} {}
+QCoro::Task<gql::Result<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId options) {
+    return gql::run<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>(client, std::move(options));
 }
 
 Query$GetDuplicateSku$getDuplicateSku Query$GetDuplicateSku$getDuplicateSku::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetDuplicateSku$getDuplicateSku>(object); }

@@ -10,6 +10,7 @@
 // recipe measures, each a unit's code with the ratio that relates it to the purchase unit.
 #include "data/models/inventory/graphql_generated.h"
 #include "data/models/inventory/audit_models.h"
+#include "data/models/inventory/request_line_stock.h"
 
 namespace pos::inventory {
 
@@ -1144,6 +1145,19 @@ struct Options$Rows$Query$GetIngredientQuantityByWarehouseId : gql::OperationOpt
     explicit Options$Rows$Query$GetIngredientQuantityByWarehouseId(const Variables$Query$GetIngredientQuantityByWarehouseId& variables);
 };
 QCoro::Task<gql::Result<Rows$Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Rows$Query$GetIngredientQuantityByWarehouseId options);
+
+// GetIngredientQuantityByWarehouseId with its rows read straight into IngredientQuantityItemModel.
+struct Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId {
+    std::vector<IngredientQuantityItemModel> getIngredientQuantityByWarehouseId;
+    QString __typename;
+    static Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId fromJson(const ::pos::json::OJson& object);
+};
+
+Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId _parserFn$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson& data);
+struct Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId : gql::OperationOptions<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId> {
+    explicit Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId(const Variables$Query$GetIngredientQuantityByWarehouseId& variables);
+};
+QCoro::Task<gql::Result<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId options);
 
 // ---- GetDuplicateSku -------------------------------------------------------------------------
 

@@ -212,6 +212,212 @@ constexpr InputKey kInputCreateTransactionRequestKeys[] = {
 };
 }  // namespace
 
+namespace {
+
+template <class D>
+void read$Query$GetRequestTransactions$getRequestTransactions$data(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetRequestTransactions$getRequestTransactions$data;
+    if constexpr (requires(D & d) { d.id; })
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
+    else
+        gql::checkSelected<decltype(S::id)>(o, "id");
+    if constexpr (requires(D & d) { d.code; })
+        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
+    else
+        gql::checkSelected<decltype(S::code)>(o, "code");
+    if constexpr (requires(D & d) { d.execDate; })
+        gql::readSelected<decltype(S::execDate), D>(o, "execDate", r.execDate);
+    else
+        gql::checkSelected<decltype(S::execDate)>(o, "execDate");
+    if constexpr (requires(D & d) { d.transactionType; })
+        gql::readSelected<decltype(S::transactionType), D>(o, "transactionType", r.transactionType);
+    else
+        gql::checkSelected<decltype(S::transactionType)>(o, "transactionType");
+    if constexpr (requires(D & d) { d.totalAmount; })
+        gql::readSelected<decltype(S::totalAmount), D>(o, "totalAmount", r.totalAmount);
+    else
+        gql::checkSelected<decltype(S::totalAmount)>(o, "totalAmount");
+    if constexpr (requires(D & d) { d.status; })
+        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
+    else
+        gql::checkSelected<decltype(S::status)>(o, "status");
+    if constexpr (requires(D & d) { d.sourceId; })
+        gql::readSelected<decltype(S::sourceId), D>(o, "sourceId", r.sourceId);
+    else
+        gql::checkSelected<decltype(S::sourceId)>(o, "sourceId");
+    if constexpr (requires(D & d) { d.sourceName; })
+        gql::readSelected<decltype(S::sourceName), D>(o, "sourceName", r.sourceName);
+    else
+        gql::checkSelected<decltype(S::sourceName)>(o, "sourceName");
+    if constexpr (requires(D & d) { d.destinationId; })
+        gql::readSelected<decltype(S::destinationId), D>(o, "destinationId", r.destinationId);
+    else
+        gql::checkSelected<decltype(S::destinationId)>(o, "destinationId");
+    if constexpr (requires(D & d) { d.destinationName; })
+        gql::readSelected<decltype(S::destinationName), D>(o, "destinationName", r.destinationName);
+    else
+        gql::checkSelected<decltype(S::destinationName)>(o, "destinationName");
+    if constexpr (requires(D & d) { d.deletedDestination; })
+        gql::readSelected<decltype(S::deletedDestination), D>(o, "deletedDestination", r.deletedDestination);
+    else
+        gql::checkSelected<decltype(S::deletedDestination)>(o, "deletedDestination");
+    if constexpr (requires(D & d) { d.deletedSource; })
+        gql::readSelected<decltype(S::deletedSource), D>(o, "deletedSource", r.deletedSource);
+    else
+        gql::checkSelected<decltype(S::deletedSource)>(o, "deletedSource");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+void read$Rows$Query$GetRequestTransactions$getRequestTransactions(const ::pos::json::OJson& o, Rows$Query$GetRequestTransactions$getRequestTransactions& r) {
+    using S = Query$GetRequestTransactions$getRequestTransactions;
+    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetRequestTransactions$getRequestTransactions$data(v, into); });
+    gql::readSelected<decltype(S::total)>(o, "total", r.total);
+    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+}
+
+void read$Rows$Query$GetRequestTransactions(const ::pos::json::OJson& o, Rows$Query$GetRequestTransactions& r) {
+    using S = Query$GetRequestTransactions;
+    gql::readSelectedNested<decltype(S::getRequestTransactions)>(o, "getRequestTransactions", r.getRequestTransactions, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetRequestTransactions$getRequestTransactions(v, into); });
+    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+}
+
+template <class D>
+void read$Query$GetRequestTransactionDetail$getRequestTransaction$ingredients(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetRequestTransactionDetail$getRequestTransaction$ingredients;
+    if constexpr (requires(D & d) { d.id; })
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
+    else
+        gql::checkSelected<decltype(S::id)>(o, "id");
+    if constexpr (requires(D & d) { d.ingredientId; })
+        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
+    else
+        gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
+    if constexpr (requires(D & d) { d.unitCost; })
+        gql::readSelected<decltype(S::unitCost), D>(o, "unitCost", r.unitCost);
+    else
+        gql::checkSelected<decltype(S::unitCost)>(o, "unitCost");
+    if constexpr (requires(D & d) { d.requestQuantity; })
+        gql::readSelected<decltype(S::requestQuantity), D>(o, "requestQuantity", r.requestQuantity);
+    else
+        gql::checkSelected<decltype(S::requestQuantity)>(o, "requestQuantity");
+    if constexpr (requires(D & d) { d.isPercentageDiscount; })
+        gql::readSelected<decltype(S::isPercentageDiscount), D>(o, "isPercentageDiscount", r.isPercentageDiscount);
+    else
+        gql::checkSelected<decltype(S::isPercentageDiscount)>(o, "isPercentageDiscount");
+    if constexpr (requires(D & d) { d.discountAmount; })
+        gql::readSelected<decltype(S::discountAmount), D>(o, "discountAmount", r.discountAmount);
+    else
+        gql::checkSelected<decltype(S::discountAmount)>(o, "discountAmount");
+    if constexpr (requires(D & d) { d.total; })
+        gql::readSelected<decltype(S::total), D>(o, "total", r.total);
+    else
+        gql::checkSelected<decltype(S::total)>(o, "total");
+    if constexpr (requires(D & d) { d.actualQuantity; })
+        gql::readSelected<decltype(S::actualQuantity), D>(o, "actualQuantity", r.actualQuantity);
+    else
+        gql::checkSelected<decltype(S::actualQuantity)>(o, "actualQuantity");
+    if constexpr (requires(D & d) { d.measureUnitCode; })
+        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
+    else
+        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
+    if constexpr (requires(D & d) { d.ratio; })
+        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
+    else
+        gql::checkSelected<decltype(S::ratio)>(o, "ratio");
+    if constexpr (requires(D & d) { d.ingredientName; })
+        gql::readSelected<decltype(S::ingredientName), D>(o, "ingredientName", r.ingredientName);
+    else
+        gql::checkSelected<decltype(S::ingredientName)>(o, "ingredientName");
+    if constexpr (requires(D & d) { d.purchaseMeasureName; })
+        gql::readSelected<decltype(S::purchaseMeasureName), D>(o, "purchaseMeasureName", r.purchaseMeasureName);
+    else
+        gql::checkSelected<decltype(S::purchaseMeasureName)>(o, "purchaseMeasureName");
+    if constexpr (requires(D & d) { d.active; })
+        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
+    else
+        gql::checkSelected<decltype(S::active)>(o, "active");
+    if constexpr (requires(D & d) { d.sku; })
+        gql::readSelected<decltype(S::sku), D>(o, "sku", r.sku);
+    else
+        gql::checkSelected<decltype(S::sku)>(o, "sku");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+template <class D>
+void read$Query$GetRequestTransactionDetail$getRequestTransaction(const ::pos::json::OJson& o, D& r) {
+    using S = Query$GetRequestTransactionDetail$getRequestTransaction;
+    if constexpr (requires(D & d) { d.id; })
+        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
+    else
+        gql::checkSelected<decltype(S::id)>(o, "id");
+    if constexpr (requires(D & d) { d.code; })
+        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
+    else
+        gql::checkSelected<decltype(S::code)>(o, "code");
+    if constexpr (requires(D & d) { d.execDate; })
+        gql::readSelected<decltype(S::execDate), D>(o, "execDate", r.execDate);
+    else
+        gql::checkSelected<decltype(S::execDate)>(o, "execDate");
+    if constexpr (requires(D & d) { d.sourceId; })
+        gql::readSelected<decltype(S::sourceId), D>(o, "sourceId", r.sourceId);
+    else
+        gql::checkSelected<decltype(S::sourceId)>(o, "sourceId");
+    if constexpr (requires(D & d) { d.destinationId; })
+        gql::readSelected<decltype(S::destinationId), D>(o, "destinationId", r.destinationId);
+    else
+        gql::checkSelected<decltype(S::destinationId)>(o, "destinationId");
+    if constexpr (requires(D & d) { d.transactionType; })
+        gql::readSelected<decltype(S::transactionType), D>(o, "transactionType", r.transactionType);
+    else
+        gql::checkSelected<decltype(S::transactionType)>(o, "transactionType");
+    if constexpr (requires(D & d) { d.totalAmount; })
+        gql::readSelected<decltype(S::totalAmount), D>(o, "totalAmount", r.totalAmount);
+    else
+        gql::checkSelected<decltype(S::totalAmount)>(o, "totalAmount");
+    if constexpr (requires(D & d) { d.sourceName; })
+        gql::readSelected<decltype(S::sourceName), D>(o, "sourceName", r.sourceName);
+    else
+        gql::checkSelected<decltype(S::sourceName)>(o, "sourceName");
+    if constexpr (requires(D & d) { d.destinationName; })
+        gql::readSelected<decltype(S::destinationName), D>(o, "destinationName", r.destinationName);
+    else
+        gql::checkSelected<decltype(S::destinationName)>(o, "destinationName");
+    if constexpr (requires(D & d) { d.deletedSource; })
+        gql::readSelected<decltype(S::deletedSource), D>(o, "deletedSource", r.deletedSource);
+    else
+        gql::checkSelected<decltype(S::deletedSource)>(o, "deletedSource");
+    if constexpr (requires(D & d) { d.deletedDestination; })
+        gql::readSelected<decltype(S::deletedDestination), D>(o, "deletedDestination", r.deletedDestination);
+    else
+        gql::checkSelected<decltype(S::deletedDestination)>(o, "deletedDestination");
+    if constexpr (requires(D & d) { d.status; })
+        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
+    else
+        gql::checkSelected<decltype(S::status)>(o, "status");
+    if constexpr (requires(D & d) { d.ingredients; })
+        gql::readSelectedNested<decltype(S::ingredients)>(o, "ingredients", r.ingredients, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetRequestTransactionDetail$getRequestTransaction$ingredients(v, into); });
+    else
+        gql::checkSelected<decltype(S::ingredients)>(o, "ingredients");
+    if constexpr (requires(D & d) { d.__typename; })
+        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
+    else
+        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+}
+
+void read$Rows$Query$GetRequestTransactionDetail(const ::pos::json::OJson& o, Rows$Query$GetRequestTransactionDetail& r) {
+    using S = Query$GetRequestTransactionDetail;
+    gql::readSelectedNested<decltype(S::getRequestTransaction)>(o, "getRequestTransaction", r.getRequestTransaction, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetRequestTransactionDetail$getRequestTransaction(v, into); });
+    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
+}
+
+}  // namespace
+
 Query$GetRequestTransactions$getRequestTransactions$data Query$GetRequestTransactions$getRequestTransactions$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactions$getRequestTransactions$data>(object); }
 ::pos::json::OJson Query$GetRequestTransactions$getRequestTransactions$data::toJson() const { return codec::writeRecord(*this); }
 bool Query$GetRequestTransactions$getRequestTransactions$data::operator==(const Query$GetRequestTransactions$getRequestTransactions$data& other) const { return gql::equalValue(*this, other); }
@@ -268,6 +474,19 @@ Options$Query$GetRequestTransactions::Options$Query$GetRequestTransactions(const
     : gql::OperationOptions<Query$GetRequestTransactions>{&document$Query$GetRequestTransactions(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetRequestTransactions} {}
 QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Query$GetRequestTransactions options) {
     return gql::run<Query$GetRequestTransactions>(client, std::move(options));
+}
+
+Rows$Query$GetRequestTransactions Rows$Query$GetRequestTransactions::fromJson(const ::pos::json::OJson& object) {
+    if (!object.is_object()) gql::readFailure("record", "is not an object");
+    Rows$Query$GetRequestTransactions r{};
+    read$Rows$Query$GetRequestTransactions(object, r);
+    return r;
+}
+Rows$Query$GetRequestTransactions _parserFn$Rows$Query$GetRequestTransactions(const ::pos::json::OJson& data) { return Rows$Query$GetRequestTransactions::fromJson(data); }
+Options$Rows$Query$GetRequestTransactions::Options$Rows$Query$GetRequestTransactions(const Variables$Query$GetRequestTransactions& variables)
+    : gql::OperationOptions<Rows$Query$GetRequestTransactions>{&document$Query$GetRequestTransactions(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetRequestTransactions} {}
+QCoro::Task<gql::Result<Rows$Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Rows$Query$GetRequestTransactions options) {
+    return gql::run<Rows$Query$GetRequestTransactions>(client, std::move(options));
 }
 
 Query$GetReport$getReport Query$GetReport$getReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetReport$getReport>(object); }
@@ -391,6 +610,19 @@ Options$Query$GetRequestTransactionDetail::Options$Query$GetRequestTransactionDe
     : gql::OperationOptions<Query$GetRequestTransactionDetail>{&document$Query$GetRequestTransactionDetail(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetRequestTransactionDetail} {}
 QCoro::Task<gql::Result<Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Query$GetRequestTransactionDetail options) {
     return gql::run<Query$GetRequestTransactionDetail>(client, std::move(options));
+}
+
+Rows$Query$GetRequestTransactionDetail Rows$Query$GetRequestTransactionDetail::fromJson(const ::pos::json::OJson& object) {
+    if (!object.is_object()) gql::readFailure("record", "is not an object");
+    Rows$Query$GetRequestTransactionDetail r{};
+    read$Rows$Query$GetRequestTransactionDetail(object, r);
+    return r;
+}
+Rows$Query$GetRequestTransactionDetail _parserFn$Rows$Query$GetRequestTransactionDetail(const ::pos::json::OJson& data) { return Rows$Query$GetRequestTransactionDetail::fromJson(data); }
+Options$Rows$Query$GetRequestTransactionDetail::Options$Rows$Query$GetRequestTransactionDetail(const Variables$Query$GetRequestTransactionDetail& variables)
+    : gql::OperationOptions<Rows$Query$GetRequestTransactionDetail>{&document$Query$GetRequestTransactionDetail(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetRequestTransactionDetail} {}
+QCoro::Task<gql::Result<Rows$Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Rows$Query$GetRequestTransactionDetail options) {
+    return gql::run<Rows$Query$GetRequestTransactionDetail>(client, std::move(options));
 }
 
 Mutation$UpdateRequestTransaction Mutation$UpdateRequestTransaction::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateRequestTransaction>(object); }

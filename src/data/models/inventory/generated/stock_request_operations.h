@@ -9,6 +9,7 @@
 // unchanged. The create, update and confirm requests and their lines are also read from plain
 // key/value maps (`fromJson`), the only inputs of the inventory layer with a reader.
 #include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/request_inbound_models.h"
 
 namespace pos::inventory {
 
@@ -84,6 +85,25 @@ struct Options$Query$GetRequestTransactions : gql::OperationOptions<Query$GetReq
     explicit Options$Query$GetRequestTransactions(const Variables$Query$GetRequestTransactions& variables);
 };
 QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Query$GetRequestTransactions options);
+
+// GetRequestTransactions with its rows read straight into RequestTransactionModel.
+struct Rows$Query$GetRequestTransactions$getRequestTransactions {
+    std::vector<RequestTransactionModel> data;
+    qint64 total = 0;
+    QString __typename;
+};
+
+struct Rows$Query$GetRequestTransactions {
+    Rows$Query$GetRequestTransactions$getRequestTransactions getRequestTransactions;
+    QString __typename;
+    static Rows$Query$GetRequestTransactions fromJson(const ::pos::json::OJson& object);
+};
+
+Rows$Query$GetRequestTransactions _parserFn$Rows$Query$GetRequestTransactions(const ::pos::json::OJson& data);
+struct Options$Rows$Query$GetRequestTransactions : gql::OperationOptions<Rows$Query$GetRequestTransactions> {
+    explicit Options$Rows$Query$GetRequestTransactions(const Variables$Query$GetRequestTransactions& variables);
+};
+QCoro::Task<gql::Result<Rows$Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Rows$Query$GetRequestTransactions options);
 
 // ---- GetReport -------------------------------------------------------------------------------
 
@@ -232,6 +252,19 @@ struct Options$Query$GetRequestTransactionDetail : gql::OperationOptions<Query$G
     explicit Options$Query$GetRequestTransactionDetail(const Variables$Query$GetRequestTransactionDetail& variables);
 };
 QCoro::Task<gql::Result<Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Query$GetRequestTransactionDetail options);
+
+// GetRequestTransactionDetail with its rows read straight into RequestTransactionDetailModel.
+struct Rows$Query$GetRequestTransactionDetail {
+    RequestTransactionDetailModel getRequestTransaction;
+    QString __typename;
+    static Rows$Query$GetRequestTransactionDetail fromJson(const ::pos::json::OJson& object);
+};
+
+Rows$Query$GetRequestTransactionDetail _parserFn$Rows$Query$GetRequestTransactionDetail(const ::pos::json::OJson& data);
+struct Options$Rows$Query$GetRequestTransactionDetail : gql::OperationOptions<Rows$Query$GetRequestTransactionDetail> {
+    explicit Options$Rows$Query$GetRequestTransactionDetail(const Variables$Query$GetRequestTransactionDetail& variables);
+};
+QCoro::Task<gql::Result<Rows$Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Rows$Query$GetRequestTransactionDetail options);
 
 // ---- UpdateRequestTransaction ----------------------------------------------------------------
 

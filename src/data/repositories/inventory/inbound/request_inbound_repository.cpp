@@ -14,16 +14,14 @@
 
 namespace pos::inventory {
 
+// The request list, a request's detail and a warehouse's stock take their rows straight from the
+// reply into the request records (the `Options$Rows$…` of their operations): each row is read
+// once, and a kind or status of another name fails the read in the requests' own words.
 namespace {
 
 using gql::CallOutcome;
 using gql::CallShape;
 using gql::CallText;
-
-template <class Record, class Row>
-Record requestRecordOf(const Row& row) {
-    return Record::fromJson(json::Json(row.toJson()));
-}
 
 template <class Out>
 CallOutcome<Out> requestFailure(const QString& why) {
@@ -72,17 +70,16 @@ QCoro::Task<CallOutcome<RequestTransactionListResult>> RequestInboundRepositoryI
         logger(lcData()).e(QStringLiteral("Failed to load stock requests: ") + QString::fromUtf8(error.what()), error);
         co_return requestFailure<RequestTransactionListResult>(QString::fromUtf8(error.what()));
     }
-    const Options$Query$GetRequestTransactions options{Variables$Query$GetRequestTransactions(args)};
+    const Options$Rows$Query$GetRequestTransactions options{Variables$Query$GetRequestTransactions(args)};
     const auto result = co_await query$GetRequestTransactions(client_, options);
     const qint64 start = query.start;
     const CallText text{QStringLiteral("Failed to load stock requests: "), true};
     co_return gql::settle<RequestTransactionListResult>(
         CallShape::page, result,
-        [start](const Query$GetRequestTransactions& data) {
+        [start](const Rows$Query$GetRequestTransactions& data) {
             const auto& page = data.getRequestTransactions;
             RequestTransactionListResult out;
-            out.transactions.reserve(page.data.size());
-            for (const auto& row : page.data) out.transactions.push_back(requestRecordOf<RequestTransactionModel>(row));
+            out.transactions = page.data;
             out.total = page.total;
             out.hasReachMax = out.transactions.empty() || out.total <= start + qint64(out.transactions.size());
             return out;
@@ -91,14 +88,12 @@ QCoro::Task<CallOutcome<RequestTransactionListResult>> RequestInboundRepositoryI
 }
 
 QCoro::Task<RequestTransactionDetailModel> RequestInboundRepositoryImpl::getRequestTransactionDetail(QString id) {
-    const Options$Query$GetRequestTransactionDetail options{Variables$Query$GetRequestTransactionDetail({.id = id})};
+    const Options$Rows$Query$GetRequestTransactionDetail options{Variables$Query$GetRequestTransactionDetail({.id = id})};
     const auto result = co_await query$GetRequestTransactionDetail(client_, options);
     const CallText text{QStringLiteral("Failed to load the stock request: ")};
     auto outcome = gql::settle<RequestTransactionDetailModel>(
         CallShape::readRethrown, result,
-        [](const Query$GetRequestTransactionDetail& data) {
-            return requestRecordOf<RequestTransactionDetailModel>(data.getRequestTransaction);
-        },
+        [](const Rows$Query$GetRequestTransactionDetail& data) { return data.getRequestTransaction; },
         text);
     if (!outcome.value) {
         logger(lcData()).e(text.message + gql::noDataText());
@@ -248,16 +243,12 @@ RequestInboundRepositoryImpl::getIngredientQuantityByWarehouseId(QString warehou
     // ingredient not seen before ends the read.
     QSet<QString> seen;
     for (qint64 start = 0;;) {
-        const Options$Query$GetIngredientQuantityByWarehouseId options{Variables$Query$GetIngredientQuantityByWarehouseId(
+        const Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId options{Variables$Query$GetIngredientQuantityByWarehouseId(
             {.start = start, .limit = kRequestLookupPage, .warehouseId = warehouseId})};
         const auto result = co_await query$GetIngredientQuantityByWarehouseId(client_, options);
         auto page = gql::settle<std::vector<IngredientQuantityItemModel>>(
-            CallShape::listSilent, result, [](const Query$GetIngredientQuantityByWarehouseId& data) {
-                std::vector<IngredientQuantityItemModel> rows;
-                rows.reserve(data.getIngredientQuantityByWarehouseId.size());
-                for (const auto& row : data.getIngredientQuantityByWarehouseId)
-                    rows.push_back(requestRecordOf<IngredientQuantityItemModel>(row));
-                return rows;
+            CallShape::listSilent, result, [](const Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId& data) {
+                return data.getIngredientQuantityByWarehouseId;
             });
         if (page.failed()) co_return requestFailure<std::vector<IngredientQuantityItemModel>>(*page.failure);
         const auto received = qint64(page.value->size());
