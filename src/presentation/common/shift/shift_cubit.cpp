@@ -215,8 +215,9 @@ QCoro::Task<> ShiftCubit::batchClose(ShiftResultCallback callback, std::optional
     const auto keep = weak_from_this().lock();
     const std::optional<QString> stored = storedTerminal_ ? storedTerminal_() : std::nullopt;
     BatchCloseRequest request = ShiftBatchClose::requestOf(distribution, stored);
-    const std::optional<QString> closed =
-        co_await batches_.close(std::move(request), [](std::exception_ptr f) { return answerOf(f).text; });
+    QCoro::Task<std::optional<QString>> closing =
+        batches_.close(std::move(request), [](std::exception_ptr f) { return answerOf(f).text; });
+    const std::optional<QString> closed = co_await std::move(closing);
     answer(callback, closed);
 }
 

@@ -162,7 +162,8 @@ QCoro::Task<std::optional<double>> BatchCloseBook::readOpenTotal(std::optional<Q
         co_return std::nullopt;
     }
     if (!reply->isSuccess || !reply->data) co_return std::nullopt;
-    co_return reply->data->transactionTotalAmount;
+    const std::optional<double> total = reply->data->transactionTotalAmount;
+    co_return total;
 }
 
 QCoro::Task<MoveSeen> BatchCloseBook::readBack(BatchCloseMove move) {

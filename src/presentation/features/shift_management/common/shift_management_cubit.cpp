@@ -225,8 +225,9 @@ QCoro::Task<> ShiftManagementCubit::batchClose(ShiftMgmCallback callback, std::o
     const auto keep = weak_from_this().lock();
     const std::optional<QString> stored = storedTerminal_ ? storedTerminal_() : std::nullopt;
     BatchCloseRequest request = ShiftBatchClose::requestOf(distribution, stored);
-    const std::optional<QString> closed =
-        co_await batches_.close(std::move(request), [](std::exception_ptr f) { return describeException(f); });
+    QCoro::Task<std::optional<QString>> closing =
+        batches_.close(std::move(request), [](std::exception_ptr f) { return describeException(f); });
+    const std::optional<QString> closed = co_await std::move(closing);
     answerShiftMgm(callback, closed);
 }
 
