@@ -17,7 +17,7 @@ AppRootHooks::~AppRootHooks() { dispose(); }
 void AppRootHooks::dispose() {
     if (disposed_) return;
     disposed_ = true;
-    if (connection_) connection_->disconnect();
+    if (connection_) connection_->close();
 }
 
 QCoro::Task<> AppRootHooks::onLoggedIn(std::optional<SessionShop> shop) {

@@ -18,6 +18,8 @@ class RealtimeConnection {
 public:
     virtual ~RealtimeConnection() = default;
     virtual void disconnect() = 0;  // logs and swallows its own errors
+    // Ends the connection at once, without waiting for an answer (the root view going).
+    virtual void close() { disconnect(); }
 };
 
 struct AppRootHookDeps {

@@ -50,7 +50,16 @@ MqttRealtimeConnection::MqttRealtimeConnection(std::shared_ptr<MqttRootViewHost>
     spawn(runConnect(events_), QStringLiteral("MQTT connect"));
 }
 
-MqttRealtimeConnection::~MqttRealtimeConnection() { disconnect(); }
+MqttRealtimeConnection::~MqttRealtimeConnection() { close(); }
+
+// A disconnect spawned here would still be polling for the broker's answer when the process
+// ends, its suspended frames holding the events object and all it reaches: the connection is
+// ended at once instead.
+void MqttRealtimeConnection::close() {
+    if (disconnected_) return;
+    disconnected_ = true;
+    events_->closeNow();
+}
 
 void MqttRealtimeConnection::disconnect() {
     if (disconnected_) return;

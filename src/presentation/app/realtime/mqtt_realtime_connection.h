@@ -41,12 +41,14 @@ public:
     // Starts connecting at once (not awaited): without a shop id nothing is connected.
     MqttRealtimeConnection(std::shared_ptr<MqttRootViewHost> host, RootMqttEvents::ShopIdProvider shopId,
                            RootMqttEvents::ManagerFactory makeManager, ServiceLocator* holders = nullptr);
-    // Disconnects when that was not done yet.
+    // Ends the connection at once when it was not disconnected yet.
     ~MqttRealtimeConnection() override;
 
     // Closes the connection in the background; errors are logged, never raised. Later calls do
     // nothing.
     void disconnect() override;
+    // Ends the connection at once (the root view going); later calls do nothing.
+    void close() override;
     bool isDisconnected() const { return disconnected_; }
 
     RootMqttEvents& events() const { return *events_; }

@@ -178,15 +178,22 @@ QCoro::Task<> RootMqttEvents::catchUpHelpRequests(std::shared_ptr<TableRepositor
     }
 }
 
-QCoro::Task<> RootMqttEvents::disconnect() {
+std::unique_ptr<MQTTClientManager> RootMqttEvents::detachManager() {
     generation_.drop();
     messagesSub_.cancel();
     topics_.clear();
     subscribed_ = false;
-    if (!manager_) co_return;
-    std::unique_ptr<MQTTClientManager> old = std::move(manager_);
+    return std::move(manager_);
+}
+
+QCoro::Task<> RootMqttEvents::disconnect() {
+    std::unique_ptr<MQTTClientManager> old = detachManager();
+    if (!old) co_return;
     co_await old->disconnect();
 }
+
+// The manager's destructor closes the connection without waiting for the answer.
+void RootMqttEvents::closeNow() { detachManager().reset(); }
 
 void RootMqttEvents::dispatch(const MqttMessage& message) {
     if (topics_.isEmpty()) return;

@@ -74,6 +74,9 @@ public:
     QCoro::Task<> connect();
     // Closes the app-wide connection (sign-out).
     QCoro::Task<> disconnect();
+    // Ends the connection at once, without waiting for the broker's answer (the terminal going,
+    // when no event loop may come round again to finish a disconnect).
+    void closeNow();
 
     // Handles one received message (every message of an event goes through here, in order).
     void dispatch(const MqttMessage& message);
@@ -86,6 +89,8 @@ public:
 private:
     // Opens the connection for the stored shop (connect, once any old one is closed).
     QCoro::Task<> open();
+    // Stops the handling of events and hands over the connection to close (none when closed).
+    std::unique_ptr<MQTTClientManager> detachManager();
     QCoro::Task<> subscribeAll(QPointer<MQTTClientManager> manager, QString shopId, LatestOnly::Ticket generation);
     bool acceptsShop(const std::optional<QString>& payloadShopId, const char* kind) const;
     template <class H>
