@@ -131,7 +131,7 @@ QVariantList InventoryInboundViewModel::statusOptions() const {
 }
 
 void InventoryInboundViewModel::start() {
-    if (bloc_) bloc_->add(GetRequestTransactionEvent{.isRefresh = true, .page = 1});
+    if (bloc_) bloc_->add(GetRequestTransactionEvent{.isRefresh = true, .page = 1, .atOnce = true});
 }
 
 void InventoryInboundViewModel::search(const QString& text) {

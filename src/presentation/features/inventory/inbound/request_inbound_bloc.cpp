@@ -49,6 +49,8 @@ RequestInboundBloc::RequestInboundBloc(std::shared_ptr<RequestInboundRepository>
     on<GetRequestTransactionEvent>(
         [this](GetRequestTransactionEvent e, Emitter<RequestInboundState> emit) { return load(std::move(e), emit); },
         EventPolicy::debounce(kLoadDebounce));
+    on<LoadAtOnceEvent>(
+        [this](LoadAtOnceEvent e, Emitter<RequestInboundState> emit) { return load(std::move(e.load), emit); });
     on<SetRequestTransactionFilterEvent>([this](SetRequestTransactionFilterEvent e, Emitter<RequestInboundState> emit) -> QCoro::Task<> {
         emit(emit.state().copyWithNullable({.filter = e.filter}));
         add(GetRequestTransactionEvent{.page = 1});
@@ -82,7 +84,10 @@ void RequestInboundBloc::add(GetRequestTransactionEvent event) {
     }
     event.ticket = ++nextTicket_;
     if (event.onComplete) waitingLoads_.emplace(event.ticket, std::exchange(event.onComplete, {}));
-    Bloc::add(std::move(event));
+    if (event.atOnce)
+        Bloc::add(LoadAtOnceEvent{std::move(event)});
+    else
+        Bloc::add(std::move(event));
 }
 
 void RequestInboundBloc::close() {
@@ -101,6 +106,10 @@ void RequestInboundBloc::answerLoads(quint64 ticket, const std::optional<QString
 }
 
 QCoro::Task<> RequestInboundBloc::load(GetRequestTransactionEvent e, Emitter<RequestInboundState> emit) {
+    // A newer load has started (one asked at once overtook this debounced one): it answers this
+    // one's callback.
+    if (e.ticket < startedTicket_) co_return;
+    startedTicket_ = e.ticket;
     const int page = e.page.value_or(emit.state().page + 1);
     if (page == 1 || e.isRefresh) emit(emit.state().copyWith(RequestInboundStatus::loading));
     const RequestInboundState asked = emit.state();
@@ -126,7 +135,7 @@ QCoro::Task<> RequestInboundBloc::load(GetRequestTransactionEvent e, Emitter<Req
     }
     if (error && !emit.isDone()) logger(lcUi()).e(QStringLiteral("Loading the stock requests failed: %1").arg(*error));
     // Replaced while it waited: the newer load answers this one's callback.
-    if (emit.isDone()) co_return;
+    if (emit.isDone() || e.ticket < startedTicket_) co_return;
     if (error) {
         emit(emit.state().copyWith(RequestInboundStatus::failure));
         answerLoads(e.ticket, error);

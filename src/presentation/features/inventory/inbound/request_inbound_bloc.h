@@ -6,6 +6,8 @@
 //
 // Loads wait 500 ms on the app clock and only the last of a burst runs (a filter change, a pull
 // and a reload asked together make one request); a load that arrives while one runs replaces it.
+// The list's first load (asked at once) does not wait: it replaces any load asked before it, and
+// a load asked after it replaces it in turn.
 // Every load's callback is answered: a replaced or dropped load's by the load that took its
 // place, so no refresh or load-more mark keeps spinning. A failed load answers its error and
 // keeps the rows, the page and the end flag as they were.
@@ -38,6 +40,11 @@ public:
     void close() override;
 
 private:
+    // A load asked at once, kept apart from the debounced ones.
+    struct LoadAtOnceEvent {
+        GetRequestTransactionEvent load;
+    };
+
     QCoro::Task<> load(GetRequestTransactionEvent event, Emitter<RequestInboundState> emit);
     QCoro::Task<> remove(DeleteRequestInboundEvent event);
     QCoro::Task<> reportPath(GetReportPathEvent event);
@@ -47,6 +54,7 @@ private:
 
     std::shared_ptr<RequestInboundRepository> repository_;
     quint64 nextTicket_ = 0;
+    quint64 startedTicket_ = 0;  // the newest load that has started
     std::map<quint64, RequestInboundCallback> waitingLoads_;
 };
 

@@ -15,11 +15,12 @@ using ReportPathCallback = std::function<void(const std::optional<QString>& url,
 
 // Loads `page` (none: the page after the last one loaded). Loads are debounced and a newer one
 // replaces a running one; every callback is answered, a replaced load's by the load that took
-// its place.
+// its place. `atOnce` (opening the list) skips the pause and replaces any load asked before it.
 struct GetRequestTransactionEvent {
     bool isRefresh = false;
     std::optional<int> page{};
     RequestInboundCallback onComplete{};
+    bool atOnce = false;
     quint64 ticket = 0;  // set by the holder as the event arrives
 };
 // Each filter event stores its value (none clears it) and reloads page 1.

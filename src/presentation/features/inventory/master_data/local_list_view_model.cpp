@@ -4,6 +4,7 @@
 #include "common/core/bound_task.h"
 #include "common/utils/keyed_debounce.h"
 #include "presentation/features/inventory/common/inventory_cubit.h"
+#include "presentation/features/inventory/master_data/card_list_model.h"
 
 #include <chrono>
 
@@ -11,15 +12,22 @@ namespace pos::inventory {
 
 InventoryLocalListViewModel::InventoryLocalListViewModel(std::shared_ptr<InventoryCubit> cubit, QString searchKey,
                                                          QObject* parent)
-    : QObject(parent), cubit_(std::move(cubit)), debounce_(new KeyedDebounce(this)), searchKey_(std::move(searchKey)) {}
+    : QObject(parent),
+      cubit_(std::move(cubit)),
+      cardModel_(new MasterDataCardModel([this]() -> const QVariantList& { return cards(); }, this)),
+      debounce_(new KeyedDebounce(this)),
+      searchKey_(std::move(searchKey)) {}
 
 InventoryLocalListViewModel::~InventoryLocalListViewModel() = default;
 
 void InventoryLocalListViewModel::emitChanged() {
     // Before the signal: the page's bindings read the cards as the signal reaches them.
     cards_.reset();
+    cardModel_->reset();
     Q_EMIT changed();
 }
+
+QAbstractItemModel* InventoryLocalListViewModel::cardModel() const { return cardModel_; }
 
 const QVariantList& InventoryLocalListViewModel::cards() const {
     if (!cards_) cards_ = makeCards();
@@ -30,6 +38,7 @@ void InventoryLocalListViewModel::start() {
     if (!cubit_) return;
     takeList(cubit_->state());
     cards_.reset();  // a list taken without a signal
+    cardModel_->reset();
     subscription_ = cubit_->listen([this](const InventoryState& s) {
         if (takeList(s)) emitChanged();
     });
@@ -64,11 +73,12 @@ void InventoryLocalListViewModel::load() {
 
 void InventoryLocalListViewModel::refresh() {
     if (!cubit_) return;
+    // The mark alone: the cards are the same until the reload's list arrives.
     refreshing_ = true;
-    emitChanged();
+    Q_EMIT changed();
     startBound(this, reload(cubit_), [this] {
         refreshing_ = false;
-        emitChanged();
+        Q_EMIT changed();
     }, QStringLiteral("master-data refresh"));
 }
 

@@ -8,6 +8,7 @@
 #include "common/core/state_holder.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -24,6 +25,7 @@ namespace pos::inventory {
 
 class InventoryCubit;
 struct InventoryState;
+class MasterDataCardModel;
 
 class InventoryLocalListViewModel : public QObject {
     Q_OBJECT
@@ -36,6 +38,8 @@ class InventoryLocalListViewModel : public QObject {
     // One map per card shown, in the order the list came in: made once for each list, query or
     // tab, however often the page reads them.
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
+    // The same cards as a model: the list makes the delegates it shows, row by row.
+    Q_PROPERTY(QAbstractItemModel* cardModel READ cardModel CONSTANT FINAL)
     // How many cards there are, read without turning the cards into a script list.
     Q_PROPERTY(int cardCount READ cardCount NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
@@ -55,6 +59,7 @@ public:
     virtual bool failed() const { return false; }
     const QVariantList& cards() const;
     int cardCount() const { return int(cards().size()); }
+    QAbstractItemModel* cardModel() const;
     virtual QString emptyText() const { return {}; }
     virtual QString emptyHint() const { return {}; }
     QObject* form() const { return form_; }
@@ -102,6 +107,7 @@ protected:
 private:
     QPointer<QObject> form_;
     mutable std::optional<QVariantList> cards_;  // made at the first read after each change
+    MasterDataCardModel* cardModel_ = nullptr;
     KeyedDebounce* debounce_ = nullptr;
     Subscription subscription_;
     QString searchKey_;

@@ -1,5 +1,5 @@
-// The stock request list holder on a fake repository and the fake clock: the 500 ms load window,
-// paging, the filters, callbacks of replaced loads, failures kept apart from the list's end, and
+// The stock request list holder on a fake repository and the fake clock: the 500 ms load window
+// and the opening load that skips it, paging, the filters, callbacks of replaced loads, failures kept apart from the list's end, and
 // the delete and report answers.
 #include "presentation/features/inventory/inbound/request_inbound_bloc.h"
 
@@ -202,6 +202,40 @@ TEST_F(RequestInboundBlocTest, ALoadReplacedByANewerOneStillHasItsCallbackAnswer
     ASSERT_TRUE(pos::test::waitUntil([&] { return bloc->runningHandlers() == 0; }));
     EXPECT_EQ(answered, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     EXPECT_EQ(repo->queries.size(), 3u);
+}
+
+TEST_F(RequestInboundBlocTest, TheOpeningLoadStartsAtOnceAndReplacesAndIsReplacedLikeTheOthers) {
+    make();
+    QStringList answered;
+    const auto note = [&](QString who) {
+        return [&answered, who](const std::optional<QString>& e) { answered.push_back(who + (e ? QStringLiteral(":") + *e : QString())); };
+    };
+    repo->holdLoads = true;
+    repo->pages.push_back(FakeRequestInboundRepository::page(requestRows(1, 10), false));
+    repo->pages.push_back(FakeRequestInboundRepository::page(requestRows(1, 2), true));
+    // A pull asked inside the window is overtaken by the opening load, which the clock does not hold.
+    bloc->add(GetRequestTransactionEvent{.page = 1, .onComplete = note(QStringLiteral("pull"))});
+    bloc->add(GetRequestTransactionEvent{.isRefresh = true, .page = 1, .onComplete = note(QStringLiteral("open")), .atOnce = true});
+    ASSERT_TRUE(pos::test::waitUntil([&] { return repo->heldLoads == 1; })) << "the opening load asks before the window ends";
+    EXPECT_EQ(bloc->state().status, InboundListStatus::loading);
+    clock->advanceMs(RequestInboundBloc::kLoadDebounce.count());
+    EXPECT_EQ(repo->heldLoads, 1) << "the pull asked before it is answered by it, not loaded again";
+
+    // A filter typed while the opening load waits at the back end replaces it.
+    bloc->add(SetRequestTransactionFilterEvent{QStringLiteral("RQ")});
+    clock->advanceMs(RequestInboundBloc::kLoadDebounce.count() - 1);
+    EXPECT_EQ(repo->heldLoads, 1) << "loads after the opening one keep their pause";
+    clock->advanceMs(1);
+    ASSERT_EQ(repo->heldLoads, 2);
+    Q_EMIT repo->gate.released();
+    ASSERT_TRUE(pos::test::waitUntil([&] { return bloc->runningHandlers() == 0; }));
+
+    ASSERT_EQ(repo->queries.size(), 2u);
+    EXPECT_FALSE(repo->queries.front().filter.has_value());
+    EXPECT_TRUE(repo->queries.back().filter.has_value());
+    EXPECT_EQ(answered, (QStringList{QStringLiteral("pull"), QStringLiteral("open")}));
+    EXPECT_EQ(bloc->state().status, InboundListStatus::success);
+    EXPECT_TRUE(bloc->state().hasReachMax) << "the filtered answer is kept, the opening one dropped";
 }
 
 TEST_F(RequestInboundBlocTest, DeleteAnswersNothingOnlyForATrueAndNeverReloads) {

@@ -108,8 +108,8 @@ protected:
         vm->setToasts(&toasts);
         ASSERT_TRUE(settled());
     }
-    // The load under way has answered and is shown.
-    bool settled() { return test::waitUntil([&] { return !vm->loading(); }); }
+    // The load under way has answered, the page and the stock figures, and is shown.
+    bool settled() { return test::waitUntil([&] { return !vm->loading() && !vm->figuresLoading(); }); }
     QStringList names() {
         QStringList out;
         for (const QVariant& c : vm->cards()) out << c.toMap().value(QStringLiteral("name")).toString();
@@ -170,6 +170,26 @@ TEST_F(WarehouseListTest, OpeningReadsThePageAndTheStockSideBySide) {
     EXPECT_TRUE(vm->refreshing());
     ASSERT_TRUE(test::waitUntil([&] { return !vm->refreshing(); }));
     EXPECT_EQ(summaryValue(2), QStringLiteral("3")) << "the refresh ended after the stock figures came";
+}
+
+TEST_F(WarehouseListTest, ThePageIsShownBeforeTheStockFiguresComeAndTheyFillItIn) {
+    service->fault({{"operationName", "GetWarehouseStockValues"}, {"kind", "delay"}, {"delayMs", 400}, {"times", 1}});
+    vm = std::make_unique<WarehouseListViewModel>(repo, reports);
+    ASSERT_TRUE(test::waitUntil([&] { return !vm->loading(); }));
+    ASSERT_TRUE(vm->figuresLoading()) << "the page answered first";
+    EXPECT_EQ(vm->cardCount(), 4);
+    EXPECT_EQ(names().size(), 4);
+    EXPECT_FALSE(card(QStringLiteral("Alpha store")).value(QStringLiteral("hasStock")).toBool()) << "no pills before the figures";
+    ASSERT_EQ(vm->summary().size(), 4);
+    EXPECT_EQ(summaryValue(0), QStringLiteral("4"));
+    EXPECT_EQ(summaryValue(1), QStringLiteral("2"));
+    EXPECT_TRUE(summaryValue(2).isEmpty()) << "no sum before the figures";
+    EXPECT_TRUE(summaryValue(3).isEmpty());
+
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(card(QStringLiteral("Alpha store")).value(QStringLiteral("stockText")).toString(), QStringLiteral("2 stock"));
+    EXPECT_EQ(summaryValue(2), QStringLiteral("2"));
+    EXPECT_EQ(summaryValue(3), formatCurrency(525, CurrencyFormat{.isCent = false}));
 }
 
 TEST_F(WarehouseListTest, SearchTextsAreSentLowerCasedAsTypedAndGoBackToPageOne) {

@@ -48,13 +48,13 @@ protected:
         seed();
         showPage(c, l, [this] { return std::make_unique<WarehouseListViewModel>(repo, reports); });
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(ui->waitFor([&] { return !vm->loading() && vm->cards().size() == 4; }));
+        ASSERT_TRUE(ui->waitFor([&] { return !vm->loading() && !vm->figuresLoading() && vm->cards().size() == 4; }));
         ASSERT_TRUE(ui->settle());
     }
     void closeSheet() {
         MasterDataScreenTest::closeSheet();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(ui->waitFor([&] { return !vm->loading(); }));
+        ASSERT_TRUE(ui->waitFor([&] { return !vm->loading() && !vm->figuresLoading(); }));
     }
     bool tapCard(int index, double x) {
         QQuickItem* card = shownCard(index);
@@ -131,7 +131,7 @@ TEST_F(WarehouseScreenTest, ASwipeAsksAndASyncedCardDoesNotSlide) {
     EXPECT_EQ(indexOf(QStringLiteral("Bar")), bar);
     tapDelete();
     answerDelete(test::kSmallCanvas, kLanguages[0], "delete", "groupConfirm");
-    ASSERT_TRUE(ui->waitFor([&] { return !vm->loading() && vm->cards().size() == 3; }));
+    ASSERT_TRUE(ui->waitFor([&] { return !vm->loading() && !vm->figuresLoading() && vm->cards().size() == 3; }));
     EXPECT_EQ(indexOf(QStringLiteral("Bar")), -1);
 
     // A synced warehouse has nothing to slide to.

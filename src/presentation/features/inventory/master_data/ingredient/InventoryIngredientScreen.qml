@@ -85,25 +85,23 @@ Rectangle {
         objectName: "ingredientList"
         anchors { left: parent.left; right: parent.right; top: summaryRow.bottom; bottom: pager.visible ? pager.top : parent.bottom; topMargin: 8; leftMargin: 16; rightMargin: 16 }
         clip: true
-        visible: page.model.cards.length > 0
-        model: page.model.cards
+        visible: page.model.cardCount > 0
+        model: page.model.cardModel
         boundsBehavior: page.small ? Flickable.DragOverBounds : Flickable.StopAtBounds
         onMovementStarted: slides.closeAll()
         onDragEnded: if (page.small && contentY < -72) page.model.refresh()
         delegate: IngredientItemWidget {
             id: cardItem
-            required property var modelData
             required property int index
             objectName: "ingredientCard_" + cardItem.index
             width: list.width
-            card: cardItem.modelData
             first: cardItem.index === 0
-            last: cardItem.index === page.model.cards.length - 1
+            last: cardItem.index === page.model.cardCount - 1
             slideGroup: slides
             onTapped: { page.model.openForm(cardItem.index); formSheet.show() }
             onRemoveRequested: page.model.remove(cardItem.index)
             onPrintRequested: page.model.printLabels(cardItem.index)
-            onSkuTapped: { qrSheet.sku = cardItem.modelData.sku; qrSheet.ingredientName = cardItem.modelData.qrTitle; qrSheet.show() }
+            onSkuTapped: { qrSheet.sku = cardItem.card.sku; qrSheet.ingredientName = cardItem.card.qrTitle; qrSheet.show() }
         }
         // Room under the last card, so that the floating button does not cover it.
         bottomMargin: page.small ? 100 : 16
@@ -112,7 +110,7 @@ Rectangle {
     PaginationWidget {
         id: pager
         objectName: "ingredientPager"
-        visible: !page.small && page.model.cards.length > 0
+        visible: !page.small && page.model.cardCount > 0
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
         currentPage: page.model.page
         totalItems: page.model.total
@@ -124,7 +122,7 @@ Rectangle {
 
     Column {
         objectName: "ingredientEmpty"
-        visible: page.model.cards.length === 0
+        visible: page.model.cardCount === 0
         anchors.centerIn: parent
         width: Math.min(parent.width - 32, 360)
         spacing: 12

@@ -10,6 +10,7 @@
 #include "generated/s.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/features/inventory/common/inventory_cubit.h"
+#include "presentation/features/inventory/master_data/card_list_model.h"
 #include "presentation/features/inventory/master_data/ingredient/ingredient_card.h"
 #include "presentation/features/inventory/master_data/ingredient/ingredient_form_view_model.h"
 #include "presentation/features/inventory/master_data/ingredient/ingredient_label_dialog.h"
@@ -42,7 +43,9 @@ IngredientListViewModel::IngredientListViewModel(std::shared_ptr<InventoryCubit>
       cubit_(std::move(cubit)),
       repository_(std::move(repository)),
       labels_(labels),
-      debounce_(new KeyedDebounce(this)) {
+      debounce_(new KeyedDebounce(this)),
+      shown_(ingredients()),
+      cardModel_(new MasterDataCardModel([this]() -> const QVariantList& { return cards(); }, this)) {
     if (labels_) labels_->setParent(this);
     if (cubit_) subscription_ = cubit_->listen([this](const InventoryState& s) { applyState(s); });
     load();
@@ -81,11 +84,17 @@ int IngredientListViewModel::total() const { return cubit_ ? int(cubit_->state()
 
 bool IngredientListViewModel::failed() const { return cubit_ && cubit_->state().ingredientsError.has_value(); }
 
-QVariantList IngredientListViewModel::cards() const {
-    QVariantList out;
-    for (const IngredientModel& i : ingredients()) out << IngredientCard::of(i);
-    return out;
+const QVariantList& IngredientListViewModel::cards() const {
+    if (!cards_) {
+        QVariantList out;
+        out.reserve(qsizetype(shown_.size()));
+        for (const IngredientModel& i : shown_) out << IngredientCard::of(i);
+        cards_ = std::move(out);
+    }
+    return *cards_;
 }
+
+QAbstractItemModel* IngredientListViewModel::cardModel() const { return cardModel_; }
 
 QString IngredientListViewModel::summary() const {
     const qsizetype shown = qsizetype(ingredients().size());
@@ -119,6 +128,12 @@ void IngredientListViewModel::load() {
 }
 
 void IngredientListViewModel::applyState(const InventoryState& state) {
+    // The section's other lists changing leave the cards as they are.
+    if (state.ingredients != shown_) {
+        shown_ = state.ingredients;
+        cards_.reset();
+        cardModel_->reset();
+    }
     // A delete that emptied a page above the first: the page before it still has ingredients.
     if (afterDelete_ && state.ingredients.empty() && !state.ingredientsError && page_ > 1) {
         afterDelete_ = false;

@@ -12,6 +12,7 @@
 #include "data/models/inventory/master_data.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -30,6 +31,7 @@ class IngredientRepository;
 class IngredientLabelDialog;
 class IngredientFormViewModel;
 class IngredientDetailCubit;
+class MasterDataCardModel;
 struct InventoryState;
 
 class IngredientListViewModel : public QObject {
@@ -43,6 +45,9 @@ class IngredientListViewModel : public QObject {
     Q_PROPERTY(int total READ total NOTIFY changed FINAL)
     // One map per card (IngredientCard::of).
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
+    // The same cards as a model for the list, started over only when the page's ingredients change.
+    Q_PROPERTY(QAbstractItemModel* cardModel READ cardModel CONSTANT FINAL)
+    Q_PROPERTY(int cardCount READ cardCount NOTIFY changed FINAL)
     Q_PROPERTY(QString summary READ summary NOTIFY changed FINAL)
     Q_PROPERTY(bool failed READ failed NOTIFY changed FINAL)
     // A page asked for and not answered yet ("Re-try" shows it turning).
@@ -66,7 +71,9 @@ public:
     int page() const { return page_; }
     int pageSize() const { return pageSize_; }
     int total() const;
-    QVariantList cards() const;
+    const QVariantList& cards() const;
+    int cardCount() const { return int(shown_.size()); }
+    QAbstractItemModel* cardModel() const;
     QString summary() const;
     bool failed() const;
     bool loading() const { return pagesAsked_ > 0; }
@@ -121,6 +128,9 @@ private:
     int pageSize_ = 10;
     bool afterDelete_ = false;
     bool detailFromRegistry_ = false;
+    std::vector<IngredientModel> shown_;          // the ingredients the cards were made of
+    mutable std::optional<QVariantList> cards_;  // made at the first read after each change
+    MasterDataCardModel* cardModel_ = nullptr;
 };
 
 }  // namespace pos::inventory

@@ -96,18 +96,16 @@ MasterDataListFrame {
         objectName: "unitList"
         anchors.fill: parent
         clip: true
-        model: page.model.cards
+        model: page.model.cardModel
         boundsBehavior: page.small ? Flickable.DragOverBounds : Flickable.StopAtBounds
         onMovementStarted: slides.closeAll()
         onDragEnded: if (page.small && list.contentY < list.originY - 72) page.model.refresh()
         bottomMargin: page.small ? 100 : 24
         delegate: UnitItemWidget {
             id: cardItem
-            required property var modelData
             required property int index
             objectName: "unitCard_" + cardItem.index
             width: list.width
-            card: cardItem.modelData
             first: cardItem.index === 0
             last: cardItem.index === page.model.cardCount - 1
             slideGroup: slides
@@ -115,7 +113,7 @@ MasterDataListFrame {
             Component.onCompleted: fadeIn.start()
             SequentialAnimation {
                 id: fadeIn
-                PauseAnimation { duration: cardItem.index * 30 }
+                PauseAnimation { duration: Math.max(0, cardItem.index) * 30 }
                 NumberAnimation { target: cardItem; property: "opacity"; from: 0; to: 1; duration: 200 }
             }
             onEditRequested: { page.model.openForm(cardItem.index); if (page.model.form) formSheet.show() }

@@ -69,7 +69,7 @@ MasterDataListFrame {
         objectName: "vendorList"
         anchors.fill: parent
         clip: true
-        model: page.model.cards
+        model: page.model.cardModel
         // Small devices: the count stands above the first card and scrolls with the cards.
         topMargin: smallCount.height
         CountBar { id: smallCount; parent: list.contentItem; shown: page.small; y: -smallCount.height; width: list.width }
@@ -79,11 +79,9 @@ MasterDataListFrame {
         bottomMargin: page.small ? 100 : 24
         delegate: VendorItemWidget {
             id: cardItem
-            required property var modelData
             required property int index
             objectName: "vendorCard_" + cardItem.index
             width: list.width
-            card: cardItem.modelData
             first: cardItem.index === 0
             last: cardItem.index === page.model.cardCount - 1
             slideGroup: slides
@@ -91,7 +89,7 @@ MasterDataListFrame {
             Component.onCompleted: fadeIn.start()
             SequentialAnimation {
                 id: fadeIn
-                PauseAnimation { duration: cardItem.index * (page.small ? 30 : 20) }
+                PauseAnimation { duration: Math.max(0, cardItem.index) * (page.small ? 30 : 20) }
                 NumberAnimation { target: cardItem; property: "opacity"; from: 0; to: 1; duration: 200 }
             }
             onEditRequested: { page.model.openForm(cardItem.index); formSheet.show() }

@@ -26,7 +26,7 @@ MasterDataListFrame {
     totalItems: page.model.total
     pageSize: page.model.pageSize
     pagerDisabled: page.model.loading
-    empty: !page.model.loading && page.model.cards.length === 0
+    empty: !page.model.loading && page.model.cardCount === 0
     failed: page.model.failed
     emptyIcon: "warehouse"
     emptyTitle: page.model.emptyText
@@ -114,21 +114,19 @@ MasterDataListFrame {
         objectName: "warehouseList"
         anchors.fill: parent
         clip: true
-        visible: !page.model.loading && page.model.cards.length > 0
-        model: page.model.cards
+        visible: !page.model.loading && page.model.cardCount > 0
+        model: page.model.cardModel
         boundsBehavior: page.small ? Flickable.DragOverBounds : Flickable.StopAtBounds
         onMovementStarted: slides.closeAll()
         onDragEnded: if (page.small && contentY < -72) page.model.refresh()
         bottomMargin: page.small ? 100 : 16
         delegate: WarehouseItemWidget {
             id: cardItem
-            required property var modelData
             required property int index
             objectName: "warehouseCard_" + cardItem.index
             width: list.width
-            card: cardItem.modelData
             first: cardItem.index === 0
-            last: cardItem.index === page.model.cards.length - 1
+            last: cardItem.index === page.model.cardCount - 1
             slideGroup: slides
             opacity: 0
             Component.onCompleted: fadeIn.start()

@@ -9,6 +9,7 @@
 #include "data/repositories/inventory/master_data/master_data_repositories.h"
 #include "data/repositories/inventory/reports/inv_report_repository.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/master_data/card_list_model.h"
 #include "presentation/features/inventory/master_data/master_data_common.h"
 #include "presentation/features/inventory/master_data/master_data_detail_cubits.h"
 #include "presentation/features/inventory/master_data/warehouse/warehouse_card.h"
@@ -46,9 +47,8 @@ QVariantMap warehouseSummaryItem(const QString& label, const QString& value, con
 }
 }  // namespace
 
-struct WarehouseListViewModel::Loaded {
+struct WarehouseListViewModel::PageAnswer {
     WarehousePageOutcome page;
-    std::optional<std::vector<WarehouseStockValueModel>> stock;
 };
 
 WarehouseListViewModel::WarehouseListViewModel(QObject* parent)
@@ -57,7 +57,11 @@ WarehouseListViewModel::WarehouseListViewModel(QObject* parent)
 
 WarehouseListViewModel::WarehouseListViewModel(std::shared_ptr<WarehouseRepository> repository,
                                                std::shared_ptr<InvReportRepository> reports, QObject* parent)
-    : QObject(parent), repository_(std::move(repository)), reports_(std::move(reports)), debounce_(new KeyedDebounce(this)) {
+    : QObject(parent),
+      repository_(std::move(repository)),
+      reports_(std::move(reports)),
+      debounce_(new KeyedDebounce(this)),
+      cardModel_(new MasterDataCardModel([this]() -> const QVariantList& { return cards(); }, this)) {
     load();
 }
 
@@ -77,7 +81,6 @@ void WarehouseListViewModel::setSearchText(const QString& text) {
     debounce_->run(kWarehouseSearchKey, std::chrono::milliseconds(kSearchDelayMs), [this] {
         query_ = searchText_.toLower();
         page_ = 1;
-        Q_EMIT changed();
         load();
     });
 }
@@ -89,39 +92,41 @@ void WarehouseListViewModel::load() {
     if (!repository_) return;
     const quint64 ticket = ticket_.take();
     loading_ = true;
-    Q_EMIT changed();
+    figuresLoading_ = true;
+    Q_EMIT changed();  // the cards stay until an answer comes
     const std::optional<QString> filter = query_.isEmpty() ? std::nullopt : std::optional<QString>(query_);
-    auto read = [](std::shared_ptr<WarehouseRepository> repository, std::shared_ptr<InvReportRepository> reports,
-                   std::optional<QString> f, qint64 limit, qint64 start) -> QCoro::Task<Loaded> {
-        // Both reads start before either is awaited.
-        QCoro::Task<WarehousePageOutcome> page = repository->getWarehouses(std::move(f), limit, start);
-        QCoro::Task<std::optional<std::vector<WarehouseStockValueModel>>> stock = readWarehouseStock(std::move(reports));
-        Loaded out;
-        out.page = co_await std::move(page);
-        out.stock = co_await std::move(stock);
-        co_return out;
-    };
-    startBound(this, read(repository_, reports_, filter, pageSize_, qint64(page_ - 1) * pageSize_),
-               [this, ticket](Loaded loaded) { apply(std::move(loaded), ticket); }, QStringLiteral("warehouse page"));
+    // Both reads start at once; the page is shown as soon as it answers.
+    startBound(this, repository_->getWarehouses(filter, pageSize_, qint64(page_ - 1) * pageSize_),
+               [this, ticket](WarehousePageOutcome page) { applyPage(PageAnswer{std::move(page)}, ticket); },
+               QStringLiteral("warehouse page"));
+    startBound(this, readWarehouseStock(reports_),
+               [this, ticket](std::optional<std::vector<WarehouseStockValueModel>> figures) {
+                   applyFigures(std::move(figures), ticket);
+               },
+               QStringLiteral("warehouse stock figures"));
 }
 
-void WarehouseListViewModel::apply(Loaded loaded, quint64 ticket) {
+void WarehouseListViewModel::emitChanged() {
+    cards_.reset();
+    cardModel_->reset();
+    Q_EMIT changed();
+}
+
+QAbstractItemModel* WarehouseListViewModel::cardModel() const { return cardModel_; }
+
+void WarehouseListViewModel::applyPage(PageAnswer answer, quint64 ticket) {
     // A newer load is under way: its answer is the one to show.
     if (!ticket_.isLatest(ticket)) return;
-    loading_ = false;
-    refreshing_ = false;
-    if (loaded.page.failed() || !loaded.page.value) {
-        failure_ = loaded.page.failure.value_or(gql::noDataText());
+    WarehousePageOutcome& loaded = answer.page;
+    if (loaded.failed() || !loaded.value) {
+        failure_ = loaded.failure.value_or(gql::noDataText());
         warehouses_.clear();
         total_ = 0;
     } else {
         failure_.reset();
-        warehouses_ = std::move(loaded.page.value->warehouses);
-        total_ = loaded.page.value->total;
+        warehouses_ = std::move(loaded.value->warehouses);
+        total_ = loaded.value->total;
     }
-    stock_.clear();
-    if (loaded.stock)
-        for (WarehouseStockValueModel& v : *loaded.stock) stock_[v.warehouseId] = std::move(v);
     // A delete that emptied a page above the first: the page before it still has warehouses.
     if (afterDelete_ && !failure_ && warehouses_.empty() && page_ > 1) {
         afterDelete_ = false;
@@ -130,16 +135,32 @@ void WarehouseListViewModel::apply(Loaded loaded, quint64 ticket) {
         return;
     }
     afterDelete_ = false;
-    Q_EMIT changed();
+    loading_ = false;
+    if (!figuresLoading_) refreshing_ = false;
+    emitChanged();
 }
 
-QVariantList WarehouseListViewModel::cards() const {
-    QVariantList out;
-    for (const WarehouseModel& w : warehouses_) {
-        const auto it = w.id ? stock_.find(*w.id) : stock_.end();
-        out << WarehouseCard::of(w, it == stock_.end() ? nullptr : &it->second);
+void WarehouseListViewModel::applyFigures(std::optional<std::vector<WarehouseStockValueModel>> figures, quint64 ticket) {
+    if (!ticket_.isLatest(ticket)) return;
+    figuresLoading_ = false;
+    stock_.clear();
+    if (figures)
+        for (WarehouseStockValueModel& v : *figures) stock_[v.warehouseId] = std::move(v);
+    if (!loading_) refreshing_ = false;
+    emitChanged();
+}
+
+const QVariantList& WarehouseListViewModel::cards() const {
+    if (!cards_) {
+        QVariantList out;
+        out.reserve(qsizetype(warehouses_.size()));
+        for (const WarehouseModel& w : warehouses_) {
+            const auto it = w.id ? stock_.find(*w.id) : stock_.end();
+            out << WarehouseCard::of(w, it == stock_.end() ? nullptr : &it->second);
+        }
+        cards_ = std::move(out);
     }
-    return out;
+    return *cards_;
 }
 
 double WarehouseListViewModel::totalStockQty() const {
@@ -162,10 +183,12 @@ QVariantList WarehouseListViewModel::summary() const {
     const S& s = S::current();
     return {warehouseSummaryItem(s.invWarehousesTitle(), QString::number(total_), "warehouse", "#FB7331"),
             warehouseSummaryItem(s.invWarehousesStatusActive(), QString::number(active), "check_circle", "#13CE66"),
-            warehouseSummaryItem(s.invWarehousesSummaryStock(), MasterDataText::compactNumber(totalStockQty()), "inventory_2",
+            warehouseSummaryItem(s.invWarehousesSummaryStock(),
+                                 figuresLoading_ ? QString() : MasterDataText::compactNumber(totalStockQty()), "inventory_2",
                                  "#48C70C"),
             warehouseSummaryItem(s.invWarehousesSummaryValue(),
-                                 formatCurrency(totalStockValue(), CurrencyFormat{.isCent = false}), "payments", "#FFC226")};
+                                 figuresLoading_ ? QString() : formatCurrency(totalStockValue(), CurrencyFormat{.isCent = false}),
+                                 "payments", "#FFC226")};
 }
 
 QString WarehouseListViewModel::emptyText() const {

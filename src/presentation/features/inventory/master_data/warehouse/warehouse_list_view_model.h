@@ -1,6 +1,7 @@
 #pragma once
 // The warehouses page ("/warehouses"): one server page of warehouses at a time, read side by side
-// with every warehouse's stock figures; the server search (the text lower-cased, 300 ms after the
+// with every warehouse's stock figures (the page's cards are drawn as soon as the page answers;
+// the pills and the summary's sums fill in when the figures come); the server search (the text lower-cased, 300 ms after the
 // last keystroke, back to page 1), the page selector (desktop) and pull to refresh (small
 // devices, page 1, ended once both reads have answered), the summary bar, the delete (never of a
 // synced warehouse) with its question, the synchronisation and the form sheet (the list reloads
@@ -15,6 +16,7 @@
 #include "data/models/inventory/stock_report_models.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -32,6 +34,7 @@ namespace pos::inventory {
 class WarehouseRepository;
 class InvReportRepository;
 class WarehouseFormViewModel;
+class MasterDataCardModel;
 
 class WarehouseListViewModel : public QObject {
     Q_OBJECT
@@ -43,11 +46,17 @@ class WarehouseListViewModel : public QObject {
     Q_PROPERTY(int pageSize READ pageSize NOTIFY changed FINAL)
     Q_PROPERTY(int total READ total NOTIFY changed FINAL)
     Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
+    // The stock figures of the load under way have not answered yet.
+    Q_PROPERTY(bool figuresLoading READ figuresLoading NOTIFY changed FINAL)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed FINAL)
     Q_PROPERTY(bool failed READ failed NOTIFY changed FINAL)
     // One map per card (WarehouseCard::of).
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
-    // [{label, value, icon, accent}]: Warehouses, Active, Stock, Value; empty while hidden.
+    // The same cards as a model for the list.
+    Q_PROPERTY(QAbstractItemModel* cardModel READ cardModel CONSTANT FINAL)
+    Q_PROPERTY(int cardCount READ cardCount NOTIFY changed FINAL)
+    // [{label, value, icon, accent}]: Warehouses, Active, Stock, Value; empty while hidden; the
+    // sums' values are empty while the figures are on their way.
     Q_PROPERTY(QVariantList summary READ summary NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyHint READ emptyHint NOTIFY changed FINAL)
@@ -69,9 +78,12 @@ public:
     int pageSize() const { return pageSize_; }
     int total() const { return int(total_); }
     bool loading() const { return loading_; }
+    bool figuresLoading() const { return figuresLoading_; }
     bool refreshing() const { return refreshing_; }
     bool failed() const { return failure_.has_value(); }
-    QVariantList cards() const;
+    const QVariantList& cards() const;
+    int cardCount() const { return int(warehouses_.size()); }
+    QAbstractItemModel* cardModel() const;
     QVariantList summary() const;
     QString emptyText() const;
     QString emptyHint() const;
@@ -107,8 +119,10 @@ Q_SIGNALS:
     void formChanged();
 
 private:
-    struct Loaded;
-    void apply(Loaded loaded, quint64 ticket);
+    struct PageAnswer;  // the page read's outcome
+    void applyPage(PageAnswer answer, quint64 ticket);
+    void applyFigures(std::optional<std::vector<WarehouseStockValueModel>> figures, quint64 ticket);
+    void emitChanged();
 
     std::shared_ptr<WarehouseRepository> repository_;
     std::shared_ptr<InvReportRepository> reports_;
@@ -121,12 +135,15 @@ private:
     int pageSize_ = 10;
     qint64 total_ = 0;
     bool loading_ = false;
+    bool figuresLoading_ = false;
     bool refreshing_ = false;
     bool afterDelete_ = false;
     LatestOnly ticket_;
     std::optional<QString> failure_;
     std::vector<WarehouseModel> warehouses_;
     std::map<QString, WarehouseStockValueModel> stock_;
+    mutable std::optional<QVariantList> cards_;  // made at the first read after each change
+    MasterDataCardModel* cardModel_ = nullptr;
 };
 
 }  // namespace pos::inventory
