@@ -48,6 +48,10 @@ std::multiset<std::string> placeholderNames(const std::string& text) {
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
+// A message's kind, read as the text it is (comparing the JSON value with a literal trips
+// GCC 12's array-bounds check at -O3).
+bool isPlain(const nlohmann::json& msg) { return msg.at("kind").get_ref<const std::string&>() == "plain"; }
+
 // The text a plain key shows in the current language; "<none>" when the table lacks it.
 QString plainText(const std::string& key) {
     const int id = messages::messageId(QString::fromStdString(key));
@@ -101,7 +105,7 @@ TEST_P(TranslationTable, EndBlanksAndPrecomposedLetters) {
     const nlohmann::json table = readMessages(std::string(GetParam()) + ".json");
     ASSERT_TRUE(table.is_object());
     for (const auto& [key, value] : table.items()) {
-        if (english().at(key).at("kind") != "plain") continue;
+        if (!isPlain(english().at(key))) continue;
         const QString text = QString::fromStdString(value);
         const QString en = QString::fromStdString(english().at(key).at("text"));
         EXPECT_FALSE(text.trimmed().isEmpty()) << key;
@@ -223,7 +227,7 @@ TEST_F(Translations, VietnameseIsTranslatedButForNamesAndCodes) {
         ASSERT_TRUE(vi.contains(key)) << key << " has no Vietnamese entry";
         const bool same = vi.at(key) == msg.at("text");
         EXPECT_EQ(same, kept.count(key) == 1) << key << (same ? " is left in English" : " should stay English");
-        if (msg.at("kind") == "plain" && !kept.count(key)) {
+        if (isPlain(msg) && !kept.count(key)) {
             EXPECT_NE(plainText(key), QString::fromStdString(msg.at("text"))) << key;
         }
     }
@@ -234,7 +238,7 @@ TEST_F(Translations, VietnameseKeepsAllCapitalHeadings) {
     const nlohmann::json vi = readMessages("vi.json");
     ASSERT_TRUE(vi.is_object());
     for (const auto& [key, msg] : english().items()) {
-        if (msg.at("kind") != "plain" || key == "or") continue;  // "OR" reads as a word, "Hoặc"
+        if (!isPlain(msg) || key == "or") continue;  // "OR" reads as a word, "Hoặc"
         if (isAllCapitals(QString::fromStdString(msg.at("text")))) {
             EXPECT_TRUE(isAllCapitals(QString::fromStdString(vi.at(key)))) << key;
         }
@@ -250,7 +254,7 @@ TEST_F(Translations, SpanishIsTranslatedButForNamesAndCodes) {
         ASSERT_TRUE(es.contains(key)) << key << " has no Spanish entry";
         const bool same = es.at(key) == msg.at("text");
         EXPECT_EQ(same, kept.count(key) == 1) << key << (same ? " is left in English" : " should stay English");
-        if (msg.at("kind") == "plain" && !kept.count(key)) {
+        if (isPlain(msg) && !kept.count(key)) {
             EXPECT_NE(plainText(key), QString::fromStdString(msg.at("text"))) << key;
         }
     }
@@ -261,7 +265,7 @@ TEST_F(Translations, SpanishHeadingsFollowTheEnglishCase) {
     const nlohmann::json es = readMessages("es.json");
     ASSERT_TRUE(es.is_object());
     for (const auto& [key, msg] : english().items()) {
-        if (msg.at("kind") != "plain") continue;
+        if (!isPlain(msg)) continue;
         const QString en = QString::fromStdString(msg.at("text"));
         const QString text = QString::fromStdString(es.at(key));
         EXPECT_EQ(isAllCapitals(text), isAllCapitals(en)) << key;
