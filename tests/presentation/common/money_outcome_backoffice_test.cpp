@@ -838,8 +838,8 @@ protected:
     }
     int paid(const char* id) {
         int n = 0;
-        for (const auto& t : run(orders->getOrderById(QString::fromLatin1(id))).data->orderTransactions)
-            n += t.status == OrderTransactionStatus::succeeded;
+        const auto read = run(orders->getOrderById(QString::fromLatin1(id)));  // held: the loop reads into it
+        for (const auto& t : read.data->orderTransactions) n += t.status == OrderTransactionStatus::succeeded;
         return n;
     }
     PosOrder readBack(const char* id) { return *run(orders->getPosOrderDetail(QString::fromLatin1(id))).data; }
