@@ -806,10 +806,11 @@ TEST_F(TableOrderScreens, AFailedSplitKeepsTheScreenWithItsLayout) {
     seed("tbl-hcm-3");
     openSplit(kDesktopCanvas, QStringLiteral("tbl-hcm-3-dine"));
     ASSERT_TRUE(moveUnits({0}, 1));
-    demo->fault({{"path", "/api/v1/kiosk/split-order"}, {"status", 500}, {"times", 1}});
+    // A 5xx before the back office split it: the order read back shows it was not split.
+    demo->fault({{"path", "/api/v1/kiosk/split-order"}, {"status", 500}, {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("saveSplit"));
     ASSERT_TRUE(answerDialog(true));
-    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().tableChangeNotSaved()); }));
     EXPECT_FALSE(closedWith().has_value());
     EXPECT_EQ(part(1).value("units").toList().size(), 1);
     EXPECT_TRUE(splitVm()->canSave()) << "it can be tried again";
