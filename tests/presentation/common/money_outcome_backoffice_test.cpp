@@ -562,6 +562,7 @@ protected:
                 Signing s{"the payment of the whole order", place(), {}, 1200, {}, {}, {}};
                 auto bloc = std::make_shared<PaymentBloc>(interactor);
                 bloc->add(InitialValue{s.order});
+                settle(*bloc);
                 bloc->add(SetPaymentMethodEvent{methodOf(PaymentMethodTypeEnum::traditional_terminal)});
                 bloc->add(UpdateTipEvent{500});  // taken with the card; the signature's tip replaces it
                 bloc->add(PayEvent{});
