@@ -539,6 +539,161 @@ TEST_F(PaymentOutcomes, ASharePaymentWhoseReplyIsLostOrUnreadable) {
     }
 }
 
+// The signature of a card payment with a new tip, as each payment holder makes it: the whole
+// order's payment and one share of a split payment.
+class SignOutcomes : public PaymentOutcomes {
+protected:
+    // A card payment taken without faults, waiting for its signature.
+    struct Signing {
+        const char* name;
+        QString order;
+        QString transaction;
+        double newTip = 0;
+        std::function<void(PaymentCallback)> sign;  // signs with the new tip
+        std::function<void()> settle;
+        std::shared_ptr<void> holder;
+    };
+    // Its two holders, each on an order placed afresh.
+    std::vector<std::function<Signing()>> signings() {
+        const QString png = QStringLiteral("iVBORw0KGgo=");
+        return {
+            [this, png] {
+                demo.reset();
+                Signing s{"the payment of the whole order", place(), {}, 1200, {}, {}, {}};
+                auto bloc = std::make_shared<PaymentBloc>(interactor);
+                bloc->add(InitialValue{s.order});
+                settle(*bloc);
+                bloc->add(SetPaymentMethodEvent{methodOf(PaymentMethodTypeEnum::traditional_terminal)});
+                bloc->add(UpdateTipEvent{500});  // taken with the card; the signature's tip replaces it
+                bloc->add(PayEvent{});
+                settle(*bloc);
+                EXPECT_EQ(bloc->state().status, PaymentStatus::success) << bloc->state().error.toStdString();
+                s.transaction = bloc->state().transactionId.value_or(QString());
+                s.sign = [bloc, png, tip = qint64(s.newTip)](PaymentCallback cb) { bloc->add(SignTransactionEvent{cb, png, tip}); };
+                s.settle = [bloc] { settle(*bloc); };
+                s.holder = bloc;
+                return s;
+            },
+            [this, png] {
+                demo.reset();
+                Signing s{"a share of a split payment", place(), {}, 700, {}, {}, {}};
+                auto split = std::make_shared<SplitPaymentBloc>(interactor, nullptr);
+                split->add(GetPaymentOrderEvent{s.order});
+                settle(*split);
+                const QString share = split->state().splitPayments.at(0).id;
+                split->add(SplitUpdatePaymentMethodEvent{methodOf(PaymentMethodTypeEnum::traditional_terminal), share});
+                split->add(SplitUpdateAmountEvent{2900, share, {}});
+                split->add(SplitPayEvent{share, {}});
+                settle(*split);
+                EXPECT_EQ(split->state().paymentStep, SplitPaymentStep::succeeded);
+                s.transaction = split->state().splitPaying ? split->state().splitPaying->transactionId.value_or(QString()) : QString();
+                s.sign = [split, png, tip = qint64(s.newTip)](PaymentCallback cb) {
+                    split->add(SplitSignTransactionEvent{cb, png, tip});
+                };
+                s.settle = [split] { settle(*split); };
+                s.holder = split;
+                return s;
+            },
+        };
+    }
+    // The tip of the signed payment as the back office holds it.
+    double tipHeld(const Signing& s) {
+        const auto reply = run(orders->getOrderById(s.order));
+        for (const auto& t : reply.data->orderTransactions)
+            if (t.id == s.transaction) return t.tip.value_or(-1);
+        return -1;
+    }
+    static QString signOnce(const Signing& s) {
+        QString got = QStringLiteral("<no callback>");
+        s.sign([&got](std::optional<QString> e) { got = e.value_or(QStringLiteral("<ok>")); });
+        EXPECT_TRUE(waitUntil([&got] { return got != QStringLiteral("<no callback>"); }, 15000));
+        s.settle();
+        return got;
+    }
+    static std::string signPath(const Signing& s) { return "/api/v1/kiosk/transactions/sign/" + s.transaction.toStdString(); }
+    static std::string readPath(const Signing& s) { return "/api/v1/kiosk/orders/" + s.order.toStdString(); }
+};
+
+TEST_F(SignOutcomes, ASignatureWithANewTipWhoseReplyIsLostOrUnreadableIsSavedOnceAndShownAsTheBackOfficeHoldsIt) {
+    struct Fault {
+        MoneyFault fault;
+        bool refused;  // the back office refused it: told as it stands, nothing read back
+    };
+    std::vector<Fault> faults;
+    for (const MoneyFault& f : moneyFaults()) faults.push_back({f, false});
+    faults.push_back({{"400 refused", {{"status", 400}, {"refuse", true}}, false}, true});
+    faults.push_back({{"409 refused", {{"status", 409}, {"refuse", true}}, false}, true});
+    for (const auto& open : signings()) {
+        for (const Fault& f : faults) {
+            const Signing s = open();
+            SCOPED_TRACE(s.name);
+            SCOPED_TRACE(f.fault.name);
+            ASSERT_FALSE(s.transaction.isEmpty());
+            ASSERT_NE(tipHeld(s), s.newTip);
+            fault("PUT", signPath(s).c_str(), f.fault);
+            const int readsBefore = count("GET", readPath(s));
+            const QString seen = signOnce(s);
+            const int reads = count("GET", readPath(s)) - readsBefore;
+            ASSERT_EQ(tipHeld(s) == s.newTip, f.fault.done) << "what the back office holds";
+            if (f.fault.done) {
+                EXPECT_EQ(seen, QStringLiteral("<ok>")) << "read back: shown as signed";
+            } else if (f.refused) {
+                EXPECT_FALSE(seen == QStringLiteral("<ok>") || seen == QStringLiteral("error") ||
+                             seen == QStringLiteral("signature_state_unknown"))
+                    << seen.toStdString();
+            } else {
+                EXPECT_EQ(seen, QStringLiteral("error")) << "read back: not signed, it may be signed again";
+            }
+            EXPECT_EQ(reads > 0, !f.refused) << "read back only where the reply did not tell";
+            if (!f.fault.done) {
+                // The customer signs again: now it is saved, once.
+                EXPECT_EQ(signOnce(s), QStringLiteral("<ok>"));
+            }
+            EXPECT_EQ(tipHeld(s), s.newTip);
+            EXPECT_EQ(count("PUT", signPath(s)), f.fault.done ? 1 : 2) << "sent once, or again where it was not saved";
+        }
+    }
+}
+
+// While the order cannot be read after a signature whose reply did not tell, the screen is told
+// the tip may have been saved and nothing is sent; a later signing reads first.
+TEST_F(SignOutcomes, LaterSignaturesReadThePaymentsTipBeforeAnythingIsSentAgain) {
+    struct Case {
+        const char* name;
+        bool done;       // the back office saved the signature before its reply was lost
+        int unreadable;  // reads of the order that fail after the lost reply
+    };
+    const Case cases[] = {
+        {"saved, one read fails", true, 1},
+        {"saved, two reads fail", true, 2},
+        {"not saved, one read fails", false, 1},
+    };
+    for (const auto& open : signings()) {
+        for (const Case& c : cases) {
+            const Signing s = open();
+            SCOPED_TRACE(s.name);
+            SCOPED_TRACE(c.name);
+            nlohmann::json lost = {{"status", 504}, {"hold", true}};
+            if (!c.done) lost["refuse"] = true;
+            faultOnce("PUT", signPath(s).c_str(), lost);
+            QString got = QStringLiteral("<no callback>");
+            s.sign([&got](std::optional<QString> e) { got = e.value_or(QStringLiteral("<ok>")); });
+            ASSERT_TRUE(waitUntil([&] { return count("PUT", signPath(s)) == 1; }, 15000));
+            demo.fault({{"method", "GET"}, {"path", readPath(s)}, {"status", 503}, {"times", c.unreadable}});
+            ASSERT_EQ(demo.release(), 1);
+            ASSERT_TRUE(waitUntil([&got] { return got != QStringLiteral("<no callback>"); }, 15000));
+            s.settle();
+            EXPECT_EQ(got, QStringLiteral("signature_state_unknown")) << "the first signing";
+            for (int t = 1; t < c.unreadable; ++t)
+                EXPECT_EQ(signOnce(s), QStringLiteral("signature_state_unknown")) << "signing " << t + 1;
+            EXPECT_EQ(count("PUT", signPath(s)), 1) << "never sent blindly";
+            EXPECT_EQ(signOnce(s), QStringLiteral("<ok>")) << "once the order reads";
+            EXPECT_EQ(tipHeld(s), s.newTip);
+            EXPECT_EQ(count("PUT", signPath(s)), c.done ? 1 : 2);
+        }
+    }
+}
+
 // The gift-card sale placed from its own cart.
 TEST_F(MoneyOutcomes, AGiftCardSaleWhoseReplyIsLostOrUnreadable) {
     await(data.dm->init());

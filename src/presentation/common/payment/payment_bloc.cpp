@@ -119,8 +119,14 @@ void PaymentBloc::registerPaymentHandlers() {
         co_return;
     });
     on<SignTransactionEvent>([this](SignTransactionEvent e, E) {
-        return PaymentFollowUps::sign(interactor_, state().transactionId.value_or(QString()), std::move(e.file), e.newTip,
-                                      std::move(e.callback), PaymentFollowUps::FailureAs::code);
+        PaymentFollowUps::SignMove move;
+        move.orderId = state().order ? state().order->id.value_or(QString()) : QString();
+        move.transactionId = state().transactionId.value_or(QString());
+        // The payment was taken with the tip typed before it; the signature's tip replaces it.
+        move.tipBefore = double(PaymentStateExt::tipCents(state()));
+        move.newTip = double(e.newTip);
+        return PaymentFollowUps::sign(interactor_, unsureSign_, std::move(move), std::move(e.file), std::move(e.callback),
+                                      PaymentFollowUps::FailureAs::code);
     });
     on<CheckTransactionEvent>([this](CheckTransactionEvent e, E) {
         const QString id = e.transactionId ? *e.transactionId : state().transactionId.value_or(QString());

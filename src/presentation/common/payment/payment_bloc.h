@@ -8,6 +8,7 @@
 #include "data/remote/order/place_order_request.h"
 #include "data/remote/payment/payment_request.h"
 #include "presentation/common/payment/payment_events.h"
+#include "presentation/common/payment/payment_follow_ups.h"
 #include "presentation/common/payment/payment_lookup.h"
 #include "presentation/common/payment/payment_state.h"
 
@@ -80,6 +81,8 @@ private:
     std::shared_ptr<PaymentInteractor> interactor_;
     LatestOnly orderGeneration_;
     std::map<QString, UnsureMove<PaymentMove>> unsure_;  // by order
+    // A signature changing the payment's tip whose outcome is unknown.
+    UnsureMove<PaymentFollowUps::SignMove> unsureSign_;
 };
 
 }  // namespace pos

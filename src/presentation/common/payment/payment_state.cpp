@@ -158,6 +158,7 @@ constexpr EnumEntry<PaymentErrorType> kNames[] = {
     {PaymentErrorType::authorization_not_found, "authorization_not_found"},
     {PaymentErrorType::payment_state_unknown, "payment_state_unknown"},
     {PaymentErrorType::payment_not_taken, "payment_not_taken"},
+    {PaymentErrorType::signature_state_unknown, "signature_state_unknown"},
     {PaymentErrorType::error, "error"},
 };
 }  // namespace
@@ -181,6 +182,7 @@ QString message(PaymentErrorType value) {
     case PaymentErrorType::required_signature: return S().requiredSignature();
     case PaymentErrorType::payment_state_unknown: return S().paymentStateUnknown();
     case PaymentErrorType::payment_not_taken: return S().paymentNotTaken();
+    case PaymentErrorType::signature_state_unknown: return S().signatureMayBeSaved();
     case PaymentErrorType::error: break;
     }
     return S().paymentFail();

@@ -127,6 +127,9 @@ enum class PaymentErrorType {
     payment_state_unknown,
     // A payment whose reply was lost, and the order shows no such payment: take it again.
     payment_not_taken,
+    // A signature changing the tip whose reply was lost, and the payment's tip could not tell
+    // whether it was saved.
+    signature_state_unknown,
     error,
 };
 

@@ -194,7 +194,13 @@ void SplitPaymentBloc::registerPayHandlers() {
         co_return;
     });
     on<SplitSignTransactionEvent>([this](SplitSignTransactionEvent e, SplitEmitter) {
-        return PaymentFollowUps::sign(interactor_, payingTransactionId(), std::move(e.file), e.newTip, std::move(e.callback),
+        PaymentFollowUps::SignMove move;
+        move.orderId = state().order ? state().order->id.value_or(QString()) : QString();
+        move.transactionId = payingTransactionId();
+        // A share is paid without a tip: the one chosen on its signature is its whole tip.
+        move.tipBefore = 0;
+        move.newTip = double(e.newTip);
+        return PaymentFollowUps::sign(interactor_, unsureSign_, std::move(move), std::move(e.file), std::move(e.callback),
                                       PaymentFollowUps::FailureAs::text);
     });
     on<SplitCheckTransactionEvent>([this](SplitCheckTransactionEvent e, SplitEmitter) {

@@ -4,6 +4,7 @@
 // payment summary. Made anew for each payment screen.
 #include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
+#include "presentation/common/payment/payment_follow_ups.h"
 #include "presentation/common/payment/payment_lookup.h"
 #include "presentation/common/payment/split_payment_events.h"
 
@@ -72,6 +73,8 @@ private:
     MethodOf methodOf_;
     LatestOnly orderGeneration_;
     std::map<QString, UnsureMove<ShareMove>> unsure_;  // by order
+    // A signature changing a share's tip whose outcome is unknown.
+    UnsureMove<PaymentFollowUps::SignMove> unsureSign_;
     std::vector<QString> seenTransactions_;
 };
 

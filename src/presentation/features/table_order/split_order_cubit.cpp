@@ -2,8 +2,10 @@
 
 #include "common/core/async.h"
 #include "common/log/logger.h"
+#include "common/network/error_code.h"
 #include "data/models/order/order_ext.h"
 #include "data/remote/order/order_action_request.h"
+#include "presentation/features/table_order/table_order_error.h"
 #include "presentation/features/table_order/table_order_interactor.h"
 
 #include <QUuid>
@@ -41,6 +43,63 @@ std::vector<OrderItem> breakItems(const std::vector<OrderItem>& lines) {
         return a.productName.value_or(QString()) < b.productName.value_or(QString());
     });
     return units;
+}
+
+qint64 qtyOf(const SplitOrderCubit::LineCounts& counts, const QString& lineId) {
+    for (const auto& [id, qty] : counts)
+        if (id == lineId) return qty;
+    return 0;
+}
+
+// Sends the split once and says what its reply showed: done, refused (its code or text kept in
+// `refusal`), or unknown once the request may have arrived without its reply telling.
+QCoro::Task<MoveSeen> sendSplit(std::shared_ptr<TableOrderInteractor> interactor, SplitOrderRequest body, QString& refusal) {
+    const QString orderId = body.orderId;
+    std::exception_ptr failure;
+    try {
+        const BaseResponse<bool> reply = co_await interactor->splitOrder(std::move(body));
+        if (tableActionDone(reply)) co_return MoveSeen::done;
+        refusal = QStringLiteral("error");
+        co_return MoveSeen::refused;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    logger().e(QStringLiteral("Splitting order %1 failed").arg(orderId), failure);
+    if (sentOutcomeUnknown(failure)) co_return MoveSeen::unknown;
+    refusal = tableActionFailureText(failure);
+    co_return MoveSeen::refused;
+}
+
+// The order read back after a split whose reply did not tell: every moved line less by what
+// was moved is done, every one as it was is not done, anything else cannot tell.
+QCoro::Task<MoveSeen> readSplit(std::shared_ptr<TableOrderInteractor> interactor, SplitOrderCubit::SplitMove move) {
+    std::optional<Order> order;
+    try {
+        const BaseResponse<Order> reply = co_await interactor->getOrderById(move.orderId);
+        order = reply.data;
+    } catch (...) {
+        logger().e(QStringLiteral("Reading order %1 after a split whose reply did not tell failed").arg(move.orderId),
+                   std::current_exception());
+    }
+    if (!order) co_return MoveSeen::unknown;
+    SplitOrderCubit::LineCounts now;
+    for (const auto& line : order->orderItems)
+        if (line.id) now.emplace_back(*line.id, line.qty.value_or(0));
+    std::size_t split = 0, kept = 0;
+    for (const auto& [id, moved] : move.moved) {
+        const qint64 was = qtyOf(move.before, id);
+        const qint64 is = qtyOf(now, id);
+        if (is == was - moved) ++split;
+        else if (is == was) ++kept;
+    }
+    const MoveSeen seen = split == move.moved.size() ? MoveSeen::done
+                          : kept == move.moved.size() ? MoveSeen::notDone
+                                                      : MoveSeen::unknown;
+    logger().i(QStringLiteral("The split of order %1 read back: %2")
+                   .arg(move.orderId, seen == MoveSeen::done      ? QStringLiteral("done")
+                                      : seen == MoveSeen::notDone ? QStringLiteral("not done")
+                                                                  : QStringLiteral("cannot tell")));
+    co_return seen;
 }
 
 }  // namespace
@@ -233,14 +292,28 @@ QCoro::Task<> SplitOrderCubit::splitOrder(Callback callback) {
         answer(QStringLiteral("error"));
         co_return;
     }
-    SplitOrderRequest body = request();
-    auto [reply, failure] = co_await attempt(interactor_->splitOrder(std::move(body)));
-    if (failure) {
-        logger().e(QStringLiteral("Splitting order %1 failed").arg(orderId), failure);
-        answer(describeException(failure));
-        co_return;
+    const SplitOrderRequest body = request();
+    SplitMove move{orderId, {}, {}};
+    for (const auto& line : state().order->orderItems)
+        if (line.id) move.before.emplace_back(*line.id, line.qty.value_or(0));
+    for (const auto& part : body.splitOrders)
+        for (const auto& item : part.items) {
+            auto it = std::find_if(move.moved.begin(), move.moved.end(), [&](const auto& m) { return m.first == item.orderItemId; });
+            if (it == move.moved.end())
+                move.moved.emplace_back(item.orderItemId, item.qty);
+            else
+                it->second += item.qty;
+        }
+    QString refusal;
+    auto send = [this, &body, &refusal](const SplitMove&) { return sendSplit(interactor_, body, refusal); };
+    auto read = [this](const SplitMove& m) { return readSplit(interactor_, m); };
+    const MoveOutcome outcome = co_await settleMove(unsureSplit_, std::move(move), send, read);
+    switch (outcome) {
+    case MoveOutcome::done: answer(std::nullopt); break;
+    case MoveOutcome::refused: answer(refusal); break;
+    case MoveOutcome::notDone: answer(toString(TableOrderErrorType::change_not_saved)); break;
+    case MoveOutcome::unknown: answer(toString(TableOrderErrorType::change_state_unknown)); break;
     }
-    answer(tableActionDone(*reply) ? std::nullopt : std::optional<QString>(QStringLiteral("error")));
 }
 
 }  // namespace pos

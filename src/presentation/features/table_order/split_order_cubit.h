@@ -7,7 +7,14 @@
 //
 // Refunded units are never laid out, so they can never be moved into a new order and billed
 // again; whether anything moved compares with that same remaining count.
+//
+// A split whose reply does not tell (lost, cut, unreadable, a 5xx, a time-out once it may have
+// arrived) is read back from the order: the lines it moved out gone from it is done, the lines
+// as they were is not done ("change_not_saved"), anything else cannot tell
+// ("change_state_unknown"). Until a read tells, no split of the order is sent again: the next
+// try reads first, and one the read shows done is answered done without sending it twice.
 #include "common/core/state_holder.h"
+#include "common/core/unsure_move.h"
 #include "data/models/history/table/tables.h"
 #include "data/models/order/order.h"
 
@@ -69,11 +76,21 @@ public:
     // What splitOrder sends for the current layout.
     SplitOrderRequest request() const;
     // Calls the callback exactly once: nothing on success, "error" when there is nothing to
-    // send or the back end did not split, else the failure's text.
+    // send or the back end did not split, the refusal's code or text, or the codes above.
     QCoro::Task<> splitOrder(Callback callback);
+
+    // A split of the order: its lines' quantities before it left and what it moved out of each.
+    // Every split of one order is the same move: an order shown split once is not split again.
+    struct SplitMove {
+        QString orderId;
+        LineCounts before;  // line id -> qty
+        LineCounts moved;   // line id -> qty taken out to new orders
+        bool operator==(const SplitMove& other) const { return orderId == other.orderId; }
+    };
 
 private:
     std::shared_ptr<TableOrderInteractor> interactor_;
+    UnsureMove<SplitMove> unsureSplit_;
 };
 
 }  // namespace pos

@@ -8,6 +8,7 @@
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/table_order/split_order_cubit.h"
+#include "presentation/features/table_order/table_order_error.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/routes/app_navigate.h"
@@ -130,7 +131,7 @@ void SplitOrderScreenViewModel::send() {
         Q_EMIT changed();
         if (error) {
             if (auto* t = qobject_cast<ToastCenter*>(toasts_.data()))
-                t->showError(S::current().networkFailed(), S::current().notification());
+                t->showError(tableOrderErrorMessage(*error, S::current().networkFailed()), S::current().notification());
             return;
         }
         Navigator* nav = Navigator::root();

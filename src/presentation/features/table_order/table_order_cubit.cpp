@@ -2,10 +2,121 @@
 
 #include "common/core/async.h"
 #include "common/log/logger.h"
+#include "common/network/error_code.h"
 #include "presentation/features/table_order/table_order_error.h"
 #include "presentation/features/table_order/table_order_interactor.h"
 
+#include <algorithm>
+
 namespace pos {
+
+namespace {
+
+QString seenText(MoveSeen seen) {
+    switch (seen) {
+    case MoveSeen::done: return QStringLiteral("done");
+    case MoveSeen::notDone: return QStringLiteral("not done");
+    case MoveSeen::refused:
+    case MoveSeen::unknown: break;
+    }
+    return QStringLiteral("cannot tell");
+}
+
+// Sends a move once and says what its reply showed: done, refused (its code or text kept in
+// `refusal`), or unknown once the request may have arrived without its reply telling.
+QCoro::Task<MoveSeen> sendTableMove(std::function<QCoro::Task<BaseResponse<bool>>()> call, QString what, QString& refusal) {
+    std::exception_ptr failure;
+    try {
+        const BaseResponse<bool> reply = co_await call();
+        if (tableActionDone(reply)) co_return MoveSeen::done;
+        refusal = QStringLiteral("error");
+        co_return MoveSeen::refused;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    logger().e(QStringLiteral("%1 failed").arg(what), failure);
+    if (sentOutcomeUnknown(failure)) co_return MoveSeen::unknown;
+    refusal = tableActionFailureText(failure);
+    co_return MoveSeen::refused;
+}
+
+// The order as the back office holds it now; nothing when it cannot be read.
+QCoro::Task<std::optional<Order>> readOrder(std::shared_ptr<TableOrderInteractor> interactor, QString orderId) {
+    std::optional<Order> order;
+    try {
+        const BaseResponse<Order> reply = co_await interactor->getOrderById(orderId);
+        order = reply.data;
+    } catch (...) {
+        logger().e(QStringLiteral("Reading order %1 after a move whose reply did not tell failed").arg(orderId),
+                   std::current_exception());
+    }
+    co_return order;
+}
+
+// A cancel: the order read back is cancelled, or it is not.
+QCoro::Task<MoveSeen> readCancel(std::shared_ptr<TableOrderInteractor> interactor, QString orderId) {
+    const std::optional<Order> order = co_await readOrder(std::move(interactor), orderId);
+    if (!order) co_return MoveSeen::unknown;
+    const MoveSeen seen = order->status == OrderStatusEnum::canceled ? MoveSeen::done : MoveSeen::notDone;
+    logger().i(QStringLiteral("The cancel of order %1 read back: %2").arg(orderId, seenText(seen)));
+    co_return seen;
+}
+
+// A move of the order to another table: the order read back is at that table (done), still at
+// its own (not done), or at neither (cannot tell).
+QCoro::Task<MoveSeen> readOrderMove(std::shared_ptr<TableOrderInteractor> interactor, MoveOrderRequest request) {
+    const std::optional<Order> order = co_await readOrder(std::move(interactor), request.orderId);
+    if (!order) co_return MoveSeen::unknown;
+    const QString at = order->tableId.value_or(QString());
+    const MoveSeen seen = at == request.newTableId   ? MoveSeen::done
+                          : at == request.oldTableId ? MoveSeen::notDone
+                                                     : MoveSeen::unknown;
+    logger().i(QStringLiteral("The move of order %1 to table %2 read back: %3").arg(request.orderId, request.newTableId, seenText(seen)));
+    co_return seen;
+}
+
+// A merge of the other table's orders into this one: the other table read back holds no open
+// order (done) or still holds some (not done).
+QCoro::Task<MoveSeen> readTableMerge(std::shared_ptr<TableOrderInteractor> interactor, MergeTableRequest request) {
+    std::optional<std::vector<Order>> left;
+    try {
+        const BaseResponse<std::vector<Order>> reply = co_await interactor->getOrderByTable(request.oldTableId);
+        left = reply.data;
+    } catch (...) {
+        logger().e(QStringLiteral("Reading table %1 after a merge whose reply did not tell failed").arg(request.oldTableId),
+                   std::current_exception());
+    }
+    if (!left) co_return MoveSeen::unknown;
+    const MoveSeen seen = left->empty() ? MoveSeen::done : MoveSeen::notDone;
+    logger().i(QStringLiteral("The merge of table %1 into %2 read back: %3").arg(request.oldTableId, request.newTableId, seenText(seen)));
+    co_return seen;
+}
+
+// A merge of the other order into the selected one: the selected order read back holds every
+// line of the other (done), none of them (not done) or some (cannot tell). Without the other's
+// lines, the other order tells: cancelled by the merge, or still open.
+QCoro::Task<MoveSeen> readOrderMerge(std::shared_ptr<TableOrderInteractor> interactor, MergeOrderRequest request,
+                                     std::vector<QString> fromLines) {
+    const std::optional<Order> to = co_await readOrder(interactor, request.toOrderId);
+    if (!to) co_return MoveSeen::unknown;
+    MoveSeen seen = MoveSeen::unknown;
+    if (!fromLines.empty()) {
+        const auto held = std::count_if(fromLines.begin(), fromLines.end(), [&to](const QString& line) {
+            return std::any_of(to->orderItems.begin(), to->orderItems.end(),
+                               [&line](const OrderItem& i) { return i.id.value_or(QString()) == line; });
+        });
+        seen = std::size_t(held) == fromLines.size() ? MoveSeen::done : held == 0 ? MoveSeen::notDone : MoveSeen::unknown;
+    } else {
+        const std::optional<Order> from = co_await readOrder(interactor, request.fromOrderId);
+        if (!from) co_return MoveSeen::unknown;
+        seen = from->status == OrderStatusEnum::canceled ? MoveSeen::done : MoveSeen::notDone;
+    }
+    logger().i(QStringLiteral("The merge of order %1 into %2 read back: %3")
+                   .arg(request.fromOrderId, request.toOrderId, seenText(seen)));
+    co_return seen;
+}
+
+}  // namespace
 
 TableOrderState TableOrderState::copyWith(const Patch& p) const {
     TableOrderState s = *this;
@@ -128,6 +239,28 @@ QCoro::Task<> TableOrderCubit::clearTable(Callback callback) {
     if (done && callback) callback(std::nullopt);
 }
 
+QCoro::Task<bool> TableOrderCubit::settleAction(UnsureMove<TableMove>& unsure, TableMove move,
+                                               std::function<QCoro::Task<BaseResponse<bool>>()> call, const Callback& callback) {
+    const QString what = move.what;
+    QString refusal;
+    auto send = [&call, &what, &refusal](const TableMove&) { return sendTableMove(call, what, refusal); };
+    auto read = [](const TableMove& m) { return m.read(); };
+    const MoveOutcome outcome = co_await settleMove(unsure, std::move(move), send, read);
+    std::optional<QString> error;
+    switch (outcome) {
+    case MoveOutcome::done: co_return true;
+    case MoveOutcome::refused: error = refusal; break;
+    case MoveOutcome::notDone: error = toString(TableOrderErrorType::change_not_saved); break;
+    case MoveOutcome::unknown:
+        // The back office may have changed: whoever opened the table reloads it.
+        emitNew(state().copyWith({.isUpdated = true}));
+        error = toString(TableOrderErrorType::change_state_unknown);
+        break;
+    }
+    if (callback) callback(error);
+    co_return false;
+}
+
 QCoro::Task<> TableOrderCubit::mergeTable(QString otherTableId, Callback callback) {
     const auto keep = weak_from_this().lock();
     const QString current = tableId();
@@ -139,9 +272,13 @@ QCoro::Task<> TableOrderCubit::mergeTable(QString otherTableId, Callback callbac
         if (callback) callback(QStringLiteral("table_duplicate"));
         co_return;
     }
-    MergeTableRequest request{otherTableId, current};
-    QCoro::Task<bool> action =
-        runAction(interactor_->mergeTable(std::move(request)), callback, QStringLiteral("Merging the tables"));
+    const MergeTableRequest request{otherTableId, current};
+    TableMove move{QStringLiteral("Merging table %1 into %2").arg(otherTableId, current),
+                   [interactor = interactor_, request] { return readTableMerge(interactor, request); }};
+    std::function<QCoro::Task<BaseResponse<bool>>()> call = [interactor = interactor_, request] {
+        return interactor->mergeTable(request);
+    };
+    QCoro::Task<bool> action = settleAction(unsureTableMerge_, std::move(move), std::move(call), callback);
     const bool done = co_await std::move(action);
     if (!done) co_return;
     reloadAfter(current);
@@ -159,9 +296,20 @@ QCoro::Task<> TableOrderCubit::mergeOrder(QString otherOrderId, Callback callbac
         if (callback) callback(QStringLiteral("order_duplicate"));
         co_return;
     }
-    MergeOrderRequest request{otherOrderId, selected};
-    QCoro::Task<bool> action =
-        runAction(interactor_->mergeOrder(std::move(request)), callback, QStringLiteral("Merging the orders"));
+    const MergeOrderRequest request{otherOrderId, selected};
+    // The other order's lines as the table's list shows them: the selected order holds them
+    // once the merge is done.
+    std::vector<QString> fromLines;
+    for (const auto& o : state().orders)
+        if (o.id.value_or(QString()) == otherOrderId)
+            for (const auto& line : o.orderItems)
+                if (line.id) fromLines.push_back(*line.id);
+    TableMove move{QStringLiteral("Merging order %1 into %2").arg(otherOrderId, selected),
+                   [interactor = interactor_, request, fromLines] { return readOrderMerge(interactor, request, fromLines); }};
+    std::function<QCoro::Task<BaseResponse<bool>>()> call = [interactor = interactor_, request] {
+        return interactor->mergeOrder(request);
+    };
+    QCoro::Task<bool> action = settleAction(unsureOrderMerge_, std::move(move), std::move(call), callback);
     const bool done = co_await std::move(action);
     if (!done) co_return;
     refreshTable();
@@ -180,9 +328,13 @@ QCoro::Task<> TableOrderCubit::moveOrder(QString targetTableId, Callback callbac
         if (callback) callback(QStringLiteral("table_duplicate"));
         co_return;
     }
-    MoveOrderRequest request{selected, current, targetTableId};
-    QCoro::Task<bool> action =
-        runAction(interactor_->moveOrder(std::move(request)), callback, QStringLiteral("Moving the order"));
+    const MoveOrderRequest request{selected, current, targetTableId};
+    TableMove move{QStringLiteral("Moving order %1 to table %2").arg(selected, targetTableId),
+                   [interactor = interactor_, request] { return readOrderMove(interactor, request); }};
+    std::function<QCoro::Task<BaseResponse<bool>>()> call = [interactor = interactor_, request] {
+        return interactor->moveOrder(request);
+    };
+    QCoro::Task<bool> action = settleAction(unsureOrderMove_, std::move(move), std::move(call), callback);
     const bool done = co_await std::move(action);
     if (!done) co_return;
     reloadAfter(current);
@@ -196,9 +348,13 @@ QCoro::Task<> TableOrderCubit::cancelOrder(std::optional<QString> approvedById, 
         if (callback) callback(QStringLiteral("error"));
         co_return;
     }
-    CancelOrderRequest request{selected, reason, approvedById};
-    QCoro::Task<bool> action =
-        runAction(interactor_->cancelOrder(std::move(request)), callback, QStringLiteral("Cancelling the order"));
+    const CancelOrderRequest request{selected, reason, approvedById};
+    TableMove move{QStringLiteral("Cancelling order %1").arg(selected),
+                   [interactor = interactor_, selected] { return readCancel(interactor, selected); }};
+    std::function<QCoro::Task<BaseResponse<bool>>()> call = [interactor = interactor_, request] {
+        return interactor->cancelOrder(request);
+    };
+    QCoro::Task<bool> action = settleAction(unsureCancel_, std::move(move), std::move(call), callback);
     const bool done = co_await std::move(action);
     if (!done) co_return;
     emitNew(state().copyWith({.isUpdated = true}));

@@ -9,8 +9,15 @@
 // the checks here, or the back end's error code, or the transport's text. Only a done action
 // marks the state updated. Only the newest list load and the newest selection are applied: a
 // reply overtaken by a newer call of the same kind is dropped.
+//
+// A merge, a move or a cancel whose reply does not tell (lost, cut, unreadable, a 5xx, a
+// time-out once it may have arrived) is read back from the back office before anything is
+// shown: done as the read shows it is answered as done, "change_not_saved" when the read shows
+// it was not done (it may be tried again), "change_state_unknown" when the read cannot tell
+// either. Until a read tells, no action of that kind is sent: the next try reads first.
 #include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
+#include "common/core/unsure_move.h"
 #include "presentation/features/table_order/table_order_state.h"
 
 #include <QCoroTask>
@@ -56,9 +63,26 @@ private:
     // Awaits the action's call: true when done; otherwise the callback has had its error.
     QCoro::Task<bool> runAction(QCoro::Task<BaseResponse<bool>> call, const Callback& callback, QString what);
 
+    // A merge, move or cancel: what it asks for (a later try asking the same is the same move)
+    // and the read of the back office that shows what became of it.
+    struct TableMove {
+        QString what;
+        std::function<QCoro::Task<MoveSeen>()> read;
+        bool operator==(const TableMove& other) const { return what == other.what; }
+    };
+    // One try of the move through the rule of unknown outcomes: true when done (by its reply or
+    // by the read after one that did not tell); otherwise the callback has had its error.
+    QCoro::Task<bool> settleAction(UnsureMove<TableMove>& unsure, TableMove move,
+                                   std::function<QCoro::Task<BaseResponse<bool>>()> call, const Callback& callback);
+
     std::shared_ptr<TableOrderInteractor> interactor_;
     LatestOnly ordersLoad_;  // of the newest list load
     LatestOnly orderLoad_;   // of the newest selection
+    // The moves whose outcome is unknown, one per kind.
+    UnsureMove<TableMove> unsureTableMerge_;
+    UnsureMove<TableMove> unsureOrderMerge_;
+    UnsureMove<TableMove> unsureOrderMove_;
+    UnsureMove<TableMove> unsureCancel_;
 };
 
 }  // namespace pos

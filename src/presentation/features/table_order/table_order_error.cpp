@@ -24,6 +24,8 @@ constexpr EnumEntry<TableOrderErrorType> kNames[] = {
     {E::orders_not_found, "orders_not_found"},
     {E::from_or_to_orders, "from_or_to_orders"},
     {E::user_not_manager, "user_not_manager"},
+    {E::change_not_saved, "change_not_saved"},
+    {E::change_state_unknown, "change_state_unknown"},
     {E::error, "error"},
 };
 }  // namespace
@@ -48,6 +50,8 @@ QString message(TableOrderErrorType type) {
     case E::orders_not_found: return s.errorOrdersNotFound();
     case E::from_or_to_orders: return s.errorLengthOrdersMergeInvalid();
     case E::user_not_manager: return s.userNotManager();
+    case E::change_not_saved: return s.tableChangeNotSaved();
+    case E::change_state_unknown: return s.tableChangeMayBeSaved();
     case E::error: break;
     }
     return s.networkFailed();

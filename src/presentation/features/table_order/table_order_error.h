@@ -22,6 +22,10 @@ enum class TableOrderErrorType {
     orders_not_found,
     from_or_to_orders,
     user_not_manager,
+    // A move whose reply did not tell, and the back office read afterwards shows it was not done.
+    change_not_saved,
+    // A move whose reply did not tell, and the back office could not be read either.
+    change_state_unknown,
     error,
 };
 

@@ -619,7 +619,12 @@ void TableOrderScreenViewModel::splitOrder() {
     const RouteResult pending = AppNavigate::pushNamed(QStringLiteral("/splitOrder"), args);
     if (!pending) return;
     connect(pending.get(), &PendingRoute::completed, this, [this](const QVariant& result) {
-        if (!resultValue(result).toBool()) return;
+        if (!resultValue(result).toBool()) {
+            // Left without a split it saw done: the table is read again, so that a later split
+            // starts from the order as the back office holds it, never from the one shown before.
+            if (cubit_) spawn(cubit_->getOrders(currentTableId()), QStringLiteral("TableOrder.splitLeft"));
+            return;
+        }
         changedFlag_ = true;
         if (small_) Q_EMIT closeActionSheet();
         showSuccess(S::current().splitOrderSuccess());

@@ -458,6 +458,7 @@ TEST(PaymentErrors, CodesMapToTheirMessages) {
         {"required_signature", s.requiredSignature()},
         {"authorization_not_found", s.transactionNotFound()},
         {"payment_state_unknown", s.paymentStateUnknown()},
+        {"signature_state_unknown", s.signatureMayBeSaved()},
         {"error", s.paymentFail()},
         {"some_new_code", QStringLiteral("some_new_code")},
         {"not_in_shift", QString()},

@@ -2,6 +2,7 @@
 // the newest list and selection applied, solving a help request, and each table action with
 // its checks, its request, the replies that count as done and the codes it reports.
 #include "presentation/features/table_order/table_order_cubit.h"
+#include "generated/s.h"
 #include "presentation/common/table/fake_table_interactors.h"
 #include "presentation/features/table_order/table_order_error.h"
 #include "support/async_test.h"
@@ -286,6 +287,8 @@ TEST(TableOrderErrorTypeTest, EveryCodeHasItsMessageAndUnknownCodesTheFallback) 
         {"order_is_serving", TableOrderErrorType::order_is_serving},
         {"table_duplicate", TableOrderErrorType::table_duplicate},
         {"from_or_to_orders", TableOrderErrorType::from_or_to_orders},
+        {"change_not_saved", TableOrderErrorType::change_not_saved},
+        {"change_state_unknown", TableOrderErrorType::change_state_unknown},
         {"error", TableOrderErrorType::error},
     };
     for (const auto& [code, type] : named) {
@@ -297,6 +300,8 @@ TEST(TableOrderErrorTypeTest, EveryCodeHasItsMessageAndUnknownCodesTheFallback) 
     EXPECT_EQ(tableOrderErrorMessage("order_had_paid", "fallback"), "Order has been paid!");
     EXPECT_EQ(tableOrderErrorMessage("from_or_to_orders", "fallback"), "The number of orders to merge is not correct");
     EXPECT_EQ(tableOrderErrorMessage("error", "fallback"), "Something went wrong, please try again!");
+    EXPECT_EQ(tableOrderErrorMessage("change_not_saved", "fallback"), S::current().tableChangeNotSaved());
+    EXPECT_EQ(tableOrderErrorMessage("change_state_unknown", "fallback"), S::current().tableChangeMayBeSaved());
     EXPECT_EQ(tableOrderErrorMessage("no_such_code", "fallback"), "fallback");
 }
 

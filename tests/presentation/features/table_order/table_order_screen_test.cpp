@@ -806,13 +806,33 @@ TEST_F(TableOrderScreens, AFailedSplitKeepsTheScreenWithItsLayout) {
     seed("tbl-hcm-3");
     openSplit(kDesktopCanvas, QStringLiteral("tbl-hcm-3-dine"));
     ASSERT_TRUE(moveUnits({0}, 1));
-    demo->fault({{"path", "/api/v1/kiosk/split-order"}, {"status", 500}, {"times", 1}});
+    // A 5xx before the back office split it: the order read back shows it was not split.
+    demo->fault({{"path", "/api/v1/kiosk/split-order"}, {"status", 500}, {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("saveSplit"));
     ASSERT_TRUE(answerDialog(true));
-    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().tableChangeNotSaved()); }));
     EXPECT_FALSE(closedWith().has_value());
     EXPECT_EQ(part(1).value("units").toList().size(), 1);
     EXPECT_TRUE(splitVm()->canSave()) << "it can be tried again";
+}
+
+// Leaving the split screen without a split it saw done reads the table again, so that a later
+// split starts from the order as the back office holds it and never splits it twice.
+TEST_F(TableOrderScreens, LeavingTheSplitScreenWithoutASplitReadsTheTableAgain) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    open(kDesktopCanvas, "tbl-hcm-3");
+    Navigator* nav = root->navigator();
+    ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-dine")));
+    ASSERT_TRUE(ui->waitFor([&] { return vm()->canSplitOrder(); }));
+    const std::string list = "/api/v1/kiosk/orders-table/tbl-hcm-3";
+    const int reads = calls("GET", list);
+    ASSERT_TRUE(tap("splitOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/splitOrder"); }));
+    EXPECT_EQ(calls("GET", list), reads) << "nothing is read while it is open";
+    nav->pop();
+    ASSERT_TRUE(ui->waitFor([&] { return calls("GET", list) == reads + 1; }));
+    EXPECT_FALSE(closedWith().has_value()) << "the table screen stays";
 }
 
 TEST_F(TableOrderScreens, TheSmallDeviceScreenPrintsPaysCancelsAndEdits) {

@@ -47,6 +47,13 @@ bool isErrorCode(const QString& text) {
     return code.match(text).hasMatch();
 }
 
+// What the signature dialog shows of a signing that failed: that its tip may have been saved when
+// the back office could not tell, else that it did not go through.
+QString signingFailureText(const QString& error) {
+    if (error == toString(PaymentErrorType::signature_state_unknown)) return paymentErrorMessage(error);
+    return s().signingUnsuccessful();
+}
+
 PaymentScreenViewModel::Deps registryDeps() {
     PaymentScreenViewModel::Deps d;
     d.payment = fromRegistry<PaymentBloc>("payment screen");
@@ -541,7 +548,7 @@ void PaymentScreenViewModel::sign(const QString& pngBase64) {
         setLoading(true);
         const auto answered = [this](std::optional<QString> error) {
             setLoading(false);
-            if (error) return showError(s().signingUnsuccessful(), s().notification());
+            if (error) return showError(signingFailureText(*error), s().notification());
             signShare_ = false;
             closeDialog();
             splitVm_->shareSucceeded();
@@ -556,7 +563,7 @@ void PaymentScreenViewModel::sign(const QString& pngBase64) {
     setLoading(true);
     const auto answered = [this, added](std::optional<QString> error) {
         setLoading(false);
-        if (error) return showError(s().signingUnsuccessful(), s().notification());
+        if (error) return showError(signingFailureText(*error), s().notification());
         closeDialog();
         const double total = PaymentStateExt::total(deps_.payment->state());
         onPaymentSuccess(added > 0 ? std::optional<double>(total + double(added)) : std::nullopt);
