@@ -2,9 +2,9 @@
 // The catalogue holders' outside edges in memory: a data manager whose product box is a list,
 // a product interactor that serves the box like the repository does (the back office's answer
 // scripted), and paged customer and gift-card interactors that record what they were asked.
+#include "common/core/clock.h"
 #include "data/local/manager/data_manager.h"
 #include "data/local/prefs/preference_store.h"
-#include "common/core/clock.h"
 #include "data/models/catalog/product_utils.h"
 #include "presentation/common/catalog/catalog_search_index.h"
 #include "presentation/common/catalog/customer_bloc.h"
@@ -138,9 +138,8 @@ public:
         const ProductUtils::ShopTime at = ProductUtils::shopTimeAt(appClock().nowMs());
         while (holdStoredHead) co_await delay(std::chrono::milliseconds(2));
         if (failStoredHead) throw std::runtime_error("stored catalogue unreadable");
-        std::vector<Product> head =
-            cache_->pickProducts([offered, at](const std::vector<std::optional<QString>>& names,
-                                               const DataManager::ProductReader& read) {
+        std::vector<Product> head = cache_->pickProducts(
+            [offered, at](const std::vector<std::optional<QString>>& names, const DataManager::ProductReader& read) {
                 return CatalogSearchIndex::headByName(names, read, offered, at);
             });
         co_return head;

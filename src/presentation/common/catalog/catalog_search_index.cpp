@@ -124,9 +124,8 @@ CatalogSearchIndex::CatalogSearchIndex(const std::vector<Product>& products) {
     }
 }
 
-std::vector<Product> CatalogSearchIndex::headByName(const std::vector<std::optional<QString>>& names,
-                                                   const ProductReader& read, std::size_t offered,
-                                                   const ProductUtils::ShopTime& at) {
+std::vector<Product> CatalogSearchIndex::headByName(const std::vector<std::optional<QString>>& names, const ProductReader& read,
+                                                    std::size_t offered, const ProductUtils::ShopTime& at) {
     const std::size_t n = names.size();
     // The sort names and order of the index: lower-cased names, equal ones in list order.
     std::vector<QString> sortNames(n);

@@ -129,8 +129,8 @@ TEST(CatalogHeadTest, TheHeadByNameStartsTheWholeGridAndReadsFewProducts) {
         for (int i = 0; i < c.count; ++i) {
             // Names out of list order, some equal but for their case, one absent.
             const int k = (i * 7919) % (c.count > 0 ? c.count : 1);
-            Product p = test::makeProduct(QStringLiteral("p%1").arg(i), (k % 2 ? QStringLiteral("tea %1") : QStringLiteral("Tea %1"))
-                                                                            .arg(k / 2));
+            Product p = test::makeProduct(QStringLiteral("p%1").arg(i),
+                                          (k % 2 ? QStringLiteral("tea %1") : QStringLiteral("Tea %1")).arg(k / 2));
             if (i == c.count / 2) p.name.reset();
             if (c.everyHidden > 0 && i % c.everyHidden == 0) p.visibility = ItemVisibilityEnum::hidden;
             names.push_back(p.name);

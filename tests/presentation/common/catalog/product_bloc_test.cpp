@@ -230,7 +230,8 @@ TEST(ProductBlocTest, ALargeStoredCopyIsFirstDrawnByItsFirstProducts) {
     };
     std::vector<Product> stored;
     for (int i = 0; i < 300; ++i)
-        stored.push_back(makeProduct(QStringLiteral("p%1").arg(i), QStringLiteral("Tea %1").arg(299 - i, 3, 10, QLatin1Char('0'))));
+        stored.push_back(
+            makeProduct(QStringLiteral("p%1").arg(i), QStringLiteral("Tea %1").arg(299 - i, 3, 10, QLatin1Char('0'))));
     ProductState whole;
     whole.products = ProductList(stored);
     const QStringList grid = ProductStateExt::filterProducts(whole).ids();
