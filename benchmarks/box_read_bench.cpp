@@ -8,10 +8,13 @@
 //                               catalogue cache's opening); the goal is under 500 ms
 //   BM_ReadProductBox           an open box read whole (every record decoded from the file);
 //                               heap_bytes_per_product: what the records read hold in the heaps
+//   BM_ReadProductNames         the name of every record, the rest stepped over (what the home's
+//                               first tiles of a large stored copy read before it is read whole)
 // workers:0 lets every worker of the machine help, workers:1 keeps it to one thread. Manual time:
 // the step's wall time; five repetitions, and the medians and ratios are printed at the end.
 #include "common/core/freed_memory.h"
 #include "data/local/box/box_store.h"
+#include "data/models/catalog/catalog_stored_forms.h"
 #include "data/models/history/stored_forms.h"
 #include "large_catalogue.h"
 
@@ -140,6 +143,28 @@ BENCHMARK(BM_ReadProductBox)
     ->Iterations(1)
     ->Repetitions(5);
 
+void BM_ReadProductNames(benchmark::State& state) {
+    const Opened opened = openProducts(box::OpeningCheck::shape);
+    const Workers workers(state.range(0));
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const std::vector<box::Value> names = opened.products->fieldOfEach(kProductNameField);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        if (names.size() != std::size_t(kProducts) || names.front().isNull()) state.SkipWithError("the names did not read");
+        state.SetIterationTime(seconds);
+        samples()["names/workers:" + std::to_string(state.range(0))].push_back(seconds);
+    }
+}
+BENCHMARK(BM_ReadProductNames)
+    ->ArgName("workers")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5);
+
 double medianMs(const std::string& name) {
     std::vector<double> v = samples()[name];
     if (v.empty()) return 0;
@@ -166,5 +191,7 @@ int main(int argc, char** argv) {
     std::printf("one thread: opening %.0f ms (reference %.0f ms); read whole %.0f ms on the workers, %.0f ms on one thread\n",
                 medianMs("open/shape:1/workers:1"), medianMs("open/shape:0/workers:1"), medianMs("read/workers:0"),
                 medianMs("read/workers:1"));
+    std::printf("the names alone: %.0f ms on the workers, %.0f ms on one thread\n", medianMs("names/workers:0"),
+                medianMs("names/workers:1"));
     return 0;
 }

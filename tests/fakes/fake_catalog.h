@@ -2,8 +2,11 @@
 // The catalogue holders' outside edges in memory: a data manager whose product box is a list,
 // a product interactor that serves the box like the repository does (the back office's answer
 // scripted), and paged customer and gift-card interactors that record what they were asked.
+#include "common/core/clock.h"
 #include "data/local/manager/data_manager.h"
 #include "data/local/prefs/preference_store.h"
+#include "data/models/catalog/product_utils.h"
+#include "presentation/common/catalog/catalog_search_index.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/catalog/product_interactor.h"
@@ -89,6 +92,12 @@ public:
     bool holdBackOffice = false;
     bool holdStored = false;
     bool failStored = false;
+    // Whether the stored copy's first products are served ahead of the whole copy, as the
+    // repository serves a large one's; while holdStoredHead is set they wait, failStoredHead
+    // makes them fail.
+    bool storedHeads = false;
+    bool holdStoredHead = false;
+    bool failStoredHead = false;
     std::vector<Category> categories;
     std::vector<HomeMenu> menus;
     std::optional<Product> created;
@@ -122,6 +131,18 @@ public:
         if (failStored) throw std::runtime_error("stored catalogue unreadable");
         std::vector<Product> stored = cache_->products;
         co_return stored;
+    }
+    QCoro::Task<std::vector<Product>> getStoredHead(std::size_t offered) override {
+        if (!storedHeads) co_return std::vector<Product>{};
+        calls << QStringLiteral("stored head");
+        const ProductUtils::ShopTime at = ProductUtils::shopTimeAt(appClock().nowMs());
+        while (holdStoredHead) co_await delay(std::chrono::milliseconds(2));
+        if (failStoredHead) throw std::runtime_error("stored catalogue unreadable");
+        std::vector<Product> head = cache_->pickProducts(
+            [offered, at](const std::vector<std::optional<QString>>& names, const DataManager::ProductReader& read) {
+                return CatalogSearchIndex::headByName(names, read, offered, at);
+            });
+        co_return head;
     }
     QCoro::Task<BaseListResponse<Category>> getCategories(QString shopId) override {
         calls << QStringLiteral("categories ") + shopId;

@@ -45,6 +45,12 @@ QCoro::Task<std::vector<Product>> ProductRepositoryImpl::getStoredProducts() {
     co_return dataManager_->getProducts();
 }
 
+QCoro::Task<std::vector<Product>> ProductRepositoryImpl::pickStoredProducts(DataManager::ProductPick pick) {
+    if (dataManager_->storedProductCount() < kSaveOffThreadCount) co_return std::vector<Product>{};
+    auto chosen = [store = dataManager_, pick = std::move(pick)] { return store->pickProducts(pick); };
+    co_return co_await offThread(std::move(chosen));
+}
+
 Product ProductRepositoryImpl::withModifiersOnSizes(const Product& product) { return ProductExt::withModifiersOnSizes(product); }
 
 QCoro::Task<BaseResponse<Product>> ProductRepositoryImpl::getProductById(QString productId, QString shopId) {

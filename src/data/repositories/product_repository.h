@@ -30,6 +30,10 @@ public:
     virtual QCoro::Task<BaseResponse<std::vector<Product>>> getProducts(bool forceRefresh) = 0;
     // The stored copy alone (empty when none is stored); never asks the back office.
     virtual QCoro::Task<std::vector<Product>> getStoredProducts() = 0;
+    // Products of a large stored copy chosen by their names, the others not decoded
+    // (DataManager::pickProducts), on a worker; nothing for a copy small enough to read whole
+    // at once, or when nothing is stored.
+    virtual QCoro::Task<std::vector<Product>> pickStoredProducts(DataManager::ProductPick pick) = 0;
     virtual QCoro::Task<BaseResponse<Product>> getProductById(QString productId, QString shopId) = 0;
     virtual QCoro::Task<BaseResponse<std::vector<Product>>> getProductsByIds(std::vector<QString> ids, QString shopId) = 0;
     virtual QCoro::Task<BaseResponse<Product>> createProduct(CreateProductRequest request) = 0;
@@ -48,6 +52,7 @@ public:
     static constexpr std::size_t kSaveOffThreadCount = 2000;
     QCoro::Task<BaseResponse<std::vector<Product>>> getProducts(bool forceRefresh) override;
     QCoro::Task<std::vector<Product>> getStoredProducts() override;
+    QCoro::Task<std::vector<Product>> pickStoredProducts(DataManager::ProductPick pick) override;
     // Served from the box when the stored copy holds the detail; otherwise fetched, stored as
     // detailed, and returned with the server's own success flag and errors.
     QCoro::Task<BaseResponse<Product>> getProductById(QString productId, QString shopId) override;

@@ -632,6 +632,41 @@ namespace {
 // A large box decodes its frames on several threads when it opens and when it is read whole:
 // the records come back the same and in order, later frames of a key still win, deletions still
 // count, and an unreadable record anywhere still fails the opening.
+// One field of every record reads as the records themselves hold it (null where a record lacks
+// it, every record null for a number no record has), on several threads for a large box; the
+// records at given positions read in the order asked, and a position past the box is an error.
+TEST_P(BoxTest, OneFieldOfEveryRecordAndTheRecordsAtPositionsReadAsTheRecordsHoldThem) {
+    std::vector<Note> notes;
+    for (int i = 0; i < 1500; ++i) {
+        Note n = note(i, QStringLiteral("body %1").arg(i));
+        if (i % 3 == 0) n.pinned = i % 2 == 0;
+        notes.push_back(n);
+    }
+    auto& b = box();
+    b.replaceAll(notes);
+    b.putAt(7, note(7007, QStringLiteral("changed")));
+    b.deleteAt(0);
+    const std::vector<Note> held = b.values();
+    ASSERT_EQ(held.size(), notes.size() - 1);
+    const std::vector<Value> bodies = b.fieldOfEach(1);
+    const std::vector<Value> pinned = b.fieldOfEach(2);
+    const std::vector<Value> unknown = b.fieldOfEach(9);
+    ASSERT_EQ(bodies.size(), held.size());
+    ASSERT_EQ(pinned.size(), held.size());
+    ASSERT_EQ(unknown.size(), held.size());
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        ASSERT_EQ(bodies[i].toText(), held[i].body) << i;
+        ASSERT_EQ(pinned[i].isNull(), !held[i].pinned.has_value()) << i;
+        if (held[i].pinned) {
+            ASSERT_EQ(pinned[i].toFlag(), *held[i].pinned) << i;
+        }
+        ASSERT_TRUE(unknown[i].isNull()) << i;
+    }
+    EXPECT_EQ(bodies[6].toText(), QStringLiteral("changed"));
+    EXPECT_EQ(b.valuesAt({1200, 6, 0}), (std::vector<Note>{held[1200], held[6], held[0]}));
+    EXPECT_THROW(b.valuesAt({std::uint32_t(held.size())}), BoxError);
+}
+
 TEST_P(BoxTest, ALargeBoxReadsWholeInOrderAndAnUnreadableRecordAnywhereFailsTheOpening) {
     constexpr int kNotes = 6000;
     {

@@ -158,6 +158,51 @@ TEST_F(DataManagerBoxesTest, ALargeStoredCatalogueReadsBackAsSaved) {
     }
 }
 
+// Stored products are picked by their names without the others being decoded: the names come in
+// the box's order (an absent one absent), on workers for a large box, and the products at the
+// positions asked come back as saved, in the order asked; after updates and deletes the names
+// follow the box. A box that is not open picks nothing.
+TEST_F(DataManagerBoxesTest, StoredProductsArePickedByTheirNames) {
+    std::vector<Product> saved;
+    for (int i = 0; i < 2500; ++i) {
+        Product p = product(("p-" + std::to_string(i)).c_str(), ("Tea " + std::to_string(i % 7)).c_str());
+        p.price = 1000 + i;
+        p.productSizes.push_back(ProductSize{});
+        p.productSizes.back().id = QStringLiteral("s-%1").arg(i);
+        if (i == 11) p.name.reset();
+        saved.push_back(std::move(p));
+    }
+    auto dm = makeManager();
+    const auto pickAt = [&dm](std::vector<std::uint32_t> positions, std::vector<std::optional<QString>>& names) {
+        return dm->pickProducts([&](const std::vector<std::optional<QString>>& stored, const DataManager::ProductReader& read) {
+            names = stored;
+            return read(positions);
+        });
+    };
+    std::vector<std::optional<QString>> names{QStringLiteral("left over")};
+    EXPECT_TRUE(pickAt({0}, names).empty()) << "no box before init";
+    test::await(dm->init());
+    dm->saveProducts(saved);
+
+    const std::vector<Product> picked = pickAt({2400, 3, 11, 7}, names);
+    ASSERT_EQ(names.size(), saved.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) ASSERT_EQ(names[i], saved[i].name) << i;
+    EXPECT_EQ(picked, (std::vector<Product>{saved[2400], saved[3], saved[11], saved[7]}));
+
+    Product renamed = saved[5].copyWith({.name = QStringLiteral("Renamed")});
+    dm->updateProducts({renamed, product("p-new", "Newest")});
+    dm->deleteProductByIds({QStringLiteral("p-0")});
+    const std::vector<Product> afterChanges = pickAt({4, 2499}, names);
+    ASSERT_EQ(names.size(), saved.size());  // one added, one deleted
+    EXPECT_EQ(names[4], QStringLiteral("Renamed"));
+    EXPECT_EQ(names.back(), QStringLiteral("Newest"));
+    EXPECT_EQ(afterChanges, (std::vector<Product>{renamed, product("p-new", "Newest")}));
+
+    test::LogCapture log;
+    EXPECT_TRUE(pickAt({2500}, names).empty()) << "a position past the box";
+    EXPECT_TRUE(log.contains(QStringLiteral("[Hive] Error: "))) << log.all().toStdString();
+}
+
 TEST_F(DataManagerBoxesTest, ADamagedBoxIsLoggedAndRecreatedEmpty) {
     {
         QFile f(files(kProductBox).content);

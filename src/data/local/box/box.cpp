@@ -293,6 +293,64 @@ bool BoxBase::withValue(const Key& key, const ValueUse& use) const {
     return true;
 }
 
+std::vector<Value> BoxBase::fieldOfEach(quint8 number) const {
+    std::vector<Value> out(entries_.size());
+    if (entries_.empty()) return out;
+    const TypeAdapterBase* adapter = registry_.byType(valueType_);
+    if (!adapter) throw BoxError("no stored form for the records of box '" + text(name_) + "'");
+    if (residence_ == Residence::memory) {
+        // Kept records are written out and the field read back, as from the file.
+        std::size_t i = 0;
+        for (const auto& [k, e] : entries_) {
+            BinaryWriter w(&registry_);
+            w.writeValue(e.value);
+            const QByteArray bytes = w.take();
+            BinaryReader r(bytes, &registry_);
+            readRecordField(r, number, out[i]);
+            ++i;
+        }
+        return out;
+    }
+    const QByteArray file = wholeFile();
+    std::vector<std::pair<const Key*, const Entry*>> order;
+    order.reserve(entries_.size());
+    for (const auto& [k, e] : entries_) order.emplace_back(&k, &e);
+    offthread::inParallel(order.size(), kFramesPerPart, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const Entry& entry = *order[i].second;
+            quint32 length = 0;
+            if (checkFrame(file, qsizetype(entry.offset), length) != FrameCheck::good || length != entry.length)
+                throw BoxDamagedError("box '" + text(name_) + "' changed on the disk while open");
+            FrameField field;
+            try {
+                field = readFrameField(file.constData() + entry.offset, length, &registry_, number);
+            } catch (const std::exception& e) {
+                throw BoxDamagedError("unreadable record in box '" + text(name_) + "': " + e.what());
+            }
+            if (field.key != *order[i].first || field.typeId != adapter->typeId())
+                throw BoxDamagedError("box '" + text(name_) + "' changed on the disk while open");
+            out[i] = std::move(field.value);
+        }
+    });
+    return out;
+}
+
+void BoxBase::forValuesAt(const std::vector<std::uint32_t>& positions, const IndexedValueUse& use) const {
+    // One walk over the records finds every position asked.
+    std::vector<std::size_t> asked(positions.size());
+    for (std::size_t i = 0; i < asked.size(); ++i) asked[i] = i;
+    std::sort(asked.begin(), asked.end(), [&](std::size_t a, std::size_t b) { return positions[a] < positions[b]; });
+    auto it = entries_.begin();
+    std::uint32_t at = 0;
+    for (const std::size_t i : asked) {
+        if (positions[i] >= entries_.size())
+            throw BoxError("box '" + text(name_) + "' has no record at " + std::to_string(positions[i]));
+        std::advance(it, positions[i] - at);
+        at = positions[i];
+        hand(it->first, it->second, [&](Value&& v) { use(i, std::move(v)); });
+    }
+}
+
 bool BoxBase::withValueAt(int index, const ValueUse& use) const {
     if (index < 0 || index >= length()) return false;
     auto it = entries_.begin();

@@ -123,6 +123,12 @@ public:
     void deleteAt(int index);
     void deleteAll(const std::vector<Key>& keys);
 
+    // Field `number` of every live record, in order (null where a record lacks it), read without
+    // building the records: for a box of records stored as numbered fields whose readers
+    // build them from those fields (FieldMap). Each frame is checked as a read of its record
+    // checks it.
+    std::vector<Value> fieldOfEach(quint8 number) const;
+
 protected:
     // Each hands `use` a value of its own (a copy of the kept one, or one just decoded), which
     // it may move out of. When the box reads from its file, a failed read throws BoxError, and
@@ -139,6 +145,10 @@ protected:
     // The record under `key` / at `index`; false when there is none.
     bool withValue(const Key& key, const ValueUse& use) const;
     bool withValueAt(int index, const ValueUse& use) const;
+    // The records at `positions` (each 0 .. length - 1, in any order), each read on its own:
+    // `use` is given the place in `positions` and that record's value. Throws BoxError for a
+    // position outside the box.
+    void forValuesAt(const std::vector<std::uint32_t>& positions, const IndexedValueUse& use) const;
     // Appends the frames of (key, value or deletion) pairs in one write; then compacts when due.
     void writeFrames(const std::vector<std::pair<Key, const Value*>>& frames);
     // Replaces the whole content by `values` under keys 0, 1, ... (as clear then add would),
@@ -205,6 +215,12 @@ public:
     std::optional<T> get(const Key& key) const {
         std::optional<T> out;
         withValue(key, [&](Value&& v) { out = v.takeRecord<T>(); });
+        return out;
+    }
+    // The records at `positions`, in the order given (see forValuesAt).
+    std::vector<T> valuesAt(const std::vector<std::uint32_t>& positions) const {
+        std::vector<T> out(positions.size());
+        forValuesAt(positions, [&](std::size_t i, Value&& v) { out[i] = v.takeRecord<T>(); });
         return out;
     }
     std::optional<T> getAt(int index) const {

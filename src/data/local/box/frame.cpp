@@ -97,4 +97,36 @@ FrameShape inspectFrame(const char* frame, quint32 length, const TypeRegistry* r
     return out;
 }
 
+int readRecordField(BinaryReader& r, quint8 number, Value& field) {
+    const quint8 typeByte = r.readByte();
+    int typeId = -1;
+    if (typeByte >= tag::recordBase)
+        typeId = typeByte - tag::recordBase;
+    else if (typeByte == tag::extendedRecord)
+        typeId = r.readUint16();
+    else
+        return -1;
+    const quint8 fields = r.readByte();
+    for (quint8 i = 0; i < fields; ++i) {
+        const quint8 at = r.readByte();
+        if (at > number) break;
+        if (at == number)
+            field = r.readValue();
+        else
+            r.skipValue();
+    }
+    return typeId;
+}
+
+FrameField readFrameField(const char* frame, quint32 length, const TypeRegistry* registry, quint8 number) {
+    BinaryReader r(frame + 4, qsizetype(length) - 8, registry);
+    FrameField out{readKey(r), false, -1, Value::null()};
+    if (r.remaining() == 0) {
+        out.deletion = true;
+        return out;
+    }
+    out.typeId = readRecordField(r, number, out.value);
+    return out;
+}
+
 }  // namespace pos::box

@@ -55,4 +55,21 @@ struct FrameShape {
 // Throws RangeError or TypeError where decodeFrame would for the shape of the bytes.
 FrameShape inspectFrame(const char* frame, quint32 length, const TypeRegistry* registry);
 
+// The key of a frame that passed checkFrame and one field of the record it holds, read without
+// building the rest: the record's fields up to `number` are stepped over, and as every stored
+// form writes its fields in number order, the read stops at the first field numbered past it.
+struct FrameField {
+    Key key;
+    bool deletion = false;
+    // The value's stored type identifier; -1 when the value is not a record.
+    int typeId = -1;
+    Value value;  // null when the record lacks the field, or the value is not a record
+};
+
+// Throws RangeError or TypeError where decodeFrame would for the bytes it reads.
+FrameField readFrameField(const char* frame, quint32 length, const TypeRegistry* registry, quint8 number);
+// The same for a value at the reader's position: its stored type identifier (-1 when it is not a
+// record) and, for a record, field `number` into `field`.
+int readRecordField(BinaryReader& reader, quint8 number, Value& field);
+
 }  // namespace pos::box

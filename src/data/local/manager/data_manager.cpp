@@ -226,6 +226,38 @@ void DataManagerImpl::deleteProductByIds(const std::vector<QString>& ids) {
     saveProducts(keep);
 }
 
+std::vector<Product> DataManager::pickProducts(const ProductPick& pick) {
+    const std::vector<Product> all = getProducts();
+    std::vector<std::optional<QString>> names;
+    names.reserve(all.size());
+    for (const Product& p : all) names.push_back(p.name);
+    const ProductReader read = [&all](const std::vector<std::uint32_t>& positions) {
+        std::vector<Product> out;
+        out.reserve(positions.size());
+        for (const std::uint32_t at : positions) out.push_back(all.at(at));
+        return out;
+    };
+    return pick(names, read);
+}
+
+std::vector<Product> DataManagerImpl::pickProducts(const ProductPick& pick) {
+    const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
+    auto* b = productBox();
+    if (!b) return {};
+    try {
+        const std::vector<box::Value> stored = b->fieldOfEach(kProductNameField);
+        std::vector<std::optional<QString>> names;
+        names.reserve(stored.size());
+        for (const box::Value& name : stored)
+            names.push_back(name.isNull() ? std::nullopt : std::optional<QString>(name.toText()));
+        const ProductReader read = [b](const std::vector<std::uint32_t>& positions) { return b->valuesAt(positions); };
+        return pick(names, read);
+    } catch (const std::exception& e) {
+        logger(lcStore()).e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
+        return {};
+    }
+}
+
 // ---- Printers ----
 
 std::vector<POSPrinterDevice> DataManagerImpl::getPrinters() {

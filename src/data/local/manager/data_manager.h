@@ -77,6 +77,15 @@ public:
     virtual void updateProduct(const Product& product) = 0;               // replaces by id, or adds
     virtual void updateProducts(const std::vector<Product>& products) = 0;
     virtual void deleteProductByIds(const std::vector<QString>& ids) = 0;
+    // Stored products chosen by their names without decoding the others: `pick` is handed every
+    // stored product's name in the box's order (absent: a product without one) and a reader of
+    // the products at positions of that order, and answers what it chose; the box stays as it
+    // is until it answers. Nothing when the box is not open or does not read (logged). A data
+    // manager without the box reads the whole catalogue for it.
+    using ProductReader = std::function<std::vector<Product>(const std::vector<std::uint32_t>& positions)>;
+    using ProductPick =
+        std::function<std::vector<Product>(const std::vector<std::optional<QString>>& names, const ProductReader& read)>;
+    virtual std::vector<Product> pickProducts(const ProductPick& pick);
 
     // The printer-device box (the printers configured on this terminal); same rules as above,
     // except that a record that does not read is left out alone, a box whose lock file cannot be
@@ -120,6 +129,7 @@ public:
     void updateProduct(const Product& product) override;
     void updateProducts(const std::vector<Product>& products) override;
     void deleteProductByIds(const std::vector<QString>& ids) override;
+    std::vector<Product> pickProducts(const ProductPick& pick) override;
 
     std::vector<POSPrinterDevice> getPrinters() override;
     void savePrinters(const std::vector<POSPrinterDevice>& printers) override;

@@ -112,7 +112,7 @@ public:
         const FieldMap f = FieldMap::read(r);
         ProductSettingPrice p;
         p.id = f.optText(0);
-        p.name = f.optText(1);
+        p.name = f.optText(kProductNameField);
         p.startAt = f.optDateTime(2);
         p.endAt = f.optDateTime(3);
         p.jsonOpeningHourPrices = f.records<OpeningHour>(4);
@@ -350,7 +350,7 @@ public:
         const FieldMap f = registry ? FieldMap::read(r, {13, 14}) : FieldMap::read(r);
         Product p;
         p.id = f.optText(0);
-        p.name = f.optText(1);
+        p.name = f.optText(kProductNameField);
         p.price = f.real(2, 0);
         p.photo = f.optText(3);
         p.visibility = f.optRecord<ItemVisibilityEnum>(4);

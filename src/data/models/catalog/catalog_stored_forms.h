@@ -10,6 +10,8 @@ namespace pos {
 void registerCatalogAdapters(box::TypeRegistry& registry);  // 0-5, 7, 8, 19-23, 26, 29
 
 struct Product;
+// The field of a stored product that holds its name (read alone: box::BoxBase::fieldOfEach).
+inline constexpr quint8 kProductNameField = 1;
 // Products whose option groups and linked groups are still held as a reply's JSON text hold them
 // as their stored bytes instead, as products read from the box do: the same lists in about two
 // thirds of the memory, which the box then writes without encoding them again. Lists decoded,

@@ -7,6 +7,8 @@
 #include "data/models/catalog/product_utils.h"
 
 #include <algorithm>
+#include <numeric>
+#include <stdexcept>
 
 namespace pos {
 
@@ -120,6 +122,46 @@ CatalogSearchIndex::CatalogSearchIndex(const std::vector<Product>& products) {
         rankAsc_[ascending_[k]] = k;
         rankDesc_[descending_[k]] = k;
     }
+}
+
+std::vector<Product> CatalogSearchIndex::headByName(const std::vector<std::optional<QString>>& names, const ProductReader& read,
+                                                    std::size_t offered, const ProductUtils::ShopTime& at) {
+    const std::size_t n = names.size();
+    // The sort names and order of the index: lower-cased names, equal ones in list order.
+    std::vector<QString> sortNames(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (names[i]) sortNames[i] = names[i]->toLower();
+    const auto before = [&sortNames](std::uint32_t a, std::uint32_t b) {
+        const int c = sortNames[a].compare(sortNames[b]);
+        return c < 0 || (c == 0 && a < b);
+    };
+    std::vector<std::uint32_t> order(n);
+    std::iota(order.begin(), order.end(), std::uint32_t(0));
+    std::vector<std::pair<std::uint32_t, Product>> head;
+    std::size_t sellable = 0;
+    std::size_t taken = 0;
+    // A batch a half more than asked, doubled while too few of them sell.
+    std::size_t step = std::max<std::size_t>(offered + offered / 2, 16);
+    while (taken < n && sellable < offered) {
+        const std::size_t end = std::min(n, taken + step);
+        const auto from = order.begin() + std::ptrdiff_t(taken);
+        std::partial_sort(from, order.begin() + std::ptrdiff_t(end), order.end(), before);
+        const std::vector<std::uint32_t> batch(from, order.begin() + std::ptrdiff_t(end));
+        std::vector<Product> products = read(batch);
+        if (products.size() != batch.size()) throw std::runtime_error("the catalogue's reader answered another count");
+        const CatalogSearchIndex index(products);
+        for (std::size_t i = 0; i < products.size(); ++i) {
+            if (index.sellableAt(i, at)) ++sellable;
+            head.emplace_back(batch[i], std::move(products[i]));
+        }
+        taken = end;
+        step *= 2;
+    }
+    std::sort(head.begin(), head.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Product> out;
+    out.reserve(head.size());
+    for (auto& [position, product] : head) out.push_back(std::move(product));
+    return out;
 }
 
 // As ProductUtils::dynamicPriceAt finds a window: the first weekday entry for the day (or for

@@ -8,6 +8,8 @@
 #include <QMultiHash>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace pos {
@@ -17,6 +19,15 @@ struct Product;
 class CatalogSearchIndex {
 public:
     explicit CatalogSearchIndex(const std::vector<Product>& products);
+
+    // The head of byName(Sort::asc) of a catalogue known by its names alone (`names`, in list
+    // order; absent: no name): its products read by `read` (positions of that order) a batch at
+    // a time, in that order, until `offered` of those read are sellable at `at` or every one is
+    // read; answered in list order. The sellable ones among them are the first of the whole
+    // catalogue's sellable products by name, in the same order.
+    using ProductReader = std::function<std::vector<Product>(const std::vector<std::uint32_t>& positions)>;
+    static std::vector<Product> headByName(const std::vector<std::optional<QString>>& names, const ProductReader& read,
+                                           std::size_t offered, const ProductUtils::ShopTime& at);
 
     // The search key of a typed text (the same cleaning as the names).
     static QString searchKey(const QString& text);
@@ -44,6 +55,11 @@ public:
     // per product: the first filter of a minute checks every product with hours, against the
     // hours read into minutes here when the index was made (its texts are not read again).
     bool inSaleTime(std::size_t i) const;
+    // Offered and in its sale hours now (the home's test of a product it shows), or at `at`.
+    bool sellableNow(std::size_t i) const { return offered(i) && (!hasSaleHours(i) || inSaleTime(i)); }
+    bool sellableAt(std::size_t i, const ProductUtils::ShopTime& at) const {
+        return offered(i) && (!hasSaleHours(i) || inSaleAt(i, at));
+    }
 
 private:
     struct Column {

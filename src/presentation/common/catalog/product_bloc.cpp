@@ -169,7 +169,8 @@ std::vector<Category> ProductBloc::defaultCategories() const {
 }
 
 std::optional<Product> ProductBloc::quickProduct(const QString& productId) const {
-    const auto& products = state().products;
+    // A tile of the stored copy's first products is ready too before the copy is held whole.
+    const ProductList& products = state().products.empty() ? state().storedHead : state().products;
     const auto found = std::find_if(products.begin(), products.end(), [&](const Product& p) { return p.id == productId; });
     if (found == products.end() || !ProductExt::isBaseProduct(*found)) return std::nullopt;
     const bool includesTax = dataManager_ && dataManager_->getPriceIncludedTax();
@@ -194,19 +195,39 @@ QCoro::Task<> ProductBloc::onInit(InitProductEvent e, Emitter<ProductState> emit
 }
 
 QCoro::Task<> ProductBloc::showStoredProducts(StoredProductsEvent e, Emitter<ProductState> emit) {
+    // With nothing held yet, a large copy's first tiles are drawn before it is read whole.
+    if (state().products.empty()) {
+        try {
+            std::vector<Product> head = co_await interactor_->getStoredHead(kStoredHeadOffered);
+            if (!head.empty() && catalogueEpoch_.isLatest(e.epoch) && state().products.empty()) {
+                const qsizetype count = qsizetype(head.size());
+                emit(state().copyWith({.storedHead = ProductList(std::move(head))}));
+                logger().i(QStringLiteral("Catalogue: the stored copy's first products shown (%1)").arg(count));
+            }
+        } catch (...) {
+            logger().e(QStringLiteral("Reading the stored catalogue's first products failed; reading it whole"),
+                       std::current_exception());
+        }
+    }
+    bool shown = false;
     try {
         std::vector<Product> stored = co_await interactor_->getStoredProducts();
-        if (stored.empty() || !catalogueEpoch_.isLatest(e.epoch)) co_return;
-        const qsizetype count = qsizetype(stored.size());
-        ProductList list = co_await heldList(std::move(stored));
-        if (!catalogueEpoch_.isLatest(e.epoch)) co_return;
-        // The status stays the forced load's: the stored copy is what is drawn meanwhile.
-        emit(state().copyWith({.products = std::move(list)}));
-        logger().i(QStringLiteral("Catalogue: stored products shown (%1)").arg(count));
+        if (!stored.empty() && catalogueEpoch_.isLatest(e.epoch)) {
+            const qsizetype count = qsizetype(stored.size());
+            ProductList list = co_await heldList(std::move(stored));
+            if (catalogueEpoch_.isLatest(e.epoch)) {
+                // The status stays the forced load's: the stored copy is what is drawn meanwhile.
+                emit(state().copyWith({.products = std::move(list), .storedHead = ProductList()}));
+                logger().i(QStringLiteral("Catalogue: stored products shown (%1)").arg(count));
+                shown = true;
+            }
+        }
     } catch (...) {
         logger().e(QStringLiteral("Reading the stored catalogue failed; waiting for the back office"),
                    std::current_exception());
     }
+    // First tiles of a copy that was not shown whole are not left standing for it.
+    if (!shown && !state().storedHead.empty()) emit(state().copyWith({.storedHead = ProductList()}));
 }
 
 QCoro::Task<ProductList> ProductBloc::heldList(std::vector<Product> products) {
@@ -276,7 +297,7 @@ QCoro::Task<> ProductBloc::getProducts(LoadProductsEvent e, Emitter<ProductState
             const bool large = products.size() >= ProductList::kIndexOffThreadCount;
             ProductList list = co_await heldList(std::move(products));
             catalogueEpoch_.drop();
-            emit(state().copyWith({.products = std::move(list), .status = ProductStatus::success}));
+            emit(state().copyWith({.products = std::move(list), .status = ProductStatus::success, .storedHead = ProductList()}));
             logger().i(QStringLiteral("Catalogue: products held (%1)").arg(count));
             // The catalogue before this one, the reply and the reader's buffers are gone by the
             // next turn of the event loop; what they held goes back to the system then, once,

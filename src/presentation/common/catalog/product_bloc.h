@@ -6,7 +6,9 @@
 // is emitted again unchanged, so sale hours and schedule prices are computed afresh.
 //
 // InitProductEvent shows the stored catalogue at once and replaces it with the back office's
-// when that comes; a catalogue that loads first is never replaced by the stored one.
+// when that comes; a catalogue that loads first is never replaced by the stored one. A large
+// stored copy is first shown by its first products by name (ProductState::storedHead), read
+// without decoding the rest, while it is read whole and indexed on workers.
 //
 // Event policies: GetProductsEvent passes at most once per 500 ms (the latest of a window passes
 // when it closes) and a load that passes silences the one still running; SetFilterEvent
@@ -38,6 +40,9 @@ struct ProductBlocOptions {
 
 class ProductBloc : public Bloc<ProductState> {
 public:
+    // How many sellable products the first tiles of a large stored copy hold: two of the home's
+    // first batches of tiles.
+    static constexpr std::size_t kStoredHeadOffered = 96;
     // The minutes of every hour at which the state is emitted again.
     static const std::set<int>& refreshProductSchedule();
 

@@ -1,7 +1,10 @@
 #include "presentation/common/catalog/product_interactor.h"
 
+#include "common/core/clock.h"
 #include "common/log/logger.h"
+#include "data/models/catalog/product_utils.h"
 #include "data/repositories/product_repository.h"
+#include "presentation/common/catalog/catalog_search_index.h"
 
 namespace pos {
 
@@ -15,6 +18,17 @@ QCoro::Task<BaseResponse<std::vector<Product>>> ProductInteractorImpl::getProduc
 
 QCoro::Task<std::vector<Product>> ProductInteractorImpl::getStoredProducts() {
     co_return co_await products_->getStoredProducts();
+}
+
+QCoro::Task<std::vector<Product>> ProductInteractorImpl::getStoredHead(std::size_t offered) {
+    // The shop's time is read here, on the caller's thread; the products are picked on a worker.
+    const ProductUtils::ShopTime at = ProductUtils::shopTimeAt(appClock().nowMs());
+    auto pick = [offered, at](const std::vector<std::optional<QString>>& names, const DataManager::ProductReader& read) {
+        return CatalogSearchIndex::headByName(names, read, offered, at);
+    };
+    QCoro::Task<std::vector<Product>> picking = products_->pickStoredProducts(std::move(pick));
+    std::vector<Product> head = co_await std::move(picking);
+    co_return head;
 }
 
 QCoro::Task<BaseListResponse<Category>> ProductInteractorImpl::getCategories(QString shopId) {

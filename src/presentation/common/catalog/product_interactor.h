@@ -21,6 +21,11 @@ public:
     virtual QCoro::Task<BaseResponse<std::vector<Product>>> getProducts(bool force) = 0;
     // The stored copy alone, empty when none is stored; raises on failure.
     virtual QCoro::Task<std::vector<Product>> getStoredProducts() = 0;
+    // The first products by name of a large stored copy, `offered` of them sellable now (fewer
+    // when the copy has fewer), the others not decoded (CatalogSearchIndex::headByName); in the
+    // stored copy's order. Empty for a copy small enough to read whole at once, or when none is
+    // stored; raises on failure.
+    virtual QCoro::Task<std::vector<Product>> getStoredHead(std::size_t offered) = 0;
     // Never raise: a failure answers an empty, unsuccessful list.
     virtual QCoro::Task<BaseListResponse<Category>> getCategories(QString shopId) = 0;
     virtual QCoro::Task<BaseListResponse<HomeMenu>> getMenus(QString shopId) = 0;
@@ -34,6 +39,7 @@ public:
     ProductInteractorImpl(std::shared_ptr<ProductRepository> products, std::shared_ptr<CategoryRepository> categories);
     QCoro::Task<BaseResponse<std::vector<Product>>> getProducts(bool force) override;
     QCoro::Task<std::vector<Product>> getStoredProducts() override;
+    QCoro::Task<std::vector<Product>> getStoredHead(std::size_t offered) override;
     QCoro::Task<BaseListResponse<Category>> getCategories(QString shopId) override;
     QCoro::Task<BaseListResponse<HomeMenu>> getMenus(QString shopId) override;
     QCoro::Task<BaseResponse<Product>> createProduct(CreateProductRequest request) override;

@@ -22,6 +22,7 @@ ProductState ProductState::copyWith(const Patch& p) const {
     if (p.products) s.products = *p.products;
     if (p.sort) s.sort = *p.sort;
     if (p.status) s.status = *p.status;
+    if (p.storedHead) s.storedHead = *p.storedHead;
     return s;
 }
 
@@ -49,13 +50,6 @@ QStringList ProductSelection::ids() const {
 
 namespace {
 
-// Sellable now: not hidden, not a topping, in its sale hours. A product without hours is
-// always on sale, which saves reading the shop's zone for most of a large catalogue.
-bool sellableNow(const CatalogSearchIndex& index, std::size_t i) {
-    if (!index.offered(i)) return false;
-    return !index.hasSaleHours(i) || index.inSaleTime(i);
-}
-
 bool categoryBefore(const Category& a, const Category& b) {
     const int byPriority = ProductUtils::comparePriority(CategoryExt::priority(a), CategoryExt::priority(b));
     if (byPriority != 0) return byPriority < 0;
@@ -67,12 +61,19 @@ bool categoryBefore(const Category& a, const Category& b) {
 namespace ProductStateExt {
 
 ProductSelection filterProducts(const ProductState& s) {
+    if (s.products.empty() && !s.storedHead.empty()) {
+        if (s.category || !s.filter.isEmpty() || s.sort != Sort::asc) return ProductSelection(ProductList(), {});
+        ProductState head = s;
+        head.products = s.storedHead;
+        head.storedHead = ProductList();
+        return filterProducts(head);
+    }
     const ProductList& list = s.products;
     const CatalogSearchIndex& index = list.searchIndex();
     const QString key = CatalogSearchIndex::searchKey(s.filter);
     std::vector<std::uint8_t> hits;
     if (!key.isEmpty()) hits = index.matches(key);
-    const auto keep = [&](std::uint32_t i) { return (key.isEmpty() || hits[i]) && sellableNow(index, i); };
+    const auto keep = [&](std::uint32_t i) { return (key.isEmpty() || hits[i]) && index.sellableNow(i); };
 
     // Walked in name order for the sort asked, so only the priorities of a category are sorted.
     std::vector<std::uint32_t> picked;

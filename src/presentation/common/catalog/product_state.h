@@ -21,6 +21,10 @@ enum class ProductStatus { initial, loading, success, failure };
 
 struct ProductState {
     ProductList products;
+    // While a large stored copy is read whole and nothing is held yet: its first products by
+    // name (CatalogSearchIndex::headByName), for the home's first tiles. Empty once products
+    // are held.
+    ProductList storedHead;
     ProductStatus status = ProductStatus::initial;
     std::vector<Category> categories;  // hidden ones already dropped
     std::vector<HomeMenu> menus;       // empty when menus are not shown
@@ -43,6 +47,7 @@ struct ProductState {
         std::optional<ProductList> products{};
         std::optional<Sort> sort{};
         std::optional<ProductStatus> status{};
+        std::optional<ProductList> storedHead{};
     };
     ProductState copyWith(const Patch& p) const;
     // A copy without a chosen category; the given categories and filter replace, the menu stays.
@@ -74,7 +79,9 @@ private:
 
 namespace ProductStateExt {
 // The sellable products of the chosen category (or of the whole catalogue), matching the
-// search text, in display order.
+// search text, in display order. While only the stored copy's first products are there, those
+// that sell, for the whole catalogue by name ascending without a search; nothing for any other
+// choice until the catalogue is held.
 ProductSelection filterProducts(const ProductState& s);
 // The chosen menu's categories by priority and name; all categories without a chosen menu.
 std::vector<Category> categoriesByMenu(const ProductState& s);

@@ -1,6 +1,7 @@
 // The search index's substring scan: whichever letter of the key it anchors on, a product matches
 // exactly when its cleaned name (or else its SKU) holds the key, and never across two products.
-// The grid's sale hours: read in the shop's zone, once a minute for the whole catalogue.
+// The grid's sale hours: read in the shop's zone, once a minute for the whole catalogue. The head
+// of a catalogue known by its names: what it reads, and that it starts the whole grid.
 #include "presentation/common/catalog/catalog_search_index.h"
 
 #include "catalog_test_support.h"
@@ -100,6 +101,66 @@ TEST(CatalogSaleHoursTest, TheGridOffersWhatIsInItsHoursInTheShopsZone) {
         test::ScopedShop shop(c.zone);
         EXPECT_EQ(ProductStateExt::filterProducts(s).ids(), c.offered)
             << c.zone.value_or("no zone").toStdString() << " at " << c.nowUtc.toIso().toStdString();
+    }
+}
+
+// The first products by name of a catalogue known by its names alone: read a batch at a time in
+// name order (lower case, equal names in list order, an absent name first), answered in list
+// order, and the products of it that sell are the whole grid's first ones, in its order. Only
+// a few batches are read for a large catalogue.
+TEST(CatalogHeadTest, TheHeadByNameStartsTheWholeGridAndReadsFewProducts) {
+    struct Case {
+        const char* what;
+        int count;
+        int everyHidden;  // each product at a multiple of it is hidden (0: none)
+        std::size_t offered;
+        std::size_t mostRead;
+    };
+    const std::vector<Case> cases{
+        {"a large catalogue, every third hidden", 5000, 3, 96, 144 + 288},
+        {"a large catalogue, all offered", 5000, 0, 96, 144},
+        {"none offered: all read", 300, 1, 96, 300},
+        {"a catalogue shorter than asked", 40, 0, 96, 40},
+        {"nothing stored", 0, 0, 96, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<Product> all;
+        std::vector<std::optional<QString>> names;
+        for (int i = 0; i < c.count; ++i) {
+            // Names out of list order, some equal but for their case, one absent.
+            const int k = (i * 7919) % (c.count > 0 ? c.count : 1);
+            Product p = test::makeProduct(QStringLiteral("p%1").arg(i),
+                                          (k % 2 ? QStringLiteral("tea %1") : QStringLiteral("Tea %1")).arg(k / 2));
+            if (i == c.count / 2) p.name.reset();
+            if (c.everyHidden > 0 && i % c.everyHidden == 0) p.visibility = ItemVisibilityEnum::hidden;
+            names.push_back(p.name);
+            all.push_back(std::move(p));
+        }
+        std::vector<std::uint32_t> asked;
+        const CatalogSearchIndex::ProductReader read = [&](const std::vector<std::uint32_t>& positions) {
+            std::vector<Product> out;
+            for (const std::uint32_t at : positions) {
+                asked.push_back(at);
+                out.push_back(all.at(at));
+            }
+            return out;
+        };
+        const std::vector<Product> head = CatalogSearchIndex::headByName(names, read, c.offered, ProductUtils::ShopTime{});
+        EXPECT_LE(asked.size(), c.mostRead) << c.what;
+        EXPECT_EQ(head.size(), asked.size()) << c.what;
+        std::sort(asked.begin(), asked.end());
+        EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end()) << c.what << ": a product read twice";
+        for (std::size_t i = 0; i < head.size() && i < asked.size(); ++i)
+            EXPECT_EQ(head[i], all[asked[i]]) << c.what << ": not in list order at " << i;
+
+        ProductState whole;
+        whole.products = ProductList(all);
+        ProductState first;
+        first.products = ProductList(head);
+        const QStringList grid = ProductStateExt::filterProducts(whole).ids();
+        const QStringList shown = ProductStateExt::filterProducts(first).ids();
+        EXPECT_GE(std::size_t(shown.size()), std::min(c.offered, std::size_t(grid.size()))) << c.what;
+        EXPECT_EQ(shown, grid.mid(0, shown.size())) << c.what;
     }
 }
 

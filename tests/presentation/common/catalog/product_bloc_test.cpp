@@ -212,6 +212,93 @@ TEST(ProductBlocTest, InitDrawsTheStoredCatalogueUntilTheBackOfficeAnswers) {
     }
 }
 
+// A large stored copy is first drawn by its first products by name, read ahead of the whole
+// copy, which replaces them with no empty grid between (as the back office's answer does); a
+// search meanwhile shows nothing until the copy is held. First products that do not read leave
+// the whole copy to be read, and those of a copy that does not read whole do not stay.
+TEST(ProductBlocTest, ALargeStoredCopyIsFirstDrawnByItsFirstProducts) {
+    enum class End { whole, wholeUnreadable, headUnreadable, backOfficeFirst };
+    struct Case {
+        const char* what;
+        End end;
+    };
+    const std::vector<Case> cases{
+        {"the whole copy read", End::whole},
+        {"the whole copy unreadable", End::wholeUnreadable},
+        {"the first products unreadable", End::headUnreadable},
+        {"the back office answers first", End::backOfficeFirst},
+    };
+    std::vector<Product> stored;
+    for (int i = 0; i < 300; ++i)
+        stored.push_back(
+            makeProduct(QStringLiteral("p%1").arg(i), QStringLiteral("Tea %1").arg(299 - i, 3, 10, QLatin1Char('0'))));
+    ProductState whole;
+    whole.products = ProductList(stored);
+    const QStringList grid = ProductStateExt::filterProducts(whole).ids();
+    for (const Case& c : cases) {
+        CatalogFixture f;
+        f.data->products = stored;
+        f.interactor->backOffice = std::vector<Product>{makeProduct("new", "New")};
+        f.interactor->storedHeads = true;
+        f.interactor->failStoredHead = c.end == End::headUnreadable;
+        f.interactor->failStored = c.end == End::wholeUnreadable;
+        f.interactor->holdStored = true;
+        f.interactor->holdBackOffice = true;
+        f.bloc->add(InitProductEvent{"s1"});
+        ASSERT_TRUE(test::waitUntil([&] { return f.interactor->calls.contains("stored"); })) << c.what;
+        EXPECT_TRUE(f.interactor->calls.contains("stored head")) << c.what;
+        EXPECT_TRUE(f.bloc->state().products.empty()) << c.what;
+        if (c.end == End::headUnreadable) {
+            EXPECT_TRUE(f.bloc->state().storedHead.empty()) << c.what;
+        } else {
+            const QStringList first = f.shown();
+            EXPECT_GE(first.size(), qsizetype(ProductBloc::kStoredHeadOffered)) << c.what;
+            EXPECT_LT(f.bloc->state().storedHead.size(), stored.size()) << c.what;
+            EXPECT_EQ(first, grid.mid(0, first.size())) << c.what;
+            f.bloc->add(SetFilterEvent{"tea 1"});
+            ASSERT_TRUE(test::waitUntil([&] { return f.bloc->state().filter == "tea 1"; })) << c.what;
+            EXPECT_TRUE(f.shown().isEmpty()) << c.what << ": a search among the first products alone";
+            f.bloc->add(SetFilterEvent{""});
+            ASSERT_TRUE(test::waitUntil([&] { return f.bloc->state().filter.isEmpty(); })) << c.what;
+            EXPECT_EQ(f.shown(), first) << c.what;
+        }
+        switch (c.end) {
+        case End::whole:
+        case End::headUnreadable:
+            f.interactor->holdStored = false;
+            ASSERT_TRUE(test::waitUntil([&] { return !f.bloc->state().products.empty(); })) << c.what;
+            EXPECT_EQ(f.shown(), grid) << c.what;
+            EXPECT_TRUE(f.bloc->state().storedHead.empty()) << c.what;
+            f.interactor->holdBackOffice = false;
+            break;
+        case End::wholeUnreadable:
+            f.interactor->holdStored = false;
+            ASSERT_TRUE(test::waitUntil([&] { return f.bloc->state().storedHead.empty(); })) << c.what;
+            EXPECT_TRUE(f.shown().isEmpty()) << c.what;
+            f.interactor->holdBackOffice = false;
+            break;
+        case End::backOfficeFirst:
+            f.interactor->holdBackOffice = false;
+            ASSERT_TRUE(test::waitUntil([&] { return f.bloc->state().status == ProductStatus::success; })) << c.what;
+            EXPECT_TRUE(f.bloc->state().storedHead.empty()) << c.what;
+            f.interactor->holdStored = false;
+            break;
+        }
+        ASSERT_TRUE(test::waitUntil([&] { return f.bloc->state().status == ProductStatus::success; })) << c.what;
+        f.settle();
+        EXPECT_EQ(f.shown(), QStringList({"new"})) << c.what;
+        EXPECT_TRUE(f.bloc->state().storedHead.empty()) << c.what;
+        if (c.end == End::wholeUnreadable) continue;
+        bool drawn = false;
+        for (const ProductState& s : f.states) {
+            if (!s.filter.isEmpty()) continue;
+            const bool shows = !ProductStateExt::filterProducts(s).empty();
+            EXPECT_FALSE(drawn && !shows) << c.what << ": an empty grid between";
+            drawn = drawn || shows;
+        }
+    }
+}
+
 // A stored copy that cannot be read leaves the home to the back office's answer.
 TEST(ProductBlocTest, AnUnreadableStoredCopyWaitsForTheBackOffice) {
     CatalogFixture f;
