@@ -125,7 +125,8 @@ MQTTClientManager::MQTTClientManager(MqttSettings settings, QObject* parent)
       settings_(std::move(settings)),
       clientId_(QStringLiteral("pos_client_") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       relay_(std::make_shared<UiThreadRelay>(this)),
-      backoff_(settings_.backoffBase, settings_.backoffCap) {
+      backoff_(settings_.backoffBase, settings_.backoffCap),
+      pollContext_(std::make_unique<QObject>()) {
     installProtocolTrace();
     retryTimer_.setSingleShot(true);
     QObject::connect(&retryTimer_, &QTimer::timeout, this, [this] {
@@ -149,11 +150,7 @@ MQTTClientManager::~MQTTClientManager() {
     relay_->detach();
     retryTimer_.stop();
     messages_.clear();
-    try {
-        if (client_ && client_->is_connected()) client_->disconnect(0);
-    } catch (const mqtt::exception& e) {
-        logger(lcMqtt()).d(QStringLiteral("MQTT Disconnect Error: ") + describe(e));
-    }
+    dropConnection();
 }
 
 mqtt::connect_options MQTTClientManager::connectOptions() const {
@@ -209,6 +206,11 @@ void MQTTClientManager::completeAttemptWaiters() {
 }
 
 void MQTTClientManager::onAttemptFinished(bool ok, const QString& error) {
+    if (endedNow_) {
+        // Nobody waits any more: what the attempt opened is dropped.
+        if (ok) dropConnection();
+        return;
+    }
     if (closed_) {
         // disconnect() is waiting for this attempt; it closes what the attempt opened.
         state_ = ok ? ConnectionState::connected : ConnectionState::disconnected;
@@ -338,6 +340,7 @@ QCoro::Task<Outcome> MQTTClientManager::closeConnection() {
     QElapsedTimer waited;
     waited.start();
     for (;;) {
+        if (endedNow_) co_return Outcome{false, QStringLiteral("closed without waiting for the answer")};
         try {
             if (token->try_wait()) co_return Outcome{true, {}};
         } catch (const mqtt::exception& e) {
@@ -346,7 +349,7 @@ QCoro::Task<Outcome> MQTTClientManager::closeConnection() {
         if (!client_->is_connected()) co_return Outcome{true, {}};
         if (waited.elapsed() >= (kDisconnectTimeout + kDisconnectMargin).count())
             co_return Outcome{false, QStringLiteral("no answer from the client library")};
-        co_await delay(kDisconnectPoll);
+        co_await delay(pollContext_.get(), kDisconnectPoll);
     }
 }
 
@@ -375,6 +378,31 @@ QCoro::Task<> MQTTClientManager::disconnect() {
     if (wasConnected || open) {
         logger(lcMqtt()).d(QStringLiteral("MQTT onDisconnected"));
         Q_EMIT connectedChanged(false);
+    }
+}
+
+// Whoever is resumed here may go on with the manager (a disconnect finishes its bookkeeping), so
+// the state is settled before each group of waits ends.
+void MQTTClientManager::closeNow() {
+    if (endedNow_) return;
+    endedNow_ = true;
+    closed_ = true;
+    retryTimer_.stop();
+    // A disconnect waiting for the attempt in flight sees no open connection and ends.
+    if (state_ == ConnectionState::connecting) state_ = ConnectionState::disconnected;
+    completeAttemptWaiters();
+    failPendingSubscribes(QStringLiteral("MQTT client is closed"));
+    // A disconnect polling for the library's answer wakes up and ends.
+    pollContext_.reset();
+    dropConnection();
+}
+
+// Asks the library to close at once, without waiting for its answer.
+void MQTTClientManager::dropConnection() {
+    try {
+        if (client_ && client_->is_connected()) client_->disconnect(0);
+    } catch (const mqtt::exception& e) {
+        logger(lcMqtt()).d(QStringLiteral("MQTT Disconnect Error: ") + describe(e));
     }
 }
 

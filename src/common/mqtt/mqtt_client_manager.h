@@ -79,6 +79,13 @@ public:
     // finishes, also when the connection goes before the broker has answered. Later calls do
     // nothing.
     QCoro::Task<> disconnect();
+    // Closes without waiting for anybody: every wait on the manager ends now, before this returns
+    // (a connect or subscribe waiting for its answer, a disconnect waiting for an attempt in
+    // flight or for the library's answer), and the connection is dropped. Later calls of any kind
+    // do nothing. For a manager that goes while its disconnect may still be running: the
+    // destructor itself resumes nobody, and a task still waiting on a destroyed manager would
+    // wait for ever.
+    void closeNow();
 
     // Each event is the list of messages received together (one message in practice).
     StateStream<Messages>& messagesStream() { return messages_; }
@@ -112,6 +119,7 @@ private:
     void failPendingSubscribes(const QString& why);
     void completeAttemptWaiters();
     QCoro::Task<mqttdetail::Outcome> closeConnection();
+    void dropConnection();
     mqtt::connect_options connectOptions() const;
 
     MqttSettings settings_;
@@ -124,6 +132,9 @@ private:
     QTimer retryTimer_;
     ConnectionState state_ = ConnectionState::disconnected;
     bool closed_ = false;
+    bool endedNow_ = false;  // closeNow() was called
+    // The context of the disconnect's polls: closeNow() destroys it, which ends a poll at once.
+    std::unique_ptr<QObject> pollContext_;
     int connections_ = 0;
     QStringList topics_;
     StateStream<Messages> messages_;

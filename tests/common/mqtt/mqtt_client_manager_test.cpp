@@ -5,6 +5,7 @@
 #include "common/mqtt/mqtt_message.h"
 #include "fakes/log_capture.h"
 #include "support/async_test.h"
+#include "silent_broker.h"
 #include "support/mosquitto_broker.h"
 #include "test_publisher.h"
 
@@ -12,8 +13,6 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <atomic>
 
 using namespace std::chrono_literals;
@@ -334,44 +333,13 @@ TEST_F(MqttBrokerTest, DisconnectInEveryStateNeverFails) {
     }
 }
 
-// A broker that accepts the connection and then never answers a subscription: the request stays
-// in flight for as long as the case wants.
-class SilentBroker {
-public:
-    SilentBroker() {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-            while (QTcpSocket* s = server_.nextPendingConnection()) {
-                socket_ = s;
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    const QByteArray bytes = s->readAll();
-                    // CONNECT gets its CONNACK ("accepted"); everything after it goes unanswered.
-                    if (!accepted_ && !bytes.isEmpty() && quint8(bytes[0]) == 0x10) {
-                        accepted_ = true;
-                        s->write(QByteArray("\x20\x02\x00\x00", 4));
-                    }
-                });
-            }
-        });
-    }
-    QString uri() const { return "tcp://127.0.0.1:" + QString::number(server_.serverPort()); }
-    void dropConnection() {
-        if (socket_) socket_->abort();
-    }
-
-private:
-    QTcpServer server_;
-    QTcpSocket* socket_ = nullptr;
-    bool accepted_ = false;
-};
-
 // A subscription the broker has not answered when the connection goes gets no answer from the
 // client library at all; its wait still ends (and frees what waits on it), whether the connection
 // is lost or closed by us. A lost one keeps its topic for the next connection.
 TEST(MqttSubscribeInFlight, EndsWhenTheConnectionGoesFirst) {
     for (const bool lost : {true, false}) {
         SCOPED_TRACE(lost ? "connection lost" : "disconnected");
-        SilentBroker silent;
+        test::SilentBroker silent;
         MqttSettings settings{silent.uri()};
         settings.backoffBase = 10s;  // no reconnection within the case
         settings.backoffCap = 10s;
@@ -396,6 +364,42 @@ TEST(MqttSubscribeInFlight, EndsWhenTheConnectionGoesFirst) {
     }
 }
 
+// closeNow() is for a manager that goes while its waits may still run (the terminal closing
+// right after a sign-out): every wait on it has ended when it returns, in each state a
+// disconnect can be waiting in, and what it is asked afterwards does not wait.
+TEST(MqttCloseNow, EndsEveryWaitBeforeItReturns) {
+    for (const bool connected : {false, true}) {
+        SCOPED_TRACE(connected ? "a subscription and the close in flight" : "the first attempt in flight");
+        test::SilentBroker silent(/*answerConnect=*/connected);
+        MqttSettings settings{silent.uri()};
+        settings.connectTimeout = 60s;  // an unanswered attempt stays in flight for the whole case
+        settings.backoffBase = 60s;
+        settings.backoffCap = 60s;
+        MQTTClientManager m(settings);
+        bool waitsDone = false;
+        if (connected) {
+            await(m.connect());
+            ASSERT_TRUE(m.isConnected());
+        }
+        QCoro::Task<> waiting = markFinished(connected ? m.subscribe("s1", "order_shop") : m.connect(), &waitsDone);
+        ASSERT_TRUE(waitUntil([&] { return silent.connects() == 1; }));
+        bool closed = false;
+        QCoro::Task<> closing = markFinished(m.disconnect(), &closed);
+        if (!connected) {
+            ASSERT_FALSE(closed) << "the disconnect waits for the attempt the broker does not answer";
+        }
+
+        m.closeNow();
+        EXPECT_TRUE(waitsDone) << (connected ? "the subscription" : "the connect") << " still waits";
+        EXPECT_TRUE(closed) << "the disconnect still waits";
+        EXPECT_FALSE(m.isConnected());
+        bool later = false;
+        QCoro::Task<> again = markFinished(m.connect(), &later);
+        EXPECT_TRUE(later) << "a connect after closeNow() waits";
+        m.closeNow();  // a second call does nothing
+    }
+}
+
 // Counts the library's trace lines; written from the library's threads.
 struct TraceLines : LogSink {
     std::atomic<int> count{0};
@@ -412,7 +416,7 @@ TEST(MqttProtocolTrace, EndsForGoodWhileClientsWorkOn) {
     auto lines = std::make_shared<TraceLines>();
     logger().addSink(lines);
     const auto connectOnce = [] {
-        SilentBroker silent;
+        test::SilentBroker silent;
         MqttSettings settings{silent.uri()};
         MQTTClientManager m(settings);
         await(m.connect());

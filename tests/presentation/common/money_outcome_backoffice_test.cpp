@@ -992,9 +992,10 @@ protected:
         };
     }
     int paid(const char* id) {
+        // Held for the loop: a loop over a member of the temporary reply reads it after its end.
+        const auto reply = run(orders->getOrderById(QString::fromLatin1(id)));
         int n = 0;
-        const auto read = run(orders->getOrderById(QString::fromLatin1(id)));  // held: the loop reads into it
-        for (const auto& t : read.data->orderTransactions) n += t.status == OrderTransactionStatus::succeeded;
+        for (const auto& t : reply.data->orderTransactions) n += t.status == OrderTransactionStatus::succeeded;
         return n;
     }
     PosOrder readBack(const char* id) { return *run(orders->getPosOrderDetail(QString::fromLatin1(id))).data; }

@@ -54,9 +54,11 @@ MqttRealtimeConnection::~MqttRealtimeConnection() { close(); }
 
 // A disconnect spawned here would still be polling for the broker's answer when the process
 // ends, its suspended frames holding the events object and all it reaches: the connection is
-// ended at once instead.
+// ended at once instead. So is a disconnect started earlier (a sign-out just before the terminal
+// closes) that is still running.
 void MqttRealtimeConnection::close() {
-    if (disconnected_) return;
+    if (closed_) return;
+    closed_ = true;
     disconnected_ = true;
     events_->closeNow();
 }

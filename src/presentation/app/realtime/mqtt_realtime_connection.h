@@ -41,13 +41,14 @@ public:
     // Starts connecting at once (not awaited): without a shop id nothing is connected.
     MqttRealtimeConnection(std::shared_ptr<MqttRootViewHost> host, RootMqttEvents::ShopIdProvider shopId,
                            RootMqttEvents::ManagerFactory makeManager, ServiceLocator* holders = nullptr);
-    // Ends the connection at once when it was not disconnected yet.
+    // Ends the connection at once, and a disconnect still running with it.
     ~MqttRealtimeConnection() override;
 
     // Closes the connection in the background; errors are logged, never raised. Later calls do
     // nothing.
     void disconnect() override;
-    // Ends the connection at once (the root view going); later calls do nothing.
+    // Ends the connection at once (the root view going), and a disconnect still running with
+    // it; later calls do nothing.
     void close() override;
     bool isDisconnected() const { return disconnected_; }
 
@@ -57,6 +58,7 @@ private:
     // Shared with the running connect and disconnect tasks, so it outlives both.
     std::shared_ptr<RootMqttEvents> events_;
     bool disconnected_ = false;
+    bool closed_ = false;
 };
 
 struct MqttConnectionDeps {

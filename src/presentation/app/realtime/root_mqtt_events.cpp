@@ -28,8 +28,6 @@ QCoro::Task<> holding(std::shared_ptr<H> holder, QCoro::Task<> task) {
     (void)holder;
 }
 
-QCoro::Task<> closeManager(std::unique_ptr<MQTTClientManager> manager) { co_await manager->disconnect(); }
-
 }  // namespace
 
 const QStringList& RootMqttEvents::kinds() {
@@ -59,14 +57,14 @@ RootMqttEvents::RootMqttEvents(std::shared_ptr<MqttRootViewHost> host, ShopIdPro
             mqttkind::paygate, [this](const PublishPaymentEvent& e) { onPaygate(e); }, TopicMatch::containing);
 }
 
-RootMqttEvents::~RootMqttEvents() = default;
+RootMqttEvents::~RootMqttEvents() { closeNow(); }
 
 QCoro::Task<> RootMqttEvents::connect() {
     const LatestOnly::Ticket generation = generation_.take();
     // The old connection goes first: two live connections would deliver every event twice.
     if (manager_) {
         messagesSub_.cancel();
-        QCoro::Task<> closing = closeManager(std::move(manager_));
+        QCoro::Task<> closing = close(std::move(manager_));
         const auto reopen = [this, generation]() -> QCoro::Task<> {
             if (!generation_.isLatest(generation)) co_return;  // a later connect or a disconnect came first
             QCoro::Task<> opening = open();
@@ -186,14 +184,28 @@ std::unique_ptr<MQTTClientManager> RootMqttEvents::detachManager() {
     return std::move(manager_);
 }
 
-QCoro::Task<> RootMqttEvents::disconnect() {
-    std::unique_ptr<MQTTClientManager> old = detachManager();
-    if (!old) co_return;
-    co_await old->disconnect();
+QCoro::Task<> RootMqttEvents::close(std::unique_ptr<MQTTClientManager> manager) {
+    if (!manager) co_return;
+    MQTTClientManager* old = manager.get();
+    closing_.push_back(std::move(manager));
+    QCoro::Task<> disconnecting = old->disconnect();
+    co_await std::move(disconnecting);
+    // Gone from the list already when closeNow() ended it.
+    std::erase_if(closing_, [old](const auto& m) { return m.get() == old; });
 }
 
-// The manager's destructor closes the connection without waiting for the answer.
-void RootMqttEvents::closeNow() { detachManager().reset(); }
+QCoro::Task<> RootMqttEvents::disconnect() {
+    QCoro::Task<> disconnecting = close(detachManager());
+    co_await std::move(disconnecting);
+}
+
+// The tasks that wait on the managers end inside their closeNow(); the managers go afterwards,
+// when nothing runs in them any more (their destructors close without waiting for an answer).
+void RootMqttEvents::closeNow() {
+    std::vector<std::unique_ptr<MQTTClientManager>> ending = std::exchange(closing_, {});
+    if (std::unique_ptr<MQTTClientManager> open = detachManager()) ending.push_back(std::move(open));
+    for (const auto& m : ending) m->closeNow();
+}
 
 void RootMqttEvents::dispatch(const MqttMessage& message) {
     if (topics_.isEmpty()) return;

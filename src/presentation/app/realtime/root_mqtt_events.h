@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pos {
 
@@ -75,13 +76,17 @@ public:
     // Closes the app-wide connection (sign-out).
     QCoro::Task<> disconnect();
     // Ends the connection at once, without waiting for the broker's answer (the terminal going,
-    // when no event loop may come round again to finish a disconnect).
+    // when no event loop may come round again to finish a disconnect), and with it every
+    // disconnect still running: each of those tasks has finished when this returns. The
+    // destructor does the same.
     void closeNow();
 
     // Handles one received message (every message of an event goes through here, in order).
     void dispatch(const MqttMessage& message);
 
     MQTTClientManager* manager() const { return manager_.get(); }
+    // How many disconnects are still running.
+    int disconnectsRunning() const { return int(closing_.size()); }
     // The topics fixed by the last connect (empty without one).
     const QStringList& topics() const { return topics_; }
     const QString& shopId() const { return shopId_; }
@@ -91,6 +96,8 @@ private:
     QCoro::Task<> open();
     // Stops the handling of events and hands over the connection to close (none when closed).
     std::unique_ptr<MQTTClientManager> detachManager();
+    // Disconnects a detached manager, which stays in closing_ until its disconnect has finished.
+    QCoro::Task<> close(std::unique_ptr<MQTTClientManager> manager);
     QCoro::Task<> subscribeAll(QPointer<MQTTClientManager> manager, QString shopId, LatestOnly::Ticket generation);
     bool acceptsShop(const std::optional<QString>& payloadShopId, const char* kind) const;
     template <class H>
@@ -115,6 +122,10 @@ private:
     ServiceLocator* holders_;
     MqttTopicHandlers handlers_;
     std::unique_ptr<MQTTClientManager> manager_;
+    // The managers whose disconnect is running. Owned here rather than by the disconnecting
+    // tasks, so that closeNow() can end those tasks: a task suspended for good would keep its
+    // manager and everything its frames hold for the rest of the process.
+    std::vector<std::unique_ptr<MQTTClientManager>> closing_;
     Subscription messagesSub_;
     QString shopId_;
     QStringList topics_;

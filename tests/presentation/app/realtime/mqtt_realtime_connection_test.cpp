@@ -1,6 +1,7 @@
 #include "presentation/app/realtime/mqtt_realtime_connection.h"
 
 #include "common/core/service_locator.h"
+#include "common/mqtt/silent_broker.h"
 #include "common/mqtt/test_publisher.h"
 #include "generated/s.h"
 #include "presentation/common/notification/notification_cubit.h"
@@ -8,6 +9,9 @@
 #include "support/mosquitto_broker.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 
 namespace pos {
 namespace {
@@ -130,6 +134,32 @@ TEST_F(RealtimeMqttConnectionTest, WithoutAShopNothingConnects) {
     EXPECT_TRUE(asMqtt(connection).events().topics().isEmpty());
     connection->disconnect();
     EXPECT_TRUE(asMqtt(connection).isDisconnected());
+}
+
+// A sign-out's disconnect still running when the terminal closes (here it waits for a first
+// attempt that the broker never answers) ends with the connection, whether the root view closes
+// it or drops it: no task is left suspended holding the events object, its manager and what they
+// reach, so the events object goes with its last holder.
+TEST_F(RealtimeMqttConnectionTest, ASignOutStillClosingEndsWhenTheTerminalCloses) {
+    for (const bool closedByTheView : {true, false}) {
+        SCOPED_TRACE(closedByTheView ? "closed by the root view" : "dropped");
+        test::SilentBroker mute(/*answerConnect=*/false);
+        MqttConnectionDeps d = deps(QStringLiteral("shop-1"));
+        d.brokerUri = mute.uri();
+        std::shared_ptr<RealtimeConnection> connection = makeMqttConnectionFactory(d)();
+        ASSERT_TRUE(waitUntil([&] { return mute.connects() == 1; }));
+        const QPointer<RootMqttEvents> events(&asMqtt(connection).events());
+
+        connection->disconnect();  // the sign-out
+        ASSERT_EQ(events->disconnectsRunning(), 1) << "the disconnect waits for the unanswered attempt";
+        if (closedByTheView) {
+            connection->close();
+            EXPECT_EQ(events->disconnectsRunning(), 0);
+        }
+        connection.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(events.isNull()) << "a task still holds the events object";
+    }
 }
 
 // Missing holders are covered by the dispatch tests (root_mqtt_events_test.cpp).
