@@ -2,13 +2,14 @@
 
 namespace pos::inventory {
 
-MasterDataCardModel::MasterDataCardModel(Source cards, QObject* parent) : QAbstractListModel(parent), cards_(std::move(cards)) {}
+MasterDataCardModel::MasterDataCardModel(Count count, CardAt cardAt, QObject* parent)
+    : QAbstractListModel(parent), count_(std::move(count)), cardAt_(std::move(cardAt)) {}
 
-int MasterDataCardModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(cards_().size()); }
+int MasterDataCardModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_(); }
 
 QVariant MasterDataCardModel::data(const QModelIndex& index, int role) const {
     if (role != CardRole || !index.isValid() || index.row() >= rowCount()) return {};
-    return cards_().at(index.row());
+    return cardAt_(index.row());
 }
 
 QHash<int, QByteArray> MasterDataCardModel::roleNames() const { return {{CardRole, QByteArrayLiteral("card")}}; }
@@ -16,6 +17,17 @@ QHash<int, QByteArray> MasterDataCardModel::roleNames() const { return {{CardRol
 void MasterDataCardModel::reset() {
     beginResetModel();
     endResetModel();
+}
+
+void MasterDataCardModel::reset(const std::function<void()>& change) {
+    beginResetModel();
+    change();
+    endResetModel();
+}
+
+void MasterDataCardModel::refresh() {
+    const int rows = rowCount();
+    if (rows > 0) Q_EMIT dataChanged(index(0), index(rows - 1), {CardRole});
 }
 
 }  // namespace pos::inventory

@@ -1,7 +1,8 @@
 #pragma once
 // The cards of a master-data page as a model for its ListView: one role, "card" (the card's map),
 // read row by row as the view makes the delegates it shows. The cards themselves stay with the
-// page's view model; the model is told when they are another list and then starts over.
+// page's view model, which may make each only when it is first read; the model is told when they
+// are another list and then starts over.
 #include <QAbstractListModel>
 #include <QVariantList>
 #include <functional>
@@ -12,9 +13,11 @@ class MasterDataCardModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role { CardRole = Qt::UserRole + 1 };
-    using Source = std::function<const QVariantList&()>;
+    using Count = std::function<int()>;
+    using CardAt = std::function<QVariant(int)>;
 
-    MasterDataCardModel(Source cards, QObject* parent);
+    // How many cards there are, and the card of a row (0 ≤ row < count).
+    MasterDataCardModel(Count count, CardAt cardAt, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -22,9 +25,15 @@ public:
 
     // The source's cards are another list: the view makes its delegates again.
     void reset();
+    // The same, with the source's change made inside the reset.
+    void reset(const std::function<void()>& change);
+    // The same cards with other contents (as many, in the same order): the delegates the view
+    // has made stay and read their card again.
+    void refresh();
 
 private:
-    Source cards_;
+    Count count_;
+    CardAt cardAt_;
 };
 
 }  // namespace pos::inventory

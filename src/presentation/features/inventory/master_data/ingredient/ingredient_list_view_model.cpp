@@ -45,7 +45,8 @@ IngredientListViewModel::IngredientListViewModel(std::shared_ptr<InventoryCubit>
       labels_(labels),
       debounce_(new KeyedDebounce(this)),
       shown_(ingredients()),
-      cardModel_(new MasterDataCardModel([this]() -> const QVariantList& { return cards(); }, this)) {
+      cardModel_(new MasterDataCardModel([this] { return int(cards().size()); }, [this](int row) { return cards().at(row); },
+                                         this)) {
     if (labels_) labels_->setParent(this);
     if (cubit_) subscription_ = cubit_->listen([this](const InventoryState& s) { applyState(s); });
     load();
