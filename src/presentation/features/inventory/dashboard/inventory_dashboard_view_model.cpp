@@ -7,7 +7,7 @@
 #include "generated/s.h"
 #include "presentation/features/inventory/common/holder_source.h"
 #include "presentation/features/inventory/dashboard/inventory_dashboard_cubit.h"
-#include "presentation/features/inventory/master_data/card_list_model.h"
+#include "presentation/features/inventory/common/card_list_model.h"
 #include "presentation/features/inventory/shell/inventory_navigator.h"
 #include "presentation/features/inventory/shell/inventory_route_args.h"
 #include "shell/services/registry_lookup.h"

@@ -4,7 +4,7 @@
 #include "common/core/bound_task.h"
 #include "common/utils/keyed_debounce.h"
 #include "presentation/features/inventory/common/inventory_cubit.h"
-#include "presentation/features/inventory/master_data/card_list_model.h"
+#include "presentation/features/inventory/common/card_list_model.h"
 
 #include <chrono>
 

@@ -10,7 +10,7 @@
 #include "generated/s.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/features/inventory/common/inventory_cubit.h"
-#include "presentation/features/inventory/master_data/card_list_model.h"
+#include "presentation/features/inventory/common/card_list_model.h"
 #include "presentation/features/inventory/master_data/ingredient/ingredient_card.h"
 #include "presentation/features/inventory/master_data/ingredient/ingredient_form_view_model.h"
 #include "presentation/features/inventory/master_data/ingredient/ingredient_label_dialog.h"

@@ -10,7 +10,7 @@
 #include "data/repositories/inventory/master_data/master_data_repositories.h"
 #include "data/repositories/inventory/reports/inv_report_repository.h"
 #include "generated/s.h"
-#include "presentation/features/inventory/master_data/card_list_model.h"
+#include "presentation/features/inventory/common/card_list_model.h"
 #include "presentation/features/inventory/master_data/master_data_common.h"
 #include "presentation/features/inventory/master_data/master_data_detail_cubits.h"
 #include "presentation/features/inventory/master_data/warehouse/warehouse_card.h"

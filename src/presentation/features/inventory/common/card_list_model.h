@@ -1,8 +1,9 @@
 #pragma once
-// The cards of a master-data page as a model for its ListView: one role, "card" (the card's map),
-// read row by row as the view makes the delegates it shows. The cards themselves stay with the
-// page's view model, which may make each only when it is first read; the model is told when they
-// are another list and then starts over.
+// The cards of a list of the section (a master-data page, the dashboard's warehouse bars) as a
+// model for its ListView: one role, "card" (the card's map), read row by row as the view makes
+// the delegates it shows. The cards themselves stay with the page's view model, which may make
+// each only when it is first read; the model is told when they are another list and then starts
+// over.
 #include <QAbstractListModel>
 #include <QVariantList>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "presentation/features/inventory/master_data/card_list_model.h"
+#include "presentation/features/inventory/common/card_list_model.h"
 
 namespace pos::inventory {
 
