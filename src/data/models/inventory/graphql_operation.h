@@ -89,7 +89,7 @@ public:
         : failure_(std::move(response.failure)),
           data_(std::move(response.data)),
           parser_(parser),
-          parsed_(std::make_shared<Parsed>()) {}
+          parsed_(response.bodyBytes >= kReadOffThreadBytes ? releasedOffThread() : std::make_shared<Parsed>()) {}
 
     const std::optional<OperationFailure>& exception() const { return failure_; }
     bool hasException() const { return failure_.has_value(); }
@@ -119,6 +119,11 @@ private:
         std::optional<T> value;
         std::exception_ptr error;
     };
+    // The record of a large reply is let go on a worker, wherever its last holder lets go of it.
+    static std::shared_ptr<Parsed> releasedOffThread() {
+        return std::shared_ptr<Parsed>(new Parsed, [](Parsed* parsed) { offthread::release([parsed] { delete parsed; }); });
+    }
+
     std::optional<OperationFailure> failure_;
     std::shared_ptr<const json::OJson> data_;
     Parser parser_ = nullptr;

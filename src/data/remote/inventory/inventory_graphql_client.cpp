@@ -154,7 +154,16 @@ gql::Response replyOf(const QByteArray& replyBody, int code, const gql::Request&
             return response;
         }
     }
-    if (data != parsed.end() && data->is_object()) response.data = std::make_shared<const json::OJson>(std::move(*data));
+    if (data != parsed.end() && data->is_object()) {
+        auto* kept = new json::OJson(std::move(*data));
+        if (response.bodyBytes >= gql::kReadOffThreadBytes) {
+            // The tree of a large reply is let go on a worker too: freeing it takes frames' time.
+            response.data = std::shared_ptr<const json::OJson>(
+                kept, [](const json::OJson* tree) { offthread::release([tree] { delete tree; }); });
+        } else {
+            response.data = std::shared_ptr<const json::OJson>(kept);
+        }
+    }
     return response;
 }
 }  // namespace
