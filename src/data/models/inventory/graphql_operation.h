@@ -3,6 +3,7 @@
 // in the .graphql resources below this folder), the failure of a call, the client's result with
 // its parsed record, options records and the client interface the call routines run on.
 #include "common/core/json_fwd.h"
+#include "common/core/off_thread.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -52,10 +53,14 @@ struct OperationFailure {
     bool outcomeUnknown() const;
 };
 
+// A reply body of this size or more is read on a worker, and so is the record made from it.
+inline constexpr std::size_t kReadOffThreadBytes = std::size_t(256) << 10;
+
 // What the client answers for one request.
 struct Response {
     std::optional<OperationFailure> failure;
     std::shared_ptr<const json::OJson> data;  // the reply's "data" object; none on any failure
+    std::size_t bodyBytes = 0;                // the size of the reply's body, 0 without one
 };
 
 // The request the client sends: the document and the variables object.
@@ -84,7 +89,7 @@ public:
         : failure_(std::move(response.failure)),
           data_(std::move(response.data)),
           parser_(parser),
-          parsed_(std::make_shared<Parsed>()) {}
+          parsed_(response.bodyBytes >= kReadOffThreadBytes ? releasedOffThread() : std::make_shared<Parsed>()) {}
 
     const std::optional<OperationFailure>& exception() const { return failure_; }
     bool hasException() const { return failure_.has_value(); }
@@ -92,16 +97,20 @@ public:
     // None when there is no data.
     std::shared_ptr<const T> parsedData() const {
         if (!data_) return nullptr;
-        if (!parsed_->done) {
-            parsed_->done = true;
-            try {
-                parsed_->value.emplace(parser_(*data_));
-            } catch (...) {
-                parsed_->error = std::current_exception();
-            }
-        }
+        parse();
         if (parsed_->error) std::rethrow_exception(parsed_->error);
         return std::shared_ptr<const T>(parsed_, &*parsed_->value);
+    }
+    // Makes the record now (a worker does so for a large reply, before any other read); what
+    // does not fit is kept for parsedData() to throw.
+    void parse() const {
+        if (!data_ || parsed_->done) return;
+        parsed_->done = true;
+        try {
+            parsed_->value.emplace(parser_(*data_));
+        } catch (...) {
+            parsed_->error = std::current_exception();
+        }
     }
 
 private:
@@ -110,6 +119,11 @@ private:
         std::optional<T> value;
         std::exception_ptr error;
     };
+    // The record of a large reply is let go on a worker, wherever its last holder lets go of it.
+    static std::shared_ptr<Parsed> releasedOffThread() {
+        return std::shared_ptr<Parsed>(new Parsed, [](Parsed* parsed) { offthread::release([parsed] { delete parsed; }); });
+    }
+
     std::optional<OperationFailure> failure_;
     std::shared_ptr<const json::OJson> data_;
     Parser parser_ = nullptr;
@@ -135,7 +149,14 @@ QCoro::Task<Result<T>> run(Client& client, OperationOptions<T> options) {
     request.document = options.document;
     request.variables = std::move(options.variables);
     Response response = co_await client.execute(std::move(request));
-    co_return Result<T>(std::move(response), options.parser);
+    const bool large = response.bodyBytes >= kReadOffThreadBytes;
+    Result<T> result(std::move(response), options.parser);
+    // The record of a large reply is made on a worker: no one else holds the result meanwhile.
+    if (large && result.data()) {
+        auto read = [result] { result.parse(); };
+        co_await offThread(std::move(read));
+    }
+    co_return result;
 }
 
 }  // namespace pos::gql

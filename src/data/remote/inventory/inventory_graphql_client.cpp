@@ -2,6 +2,7 @@
 
 #include "common/core/json_depth.h"
 #include "common/core/json_library.h"
+#include "common/core/off_thread.h"
 #include "common/network/one_shot_body.h"
 
 #include <QCoroNetworkReply>
@@ -108,6 +109,62 @@ std::optional<QString> oversizedListIn(const json::OJson& data, std::optional<qi
             return QStringLiteral("%1 lists %2 rows for a page of %3").arg(QString::fromStdString(field)).arg(count).arg(*asked);
     }
     return std::nullopt;
+}
+// The reply's body read into the response: refused when it nests too deep, is not a GraphQL
+// reply, carries errors or lists more rows than it can; else its "data" object.
+gql::Response replyOf(const QByteArray& replyBody, int code, const gql::Request& request) {
+    using Kind = gql::OperationFailure::Kind;
+    gql::Response response;
+    response.bodyBytes = std::size_t(replyBody.size());
+    const char* text = replyBody.constData();
+    // Nesting past the limit every reply of the terminal is held to is refused unread: reading
+    // it, and every copy of what was read, recurse once per level.
+    if (json::nestsDeeperThan(std::string_view(text, std::size_t(replyBody.size())))) {
+        response.failure = inventoryFailure(
+            Kind::server, QStringLiteral("the reply nests deeper than %1 levels").arg(json::kMaxNesting), code);
+        return response;
+    }
+    json::OJson parsed = json::OJson::parse(text, text + replyBody.size(), nullptr, false);
+    if (code >= 300) {
+        auto failure = inventoryFailure(Kind::server, QStringLiteral("the inventory service answered %1").arg(code), code);
+        failure.graphqlErrors = graphqlErrorsOf(parsed);
+        response.failure = std::move(failure);
+        return response;
+    }
+    if (!parsed.is_object() || (!parsed.contains("data") && !parsed.contains("errors"))) {
+        response.failure = inventoryFailure(Kind::server, QStringLiteral("the reply carries neither data nor errors"), code);
+        return response;
+    }
+    auto errors = graphqlErrorsOf(parsed);
+    if (!errors.empty()) {
+        // Any GraphQL error discards the data, even where the reply also holds some.
+        gql::OperationFailure failure;
+        failure.kind = Kind::graphql;
+        failure.httpStatus = code;
+        failure.graphqlErrors = std::move(errors);
+        const auto data = parsed.find("data");
+        failure.dataBesideErrors = data != parsed.end() && !data->is_null();
+        response.failure = std::move(failure);
+        return response;
+    }
+    const auto data = parsed.find("data");
+    if (data != parsed.end() && data->is_object()) {
+        if (const auto oversized = oversizedListIn(*data, askedPageSizeOf(request))) {
+            response.failure = inventoryFailure(Kind::server, QStringLiteral("malformed reply: ") + *oversized, code);
+            return response;
+        }
+    }
+    if (data != parsed.end() && data->is_object()) {
+        auto* kept = new json::OJson(std::move(*data));
+        if (response.bodyBytes >= gql::kReadOffThreadBytes) {
+            // The tree of a large reply is let go on a worker too: freeing it takes frames' time.
+            response.data = std::shared_ptr<const json::OJson>(
+                kept, [](const json::OJson* tree) { offthread::release([tree] { delete tree; }); });
+        } else {
+            response.data = std::shared_ptr<const json::OJson>(kept);
+        }
+    }
+    return response;
 }
 }  // namespace
 
@@ -266,46 +323,15 @@ QCoro::Task<gql::Response> InventoryGraphQLClient::execute(gql::Request request)
         co_return response;
     }
     const int code = status.toInt();
-    const char* text = replyBody.constData();
-    // Nesting past the limit every reply of the terminal is held to is refused unread: reading
-    // it, and every copy of what was read, recurse once per level.
-    if (json::nestsDeeperThan(std::string_view(text, std::size_t(replyBody.size())))) {
-        response.failure = inventoryFailure(
-            Kind::server, QStringLiteral("the reply nests deeper than %1 levels").arg(json::kMaxNesting), code);
-        co_return response;
+    // A large reply (a whole list of a large shop) is read on a worker: reading it takes many
+    // frames' time. What the worker reads (the body, the request's document and variables) is
+    // left alone here meanwhile.
+    if (std::size_t(replyBody.size()) >= gql::kReadOffThreadBytes) {
+        auto read = [replyBody, code, request] { return replyOf(replyBody, code, request); };
+        gql::Response answer = co_await offThread(std::move(read));
+        co_return answer;
     }
-    json::OJson parsed = json::OJson::parse(text, text + replyBody.size(), nullptr, false);
-    if (code >= 300) {
-        auto failure = inventoryFailure(Kind::server, QStringLiteral("the inventory service answered %1").arg(code), code);
-        failure.graphqlErrors = graphqlErrorsOf(parsed);
-        response.failure = std::move(failure);
-        co_return response;
-    }
-    if (!parsed.is_object() || (!parsed.contains("data") && !parsed.contains("errors"))) {
-        response.failure = inventoryFailure(Kind::server, QStringLiteral("the reply carries neither data nor errors"), code);
-        co_return response;
-    }
-    auto errors = graphqlErrorsOf(parsed);
-    if (!errors.empty()) {
-        // Any GraphQL error discards the data, even where the reply also holds some.
-        gql::OperationFailure failure;
-        failure.kind = Kind::graphql;
-        failure.httpStatus = code;
-        failure.graphqlErrors = std::move(errors);
-        const auto data = parsed.find("data");
-        failure.dataBesideErrors = data != parsed.end() && !data->is_null();
-        response.failure = std::move(failure);
-        co_return response;
-    }
-    const auto data = parsed.find("data");
-    if (data != parsed.end() && data->is_object()) {
-        if (const auto oversized = oversizedListIn(*data, askedPageSizeOf(request))) {
-            response.failure = inventoryFailure(Kind::server, QStringLiteral("malformed reply: ") + *oversized, code);
-            co_return response;
-        }
-    }
-    if (data != parsed.end() && data->is_object()) response.data = std::make_shared<const json::OJson>(std::move(*data));
-    co_return response;
+    co_return replyOf(replyBody, code, request);
 }
 
 }  // namespace pos::inventory

@@ -378,6 +378,43 @@ TEST_F(InventoryWire, DataThatDoesNotFitTheRecordFailsAsAWholeAtTheFirstRead) {
     }
 }
 
+TEST_F(InventoryWire, ALargeReplyReadsWholeAndADefectAnywhereInItFailsAtTheFirstRead) {
+    // Two thousand audits: a reply past the size read on a worker.
+    json rows = json::array();
+    for (int i = 0; i < 2000; ++i)
+        rows.push_back({{"id", "audit-" + std::to_string(i)},
+                        {"name", "Audit " + std::to_string(i)},
+                        {"warehouseId", "w"},
+                        {"status", "draft"},
+                        {"balanceDate", nullptr},
+                        {"createdAt", "2026-01-01T00:00:00Z"},
+                        {"warehouse", nullptr},
+                        {"inventoryAuditItems", nullptr},
+                        {"__typename", "InventoryAudit"}});
+    const auto answer = [](const json& list) {
+        return json{{"data", {{"getAudits", {{"data", list}, {"total", list.size()}, {"__typename", "AuditPage"}}}, {"__typename", "Query"}}}};
+    };
+    ASSERT_GE(answer(rows).dump().size(), gql::kReadOffThreadBytes);
+    const Variables$Query$GetAudits::Args all{.start = 0, .limit = 2000};
+
+    service->fault({{"operationName", "GetAudits"}, {"kind", "answer"}, {"body", answer(rows)}, {"times", 1}});
+    const auto read = firstPage(all);
+    ASSERT_FALSE(read.hasException());
+    const auto page = read.parsedData();
+    ASSERT_EQ(page->getAudits.data.size(), 2000u);
+    EXPECT_EQ(page->getAudits.data.front().id, QStringLiteral("audit-0"));
+    EXPECT_EQ(page->getAudits.data.back().name, QStringLiteral("Audit 1999"));
+    EXPECT_EQ(page->getAudits.total, 2000);
+
+    rows[1500]["name"] = 5;
+    service->fault({{"operationName", "GetAudits"}, {"kind", "answer"}, {"body", answer(rows)}, {"times", 1}});
+    const auto spoiled = firstPage(all);
+    EXPECT_FALSE(spoiled.hasException());
+    ASSERT_NE(spoiled.data(), nullptr);
+    EXPECT_THROW(spoiled.parsedData(), pos::json::ReadError);
+    EXPECT_THROW(spoiled.parsedData(), pos::json::ReadError);  // and at every later read
+}
+
 TEST_F(InventoryWire, TheRequestLogShowsTheRequestAndNeverTheToken) {
     token = webToken(R"({"tenantId":"tenant-claim"})");
     firstPage();

@@ -309,30 +309,24 @@ Item {
                                 TapHandler { onTapped: screen.vm.openWarehouses() }
                             }
                         }
-                        Flickable {
+                        ListView {
                             id: barsView
                             objectName: "dashboardBars"
                             width: parent.width; height: 220
-                            readonly property real columnWidth: screen.vm.warehouseColumnWidth(width, screen.vm.warehouses.length)
-                            contentWidth: barsRow.width
+                            readonly property real columnWidth: screen.vm.warehouseColumnWidth(width, screen.vm.warehouseCount)
+                            orientation: ListView.Horizontal
                             clip: true
-                            flickableDirection: Flickable.HorizontalFlick
                             boundsBehavior: Flickable.StopAtBounds
-                            Row {
-                                id: barsRow
-                                Repeater {
-                                    model: screen.vm.warehouses
-                                    delegate: DashboardWarehouseBar {
-                                        required property var modelData
-                                        required property int index
-                                        objectName: "dashboardWarehouse_" + index
-                                        width: barsView.columnWidth
-                                        height: barsView.height
-                                        accent: screen.accent
-                                        entry: modelData
-                                        onTapped: screen.vm.openWarehouses()
-                                    }
-                                }
+                            model: screen.vm.warehouseModel
+                            delegate: DashboardWarehouseBar {
+                                required property var card
+                                required property int index
+                                objectName: "dashboardWarehouse_" + index
+                                width: barsView.columnWidth
+                                height: barsView.height
+                                accent: screen.accent
+                                entry: card
+                                onTapped: screen.vm.openWarehouses()
                             }
                         }
                     }

@@ -7,6 +7,7 @@
 #include "generated/s.h"
 #include "presentation/features/inventory/common/holder_source.h"
 #include "presentation/features/inventory/dashboard/inventory_dashboard_cubit.h"
+#include "presentation/features/inventory/common/card_list_model.h"
 #include "presentation/features/inventory/shell/inventory_navigator.h"
 #include "presentation/features/inventory/shell/inventory_route_args.h"
 #include "shell/services/registry_lookup.h"
@@ -116,9 +117,35 @@ InventoryDashboardViewModel::InventoryDashboardViewModel(QObject* parent)
                                   parent) {}
 
 InventoryDashboardViewModel::InventoryDashboardViewModel(std::shared_ptr<InventoryDashboardCubit> cubit, QObject* parent)
-    : QObject(parent), cubit_(std::move(cubit)) {
-    if (cubit_) watch_ = cubit_->listen([this](const InventoryDashboardState&) { Q_EMIT changed(); });
-    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
+    : QObject(parent),
+      cubit_(std::move(cubit)),
+      barModel_(new MasterDataCardModel([this] { return warehouseCount(); }, [this](int row) { return warehouseAt(row); },
+                                        this)) {
+    takeBars(false);
+    if (cubit_)
+        watch_ = cubit_->listen([this](const InventoryDashboardState&) {
+            takeBars(false);
+            Q_EMIT changed();
+        });
+    messages::addLanguageListener(this, [this] {
+        takeBars(true);
+        Q_EMIT changed();
+    });
+}
+
+void InventoryDashboardViewModel::takeBars(bool always) {
+    const auto* s = state();
+    static const std::vector<WarehouseStockTotal> none;
+    const std::vector<WarehouseStockTotal>& totals = s ? s->warehouseStockTotals : none;
+    if (!always && totals == bars_) return;
+    barModel_->reset([&] {
+        bars_ = totals;
+        QList<qreal> values;
+        values.reserve(qsizetype(bars_.size()));
+        for (const auto& w : bars_) values << w.value;
+        fractions_ = DashboardFigures::barFractions(values);
+        barCards_.assign(bars_.size(), std::nullopt);
+    });
 }
 
 InventoryDashboardViewModel::~InventoryDashboardViewModel() {
@@ -209,19 +236,27 @@ QVariantList InventoryDashboardViewModel::cards() const {
                  txChange && *txChange < 0 ? negative : positive, true, txChange)};
 }
 
-QVariantList InventoryDashboardViewModel::warehouses() const {
-    const auto* s = state();
-    if (!s) return {};
-    QList<qreal> values;
-    for (const auto& w : s->warehouseStockTotals) values << w.value;
-    const QList<qreal> fractions = DashboardFigures::barFractions(values);
-    QVariantList out;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const auto& w = s->warehouseStockTotals[size_t(i)];
-        out << QVariantMap{{QStringLiteral("name"), w.name},
+QVariant InventoryDashboardViewModel::warehouseAt(int row) const {
+    if (row < 0 || row >= warehouseCount()) return {};
+    std::optional<QVariant>& card = barCards_[size_t(row)];
+    if (!card) {
+        const WarehouseStockTotal& w = bars_[size_t(row)];
+        card = QVariantMap{{QStringLiteral("name"), w.name},
                            {QStringLiteral("valueText"), formatCurrency(w.value, CurrencyFormat{.isCent = false})},
-                           {QStringLiteral("fraction"), fractions[i]}};
+                           {QStringLiteral("fraction"), fractions_[row]}};
     }
+    return *card;
+}
+
+QAbstractItemModel* InventoryDashboardViewModel::warehouseModel() const { return barModel_; }
+
+int InventoryDashboardViewModel::warehouseCount() const { return int(bars_.size()); }
+
+QVariantList InventoryDashboardViewModel::warehouses() const {
+    if (!state()) return {};
+    QVariantList out;
+    out.reserve(warehouseCount());
+    for (int row = 0; row < warehouseCount(); ++row) out << warehouseAt(row);
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "common/core/state_holder.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -19,10 +20,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pos::inventory {
 
 class InventoryDashboardCubit;
+class MasterDataCardModel;
+struct WarehouseStockTotal;
 struct InventoryDashboardState;
 
 // The figures the page derives, apart from the view model, for the page and its tests.
@@ -48,6 +52,10 @@ class InventoryDashboardViewModel : public QObject {
     // [{title, icon, value, valueColor, subtitle, subtitleColor, ring, badge, badgeText, badgeUp, badgeColor}]
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY changed FINAL)  // [{name, valueText, fraction}]
+    // The same bars as a model ("card" role): the bars' row makes only the columns in view, each
+    // made at its first read (a large shop has thousands of warehouses).
+    Q_PROPERTY(QAbstractItemModel* warehouseModel READ warehouseModel CONSTANT FINAL)
+    Q_PROPERTY(int warehouseCount READ warehouseCount NOTIFY changed FINAL)
     Q_PROPERTY(QList<qreal> chartValues READ chartValues NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList alerts READ alerts NOTIFY changed FINAL)  // [{name, quantity, status, color}]
     Q_PROPERTY(bool topLoading READ topLoading NOTIFY changed FINAL)
@@ -75,6 +83,10 @@ public:
     QString periodLine() const;
     QVariantList cards() const;
     QVariantList warehouses() const;
+    QAbstractItemModel* warehouseModel() const;
+    int warehouseCount() const;
+    // The bar of the warehouse at `row` (0 ≤ row < warehouseCount()).
+    QVariant warehouseAt(int row) const;
     QList<qreal> chartValues() const;
     QVariantList alerts() const;
     bool topLoading() const;
@@ -101,8 +113,15 @@ Q_SIGNALS:
 
 private:
     const InventoryDashboardState* state() const;
+    // Takes the holder's warehouse figures when they are others than the bars show (or always,
+    // after a change of language): the bars' model starts over.
+    void takeBars(bool always);
 
     std::shared_ptr<InventoryDashboardCubit> cubit_;
+    std::vector<WarehouseStockTotal> bars_;                  // the figures the bars show
+    QList<qreal> fractions_;                                 // each bar's height, of the highest
+    mutable std::vector<std::optional<QVariant>> barCards_;  // each made at its first read
+    MasterDataCardModel* barModel_ = nullptr;
     Subscription watch_;
     bool started_ = false;
 };

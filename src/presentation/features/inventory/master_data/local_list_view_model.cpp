@@ -4,7 +4,7 @@
 #include "common/core/bound_task.h"
 #include "common/utils/keyed_debounce.h"
 #include "presentation/features/inventory/common/inventory_cubit.h"
-#include "presentation/features/inventory/master_data/card_list_model.h"
+#include "presentation/features/inventory/common/card_list_model.h"
 
 #include <chrono>
 
@@ -14,31 +14,51 @@ InventoryLocalListViewModel::InventoryLocalListViewModel(std::shared_ptr<Invento
                                                          QObject* parent)
     : QObject(parent),
       cubit_(std::move(cubit)),
-      cardModel_(new MasterDataCardModel([this]() -> const QVariantList& { return cards(); }, this)),
+      cardModel_(new MasterDataCardModel([this] { return cardCount(); }, [this](int row) { return cardAt(row); }, this)),
       debounce_(new KeyedDebounce(this)),
       searchKey_(std::move(searchKey)) {}
 
 InventoryLocalListViewModel::~InventoryLocalListViewModel() = default;
 
+void InventoryLocalListViewModel::findShown() {
+    shown_.clear();
+    const int size = listSize();
+    for (int i = 0; i < size; ++i)
+        if (shows(i)) shown_.push_back(i);
+    cardOfRow_.assign(shown_.size(), std::nullopt);
+    cards_.reset();
+}
+
 void InventoryLocalListViewModel::emitChanged() {
     // Before the signal: the page's bindings read the cards as the signal reaches them.
-    cards_.reset();
-    cardModel_->reset();
+    cardModel_->reset([this] { findShown(); });
     Q_EMIT changed();
 }
 
 QAbstractItemModel* InventoryLocalListViewModel::cardModel() const { return cardModel_; }
 
+QVariant InventoryLocalListViewModel::cardAt(int row) const {
+    if (row < 0 || row >= cardCount()) return {};
+    std::optional<QVariant>& card = cardOfRow_[size_t(row)];
+    if (!card) card = QVariant(cardOf(shown_[size_t(row)]));
+    return *card;
+}
+
 const QVariantList& InventoryLocalListViewModel::cards() const {
-    if (!cards_) cards_ = makeCards();
+    if (!cards_) {
+        QVariantList out;
+        out.reserve(qsizetype(shown_.size()));
+        for (int row = 0; row < cardCount(); ++row) out << cardAt(row);
+        cards_ = std::move(out);
+    }
     return *cards_;
 }
 
 void InventoryLocalListViewModel::start() {
     if (!cubit_) return;
     takeList(cubit_->state());
-    cards_.reset();  // a list taken without a signal
-    cardModel_->reset();
+    // A list taken without a signal.
+    cardModel_->reset([this] { findShown(); });
     subscription_ = cubit_->listen([this](const InventoryState& s) {
         if (takeList(s)) emitChanged();
     });

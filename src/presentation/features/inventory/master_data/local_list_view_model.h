@@ -16,6 +16,7 @@
 #include <QVariantList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pos {
 class KeyedDebounce;
@@ -38,9 +39,10 @@ class InventoryLocalListViewModel : public QObject {
     // One map per card shown, in the order the list came in: made once for each list, query or
     // tab, however often the page reads them.
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
-    // The same cards as a model: the list makes the delegates it shows, row by row.
+    // The same cards as a model: the list makes the delegates it shows, row by row, and a card is
+    // made only when its row is first read (a large shop's thousands are never all made at once).
     Q_PROPERTY(QAbstractItemModel* cardModel READ cardModel CONSTANT FINAL)
-    // How many cards there are, read without turning the cards into a script list.
+    // How many cards there are, counted without making any.
     Q_PROPERTY(int cardCount READ cardCount NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyHint READ emptyHint NOTIFY changed FINAL)
@@ -58,7 +60,9 @@ public:
     bool refreshing() const { return refreshing_; }
     virtual bool failed() const { return false; }
     const QVariantList& cards() const;
-    int cardCount() const { return int(cards().size()); }
+    int cardCount() const { return int(shown_.size()); }
+    // The card of a row shown (0 ≤ row < cardCount()), made at its first read.
+    QVariant cardAt(int row) const;
     QAbstractItemModel* cardModel() const;
     virtual QString emptyText() const { return {}; }
     virtual QString emptyHint() const { return {}; }
@@ -90,10 +94,16 @@ protected:
     // Takes the holder's current list, listens for the next ones and loads; the page calls it
     // once it is made.
     void start();
-    // Tells the page that the list, query or tab changed: the cards are made again at their next read.
+    // Tells the page that the list, query or tab changed: the rows shown are found again, their
+    // cards made again at their next read.
     void emitChanged();
-    // The cards of the list, query and tab held now.
-    virtual QVariantList makeCards() const { return {}; }
+    // The page's own list: how many records it holds, whether the one at `index` is shown under
+    // the query and tab held now, and its card.
+    virtual int listSize() const { return 0; }
+    virtual bool shows(int index) const { Q_UNUSED(index) return false; }
+    virtual QVariantMap cardOf(int index) const { Q_UNUSED(index) return {}; }
+    // The indexes in the page's list of the records shown, in the list's order.
+    const std::vector<int>& shownRows() const { return shown_; }
     // The holder's reload of this page's list.
     virtual QCoro::Task<> reload(std::shared_ptr<InventoryCubit> cubit) const = 0;
     // Takes this page's list out of a state: true when it is another list than the one held.
@@ -105,8 +115,13 @@ protected:
     QPointer<QObject> toasts_;
 
 private:
+    // The rows shown and their cards, made again after each change.
+    void findShown();
+
     QPointer<QObject> form_;
-    mutable std::optional<QVariantList> cards_;  // made at the first read after each change
+    std::vector<int> shown_;
+    mutable std::vector<std::optional<QVariant>> cardOfRow_;  // each made at its first read
+    mutable std::optional<QVariantList> cards_;               // made at the first read after each change
     MasterDataCardModel* cardModel_ = nullptr;
     KeyedDebounce* debounce_ = nullptr;
     Subscription subscription_;

@@ -3,6 +3,7 @@
 // and conversion lines, the empty and failed states, the edit and delete rules of default and
 // manual units, and the form's checks, its duplicate-code test and the records it saves.
 #include "data/models/inventory/master_data.h"
+#include "presentation/features/inventory/common/card_list_model.h"
 #include "presentation/features/inventory/master_data/master_data_detail_cubits.h"
 #include "presentation/features/inventory/master_data/master_data_test_support.h"
 #include "presentation/features/inventory/master_data/unit/unit_card.h"
@@ -10,6 +11,7 @@
 #include "presentation/features/inventory/master_data/unit/unit_list_view_model.h"
 
 #include <QSignalSpy>
+#include <functional>
 
 namespace pos::inventory {
 namespace {
@@ -47,6 +49,38 @@ protected:
     std::shared_ptr<UnitRepository> repo;
     std::unique_ptr<UnitListViewModel> vm;
 };
+
+TEST_F(UnitListTest, TheListsModelRowsAreTheCardsOfTheTabAndTheQuery) {
+    open();
+    QAbstractItemModel* model = vm->cardModel();
+    const auto rows = [&] {
+        QStringList out;
+        for (int row = 0; row < model->rowCount(); ++row)
+            out << model->data(model->index(row, 0), MasterDataCardModel::CardRole).toMap().value(QStringLiteral("name")).toString();
+        return out;
+    };
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    struct Step {
+        const char* what;
+        std::function<void()> take;
+        int resets;  // since the start
+    };
+    const Step steps[] = {
+        {"the Default tab", [] {}, 0},
+        {"the Manual tab", [&] { vm->selectTab(false); }, 1},
+        {"the Manual tab again", [&] { vm->selectTab(false); }, 1},
+        {"a query", [&] { search(QStringLiteral("KG")); }, 2},
+        {"back to Default with the query", [&] { vm->selectTab(true); }, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.take();
+        EXPECT_EQ(resets.count(), step.resets) << "one reset for each change, none for the tab shown";
+        EXPECT_EQ(model->rowCount(), vm->cardCount());
+        EXPECT_EQ(rows(), column("name"));
+    }
+    EXPECT_EQ(model->data(model->index(model->rowCount(), 0), MasterDataCardModel::CardRole), QVariant()) << "no row past the last";
+}
 
 TEST_F(UnitListTest, TheTabsTheSearchAndTheCodeBadges) {
     open();

@@ -5,6 +5,7 @@
 #include "common/utils/money_format.h"
 #include "data/models/inventory/stock_report_models.h"
 #include "data/repositories/inventory/reports/inv_report_repository.h"
+#include "presentation/features/inventory/common/card_list_model.h"
 #include "presentation/features/inventory/master_data/master_data_common.h"
 #include "presentation/features/inventory/master_data/master_data_detail_cubits.h"
 #include "presentation/features/inventory/master_data/master_data_test_support.h"
@@ -186,10 +187,43 @@ TEST_F(WarehouseListTest, ThePageIsShownBeforeTheStockFiguresComeAndTheyFillItIn
     EXPECT_TRUE(summaryValue(2).isEmpty()) << "no sum before the figures";
     EXPECT_TRUE(summaryValue(3).isEmpty());
 
+    // The figures fill in the cards already made: the list keeps its rows (no reset) and reads
+    // them again.
+    QAbstractItemModel* model = vm->cardModel();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy refills(model, &QAbstractItemModel::dataChanged);
     ASSERT_TRUE(settled());
     EXPECT_EQ(card(QStringLiteral("Alpha store")).value(QStringLiteral("stockText")).toString(), QStringLiteral("2 stock"));
     EXPECT_EQ(summaryValue(2), QStringLiteral("2"));
     EXPECT_EQ(summaryValue(3), formatCurrency(525, CurrencyFormat{.isCent = false}));
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(refills.count(), 1);
+    EXPECT_EQ(refills[0][0].toModelIndex().row(), 0);
+    EXPECT_EQ(refills[0][1].toModelIndex().row(), 3);
+    const int alphaRow = int(names().indexOf(QStringLiteral("Alpha store")));
+    const QVariantMap alpha = model->data(model->index(alphaRow, 0), MasterDataCardModel::CardRole).toMap();
+    EXPECT_EQ(alpha.value(QStringLiteral("stockText")).toString(), QStringLiteral("2 stock")) << "the row reads the figures";
+}
+
+TEST_F(WarehouseListTest, AShopWithThousandsOfWarehousesSumsTheFiguresOfEachOnce) {
+    // 1,200 more warehouses, each holding one kilo of flour (2.50 a kilo): their figures are
+    // indexed and summed away from the page.
+    WarehouseJson warehouses = storedWarehouses();
+    WarehouseJson stock = storedStock();
+    for (int i = 0; i < 1200; ++i) {
+        const std::string id = "wh-many-" + std::to_string(i);
+        warehouses.push_back(storedWarehouse(id.c_str(), ("Many " + std::to_string(i)).c_str(), "active"));
+        stock[id] = {{"ing-1", {{"qty", 1}, {"measureUnitCode", "kg"}}}};
+    }
+    service->seed(QStringLiteral("tenant-demo"), {{"warehouses", warehouses}, {"stock", stock}});
+    open();
+    EXPECT_EQ(vm->cardCount(), 10);
+    EXPECT_EQ(summaryValue(0), QStringLiteral("1204"));
+    // Alpha's two ingredients in stock (Bravo's flour is out) and one for each of the many.
+    EXPECT_DOUBLE_EQ(vm->totalStockQty(), 1202);
+    EXPECT_DOUBLE_EQ(vm->totalStockValue(), 525 + 1200 * 2.5);
+    EXPECT_EQ(summaryValue(2), MasterDataText::compactNumber(1202));
+    EXPECT_EQ(summaryValue(3), formatCurrency(525 + 1200 * 2.5, CurrencyFormat{.isCent = false}));
 }
 
 TEST_F(WarehouseListTest, SearchTextsAreSentLowerCasedAsTypedAndGoBackToPageOne) {

@@ -10,7 +10,7 @@
 #include "generated/s.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/features/inventory/common/inventory_cubit.h"
-#include "presentation/features/inventory/master_data/card_list_model.h"
+#include "presentation/features/inventory/common/card_list_model.h"
 #include "presentation/features/inventory/master_data/ingredient/ingredient_card.h"
 #include "presentation/features/inventory/master_data/ingredient/ingredient_form_view_model.h"
 #include "presentation/features/inventory/master_data/ingredient/ingredient_label_dialog.h"
@@ -45,7 +45,8 @@ IngredientListViewModel::IngredientListViewModel(std::shared_ptr<InventoryCubit>
       labels_(labels),
       debounce_(new KeyedDebounce(this)),
       shown_(ingredients()),
-      cardModel_(new MasterDataCardModel([this]() -> const QVariantList& { return cards(); }, this)) {
+      cardModel_(new MasterDataCardModel([this] { return int(cards().size()); }, [this](int row) { return cards().at(row); },
+                                         this)) {
     if (labels_) labels_->setParent(this);
     if (cubit_) subscription_ = cubit_->listen([this](const InventoryState& s) { applyState(s); });
     load();

@@ -38,22 +38,24 @@ void UnitListViewModel::selectTab(bool isDefault) {
     emitChanged();
 }
 
+int UnitListViewModel::listSize() const { return int(units_.size()); }
+
+bool UnitListViewModel::shows(int index) const {
+    const UnitModel& u = units_[size_t(index)];
+    const bool isDefault = u.type == TypeUnitEnum::defaultValue;
+    return isDefault == defaultTab_ && MasterDataText::matchesQuery(u.name, u.code, query());
+}
+
+QVariantMap UnitListViewModel::cardOf(int index) const { return UnitCard::of(units_[size_t(index)]); }
+
 std::vector<UnitModel> UnitListViewModel::shown() const {
     std::vector<UnitModel> out;
-    for (const UnitModel& u : units_) {
-        const bool isDefault = u.type == TypeUnitEnum::defaultValue;
-        if (isDefault == defaultTab_ && MasterDataText::matchesQuery(u.name, u.code, query())) out.push_back(u);
-    }
+    out.reserve(shownRows().size());
+    for (const int i : shownRows()) out.push_back(units_[size_t(i)]);
     return out;
 }
 
 bool UnitListViewModel::failed() const { return error_.has_value(); }
-
-QVariantList UnitListViewModel::makeCards() const {
-    QVariantList out;
-    for (const UnitModel& u : shown()) out << UnitCard::of(u);
-    return out;
-}
 
 QString UnitListViewModel::emptyText() const {
     const S& s = S::current();

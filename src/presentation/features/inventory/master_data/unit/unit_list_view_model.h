@@ -35,7 +35,6 @@ public:
     Q_INVOKABLE void selectTab(bool isDefault);
 
     bool failed() const override;
-    QVariantList makeCards() const override;
     QString emptyText() const override;
     void remove(int index) override;
     void openForm(int index) override;
@@ -47,6 +46,9 @@ public:
     QCoro::Task<bool> deleteUnit(QString id);
 
 protected:
+    int listSize() const override;
+    bool shows(int index) const override;
+    QVariantMap cardOf(int index) const override;
     QCoro::Task<> reload(std::shared_ptr<InventoryCubit> cubit) const override;
     bool takeList(const InventoryState& state) override;
 

@@ -36,20 +36,23 @@ bool VendorListViewModel::takeList(const InventoryState& state) {
     return true;
 }
 
+int VendorListViewModel::listSize() const { return int(vendors_.size()); }
+
+bool VendorListViewModel::shows(int index) const {
+    const VendorModel& v = vendors_[size_t(index)];
+    return MasterDataText::matchesQuery(v.name, v.code, query());
+}
+
+QVariantMap VendorListViewModel::cardOf(int index) const { return VendorCard::of(vendors_[size_t(index)]); }
+
 std::vector<VendorModel> VendorListViewModel::shown() const {
     std::vector<VendorModel> out;
-    for (const VendorModel& v : vendors_)
-        if (MasterDataText::matchesQuery(v.name, v.code, query())) out.push_back(v);
+    out.reserve(shownRows().size());
+    for (const int i : shownRows()) out.push_back(vendors_[size_t(i)]);
     return out;
 }
 
 bool VendorListViewModel::failed() const { return error_.has_value(); }
-
-QVariantList VendorListViewModel::makeCards() const {
-    QVariantList out;
-    for (const VendorModel& v : shown()) out << VendorCard::of(v);
-    return out;
-}
 
 QString VendorListViewModel::emptyText() const {
     const S& s = S::current();

@@ -31,10 +31,9 @@ public:
     ~VendorListViewModel() override;
 
     bool failed() const override;
-    QVariantList makeCards() const override;
     QString emptyText() const override;
     QString emptyHint() const override;
-    int shownCount() const { return int(shown().size()); }
+    int shownCount() const { return cardCount(); }
     void remove(int index) override;
     void openForm(int index) override;
 
@@ -45,6 +44,9 @@ public:
     QCoro::Task<bool> deleteVendor(QString id);
 
 protected:
+    int listSize() const override;
+    bool shows(int index) const override;
+    QVariantMap cardOf(int index) const override;
     QCoro::Task<> reload(std::shared_ptr<InventoryCubit> cubit) const override;
     bool takeList(const InventoryState& state) override;
 

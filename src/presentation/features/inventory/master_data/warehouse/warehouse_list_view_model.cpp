@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/off_thread.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/utils/keyed_debounce.h"
@@ -9,7 +10,7 @@
 #include "data/repositories/inventory/master_data/master_data_repositories.h"
 #include "data/repositories/inventory/reports/inv_report_repository.h"
 #include "generated/s.h"
-#include "presentation/features/inventory/master_data/card_list_model.h"
+#include "presentation/features/inventory/common/card_list_model.h"
 #include "presentation/features/inventory/master_data/master_data_common.h"
 #include "presentation/features/inventory/master_data/master_data_detail_cubits.h"
 #include "presentation/features/inventory/master_data/warehouse/warehouse_card.h"
@@ -24,15 +25,34 @@ namespace pos::inventory {
 
 namespace {
 const QString kWarehouseSearchKey = QStringLiteral("search_warehouse");
+constexpr std::size_t kFiguresIndexedOffThread = 1000;
 
-// The stock figures, or none when the read raised.
-QCoro::Task<std::optional<std::vector<WarehouseStockValueModel>>> readWarehouseStock(
-    std::shared_ptr<InvReportRepository> reports) {
-    std::optional<std::vector<WarehouseStockValueModel>> out;
+// Every warehouse's stock figures by warehouse id, or none when the read raised. A large shop's
+// figures are indexed on a worker.
+QCoro::Task<std::optional<WarehouseStockIndex>> readWarehouseStock(std::shared_ptr<InvReportRepository> reports) {
+    std::optional<WarehouseStockIndex> out;
     if (!reports) co_return out;
     try {
         std::vector<WarehouseStockValueModel> rows = co_await reports->getWarehouseStockValues();
-        out = std::move(rows);
+        auto index = [rows = std::move(rows)]() mutable {
+            WarehouseStockIndex figures;
+            for (WarehouseStockValueModel& v : rows) {
+                QString id = v.warehouseId;
+                figures.byWarehouse.insert_or_assign(std::move(id), std::move(v));
+            }
+            // A warehouse listed twice counts once, with its last figures.
+            for (const auto& [id, v] : figures.byWarehouse) {
+                figures.totalQty += v.totalIngredientCount;
+                figures.totalValue += v.totalStockValue;
+            }
+            return figures;
+        };
+        if (rows.size() >= kFiguresIndexedOffThread) {
+            WarehouseStockIndex figures = co_await offThread(std::move(index));
+            out = std::move(figures);
+        } else {
+            out = index();
+        }
     } catch (const std::exception& error) {
         logger().w(QStringLiteral("warehouse stock values: ") + QString::fromUtf8(error.what()));
     }
@@ -61,7 +81,8 @@ WarehouseListViewModel::WarehouseListViewModel(std::shared_ptr<WarehouseReposito
       repository_(std::move(repository)),
       reports_(std::move(reports)),
       debounce_(new KeyedDebounce(this)),
-      cardModel_(new MasterDataCardModel([this]() -> const QVariantList& { return cards(); }, this)) {
+      cardModel_(new MasterDataCardModel([this] { return int(cards().size()); }, [this](int row) { return cards().at(row); },
+                                         this)) {
     load();
 }
 
@@ -100,7 +121,7 @@ void WarehouseListViewModel::load() {
                [this, ticket](WarehousePageOutcome page) { applyPage(PageAnswer{std::move(page)}, ticket); },
                QStringLiteral("warehouse page"));
     startBound(this, readWarehouseStock(reports_),
-               [this, ticket](std::optional<std::vector<WarehouseStockValueModel>> figures) {
+               [this, ticket](std::optional<WarehouseStockIndex> figures) {
                    applyFigures(std::move(figures), ticket);
                },
                QStringLiteral("warehouse stock figures"));
@@ -140,14 +161,15 @@ void WarehouseListViewModel::applyPage(PageAnswer answer, quint64 ticket) {
     emitChanged();
 }
 
-void WarehouseListViewModel::applyFigures(std::optional<std::vector<WarehouseStockValueModel>> figures, quint64 ticket) {
+void WarehouseListViewModel::applyFigures(std::optional<WarehouseStockIndex> figures, quint64 ticket) {
     if (!ticket_.isLatest(ticket)) return;
     figuresLoading_ = false;
-    stock_.clear();
-    if (figures)
-        for (WarehouseStockValueModel& v : *figures) stock_[v.warehouseId] = std::move(v);
+    stock_ = figures ? std::move(*figures) : WarehouseStockIndex{};
     if (!loading_) refreshing_ = false;
-    emitChanged();
+    // The figures fill in the cards already drawn: their delegates stay.
+    cards_.reset();
+    cardModel_->refresh();
+    Q_EMIT changed();
 }
 
 const QVariantList& WarehouseListViewModel::cards() const {
@@ -155,25 +177,17 @@ const QVariantList& WarehouseListViewModel::cards() const {
         QVariantList out;
         out.reserve(qsizetype(warehouses_.size()));
         for (const WarehouseModel& w : warehouses_) {
-            const auto it = w.id ? stock_.find(*w.id) : stock_.end();
-            out << WarehouseCard::of(w, it == stock_.end() ? nullptr : &it->second);
+            const auto it = w.id ? stock_.byWarehouse.find(*w.id) : stock_.byWarehouse.end();
+            out << WarehouseCard::of(w, it == stock_.byWarehouse.end() ? nullptr : &it->second);
         }
         cards_ = std::move(out);
     }
     return *cards_;
 }
 
-double WarehouseListViewModel::totalStockQty() const {
-    double sum = 0;
-    for (const auto& [id, v] : stock_) sum += v.totalIngredientCount;
-    return sum;
-}
+double WarehouseListViewModel::totalStockQty() const { return stock_.totalQty; }
 
-double WarehouseListViewModel::totalStockValue() const {
-    double sum = 0;
-    for (const auto& [id, v] : stock_) sum += v.totalStockValue;
-    return sum;
-}
+double WarehouseListViewModel::totalStockValue() const { return stock_.totalValue; }
 
 QVariantList WarehouseListViewModel::summary() const {
     if (loading_ || warehouses_.empty()) return {};

@@ -36,6 +36,13 @@ class InvReportRepository;
 class WarehouseFormViewModel;
 class MasterDataCardModel;
 
+// Every warehouse's stock figures by warehouse id, with their sums.
+struct WarehouseStockIndex {
+    std::map<QString, WarehouseStockValueModel> byWarehouse;
+    double totalQty = 0;
+    double totalValue = 0;
+};
+
 class WarehouseListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -121,7 +128,7 @@ Q_SIGNALS:
 private:
     struct PageAnswer;  // the page read's outcome
     void applyPage(PageAnswer answer, quint64 ticket);
-    void applyFigures(std::optional<std::vector<WarehouseStockValueModel>> figures, quint64 ticket);
+    void applyFigures(std::optional<WarehouseStockIndex> figures, quint64 ticket);
     void emitChanged();
 
     std::shared_ptr<WarehouseRepository> repository_;
@@ -141,7 +148,7 @@ private:
     LatestOnly ticket_;
     std::optional<QString> failure_;
     std::vector<WarehouseModel> warehouses_;
-    std::map<QString, WarehouseStockValueModel> stock_;
+    WarehouseStockIndex stock_;
     mutable std::optional<QVariantList> cards_;  // made at the first read after each change
     MasterDataCardModel* cardModel_ = nullptr;
 };
