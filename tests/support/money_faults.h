@@ -5,6 +5,7 @@
 // work. Every test of an unknown outcome runs its move through this one table.
 #include <nlohmann/json.hpp>
 
+#include <utility>
 #include <vector>
 
 namespace pos::test {
@@ -38,6 +39,21 @@ inline std::vector<MoneyFault> moneyFaults() {
         {"504 after saving", {{"status", 504}, {"rawBody", ""}}, true},
         {"time-out after saving", {{"delayMs", kMoneyReceiveMs + 1500}}, true},
     };
+}
+
+// A fault of the table, or a refusal of the back office (400, 409): a refused move is told as
+// it stands and nothing is read back.
+struct MoveFault {
+    MoneyFault fault;
+    bool refused;
+};
+
+inline std::vector<MoveFault> faultsAndRefusals() {
+    std::vector<MoveFault> all;
+    for (MoneyFault& f : moneyFaults()) all.push_back({std::move(f), false});
+    all.push_back({{"400 refused", {{"status", 400}, {"refuse", true}}, false}, true});
+    all.push_back({{"409 refused", {{"status", 409}, {"refuse", true}}, false}, true});
+    return all;
 }
 
 }  // namespace pos::test

@@ -41,9 +41,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(demo.running());
         demo.reset();
-        client = std::make_shared<net::HttpClient>(
-            net::HttpClientOptions{demo.baseUrl(), std::chrono::milliseconds(5000), std::chrono::milliseconds(5000)});
-        client->addInterceptor(std::make_shared<TestBearer>(demo.token()));
+        client = signedInClient(std::chrono::milliseconds(5000), std::chrono::milliseconds(5000));
+    }
+    // A client of the demo back office signed in as the fixture's manager, with these limits.
+    std::shared_ptr<net::HttpClient> signedInClient(std::chrono::milliseconds connect, std::chrono::milliseconds receive) {
+        auto made = std::make_shared<net::HttpClient>(net::HttpClientOptions{demo.baseUrl(), connect, receive});
+        made->addInterceptor(std::make_shared<TestBearer>(demo.token()));
+        return made;
     }
     nlohmann::json last() { return demo.lastRequest(); }
     nlohmann::json lastBody() {

@@ -52,9 +52,7 @@ class MoneyOutcomes : public DemoApiTest {
 protected:
     void SetUp() override {
         DemoApiTest::SetUp();
-        client = std::make_shared<net::HttpClient>(
-            net::HttpClientOptions{demo.baseUrl(), std::chrono::milliseconds(3000), std::chrono::milliseconds(kMoneyReceiveMs)});
-        client->addInterceptor(std::make_shared<TestBearer>(demo.token()));
+        client = signedInClient(std::chrono::milliseconds(3000), std::chrono::milliseconds(kMoneyReceiveMs));
         orders = std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), nullptr);
     }
     void fault(const char* method, const char* path, const MoneyFault& f) {
@@ -615,16 +613,8 @@ protected:
 };
 
 TEST_F(SignOutcomes, ASignatureWithANewTipWhoseReplyIsLostOrUnreadableIsSavedOnceAndShownAsTheBackOfficeHoldsIt) {
-    struct Fault {
-        MoneyFault fault;
-        bool refused;  // the back office refused it: told as it stands, nothing read back
-    };
-    std::vector<Fault> faults;
-    for (const MoneyFault& f : moneyFaults()) faults.push_back({f, false});
-    faults.push_back({{"400 refused", {{"status", 400}, {"refuse", true}}, false}, true});
-    faults.push_back({{"409 refused", {{"status", 409}, {"refuse", true}}, false}, true});
     for (const auto& open : signings()) {
-        for (const Fault& f : faults) {
+        for (const MoveFault& f : faultsAndRefusals()) {
             const Signing s = open();
             SCOPED_TRACE(s.name);
             SCOPED_TRACE(f.fault.name);
@@ -1026,17 +1016,9 @@ protected:
 };
 
 TEST_F(DetailMoveOutcomes, EachMoveWhoseReplyIsLostOrUnreadableIsDoneOnceAndShownAsTheBackOfficeHoldsIt) {
-    struct Fault {
-        MoneyFault fault;
-        const char* refusal;  // the back office refused it: told as it stands, nothing read back
-    };
-    std::vector<Fault> faults;
-    for (const MoneyFault& f : moneyFaults()) faults.push_back({f, nullptr});
-    faults.push_back({{"400 refused", {{"status", 400}, {"refuse", true}}, false}, "refused"});
-    faults.push_back({{"409 refused", {{"status", 409}, {"refuse", true}}, false}, "refused"});
     for (const Move& m : moves()) {
         SCOPED_TRACE(m.name);
-        for (const Fault& f : faults) {
+        for (const MoveFault& f : faultsAndRefusals()) {
             SCOPED_TRACE(f.fault.name);
             auto bloc = open(m.order);
             ASSERT_FALSE(m.held());
@@ -1048,8 +1030,8 @@ TEST_F(DetailMoveOutcomes, EachMoveWhoseReplyIsLostOrUnreadableIsDoneOnceAndShow
             if (f.fault.done)
                 EXPECT_EQ(seen, QStringLiteral("<ok>")) << "read back: shown as done";
             else
-                EXPECT_EQ(seen, QString::fromLatin1(f.refusal ? f.refusal : m.notDone));
-            EXPECT_EQ(reads > m.loads, !f.refusal) << "read back only where the reply did not tell";
+                EXPECT_EQ(seen, QString::fromLatin1(f.refused ? "refused" : m.notDone));
+            EXPECT_EQ(reads > m.loads, !f.refused) << "read back only where the reply did not tell";
             if (!f.fault.done) {
                 // The cashier taps again: now it is done, once.
                 EXPECT_EQ(tap(m, *bloc), QStringLiteral("<ok>"));

@@ -51,25 +51,6 @@ qint64 qtyOf(const SplitOrderCubit::LineCounts& counts, const QString& lineId) {
     return 0;
 }
 
-// Sends the split once and says what its reply showed: done, refused (its code or text kept in
-// `refusal`), or unknown once the request may have arrived without its reply telling.
-QCoro::Task<MoveSeen> sendSplit(std::shared_ptr<TableOrderInteractor> interactor, SplitOrderRequest body, QString& refusal) {
-    const QString orderId = body.orderId;
-    std::exception_ptr failure;
-    try {
-        const BaseResponse<bool> reply = co_await interactor->splitOrder(std::move(body));
-        if (tableActionDone(reply)) co_return MoveSeen::done;
-        refusal = QStringLiteral("error");
-        co_return MoveSeen::refused;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    logger().e(QStringLiteral("Splitting order %1 failed").arg(orderId), failure);
-    if (sentOutcomeUnknown(failure)) co_return MoveSeen::unknown;
-    refusal = tableActionFailureText(failure);
-    co_return MoveSeen::refused;
-}
-
 // The order read back after a split whose reply did not tell: every moved line less by what
 // was moved is done, every one as it was is not done, anything else cannot tell.
 QCoro::Task<MoveSeen> readSplit(std::shared_ptr<TableOrderInteractor> interactor, SplitOrderCubit::SplitMove move) {
@@ -305,7 +286,10 @@ QCoro::Task<> SplitOrderCubit::splitOrder(Callback callback) {
                 it->second += item.qty;
         }
     QString refusal;
-    auto send = [this, &body, &refusal](const SplitMove&) { return sendSplit(interactor_, body, refusal); };
+    auto send = [this, &body, &refusal](const SplitMove&) {
+        auto call = [interactor = interactor_, body] { return interactor->splitOrder(body); };
+        return sendTableMove(std::move(call), QStringLiteral("Splitting order %1").arg(body.orderId), refusal);
+    };
     auto read = [this](const SplitMove& m) { return readSplit(interactor_, m); };
     const MoveOutcome outcome = co_await settleMove(unsureSplit_, std::move(move), send, read);
     switch (outcome) {

@@ -22,24 +22,6 @@ QString seenText(MoveSeen seen) {
     return QStringLiteral("cannot tell");
 }
 
-// Sends a move once and says what its reply showed: done, refused (its code or text kept in
-// `refusal`), or unknown once the request may have arrived without its reply telling.
-QCoro::Task<MoveSeen> sendTableMove(std::function<QCoro::Task<BaseResponse<bool>>()> call, QString what, QString& refusal) {
-    std::exception_ptr failure;
-    try {
-        const BaseResponse<bool> reply = co_await call();
-        if (tableActionDone(reply)) co_return MoveSeen::done;
-        refusal = QStringLiteral("error");
-        co_return MoveSeen::refused;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    logger().e(QStringLiteral("%1 failed").arg(what), failure);
-    if (sentOutcomeUnknown(failure)) co_return MoveSeen::unknown;
-    refusal = tableActionFailureText(failure);
-    co_return MoveSeen::refused;
-}
-
 // The order as the back office holds it now; nothing when it cannot be read.
 QCoro::Task<std::optional<Order>> readOrder(std::shared_ptr<TableOrderInteractor> interactor, QString orderId) {
     std::optional<Order> order;

@@ -1,7 +1,10 @@
 #include "presentation/features/table_order/table_order_interactor.h"
 
+#include "common/log/logger.h"
+#include "common/network/error_code.h"
 #include "data/repositories/order_repository.h"
 #include "data/repositories/table_repository.h"
+#include "presentation/features/table_order/table_order_error.h"
 
 namespace pos {
 
@@ -38,5 +41,21 @@ QCoro::Task<BaseResponse<bool>> TableOrderInteractorImpl::splitOrder(SplitOrderR
 }
 
 bool tableActionDone(const BaseResponse<bool>& reply) { return reply.isSuccess && reply.data.value_or(true); }
+
+QCoro::Task<MoveSeen> sendTableMove(std::function<QCoro::Task<BaseResponse<bool>>()> call, QString what, QString& refusal) {
+    std::exception_ptr failure;
+    try {
+        const BaseResponse<bool> reply = co_await call();
+        if (tableActionDone(reply)) co_return MoveSeen::done;
+        refusal = QStringLiteral("error");
+        co_return MoveSeen::refused;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    logger().e(QStringLiteral("%1 failed").arg(what), failure);
+    if (sentOutcomeUnknown(failure)) co_return MoveSeen::unknown;
+    refusal = tableActionFailureText(failure);
+    co_return MoveSeen::refused;
+}
 
 }  // namespace pos

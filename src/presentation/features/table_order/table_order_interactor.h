@@ -1,11 +1,13 @@
 #pragma once
 // The table and order calls of the table-order and split-order holders, passed to the order
 // and table repositories as they stand (the reply unchanged, a failure let through).
+#include "common/core/unsure_move.h"
 #include "common/network/base_response.h"
 #include "data/models/order/order.h"
 #include "data/remote/order/order_action_request.h"
 
 #include <QCoroTask>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,5 +51,10 @@ private:
 // A table action counts as done only when the reply succeeded and its data is not false (a
 // reply without data is accepted).
 bool tableActionDone(const BaseResponse<bool>& reply);
+
+// Sends a table move once and says what its reply showed: done, refused (its code or text kept
+// in `refusal`), or unknown once the request may have arrived without its reply telling. A
+// failure is logged as "`what` failed".
+QCoro::Task<MoveSeen> sendTableMove(std::function<QCoro::Task<BaseResponse<bool>>()> call, QString what, QString& refusal);
 
 }  // namespace pos

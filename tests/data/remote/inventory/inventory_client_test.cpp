@@ -341,16 +341,21 @@ TEST_F(InventoryWire, RepliesNestedTooDeepOrListingMoreThanTheyCountAreMalformed
         await(query$GetAudits(spoiled, Options$Query$GetAudits(Variables$Query$GetAudits({.start = 0, .limit = 2})))).hasException());
 }
 
+// A draft audit as the service lists it.
+json auditRow(const std::string& id, const std::string& name) {
+    return {{"id", id},
+            {"name", name},
+            {"warehouseId", "w"},
+            {"status", "draft"},
+            {"balanceDate", nullptr},
+            {"createdAt", "2026-01-01T00:00:00Z"},
+            {"warehouse", nullptr},
+            {"inventoryAuditItems", nullptr},
+            {"__typename", "InventoryAudit"}};
+}
+
 TEST_F(InventoryWire, DataThatDoesNotFitTheRecordFailsAsAWholeAtTheFirstRead) {
-    const json row = {{"id", "a"},
-                      {"name", "n"},
-                      {"warehouseId", "w"},
-                      {"status", "draft"},
-                      {"balanceDate", nullptr},
-                      {"createdAt", "2026-01-01T00:00:00Z"},
-                      {"warehouse", nullptr},
-                      {"inventoryAuditItems", nullptr},
-                      {"__typename", "InventoryAudit"}};
+    const json row = auditRow("a", "n");
     struct Case {
         const char* what;
         json row;
@@ -382,15 +387,7 @@ TEST_F(InventoryWire, ALargeReplyReadsWholeAndADefectAnywhereInItFailsAtTheFirst
     // Two thousand audits: a reply past the size read on a worker.
     json rows = json::array();
     for (int i = 0; i < 2000; ++i)
-        rows.push_back({{"id", "audit-" + std::to_string(i)},
-                        {"name", "Audit " + std::to_string(i)},
-                        {"warehouseId", "w"},
-                        {"status", "draft"},
-                        {"balanceDate", nullptr},
-                        {"createdAt", "2026-01-01T00:00:00Z"},
-                        {"warehouse", nullptr},
-                        {"inventoryAuditItems", nullptr},
-                        {"__typename", "InventoryAudit"}});
+        rows.push_back(auditRow("audit-" + std::to_string(i), "Audit " + std::to_string(i)));
     const auto answer = [](const json& list) {
         return json{{"data", {{"getAudits", {{"data", list}, {"total", list.size()}, {"__typename", "AuditPage"}}}, {"__typename", "Query"}}}};
     };

@@ -29,9 +29,7 @@ class TableMoveOutcomes : public DemoApiTest {
 protected:
     void SetUp() override {
         DemoApiTest::SetUp();
-        client = std::make_shared<net::HttpClient>(
-            net::HttpClientOptions{demo.baseUrl(), std::chrono::milliseconds(3000), std::chrono::milliseconds(kMoneyReceiveMs)});
-        client->addInterceptor(std::make_shared<TestBearer>(demo.token()));
+        client = signedInClient(std::chrono::milliseconds(3000), std::chrono::milliseconds(kMoneyReceiveMs));
         orders = std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), nullptr);
         interactor = std::make_shared<TableOrderInteractorImpl>(
             orders, std::make_shared<TableRepositoryImpl>(std::make_shared<TableApiImpl>(client)));
@@ -176,17 +174,9 @@ protected:
     // Each fault of the table, and the refusals: what the back office holds, what the screen is
     // told, whether the back office was read, and the second tap where it was not done.
     void eachFaultOf(const std::vector<Kind>& kinds) {
-        struct Fault {
-            MoneyFault fault;
-            bool refused;  // the back office refused it: told as it stands, nothing read back
-        };
-        std::vector<Fault> faults;
-        for (const MoneyFault& f : moneyFaults()) faults.push_back({f, false});
-        faults.push_back({{"400 refused", {{"status", 400}, {"refuse", true}}, false}, true});
-        faults.push_back({{"409 refused", {{"status", 409}, {"refuse", true}}, false}, true});
         for (const Kind& kind : kinds) {
             SCOPED_TRACE(kind.name);
-            for (const Fault& f : faults) {
+            for (const MoveFault& f : faultsAndRefusals()) {
                 SCOPED_TRACE(f.fault.name);
                 const Move m = kind.open();
                 ASSERT_FALSE(m.held());
