@@ -10,6 +10,15 @@
 //   BM_SignInToHomeTiles/80000  the product box holds 80,000 products (large_catalogue.h)
 //   BM_SignInToHomeTiles/8      the reference in the same run: the same road with 8 stored
 //
+//   BM_ShopToHomeTilesRepliesLate/3000  the same road from 80,000 stored products with every
+//                                       reply of the back office 3 s late (the catalogue's still
+//                                       held): replies_in_a_row is the time over the delay, the
+//                                       replies the road waited for one after another (the goal:
+//                                       two, the shop's sign-in, whose token every later call
+//                                       carries, and then the current shift, which the route's
+//                                       choice needs; the home itself waits for none)
+//   BM_ShopToHomeTilesRepliesLate/0     the reference in the same run: no delay
+//
 // Reported per run: the manual time (the goal is 1.5 s at 80,000), shift_ms (the tap on the shop
 // to the shift's screen answering, part of it), longest_stall_ms (the longest gap of a 2 ms
 // heartbeat on the UI thread over the same time: the goal is no longer than the reference's).
@@ -44,13 +53,14 @@ bench::WalkedTerminal* terminal() {
     return made.get();
 }
 
-void BM_SignInToHomeTiles(benchmark::State& state) {
+// One walk from the shop's row to the first tile drawn, `stored` products in the box and every
+// other reply of the back office `lateMs` late once the shop is to be picked.
+void walkToHomeTiles(benchmark::State& state, int stored, int lateMs) {
     bench::WalkedTerminal* t = terminal();
     if (!t->error.empty()) {
         state.SkipWithError(t->error.c_str());
         return;
     }
-    const int stored = int(state.range(0));
     for (auto _ : state) {
         // At the sign-in screen: the stored copy written, the back office's reply held back.
         getIt().get<DataManager>()->saveProducts(t->catalogue(stored));
@@ -60,6 +70,8 @@ void BM_SignInToHomeTiles(benchmark::State& state) {
             state.SkipWithError(t->error.c_str());
             break;
         }
+        // A fault is taken by the first that matches: the held catalogue stays held.
+        if (lateMs > 0) t->demo->fault({{"path", "/api/*"}, {"delayMs", lateMs}});
 
         // The frame that draws the first tile.
         bench::FrameWatch tile(t->ui.window(), kFirstTile);
@@ -81,17 +93,21 @@ void BM_SignInToHomeTiles(benchmark::State& state) {
         state.SetIterationTime(tile.drawnSeconds());
         state.counters["shift_ms"] = shiftMs;
         state.counters["longest_stall_ms"] = stall;
+        if (lateMs > 0) state.counters["replies_in_a_row"] = double(int(tile.drawnSeconds() * 1000 / lateMs));
 
-        // The held reply goes out and the catalogue settles before the cashier leaves for lunch.
+        // The held reply goes out and the catalogue (and every late reply) settles before the
+        // cashier leaves for lunch.
         t->demo->clearFaults();
         t->demo->release();
-        t->ui.waitFor([] { return false; }, 1500);
+        t->ui.waitFor([] { return false; }, 1500 + lateMs);
         if (!t->signOutForLunch()) {
             state.SkipWithError(t->error.c_str());
             break;
         }
     }
 }
+
+void BM_SignInToHomeTiles(benchmark::State& state) { walkToHomeTiles(state, int(state.range(0)), 0); }
 BENCHMARK(BM_SignInToHomeTiles)
     ->Arg(80000)
     ->Arg(8)
@@ -99,6 +115,15 @@ BENCHMARK(BM_SignInToHomeTiles)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5);
+
+void BM_ShopToHomeTilesRepliesLate(benchmark::State& state) { walkToHomeTiles(state, 80000, int(state.range(0))); }
+BENCHMARK(BM_ShopToHomeTilesRepliesLate)
+    ->Arg(3000)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 
 }  // namespace
 
