@@ -147,6 +147,13 @@ private:
 
         void stop() {
             finishLoad();
+            // The pipeline goes down while the player is whole: Qt's GStreamer player destroyed
+            // with its source still set is called back by its decoder's pad removal when it is
+            // half destroyed already (a crash when the terminal closes soon after its start).
+            if (player_) {
+                player_->stop();
+                player_->setSource(QUrl());
+            }
             player_.reset();
             output_.reset();
             thread()->quit();
