@@ -59,7 +59,7 @@ public:
         options.credentialService = credentialService;
         options.environment = EnvModel::compiled().copyWith(env);
         options.installErrorHooks = false;  // the caller's own message handler stays
-        options.deferredServices = false;   // no sound card, no speech engine here
+        options.deferredServices = deferredServices;
         getIt().reset();                    // a fresh process's registry
         terminal = std::make_unique<TerminalStart>(ui.engine());
         if (!await(terminal->start(options)) || !terminal->root()) return QStringLiteral("the terminal did not start");
@@ -76,6 +76,9 @@ public:
 
     QString route() const { return terminal->root()->navigator()->currentName(); }
 
+    // Remote configuration, the notification sound and voice after the first frame, as the
+    // terminal's own start makes them; off for the walks (no sound card, no speech engine).
+    bool deferredServices = false;
     KeyringSession keyring;
     MosquittoBroker broker;
     std::unique_ptr<DemoBackoffice> demo;
