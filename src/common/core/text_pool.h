@@ -154,8 +154,20 @@ private:
             h = (h ^ w) * 0xFF51AFD7ED558CCDull;
             h ^= h >> 32;
         }
+        // The last up to seven bytes, read as two overlapping pieces rather than byte by byte
+        // (the length is in the hash already, so pieces that overlap stay apart).
+        const std::size_t rest = s.size() - i;
+        const char* tail = s.data() + i;
         std::uint64_t w = 0;
-        for (unsigned shift = 0; i < s.size(); ++i, shift += 8) w |= std::uint64_t(std::uint8_t(s[i])) << shift;
+        if (rest >= 4) {
+            std::uint32_t lo, hi;
+            std::memcpy(&lo, tail, 4);
+            std::memcpy(&hi, tail + rest - 4, 4);
+            w = std::uint64_t(lo) | std::uint64_t(hi) << 32;
+        } else if (rest > 0) {
+            w = std::uint64_t(std::uint8_t(tail[0])) | std::uint64_t(std::uint8_t(tail[rest / 2])) << 8 |
+                std::uint64_t(std::uint8_t(tail[rest - 1])) << 16;
+        }
         h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
         return (h ^ (h >> 29)) | 1;
     }

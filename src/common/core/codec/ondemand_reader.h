@@ -90,7 +90,7 @@ public:
     // tried first; N when the text's key names none as it stands. Reads up to a key's length past
     // `raw`: the text lies in the parser's padded buffer, whose padding covers a key read past a
     // shorter one.
-    std::size_t find(const char* raw, std::size_t expected) const {
+    [[gnu::always_inline]] std::size_t find(const char* raw, std::size_t expected) const {
         std::uint64_t word;
         std::memcpy(&word, raw, sizeof word);
         if (expected < N && matches(expected, raw, word)) return expected;
@@ -123,7 +123,7 @@ private:
         }
         return N;
     }
-    bool matches(std::size_t at, const char* raw, std::uint64_t word) const {
+    [[gnu::always_inline]] bool matches(std::size_t at, const char* raw, std::uint64_t word) const {
         if ((word & masks_[at]) != heads_[at]) return false;
         const std::size_t size = keys_[at].size();
         return size < 8 || (raw[size] == '"' && sameBytes(raw + 8, keys_[at].data() + 8, size - 8));
@@ -325,33 +325,34 @@ private:
         return slot.size;
     }
     // A string without escapes, read as it stands in the text (as get_string() would give it,
-    // without the copy); false for anything else.
+    // without the copy); false for anything else. Its end is its first quote when no backslash
+    // comes before it: found 16 bytes at a time, inline (the texts are short, and a call per text
+    // cost more than the search). The text was checked whole before the read (every string is
+    // closed) and lies inside the parser's padded buffer, so the last block may read past the
+    // closing quote.
     bool plainString(std::string_view& out) {
-        const std::string_view token = v_.raw_json_token();
-        if (token.size() < 2 || token.front() != '"') return false;
-        std::size_t end = token.size() - 1;
-        while (end > 0 && (token[end] == ' ' || token[end] == '\n' || token[end] == '\r' || token[end] == '\t')) --end;
-        if (end == 0 || token[end] != '"') return false;
-        const std::string_view inner = token.substr(1, end - 1);
-        if (hasBackslash(inner)) return false;
-        out = inner;
-        return true;
-    }
-    // Whether `s` holds a backslash. The texts are short and a call to memchr per text cost more
-    // than the search: 16 bytes at a time, inline. `s` lies inside the parser's padded text, so
-    // the last block may read past its end (what it reads there is masked off).
-    static bool hasBackslash(std::string_view s) {
+        const char* text = v_.raw_json_token().data();
+        if (*text != '"') return false;
+        ++text;
 #if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
         const __m128i slash = _mm_set1_epi8('\\');
-        for (std::size_t i = 0; i < s.size(); i += 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
-            unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, slash)));
-            if (s.size() - i < 16) hits &= (1u << (s.size() - i)) - 1;
-            if (hits) return true;
+        for (std::size_t i = 0;; i += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+            const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, quote)));
+            const unsigned either = quotes | unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, slash)));
+            if (either == 0) continue;
+            const int first = std::countr_zero(either);
+            if (!(quotes >> first & 1u)) return false;  // an escape comes first
+            out = std::string_view(text, i + std::size_t(first));
+            return true;
         }
-        return false;
 #else
-        return s.find('\\') != std::string_view::npos;
+        const char* end = text;
+        while (*end != '"' && *end != '\\') ++end;
+        if (*end != '"') return false;
+        out = std::string_view(text, std::size_t(end - text));
+        return true;
 #endif
     }
     std::string_view rawText();
