@@ -57,9 +57,8 @@ class OnDemandIn;
 
 // The keys a record reads, by field position (an empty key where the field is not read), found
 // in the text as they stand there. Comparing the text's key with the keys one after another was
-// a tenth of a catalogue read; here each key's first bytes, with its closing quote where it is
-// shorter than eight, are one masked 64-bit word, and the keys are grouped by their first two
-// bytes: a key is found by one comparison when it comes in field-list order and by the few of
+// a tenth of a catalogue read; here each key's first sixteen bytes, with its closing quote where
+// it is shorter, are two masked 64-bit words, and the keys are grouped by their first two bytes: a key is found by one comparison when it comes in field-list order and by the few of
 // its group otherwise.
 template <std::size_t N>
 class KeyTable {
@@ -70,10 +69,10 @@ public:
         for (std::size_t i = 0; i < N; ++i) {
             if (keys[i].empty()) continue;
             const std::size_t size = keys[i].size();
-            for (std::size_t b = 0; b < 8 && b <= size; ++b) {
+            for (std::size_t b = 0; b < 16 && b <= size; ++b) {
                 const char c = b < size ? keys[i][b] : '"';
-                heads_[i] |= std::uint64_t(std::uint8_t(c)) << shiftOf(b);
-                masks_[i] |= std::uint64_t(0xFF) << shiftOf(b);
+                (b < 8 ? heads_ : seconds_)[i] |= std::uint64_t(std::uint8_t(c)) << shiftOf(b % 8);
+                (b < 8 ? masks_ : secondMasks_)[i] |= std::uint64_t(0xFF) << shiftOf(b % 8);
             }
             groups_[groupOf(heads_[i])] |= std::uint64_t(1) << i;
         }
@@ -87,16 +86,16 @@ public:
     std::size_t after(std::size_t at) const { return after_[at]; }
 
     // The field whose key is the text's key at `raw` (just past its opening quote), `expected`
-    // tried first; N when the text's key names none as it stands. Reads up to a key's length past
-    // `raw`: the text lies in the parser's padded buffer, whose padding covers a key read past a
-    // shorter one.
+    // tried first; N when the text's key names none as it stands. Reads sixteen bytes past `raw`,
+    // and up to a key's length: the text lies in the parser's padded buffer, whose padding covers
+    // a key read past a shorter one.
     [[gnu::always_inline]] std::size_t find(const char* raw, std::size_t expected) const {
-        std::uint64_t word;
-        std::memcpy(&word, raw, sizeof word);
-        if (expected < N && matches(expected, raw, word)) return expected;
-        for (std::uint64_t group = groups_[groupOf(word)]; group != 0; group &= group - 1) {
+        std::uint64_t words[2];
+        std::memcpy(words, raw, sizeof words);
+        if (expected < N && matches(expected, raw, words)) return expected;
+        for (std::uint64_t group = groups_[groupOf(words[0])]; group != 0; group &= group - 1) {
             const auto at = std::size_t(std::countr_zero(group));
-            if (at != expected && matches(at, raw, word)) return at;
+            if (at != expected && matches(at, raw, words)) return at;
         }
         return N;
     }
@@ -123,14 +122,18 @@ private:
         }
         return N;
     }
-    [[gnu::always_inline]] bool matches(std::size_t at, const char* raw, std::uint64_t word) const {
-        if ((word & masks_[at]) != heads_[at]) return false;
+    // The first sixteen bytes as two masked words (a key shorter than eight has an empty mask for
+    // the second), the rest of a longer key byte by byte.
+    [[gnu::always_inline]] bool matches(std::size_t at, const char* raw, const std::uint64_t (&words)[2]) const {
+        if ((words[0] & masks_[at]) != heads_[at] || (words[1] & secondMasks_[at]) != seconds_[at]) return false;
         const std::size_t size = keys_[at].size();
-        return size < 8 || (raw[size] == '"' && sameBytes(raw + 8, keys_[at].data() + 8, size - 8));
+        return size < 16 || (raw[size] == '"' && sameBytes(raw + 16, keys_[at].data() + 16, size - 16));
     }
     std::array<std::string_view, N> keys_{};
     std::array<std::uint64_t, N> heads_{};
     std::array<std::uint64_t, N> masks_{};
+    std::array<std::uint64_t, N> seconds_{};
+    std::array<std::uint64_t, N> secondMasks_{};
     std::array<std::size_t, N> after_{};
     std::array<std::uint64_t, 64> groups_{};
     std::size_t first_ = N;
