@@ -221,11 +221,18 @@ const ReadCase kReadCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, CodecReads, ::testing::ValuesIn(kReadCases));
 
-// A key names its field only when it is that field's key byte for byte: one byte different
-// anywhere, one more or one fewer, it is an unknown key, in field-list order or against it.
+// A key names its field only when it is that field's key byte for byte: with one byte different
+// anywhere, or one byte more, it is an unknown key; known keys are found in field-list order and
+// against it.
 TEST(Codec, StreamingReaderFindsKeysOfEveryLengthByAllTheirBytes) {
-    const std::vector<std::string> keys{"a",         "ab",         "abcdefg",         "abcdefgh",
-                                        "abcdefghi", "abcdefghijklmno", "abcdefghijklmnop", "abcdefghijklmnopq",
+    const std::vector<std::string> keys{"a",
+                                        "ab",
+                                        "abcdefg",
+                                        "abcdefgh",
+                                        "abcdefghi",
+                                        "abcdefghijklmno",
+                                        "abcdefghijklmnop",
+                                        "abcdefghijklmnopq",
                                         "abcdefghijklmnopqrst"};
     auto both = [](const std::string& text) {
         const Keyed tree = codec::fromJson<Keyed>(json::parse(std::string_view(text)));

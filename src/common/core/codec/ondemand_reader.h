@@ -56,10 +56,11 @@ constexpr TextUse textUseOf(std::string_view key, unsigned flags = none) {
 class OnDemandIn;
 
 // The keys a record reads, by field position (an empty key where the field is not read), found
-// in the text as they stand there. Comparing the text's key with the keys one after another was
-// a tenth of a catalogue read; here each key's first sixteen bytes, with its closing quote where
-// it is shorter, are two masked 64-bit words, and the keys are grouped by their first two bytes: a key is found by one comparison when it comes in field-list order and by the few of
-// its group otherwise.
+// in the text as they stand there. Comparing the text's key with the keys one after another took
+// about a tenth of a catalogue read's instructions; here each key's first sixteen bytes, with its
+// closing quote where it is shorter, are two masked 64-bit words, and the keys are grouped by
+// their first two bytes: a key is found by one comparison when it comes in field-list order and
+// by the few of its group otherwise.
 template <std::size_t N>
 class KeyTable {
 public:
@@ -147,7 +148,7 @@ void readStreamedRecord(OnDemandIn& v, T& out, std::string_view what);
 class OnDemandIn {
 public:
     OnDemandIn(simdjson::ondemand::value v, TextPool* pool, std::string_view key) : OnDemandIn(v, pool, key, textUseOf(key)) {}
-    // Inline: one is made for every value read, and as a call it was a tenth of a catalogue read.
+    // Inline: one is made for every value read.
     [[gnu::always_inline]] OnDemandIn(simdjson::ondemand::value v, TextPool* pool, std::string_view key, TextUse use)
         : v_(v), pool_(pool), key_(key), use_(use) {
         check(v_.type().get(type_));
