@@ -141,7 +141,23 @@ private:
         char bytes[64] = {};
     };
 
-    static QString make(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+    // Most texts are ASCII, which Latin-1 reads as UTF-8 does, and Qt widens Latin-1 in fewer
+    // steps than it decodes UTF-8 (a catalogue makes a text of its own for every id and name).
+    static QString make(std::string_view s) {
+        if (isAscii(s)) return QString::fromLatin1(s.data(), qsizetype(s.size()));
+        return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    }
+    static bool isAscii(std::string_view s) {
+        std::uint64_t high = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            high |= w;
+        }
+        for (; i < s.size(); ++i) high |= std::uint8_t(s[i]);
+        return (high & 0x8080808080808080ull) == 0;
+    }
 
     // Eight bytes at a time; the texts are short and the table only needs them spread. Never 0
     // (the mark of an empty slot).
@@ -154,8 +170,20 @@ private:
             h = (h ^ w) * 0xFF51AFD7ED558CCDull;
             h ^= h >> 32;
         }
+        // The last up to seven bytes, read as two overlapping pieces rather than byte by byte
+        // (the length is in the hash already, so pieces that overlap stay apart).
+        const std::size_t rest = s.size() - i;
+        const char* tail = s.data() + i;
         std::uint64_t w = 0;
-        for (unsigned shift = 0; i < s.size(); ++i, shift += 8) w |= std::uint64_t(std::uint8_t(s[i])) << shift;
+        if (rest >= 4) {
+            std::uint32_t lo, hi;
+            std::memcpy(&lo, tail, 4);
+            std::memcpy(&hi, tail + rest - 4, 4);
+            w = std::uint64_t(lo) | std::uint64_t(hi) << 32;
+        } else if (rest > 0) {
+            w = std::uint64_t(std::uint8_t(tail[0])) | std::uint64_t(std::uint8_t(tail[rest / 2])) << 8 |
+                std::uint64_t(std::uint8_t(tail[rest - 1])) << 16;
+        }
         h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
         return (h ^ (h >> 29)) | 1;
     }

@@ -46,7 +46,27 @@ struct Sample {
     bool operator==(const Sample&) const = default;
 };
 
+// Keys of every length around the reader's 8- and 16-byte comparisons, each the start of the next.
+struct Keyed {
+    qint64 k1 = 0, k2 = 0, k7 = 0, k8 = 0, k9 = 0, k15 = 0, k16 = 0, k17 = 0, k20 = 0;
+    bool operator==(const Keyed&) const = default;
+};
+
 }  // namespace
+
+template <>
+struct codec::Fields<Keyed> {
+    static constexpr std::string_view name = "Keyed";
+    static constexpr auto list = std::tuple{field(&Keyed::k1, "a"),
+                                            field(&Keyed::k2, "ab"),
+                                            field(&Keyed::k7, "abcdefg"),
+                                            field(&Keyed::k8, "abcdefgh"),
+                                            field(&Keyed::k9, "abcdefghi"),
+                                            field(&Keyed::k15, "abcdefghijklmno"),
+                                            field(&Keyed::k16, "abcdefghijklmnop"),
+                                            field(&Keyed::k17, "abcdefghijklmnopq"),
+                                            field(&Keyed::k20, "abcdefghijklmnopqrst")};
+};
 
 template <>
 struct codec::Fields<Inner> {
@@ -200,6 +220,49 @@ const ReadCase kReadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CodecReads, ::testing::ValuesIn(kReadCases));
+
+// A key names its field only when it is that field's key byte for byte: with one byte different
+// anywhere, or one byte more, it is an unknown key; known keys are found in field-list order and
+// against it.
+TEST(Codec, StreamingReaderFindsKeysOfEveryLengthByAllTheirBytes) {
+    const std::vector<std::string> keys{"a",
+                                        "ab",
+                                        "abcdefg",
+                                        "abcdefgh",
+                                        "abcdefghi",
+                                        "abcdefghijklmno",
+                                        "abcdefghijklmnop",
+                                        "abcdefghijklmnopq",
+                                        "abcdefghijklmnopqrst"};
+    auto both = [](const std::string& text) {
+        const Keyed tree = codec::fromJson<Keyed>(json::parse(std::string_view(text)));
+        std::string padded = text;
+        padded.reserve(text.size() + 64);
+        const Keyed stream = codec::readOnDemand<Keyed>(padded, padded.capacity() - padded.size());
+        EXPECT_EQ(stream, tree) << text;
+        return stream;
+    };
+    std::string inOrder = "{", against = "{";
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        inOrder += (i ? ",\"" : "\"") + keys[i] + "\":" + std::to_string(i + 1);
+        against += (i ? ",\"" : "\"") + keys[keys.size() - 1 - i] + "\":" + std::to_string(keys.size() - i);
+    }
+    const Keyed all{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(both(inOrder + "}"), all);
+    EXPECT_EQ(both(against + "}"), all);
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        std::vector<std::string> unknown{key + "X", key.substr(0, key.size() - 1) + "X"};
+        for (std::size_t at = 0; at < key.size(); ++at) {
+            std::string other = key;
+            other[at] = 'X';
+            unknown.push_back(other);
+        }
+        for (const std::string& other : unknown) EXPECT_EQ(both("{\"" + other + "\":1}"), Keyed{}) << other;
+        // Followed by a known key, as a key of a list is followed by the next field.
+        for (const std::string& other : unknown) EXPECT_EQ(both("{\"" + other + "\":1,\"a\":5}"), Keyed{5}) << other;
+    }
+}
 
 TEST(Codec, MalformedTextFailsBothReaders) {
     for (const char* text : {R"({"count":NaN})", R"({"count":Infinity})", R"({"count":1)", R"({"id":nul})", R"({} x)",

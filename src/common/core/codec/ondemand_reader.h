@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -54,6 +55,91 @@ constexpr TextUse textUseOf(std::string_view key, unsigned flags = none) {
 
 class OnDemandIn;
 
+// The keys a record reads, by field position (an empty key where the field is not read), found
+// in the text as they stand there. Comparing the text's key with the keys one after another took
+// about a tenth of a catalogue read's instructions; here each key's first sixteen bytes, with its
+// closing quote where it is shorter, are two masked 64-bit words, and the keys are grouped by
+// their first two bytes: a key is found by one comparison when it comes in field-list order and
+// by the few of its group otherwise.
+template <std::size_t N>
+class KeyTable {
+public:
+    static_assert(N <= 64, "a record's fields are marked in one 64-bit word");
+
+    constexpr explicit KeyTable(const std::array<std::string_view, N>& keys) : keys_(keys) {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (keys[i].empty()) continue;
+            const std::size_t size = keys[i].size();
+            for (std::size_t b = 0; b < 16 && b <= size; ++b) {
+                const char c = b < size ? keys[i][b] : '"';
+                (b < 8 ? heads_ : seconds_)[i] |= std::uint64_t(std::uint8_t(c)) << shiftOf(b % 8);
+                (b < 8 ? masks_ : secondMasks_)[i] |= std::uint64_t(0xFF) << shiftOf(b % 8);
+            }
+            groups_[groupOf(heads_[i])] |= std::uint64_t(1) << i;
+        }
+        for (std::size_t i = 0; i < N; ++i) after_[i] = nextRead(keys, i + 1);
+        first_ = nextRead(keys, 0);
+    }
+
+    std::string_view key(std::size_t at) const { return keys_[at]; }
+    // The first key read, and the one read after the field at `at` (N when none is read).
+    std::size_t first() const { return first_; }
+    std::size_t after(std::size_t at) const { return after_[at]; }
+
+    // The field whose key is the text's key at `raw` (just past its opening quote), `expected`
+    // tried first; N when the text's key names none as it stands. Reads sixteen bytes past `raw`,
+    // and up to a key's length: the text lies in the parser's padded buffer, whose padding covers
+    // a key read past a shorter one.
+    [[gnu::always_inline]] std::size_t find(const char* raw, std::size_t expected) const {
+        std::uint64_t words[2];
+        std::memcpy(words, raw, sizeof words);
+        if (expected < N && matches(expected, raw, words)) return expected;
+        for (std::uint64_t group = groups_[groupOf(words[0])]; group != 0; group &= group - 1) {
+            const auto at = std::size_t(std::countr_zero(group));
+            if (at != expected && matches(at, raw, words)) return at;
+        }
+        return N;
+    }
+    // The field whose key is `key` (unescaped), or N.
+    std::size_t findUnescaped(std::string_view key) const {
+        for (std::size_t at = 0; at < N; ++at)
+            if (!keys_[at].empty() && keys_[at] == key) return at;
+        return N;
+    }
+
+private:
+    static constexpr unsigned shiftOf(std::size_t byte) {
+        return std::endian::native == std::endian::little ? unsigned(8 * byte) : unsigned(8 * (7 - byte));
+    }
+    // The group of a key by its first two bytes (a one-letter key's second is its closing quote).
+    static constexpr std::size_t groupOf(std::uint64_t word) {
+        const std::uint64_t two = (word >> shiftOf(0) & 0xFF) | (word >> shiftOf(1) & 0xFF) << 8;
+        return std::size_t((two * 0x9E3779B97F4A7C15ull) >> 58);
+    }
+    static constexpr std::size_t nextRead(const std::array<std::string_view, N>& keys, std::size_t from) {
+        for (std::size_t k = 0; k < N; ++k) {
+            const std::size_t at = (from + k) % N;
+            if (!keys[at].empty()) return at;
+        }
+        return N;
+    }
+    // The first sixteen bytes as two masked words (a key shorter than eight has an empty mask for
+    // the second), the rest of a longer key byte by byte.
+    [[gnu::always_inline]] bool matches(std::size_t at, const char* raw, const std::uint64_t (&words)[2]) const {
+        if ((words[0] & masks_[at]) != heads_[at] || (words[1] & secondMasks_[at]) != seconds_[at]) return false;
+        const std::size_t size = keys_[at].size();
+        return size < 16 || (raw[size] == '"' && sameBytes(raw + 16, keys_[at].data() + 16, size - 16));
+    }
+    std::array<std::string_view, N> keys_{};
+    std::array<std::uint64_t, N> heads_{};
+    std::array<std::uint64_t, N> masks_{};
+    std::array<std::uint64_t, N> seconds_{};
+    std::array<std::uint64_t, N> secondMasks_{};
+    std::array<std::size_t, N> after_{};
+    std::array<std::uint64_t, 64> groups_{};
+    std::size_t first_ = N;
+};
+
 // Reads an object into `out` by its field list, as readRecord does (the same fields, rules and
 // errors), finding each key's field with OnDemandIn::fields.
 template <class T>
@@ -62,7 +148,8 @@ void readStreamedRecord(OnDemandIn& v, T& out, std::string_view what);
 class OnDemandIn {
 public:
     OnDemandIn(simdjson::ondemand::value v, TextPool* pool, std::string_view key) : OnDemandIn(v, pool, key, textUseOf(key)) {}
-    OnDemandIn(simdjson::ondemand::value v, TextPool* pool, std::string_view key, TextUse use)
+    // Inline: one is made for every value read.
+    [[gnu::always_inline]] OnDemandIn(simdjson::ondemand::value v, TextPool* pool, std::string_view key, TextUse use)
         : v_(v), pool_(pool), key_(key), use_(use) {
         check(v_.type().get(type_));
         if (type_ == simdjson::ondemand::json_type::null) {
@@ -123,33 +210,29 @@ public:
             f(key, value);
         });
     }
-    // As members(f), for an object read by a field list: `keys` and `uses` by field position (an
-    // empty key where the field is not read); `read(at, value)` reads the field at `at`. A key is
-    // found from the one after the field read last (an object's keys mostly come in the order of
-    // its field list), compared as it stands in the text: a key is unescaped only when that names
-    // no field. A key that names no field is passed over (its value still checked as
-    // members(f) checks it).
+    // As members(f), for an object read by a field list: `keys` (KeyTable) and `uses` by field
+    // position; `read(at, value)` reads the field at `at`. The key after the field read last is
+    // tried first (an object's keys mostly come in the order of its field list), then the few
+    // that begin as the text's key does, each compared as it stands in the text: a key is
+    // unescaped only when that names no field. A key that names no field is passed over (its
+    // value still checked as members(f) checks it).
     template <std::size_t N, class F>
-    void fields(const std::array<std::string_view, N>& keys, const std::array<TextUse, N>& uses, F&& read) {
-        std::size_t next = 0;
+    void fields(const KeyTable<N>& keys, const std::array<TextUse, N>& uses, F&& read) {
+        std::size_t expected = keys.first();
         eachField([&](simdjson::ondemand::field& fld) {
-            const char* raw = fld.key().raw();
-            // The key's text ends at its closing quote, and the padding past the text covers a
-            // field list's key read past a shorter one.
-            std::size_t at = find(
-                keys, next, [raw](std::string_view k) { return raw[k.size()] == '"' && sameBytes(raw, k.data(), k.size()); });
+            std::size_t at = keys.find(fld.key().raw(), expected);
             if (at == N) {
                 std::string_view key;
                 check(fld.unescaped_key().get(key));
                 // Unescaped, the key may name a field after all (the same errors as members(f)).
-                at = find(keys, next, [key](std::string_view k) { return k == key; });
+                at = keys.findUnescaped(key);
                 if (at == N) {
                     OnDemandIn skipped(fld.value(), pool_, key, TextUse::own);
                     return;
                 }
             }
-            next = at + 1 < N ? at + 1 : 0;
-            OnDemandIn value(fld.value(), pool_, keys[at], uses[at]);
+            expected = keys.after(at);
+            OnDemandIn value(fld.value(), pool_, keys.key(at), uses[at]);
             read(at, value);
         });
     }
@@ -245,42 +328,35 @@ private:
         if (slot.kind != kind || slot.key != key) slot = {kind, key, 0};
         return slot.size;
     }
-    template <std::size_t N, class Eq>
-    static std::size_t find(const std::array<std::string_view, N>& keys, std::size_t next, Eq&& eq) {
-        for (std::size_t k = 0; k < N; ++k) {
-            const std::size_t at = next + k < N ? next + k : next + k - N;
-            if (!keys[at].empty() && eq(keys[at])) return at;
-        }
-        return N;
-    }
     // A string without escapes, read as it stands in the text (as get_string() would give it,
-    // without the copy); false for anything else.
+    // without the copy); false for anything else. Its end is its first quote when no backslash
+    // comes before it: found 16 bytes at a time, inline (the texts are short, and a call per text
+    // cost more than the search). The text was checked whole before the read (every string is
+    // closed) and lies inside the parser's padded buffer, so the last block may read past the
+    // closing quote.
     bool plainString(std::string_view& out) {
-        const std::string_view token = v_.raw_json_token();
-        if (token.size() < 2 || token.front() != '"') return false;
-        std::size_t end = token.size() - 1;
-        while (end > 0 && (token[end] == ' ' || token[end] == '\n' || token[end] == '\r' || token[end] == '\t')) --end;
-        if (end == 0 || token[end] != '"') return false;
-        const std::string_view inner = token.substr(1, end - 1);
-        if (hasBackslash(inner)) return false;
-        out = inner;
-        return true;
-    }
-    // Whether `s` holds a backslash. The texts are short and a call to memchr per text cost more
-    // than the search: 16 bytes at a time, inline. `s` lies inside the parser's padded text, so
-    // the last block may read past its end (what it reads there is masked off).
-    static bool hasBackslash(std::string_view s) {
+        const char* text = v_.raw_json_token().data();
+        if (*text != '"') return false;
+        ++text;
 #if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
         const __m128i slash = _mm_set1_epi8('\\');
-        for (std::size_t i = 0; i < s.size(); i += 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
-            unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, slash)));
-            if (s.size() - i < 16) hits &= (1u << (s.size() - i)) - 1;
-            if (hits) return true;
+        for (std::size_t i = 0;; i += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+            const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, quote)));
+            const unsigned either = quotes | unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, slash)));
+            if (either == 0) continue;
+            const int first = std::countr_zero(either);
+            if (!(quotes >> first & 1u)) return false;  // an escape comes first
+            out = std::string_view(text, i + std::size_t(first));
+            return true;
         }
-        return false;
 #else
-        return s.find('\\') != std::string_view::npos;
+        const char* end = text;
+        while (*end != '"' && *end != '\\') ++end;
+        if (*end != '"') return false;
+        out = std::string_view(text, std::size_t(end - text));
+        return true;
 #endif
     }
     std::string_view rawText();
@@ -304,6 +380,7 @@ struct ReadKeys {
         [](const auto&... f) { return std::array<TextUse, sizeof...(f)>{textUseOf(f.key, f.flags)...}; }, Fields<T>::list);
     static constexpr auto reads =
         std::apply([](const auto&... f) { return std::array<bool, sizeof...(f)>{f.reads()...}; }, Fields<T>::list);
+    static constexpr KeyTable<keys.size()> table{keys};
     // With two read fields under one key, where the search starts would choose between them.
     static constexpr bool distinct() {
         for (std::size_t i = 0; i < keys.size(); ++i)
@@ -340,7 +417,7 @@ void readStreamedRecord(OnDemandIn& v, T& out, std::string_view what) {
     constexpr std::size_t n = K::keys.size();
     if (!v.isObject()) wrongKind(what, "an object");
     static constexpr auto readers = fieldReaders<T>(std::make_index_sequence<n>{});
-    v.fields(K::keys, K::uses, [&](std::size_t at, OnDemandIn& value) { readers[at](value, out); });
+    v.fields(K::table, K::uses, [&](std::size_t at, OnDemandIn& value) { readers[at](value, out); });
     if constexpr (requires(T & t) { Fields<T>::finish(t); }) Fields<T>::finish(out);
 }
 
@@ -369,19 +446,23 @@ void checkInto(OnDemandIn& v, std::string_view key, unsigned flags) {
     }
 }
 
+template <class T, std::size_t I>
+void checkFieldAt(OnDemandIn& value) {
+    constexpr const auto& f = std::get<I>(Fields<T>::list);
+    using F = std::remove_cvref_t<decltype(f)>;
+    using M = typename F::Member;
+    if constexpr (std::is_void_v<typename F::CustomRule>) {
+        checkInto<M>(value, f.key, f.flags);
+    } else {
+        M scratch{};  // a rule of its own reads into a field; a scratch one here
+        F::CustomRule::read(value, f.key, scratch);
+    }
+}
+
+// The checker of each field by position, found by one jump as fieldReaders finds a reader.
 template <class T, std::size_t... I>
-void checkFieldAt(std::size_t at, OnDemandIn& value, std::index_sequence<I...>) {
-    auto one = [&](const auto& f) {
-        using F = std::remove_cvref_t<decltype(f)>;
-        using M = typename F::Member;
-        if constexpr (std::is_void_v<typename F::CustomRule>) {
-            checkInto<M>(value, f.key, f.flags);
-        } else {
-            M scratch{};  // a rule of its own reads into a field; a scratch one here
-            F::CustomRule::read(value, f.key, scratch);
-        }
-    };
-    (void)((at == I ? (one(std::get<I>(Fields<T>::list)), true) : false) || ...);
+constexpr auto fieldCheckers(std::index_sequence<I...>) {
+    return std::array<void (*)(OnDemandIn&), sizeof...(I)>{&checkFieldAt<T, I>...};
 }
 
 template <class T>
@@ -389,8 +470,8 @@ void checkStreamedRecord(OnDemandIn& v, std::string_view what) {
     using K = ReadKeys<T>;
     constexpr std::size_t n = K::keys.size();
     if (!v.isObject()) wrongKind(what, "an object");
-    v.fields(K::keys, K::uses,
-             [&](std::size_t at, OnDemandIn& value) { checkFieldAt<T>(at, value, std::make_index_sequence<n>{}); });
+    static constexpr auto checkers = fieldCheckers<T>(std::make_index_sequence<n>{});
+    v.fields(K::table, K::uses, [&](std::size_t at, OnDemandIn& value) { checkers[at](value); });
 }
 
 template <class E>
