@@ -86,6 +86,27 @@ public:
             seen_.append(buffer, size_t(n));
         }
     }
+    // Waits for the child to end by itself, reading its stderr meanwhile (a child blocks once the
+    // pipe is full); false when it has not ended in time (the destructor then ends it).
+    bool waitExit(std::chrono::milliseconds timeout) {
+        using Clock = std::chrono::steady_clock;
+        const auto end = Clock::now() + timeout;
+        while (pid_ > 0) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                return true;
+            }
+            if (Clock::now() >= end) return false;
+            pollfd p{fd_, POLLIN, 0};
+            if (poll(&p, 1, 20) > 0) {
+                char buffer[4096];
+                const ssize_t n = read(fd_, buffer, sizeof buffer);
+                if (n > 0) seen_.append(buffer, size_t(n));
+                else usleep(20'000);  // closed: only the end is left to wait for
+            }
+        }
+        return true;
+    }
     // Keeps reading stderr for a while (a child blocks once the pipe is full).
     void drainFor(std::chrono::milliseconds span) {
         const auto end = std::chrono::steady_clock::now() + span;

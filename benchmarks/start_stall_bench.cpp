@@ -99,6 +99,12 @@ void BM_StartToSignInForm(benchmark::State& state) {
         bench::Child child("/proc/self/exe", {kChildFlag});
         double formMs = 0, stall = 0;
         const bool told = child.started() && child.waitFor(kChildLine, std::chrono::seconds(180));
+        // The start's process ends its keyring, broker and back office itself when it ends;
+        // ended from here it would leave them running.
+        if (told && !child.waitExit(std::chrono::seconds(60))) {
+            state.SkipWithError("the start's own process did not end");
+            break;
+        }
         const std::string out = child.output();
         const std::size_t at = out.rfind(kChildLine);
         if (!told || at == std::string::npos ||
