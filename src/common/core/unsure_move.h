@@ -12,6 +12,7 @@
 // refusal's text itself. `readBack(move)` reads what the back end holds and says whether that
 // move is there (done), is not (notDone), or cannot be told (unknown).
 #include <QCoroTask>
+#include <QString>
 #include <optional>
 #include <utility>
 
@@ -26,6 +27,17 @@ enum class MoveSeen { done, refused, notDone, unknown };
 // - notDone: the reply did not tell and the back end shows it was not done; sending it again is safe;
 // - unknown: neither the reply nor the read tells; nothing more is sent until a read tells.
 using MoveOutcome = MoveSeen;
+
+// How a read back is written in the log: "done", "not done" or "cannot tell".
+inline QString readBackText(MoveSeen seen) {
+    switch (seen) {
+    case MoveSeen::done: return QStringLiteral("done");
+    case MoveSeen::notDone: return QStringLiteral("not done");
+    case MoveSeen::refused:
+    case MoveSeen::unknown: break;
+    }
+    return QStringLiteral("cannot tell");
+}
 
 // What a figure read after a move shows of it, for a move that changes the figure by `change`:
 // changed by exactly that since `before` is done, unchanged is not done, and anything else (no

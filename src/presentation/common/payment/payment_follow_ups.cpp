@@ -56,10 +56,7 @@ QCoro::Task<MoveSeen> readSignature(std::shared_ptr<PaymentInteractor> interacto
         else if (sameTip(*tip, move.tipBefore))
             seen = MoveSeen::notDone;
     }
-    logger(lcUi()).i(QStringLiteral("the signature of transaction %1 read back: %2")
-                         .arg(move.transactionId, seen == MoveSeen::done      ? QStringLiteral("done")
-                                                  : seen == MoveSeen::notDone ? QStringLiteral("not done")
-                                                                              : QStringLiteral("cannot tell")));
+    logger(lcUi()).i(QStringLiteral("the signature of transaction %1 read back: %2").arg(move.transactionId, readBackText(seen)));
     co_return seen;
 }
 

@@ -176,10 +176,7 @@ QCoro::Task<MoveSeen> BatchCloseBook::readBack(BatchCloseMove move) {
     } else if (now && move.before && sameShiftCents(*now, *move.before)) {
         seen = MoveSeen::notDone;
     }
-    logger().i(QStringLiteral("Shift: a batch close whose reply did not tell was %1")
-                   .arg(seen == MoveSeen::done      ? QStringLiteral("done")
-                        : seen == MoveSeen::notDone ? QStringLiteral("not done")
-                                                    : QStringLiteral("not told apart")));
+    logger().i(QStringLiteral("Shift: a batch close whose reply did not tell was %1").arg(readBackText(seen)));
     co_return seen;
 }
 

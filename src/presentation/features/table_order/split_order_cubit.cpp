@@ -70,16 +70,15 @@ QCoro::Task<MoveSeen> readSplit(std::shared_ptr<TableOrderInteractor> interactor
     for (const auto& [id, moved] : move.moved) {
         const qint64 was = qtyOf(move.before, id);
         const qint64 is = qtyOf(now, id);
-        if (is == was - moved) ++split;
-        else if (is == was) ++kept;
+        if (is == was - moved)
+            ++split;
+        else if (is == was)
+            ++kept;
     }
-    const MoveSeen seen = split == move.moved.size() ? MoveSeen::done
+    const MoveSeen seen = split == move.moved.size()  ? MoveSeen::done
                           : kept == move.moved.size() ? MoveSeen::notDone
                                                       : MoveSeen::unknown;
-    logger().i(QStringLiteral("The split of order %1 read back: %2")
-                   .arg(move.orderId, seen == MoveSeen::done      ? QStringLiteral("done")
-                                      : seen == MoveSeen::notDone ? QStringLiteral("not done")
-                                                                  : QStringLiteral("cannot tell")));
+    logger().i(QStringLiteral("The split of order %1 read back: %2").arg(move.orderId, readBackText(seen)));
     co_return seen;
 }
 
@@ -279,7 +278,8 @@ QCoro::Task<> SplitOrderCubit::splitOrder(Callback callback) {
         if (line.id) move.before.emplace_back(*line.id, line.qty.value_or(0));
     for (const auto& part : body.splitOrders)
         for (const auto& item : part.items) {
-            auto it = std::find_if(move.moved.begin(), move.moved.end(), [&](const auto& m) { return m.first == item.orderItemId; });
+            auto it =
+                std::find_if(move.moved.begin(), move.moved.end(), [&](const auto& m) { return m.first == item.orderItemId; });
             if (it == move.moved.end())
                 move.moved.emplace_back(item.orderItemId, item.qty);
             else

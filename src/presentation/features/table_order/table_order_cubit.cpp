@@ -12,16 +12,6 @@ namespace pos {
 
 namespace {
 
-QString seenText(MoveSeen seen) {
-    switch (seen) {
-    case MoveSeen::done: return QStringLiteral("done");
-    case MoveSeen::notDone: return QStringLiteral("not done");
-    case MoveSeen::refused:
-    case MoveSeen::unknown: break;
-    }
-    return QStringLiteral("cannot tell");
-}
-
 // The order as the back office holds it now; nothing when it cannot be read.
 QCoro::Task<std::optional<Order>> readOrder(std::shared_ptr<TableOrderInteractor> interactor, QString orderId) {
     std::optional<Order> order;
@@ -40,7 +30,7 @@ QCoro::Task<MoveSeen> readCancel(std::shared_ptr<TableOrderInteractor> interacto
     const std::optional<Order> order = co_await readOrder(std::move(interactor), orderId);
     if (!order) co_return MoveSeen::unknown;
     const MoveSeen seen = order->status == OrderStatusEnum::canceled ? MoveSeen::done : MoveSeen::notDone;
-    logger().i(QStringLiteral("The cancel of order %1 read back: %2").arg(orderId, seenText(seen)));
+    logger().i(QStringLiteral("The cancel of order %1 read back: %2").arg(orderId, readBackText(seen)));
     co_return seen;
 }
 
@@ -53,7 +43,8 @@ QCoro::Task<MoveSeen> readOrderMove(std::shared_ptr<TableOrderInteractor> intera
     const MoveSeen seen = at == request.newTableId   ? MoveSeen::done
                           : at == request.oldTableId ? MoveSeen::notDone
                                                      : MoveSeen::unknown;
-    logger().i(QStringLiteral("The move of order %1 to table %2 read back: %3").arg(request.orderId, request.newTableId, seenText(seen)));
+    logger().i(QStringLiteral("The move of order %1 to table %2 read back: %3")
+                   .arg(request.orderId, request.newTableId, readBackText(seen)));
     co_return seen;
 }
 
@@ -70,7 +61,8 @@ QCoro::Task<MoveSeen> readTableMerge(std::shared_ptr<TableOrderInteractor> inter
     }
     if (!left) co_return MoveSeen::unknown;
     const MoveSeen seen = left->empty() ? MoveSeen::done : MoveSeen::notDone;
-    logger().i(QStringLiteral("The merge of table %1 into %2 read back: %3").arg(request.oldTableId, request.newTableId, seenText(seen)));
+    logger().i(QStringLiteral("The merge of table %1 into %2 read back: %3")
+                   .arg(request.oldTableId, request.newTableId, readBackText(seen)));
     co_return seen;
 }
 
@@ -94,7 +86,7 @@ QCoro::Task<MoveSeen> readOrderMerge(std::shared_ptr<TableOrderInteractor> inter
         seen = from->status == OrderStatusEnum::canceled ? MoveSeen::done : MoveSeen::notDone;
     }
     logger().i(QStringLiteral("The merge of order %1 into %2 read back: %3")
-                   .arg(request.fromOrderId, request.toOrderId, seenText(seen)));
+                   .arg(request.fromOrderId, request.toOrderId, readBackText(seen)));
     co_return seen;
 }
 
@@ -222,7 +214,7 @@ QCoro::Task<> TableOrderCubit::clearTable(Callback callback) {
 }
 
 QCoro::Task<bool> TableOrderCubit::settleAction(UnsureMove<TableMove>& unsure, TableMove move,
-                                               std::function<QCoro::Task<BaseResponse<bool>>()> call, const Callback& callback) {
+                                                std::function<QCoro::Task<BaseResponse<bool>>()> call, const Callback& callback) {
     const QString what = move.what;
     QString refusal;
     auto send = [&call, &what, &refusal](const TableMove&) { return sendTableMove(call, what, refusal); };

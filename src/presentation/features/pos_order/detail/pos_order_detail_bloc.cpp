@@ -294,8 +294,9 @@ QCoro::Task<std::optional<QString>> PosOrderDetailBloc::recordDeductPayment(PosO
         if (t.id) known.push_back(*t.id);
     OrderMove move{id, QStringLiteral("deduct payment"), [known](const PosOrder& o) {
                        for (const auto& t : o.orderTransactions)
-                           if (t.status == OrderTransactionStatus::succeeded && t.paymentMethod == PaymentMethodTypeEnum::deduct &&
-                               t.id && std::find(known.begin(), known.end(), *t.id) == known.end())
+                           if (t.status == OrderTransactionStatus::succeeded &&
+                               t.paymentMethod == PaymentMethodTypeEnum::deduct && t.id &&
+                               std::find(known.begin(), known.end(), *t.id) == known.end())
                                return MoveSeen::done;
                        return MoveSeen::notDone;
                    }};
@@ -303,8 +304,8 @@ QCoro::Task<std::optional<QString>> PosOrderDetailBloc::recordDeductPayment(PosO
     std::optional<PlaceOrderRes> replied;
     auto send = [this, &request, &replied, &seen, &logTag] {
         return sendOrderAction<PlaceOrderRes>([this, request] { return interactor_->paymentOrder(request); },
-                                              [](const BaseResponse<PlaceOrderRes>& r) { return r.data && r.data->result; },
-                                              true, logTag, replied, seen.refusal);
+                                              [](const BaseResponse<PlaceOrderRes>& r) { return r.data && r.data->result; }, true,
+                                              logTag, replied, seen.refusal);
     };
     const MoveOutcome outcome = co_await settleOrderMove(QStringLiteral("deduct-payment/") + id, std::move(move), send, seen);
     if (outcome == MoveOutcome::done) {
@@ -432,10 +433,7 @@ QCoro::Task<MoveSeen> PosOrderDetailBloc::readOrderMove(OrderMove move, OrderMov
     seen.readBack = order;
     const MoveSeen shown = move.shows(*order);
     logger().i(QStringLiteral("Order %1 read back after an action whose reply did not tell: %2 %3")
-                   .arg(move.orderId, move.what,
-                        shown == MoveSeen::done      ? QStringLiteral("done")
-                        : shown == MoveSeen::notDone ? QStringLiteral("not done")
-                                                     : QStringLiteral("cannot tell")));
+                   .arg(move.orderId, move.what, readBackText(shown)));
     co_return shown;
 }
 
