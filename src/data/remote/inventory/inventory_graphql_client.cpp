@@ -153,8 +153,6 @@ gql::Response replyOf(const QByteArray& replyBody, int code, const gql::Request&
             response.failure = inventoryFailure(Kind::server, QStringLiteral("malformed reply: ") + *oversized, code);
             return response;
         }
-    }
-    if (data != parsed.end() && data->is_object()) {
         auto* kept = new json::OJson(std::move(*data));
         if (response.bodyBytes >= gql::kReadOffThreadBytes) {
             // The tree of a large reply is let go on a worker too: freeing it takes frames' time.
