@@ -59,7 +59,7 @@ inline std::string terminalPath = POS_TERMINAL_BINARY;
 inline const char* const kBackoffice = POS_BACKOFFICE_BINARY;
 inline const char* const kFixtures = POS_BACKOFFICE_FIXTURES;
 // The port of the terminal's compiled-in back-office address (cmake/PosBuildSettings.cmake).
-inline const char* const kPort = "18080";
+inline const char* const kPort = POS_BUILD_BACKOFFICE_PORT;
 inline const char* const kCatalogueHeld = "Catalogue: products held";
 
 inline int productCount = 20000;

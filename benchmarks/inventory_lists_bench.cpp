@@ -207,7 +207,11 @@ void BM_InventoryList(benchmark::State& state, const ListEntry& entry) {
         const Json tenant = s.service.state(kTenant);
         Json parts = Json::object();
         for (const char* part : entry.grown) parts.update(grownParts(tenant, part, rows));
-        s.service.seed(kTenant, parts);
+        // The service takes a large seed in seconds: it is given its own limit, by its size.
+        if (!s.service.seed(kTenant, parts, 10000 + 20 * rows)) {
+            state.SkipWithError((std::string("the demo inventory service did not take the seed of ") + entry.name).c_str());
+            break;
+        }
         if (!s.open()) {
             state.SkipWithError(s.error.c_str());
             break;

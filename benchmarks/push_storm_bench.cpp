@@ -28,7 +28,7 @@ using namespace bench::home;
 
 const char* const kMosquitto = "/usr/sbin/mosquitto";
 // The WebSocket port of the terminal's compiled-in broker address (cmake/PosBuildSettings.cmake).
-constexpr int kBrokerWsPort = 18083;
+constexpr int kBrokerWsPort = POS_BUILD_MQTT_WS_PORT;
 
 int pushRate = 200;
 int spanSeconds = 60;

@@ -10,10 +10,14 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace pos::test {
 
 quint16 startLoopbackService(QProcess& process, const QString& program, const QStringList& args, const char* what, int waitMs) {
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process.start(program, args);
     if (!process.waitForStarted(10000)) {
         POS_FIXTURE_FAILURE() << what << " did not start: " << program.toStdString();
@@ -35,15 +39,17 @@ quint16 startLoopbackService(QProcess& process, const QString& program, const QS
     return quint16(line.mid(13).toUInt());
 }
 
-std::pair<int, QByteArray> callLoopback(quint16 port, const QByteArray& method, const QString& path, const QByteArray& body) {
+std::pair<int, QByteArray> callLoopback(quint16 port, const QByteArray& method, const QString& path, const QByteArray& body,
+                                        int waitMs) {
     QNetworkAccessManager nam;
     QNetworkRequest req(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port) + path));
     if (!body.isEmpty()) req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     QNetworkReply* reply = nam.sendCustomRequest(req, method, body);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
     loop.exec();
+    if (!reply->isFinished()) reply->abort();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray data = reply->readAll();
     reply->deleteLater();

@@ -27,8 +27,9 @@ DemoInventory::~DemoInventory() {
 
 QString DemoInventory::endpoint() const { return QStringLiteral("http://127.0.0.1:%1/graphql").arg(port_); }
 
-std::pair<int, QByteArray> DemoInventory::call(const QByteArray& method, const QString& path, const QByteArray& body) {
-    return callLoopback(port_, method, path, body);
+std::pair<int, QByteArray> DemoInventory::call(const QByteArray& method, const QString& path, const QByteArray& body,
+                                               int waitMs) {
+    return callLoopback(port_, method, path, body, waitMs);
 }
 
 nlohmann::json DemoInventory::fault(const nlohmann::json& f) {
@@ -48,10 +49,15 @@ nlohmann::json DemoInventory::state(const QString& tenant) {
     return controlReplyData(call("GET", QStringLiteral("/__control/state?tenant=") + tenant));
 }
 
-void DemoInventory::seed(const QString& tenant, const nlohmann::json& parts) {
-    const auto [status, body] =
-        call("POST", QStringLiteral("/__control/state?tenant=") + tenant, QByteArray::fromStdString(parts.dump()));
-    if (status != 200) POS_FIXTURE_FAILURE() << "the demo inventory service refused the seed: " << body.toStdString();
+bool DemoInventory::seed(const QString& tenant, const nlohmann::json& parts, int waitMs) {
+    const auto [status, body] = call("POST", QStringLiteral("/__control/state?tenant=") + tenant,
+                                     QByteArray::fromStdString(parts.dump()), waitMs);
+    if (status == 200) return true;
+    if (status == 0)
+        POS_FIXTURE_FAILURE() << "the demo inventory service did not take the seed within " << waitMs << " ms";
+    else
+        POS_FIXTURE_FAILURE() << "the demo inventory service refused the seed: " << body.toStdString();
+    return false;
 }
 
 }  // namespace pos::test

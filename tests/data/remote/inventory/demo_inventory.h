@@ -30,11 +30,13 @@ public:
     nlohmann::json lastRequest();
     nlohmann::json state(const QString& tenant);
     // Replaces the parts of a tenant's state that `parts` names ({"ingredients": [...], …}) until
-    // the next reset.
-    void seed(const QString& tenant, const nlohmann::json& parts);
+    // the next reset, waiting up to `waitMs` for the service to take them; false (and a fixture
+    // failure saying why) when it refused them or did not answer in time.
+    bool seed(const QString& tenant, const nlohmann::json& parts, int waitMs = 10000);
 
 private:
-    std::pair<int, QByteArray> call(const QByteArray& method, const QString& path, const QByteArray& body = {});
+    std::pair<int, QByteArray> call(const QByteArray& method, const QString& path, const QByteArray& body = {},
+                                    int waitMs = 10000);
     std::unique_ptr<QProcess> process_;
     quint16 port_ = 0;
     QString fixture_;
