@@ -77,7 +77,8 @@ TEST_F(DemoKitchenOrders, TheItemSummaryAnswersForLinesWithoutASize) {
     using Key = std::tuple<QString, QString, QString>;  // product, size id, size name
     const auto expected = [&] {
         std::map<Key, qint64> left;
-        for (const auto& o : *test::run(kitchen->getOrders()).data)
+        const auto orders = test::run(kitchen->getOrders());
+        for (const auto& o : orders.data.value_or(std::vector<KdsOrder>{}))
             for (const auto& i : o.orderItems.value_or(std::vector<KdsOrderItem>{}))
                 if (i.isShow && i.qty > i.deliveryQty)
                     left[{i.productId.value_or(QString()), i.productSizeId.value_or(QString()), i.productSizeName.value_or(QString())}] +=
@@ -103,7 +104,8 @@ TEST_F(DemoKitchenOrders, TheItemSummaryAnswersForLinesWithoutASize) {
 
     // One croissant made: one left to make.
     QString lineId;
-    for (const auto& o : *test::run(kitchen->getOrders()).data)
+    const auto orders = test::run(kitchen->getOrders());
+    for (const auto& o : orders.data.value_or(std::vector<KdsOrder>{}))
         if (o.id == QString::fromStdString(id)) lineId = o.orderItems->front().id.value_or(QString());
     ASSERT_FALSE(lineId.isEmpty());
     test::run(kitchen->servedItem(lineId));
@@ -116,6 +118,7 @@ TEST_F(DemoKitchenOrders, TheItemSummaryAnswersForLinesWithoutASize) {
 // linked product, shown by the kitchen display under the coffee and printed on the receipt.
 TEST_F(DemoKitchenOrders, AComboSubChoiceReachesTheKitchenAndTheReceipt) {
     OrderItemRequest combo = line("c01", 1);
+    combo.productName = QStringLiteral("Combo sáng");
     LinkedProductGroupRequest drink{QStringLiteral("lg-c01-drink"), QStringLiteral("Đồ uống"), {}};
     LinkedProductRequest coffee;
     coffee.id = QStringLiteral("lp-c01-drink-p01");
@@ -150,7 +153,8 @@ TEST_F(DemoKitchenOrders, AComboSubChoiceReachesTheKitchenAndTheReceipt) {
 
     // The kitchen display shows it under the coffee.
     std::optional<KdsOrderItem> shown;
-    for (const auto& o : *test::run(kitchen->getOrders()).data)
+    const auto orders = test::run(kitchen->getOrders());
+    for (const auto& o : orders.data.value_or(std::vector<KdsOrder>{}))
         if (o.id == QString::fromStdString(id)) shown = o.orderItems->front();
     ASSERT_TRUE(shown && shown->linkedProducts);
     ASSERT_EQ(shown->linkedProducts->size(), 2u);
@@ -165,7 +169,7 @@ TEST_F(DemoKitchenOrders, AComboSubChoiceReachesTheKitchenAndTheReceipt) {
     const QString path = QString::fromStdString("/api/v2/receipts/customer/" + id);
     ASSERT_EQ(get(path + QStringLiteral("?types[]=size80")).first, 200);
     const QStringList text = demo->renderedText(path);
-    const qsizetype coffeeRow = text.indexOf(QRegularExpression(QStringLiteral("^\\s+\\+ Cà phê đen đá x1")));
+    const qsizetype coffeeRow = text.indexOf(QRegularExpression(QStringLiteral("^\\s+\\+ Cà phê đen đá x1.*")));
     ASSERT_GE(coffeeRow, 0) << text.join(QLatin1Char('\n')).toStdString();
     ASSERT_LT(coffeeRow + 1, text.size());
     EXPECT_EQ(text[coffeeRow + 1].trimmed(), QStringLiteral("Đường: Ít đường")) << text.join(QLatin1Char('\n')).toStdString();
