@@ -85,12 +85,26 @@ fi
 
 work="$(mktemp -d)"
 pids=()
+watchers=()
 cleanup() {
+  # The watchers go first: a server stopped here has not stopped by itself.
+  for p in ${watchers[@]+"${watchers[@]}"}; do kill "$p" 2>/dev/null || true; done
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
+
+# Says on the terminal when one of the servers stops while the demo runs, with the end of its
+# log (the back office writes there what ended it, a fatal signal included). The logs are kept
+# after the run, in $logs.
+watch_server() {
+  local name="$1" pid="$2" log="$3"
+  ( while kill -0 "$pid" 2>/dev/null; do sleep 1; done
+    echo "run-demo: the $name has stopped; the end of its log ($log):" >&2
+    tail -n 5 "$log" 2>/dev/null | sed 's/^/    /' >&2 ) &
+  watchers+=($!)
+}
 
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/runtime}"
@@ -102,6 +116,9 @@ state="${XDG_DATA_HOME:-$HOME/.local/share}/pos-terminal-demo"
 # folder, one per edition.
 office_state="$state/backoffice-$brand"
 mkdir -p "$office_state"
+# The servers' logs of the last run, kept when it ends.
+logs="$state/logs-$brand"
+mkdir -p "$logs"
 mkdir -p "$state/keyrings" && chmod 700 "$state" "$state/keyrings"
 if [ ! -s "$state/keyring-password" ]; then
   (umask 077 && head -c 24 /dev/urandom | base64 > "$state/keyring-password")
@@ -118,43 +135,47 @@ socket_domain ipv4
 protocol websockets
 allow_anonymous true
 CONF
-mosquitto -c "$work/mosquitto.conf" >"$work/mosquitto.log" 2>&1 & pids+=($!)
+mosquitto -c "$work/mosquitto.conf" >"$logs/mosquitto.log" 2>&1 & pids+=($!)
 
 "$build/tools/demo-backoffice/demo-backoffice" --port "$http_port" \
   --mqtt "tcp://127.0.0.1:$tcp_port" --data "$root/tools/demo-backoffice/fixtures" --state "$office_state" \
   $([ "$fresh" = "1" ] && echo --fresh) $([ "$brand" = "drevik" ] && echo --deduct-port "${POS_DEMO_DEDUCT_PORT:-18099}") \
-  >"$work/backoffice.log" 2>&1 &
+  >"$logs/backoffice.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do
-  grep -q '^listening on' "$work/backoffice.log" 2>/dev/null && break
+  grep -q '^listening on' "$logs/backoffice.log" 2>/dev/null && break
   if ! kill -0 "${pids[-1]}" 2>/dev/null; then
     echo "run-demo: the demo back office did not start:" >&2
-    cat "$work/backoffice.log" >&2
+    cat "$logs/backoffice.log" >&2
     exit 1
   fi
   sleep 0.1
 done
 # The inventory back end: the demo inventory service, on the same users' tokens.
 node "$root/tools/demo-inventory/server.js" --port "$inventory_port" \
-  --auth "$root/tools/demo-backoffice/fixtures/auth.json" >"$work/inventory.log" 2>&1 &
+  --auth "$root/tools/demo-backoffice/fixtures/auth.json" >"$logs/inventory.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do
-  grep -q '^listening on' "$work/inventory.log" 2>/dev/null && break
+  grep -q '^listening on' "$logs/inventory.log" 2>/dev/null && break
   if ! kill -0 "${pids[-1]}" 2>/dev/null; then
     echo "run-demo: the demo inventory service did not start:" >&2
-    cat "$work/inventory.log" >&2
+    cat "$logs/inventory.log" >&2
     exit 1
   fi
   sleep 0.1
 done
 if ! kill -0 "${pids[0]}" 2>/dev/null; then
   echo "run-demo: the MQTT broker did not start:" >&2
-  cat "$work/mosquitto.log" >&2
+  cat "$logs/mosquitto.log" >&2
   exit 1
 fi
 
+watch_server "MQTT broker" "${pids[0]}" "$logs/mosquitto.log"
+watch_server "demo back office" "${pids[1]}" "$logs/backoffice.log"
+watch_server "demo inventory service" "${pids[2]}" "$logs/inventory.log"
+
 if [ "$servers_only" = 1 ]; then
-  echo "run-demo: back office on http://127.0.0.1:$http_port, inventory on http://127.0.0.1:$inventory_port/graphql, broker on ports $tcp_port and $ws_port; press Ctrl+C to stop them"
+  echo "run-demo: back office on http://127.0.0.1:$http_port, inventory on http://127.0.0.1:$inventory_port/graphql, broker on ports $tcp_port and $ws_port (their logs in $logs); press Ctrl+C to stop them"
   wait
   exit 0
 fi
@@ -173,5 +194,5 @@ if [ "$small" = "1" ]; then
   export POS_SMALL_DEVICE=1
   echo "run-demo: the small-device canvas (375 × 900)"
 fi
-echo "run-demo: the $brand edition, back office on http://127.0.0.1:$http_port, inventory on http://127.0.0.1:$inventory_port/graphql; close the window or press Ctrl+C to quit"
+echo "run-demo: the $brand edition, back office on http://127.0.0.1:$http_port, inventory on http://127.0.0.1:$inventory_port/graphql (the servers' logs in $logs); close the window or press Ctrl+C to quit"
 "$build/src/app/pos-terminal" ${args[@]+"${args[@]}"}

@@ -113,6 +113,41 @@ void chooseLinked(std::vector<pos::LinkedProductGroup>& groups, const Json& requ
                 }
 }
 
+// The request's entry for the linked product `lp` of the group `groupId` (matched as chooseLinked
+// matches it), or null.
+Json requestedLinked(const Json& requestGroups, const std::string& groupId, const pos::LinkedProduct& lp) {
+    if (!requestGroups.is_array()) return nullptr;
+    for (const auto& rg : requestGroups)
+        for (const auto& rl : rg.value("linkedProducts", Json::array())) {
+            const bool sameEntry = lp.id && ss(*lp.id) == textOf(rl, "id");
+            const bool sameProduct = !textOf(rl, "linkedProductId").empty() && lp.linkedProductId &&
+                                     ss(*lp.linkedProductId) == textOf(rl, "linkedProductId") && !groupId.empty() &&
+                                     groupId == textOf(rg, "id");
+            if (sameEntry || sameProduct) return rl;
+        }
+    return nullptr;
+}
+
+// The choices the terminal sent for a line or a linked product: each option group with at least
+// one option chosen, as {"id", "name", "options": [{"id", "name"}]}; groups without a choice and
+// anything that is not a group are left out.
+Json chosenOptions(const Json& types) {
+    Json out = Json::array();
+    if (!types.is_array()) return out;
+    for (const auto& t : types) {
+        if (!t.is_object()) continue;
+        Json options = Json::array();
+        for (const auto& o : t.value("options", Json::array())) {
+            if (o.is_object() && o.contains("name") && o["name"].is_string())
+                options.push_back({{"id", o.value("id", Json())}, {"name", o["name"]}});
+            else if (o.is_string())
+                options.push_back({{"id", nullptr}, {"name", o}});
+        }
+        if (!options.empty()) out.push_back({{"id", t.value("id", Json())}, {"name", t.value("name", Json())}, {"options", options}});
+    }
+    return out;
+}
+
 }  // namespace
 
 const Json& catalogueProducts(DemoServer& server) {
@@ -222,6 +257,10 @@ PricedLine priceLine(DemoServer& server, const ShopFacts& shop, const Json& requ
             Json lps = Json::array();
             for (const auto& lp : g.linkedProducts) {
                 if (lp.qty <= 0) continue;
+                // The sub-choice made for it (a combo's coffee "Ít đường") goes with it to the
+                // kitchen and onto the receipt.
+                const Json asked =
+                    requestedLinked(requestLine.value("linkedProductGroups", Json()), g.id ? ss(*g.id) : std::string(), lp);
                 const double base = pos::LinkedProductExt::basePrice(lp);
                 const double tax = pos::LinkedProductExt::taxAmount(lp, shop.included) * double(lp.qty);
                 linkedGross += base * double(lp.qty);
@@ -236,7 +275,7 @@ PricedLine priceLine(DemoServer& server, const ShopFacts& shop, const Json& requ
                                {"qty", lp.qty},
                                {"taxAmount", tax},
                                {"isInventoryTracking", lp.isInventoryTracking},
-                               {"optionTypes", Json::array()}});
+                               {"optionTypes", chosenOptions(asked.is_object() ? asked.value("optionTypes", Json()) : Json())}});
             }
             if (!lps.empty())
                 storedGroups.push_back({{"id", g.id ? ss(*g.id) : std::string()},

@@ -494,10 +494,12 @@ inline std::string paymentMethodName(const std::string& method, const std::strin
     return method;
 }
 
-// What a shift sold, from the shop's orders it took or was paid for in its period: the orders
-// sold (paid, refunded or not), refunded, still open and failed, with their amounts; the sales
-// (net, taxes, fees, tips) of the sold orders; the payments by method; the products and add-ons
-// sold by category; and the drawer's cash (shiftCash).
+// What a shift sold: the orders of its employee (the one who took them, or was handed them) that
+// were placed or paid in its period. Counted: the orders taken, sold (paid, less those refunded
+// whole), refunded (whole or in part), still open and failed, with their amounts; the sales kept
+// after the refunds (gross, taxes, fees and tips, each less the refunded share of its order); the
+// payments by method less what was given back by that method; the products and add-ons sold by
+// category, less the units refunded; and the drawer's cash (shiftCash).
 struct ShiftSales {
     ShiftCash cash;
     qint64 ordersTaken = 0, soldOrders = 0, refundedOrders = 0, openOrders = 0, failedOrders = 0, voidedOrders = 0,
@@ -505,14 +507,19 @@ struct ShiftSales {
     double openAmount = 0, failedAmount = 0, voidedAmount = 0, discountedAmount = 0, refundedAmount = 0;
     double taxes = 0, extraFee = 0, grossSale = 0, tips = 0, cardTips = 0, cardSales = 0;
     Json payments = Json::array();    // [{"paymentMethod", "name", "total", "quantity"}]
-    Json products = Json::array();    // [{"id", "name", "quantity", "qtyRefunded"}]
+    Json products = Json::array();    // [{"id", "name", "quantity", "qtyRefunded"}]: the units kept
     Json toppings = Json::array();    // the same, of the add-ons
     Json categories = Json::array();  // [{"id", "name", "products"}]
+    // The orders that were cancelled, failed or refused, and those refunded (whole or in part),
+    // each once: what the cashier's shift panel counts as "cancelled & refunded".
+    qint64 failedOrRefundedOrders() const { return failedOrders + refundedOrders; }
 };
 inline ShiftSales shiftSales(DemoServer& server, const QString& shopId, const Json& shift, const std::string& language) {
     ShiftSales r;
     r.cash = shiftCash(server, shopId, shift);
     const ShiftPeriod period = periodOf(shift);
+    const pricing::ShopFacts shop = pricing::shopFacts(server, shopId);
+    const Json employee = shift.value("employeeId", Json());
     const auto count = [](Json& list, const Json& id, const Json& name, double qty, double refunded) {
         for (auto& e : list)
             if (e["id"] == id) {
@@ -525,23 +532,29 @@ inline ShiftSales shiftSales(DemoServer& server, const QString& shopId, const Js
     std::map<std::string, std::pair<double, qint64>> byMethod;
     std::vector<std::string> methodOrder;
     for (const auto& [id, order] : store(server, shopId)["orders"].items()) {
+        // Another employee's order is on that employee's shift, not on this one.
+        if (employee.is_string() && order.value("createdBy", Json()) != employee) continue;
         bool inShift = period.holds(order.value("createdAt", std::string()));
+        for (const auto& t : order.value("orderTransactions", Json::array()))
+            inShift = inShift || period.holds(t.value("createdAt", std::string()));
+        if (!inShift) continue;
+        // The payments that went through and what was given back of them, by method; a tip given
+        // back leaves the tips.
         for (const auto& t : order.value("orderTransactions", Json::array())) {
-            if (!period.holds(t.value("createdAt", std::string()))) continue;
-            inShift = true;
             const std::string status = t.value("status", "");
-            if (isRefund(t) || (status != "succeeded" && status != "refunded")) continue;
+            const bool refund = isRefund(t);
+            if (!refund && status != "succeeded" && status != "refunded") continue;
             const std::string method = t.value("paymentMethod", std::string("cash"));
+            const double sign = refund ? -1.0 : 1.0;
             if (!byMethod.count(method)) methodOrder.push_back(method);
-            byMethod[method].first += num(t, "amount");
-            byMethod[method].second += 1;
-            r.tips += num(t, "tip");
+            byMethod[method].first += sign * num(t, "amount");
+            if (!refund) byMethod[method].second += 1;
+            r.tips += sign * num(t, "tip");
             if (method != "cash") {
-                r.cardSales += num(t, "amount");
-                r.cardTips += num(t, "tip");
+                r.cardSales += sign * num(t, "amount");
+                r.cardTips += sign * num(t, "tip");
             }
         }
-        if (!inShift) continue;
         ++r.ordersTaken;
         const std::string status = order.value("status", "");
         const double total = num(order, "grandTotal");
@@ -558,23 +571,35 @@ inline ShiftSales shiftSales(DemoServer& server, const QString& shopId, const Js
             r.openAmount += total;
             continue;
         }
+        // What the refunds took of the order's goods (their tips apart), and the share of it kept.
+        double goodsRefunded = 0;
+        for (const auto& t : order.value("orderTransactions", Json::array()))
+            if (isRefund(t)) goodsRefunded += num(t, "amount") - num(t, "tip");
+        const double kept = status == "refunded" ? 0.0 : std::clamp(total - goodsRefunded, 0.0, total);
+        const double keptShare = total > 0 ? kept / total : 0.0;
+        if (refunded(order) > 0) ++r.refundedOrders, r.refundedAmount += refunded(order);
+        if (kept <= 0 && status == "refunded") {
+            r.servedCustomers += pax;
+            continue;
+        }
         ++r.soldOrders;
         r.servedCustomers += pax;
-        if (refunded(order) > 0) ++r.refundedOrders, r.refundedAmount += refunded(order);
         if (num(order, "discountAmount") > 0) ++r.discountedOrders, r.discountedAmount += num(order, "discountAmount");
-        r.taxes += num(order, "taxAmount");
-        r.extraFee += num(order, "extraFee");
-        r.grossSale += total - num(order, "extraFee");
+        const double fee = pricing::inShopUnits(shop, num(order, "extraFee") * keptShare);
+        r.taxes += pricing::inShopUnits(shop, num(order, "taxAmount") * keptShare);
+        r.extraFee += fee;
+        r.grossSale += kept - fee;
         for (const auto& item : order.value("orderItems", Json::array())) {
             const double qty = num(item, "qty");
-            if (qty <= 0) continue;
-            r.itemQuantity += qint64(qty);
-            count(r.products, item.value("productId", item.value("id", Json())), item.value("productName", Json()), qty,
-                  num(item, "qtyRefunded"));
+            const double refundedQty = std::min(qty, num(item, "qtyRefunded"));
+            if (qty <= 0 || item.contains("deletedAt") || qty - refundedQty <= 0) continue;
+            r.itemQuantity += qint64(qty - refundedQty);
+            count(r.products, item.value("productId", item.value("id", Json())), item.value("productName", Json()),
+                  qty - refundedQty, refundedQty);
             for (const auto& g : item.value("linkedProductGroups", Json::array()))
                 for (const auto& lp : g.value("linkedProducts", Json::array()))
                     count(r.toppings, lp.value("linkedProductId", lp.value("id", Json())), lp.value("name", Json()),
-                          num(lp, "qty") * qty, num(lp, "qty") * num(item, "qtyRefunded"));
+                          num(lp, "qty") * (qty - refundedQty), num(lp, "qty") * refundedQty);
         }
     }
     for (const auto& method : methodOrder)

@@ -386,6 +386,13 @@ Rendered customerReceipt(const pricing::ShopFacts& shop, const Json& order, cons
                     if (n <= 0) continue;
                     p.row("   + " + receiptText(lp, "name") + " x" + std::to_string(qint64(n)),
                           pricing::money(shop, receiptNumber(lp, "price") * n * qty));
+                    // Its own choices (a combo's coffee "Ít đường") under it.
+                    for (const auto& type : lp.value("optionTypes", Json::array())) {
+                        std::string chosen;
+                        for (const auto& o : type.value("options", Json::array()))
+                            chosen += (chosen.empty() ? "" : ", ") + receiptText(o, "name");
+                        if (!chosen.empty()) p.line("      " + receiptText(type, "name") + ": " + chosen);
+                    }
                 }
             if (!receiptText(item, "note").empty()) p.line("   * " + receiptText(item, "note"));
         }

@@ -5,6 +5,7 @@
 #include "order_store.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +99,20 @@ Json* storeOrderOf(demo::DemoServer& server, const QString& shopId, const Json& 
     return demo::orders::find(demo::orders::store(server, shopId), entry.value("ref", std::string()));
 }
 
+// Option groups as the kitchen reads them: each group's name and its chosen options' names.
+Json optionNames(const Json& types) {
+    Json out = Json::array();
+    if (!types.is_array()) return out;
+    for (const auto& t : types) {
+        if (!t.is_object()) continue;
+        Json names = Json::array();
+        for (const auto& o : t.value("options", Json::array()))
+            names.push_back(o.is_object() ? o.value("name", Json()) : o);
+        out.push_back({{"name", t.value("name", Json())}, {"options", names}});
+    }
+    return out;
+}
+
 // An entry as the kitchen display reads it: a store order's live lines with their options and
 // add-ons, the kitchen's own marks and its place in the list.
 Json kitchenView(demo::DemoServer& server, const QString& shopId, const Json& entry, qint64 position) {
@@ -106,17 +121,13 @@ Json kitchenView(demo::DemoServer& server, const QString& shopId, const Json& en
     Json items = Json::array();
     for (const auto& i : order->value("orderItems", Json::array())) {
         if (i.contains("deletedAt") || i.value("qty", 0.0) <= 0) continue;
-        Json options = Json::array();
-        for (const auto& t : i.value("optionTypes", Json::array())) {
-            Json names = Json::array();
-            for (const auto& o : t.value("options", Json::array())) names.push_back(o.value("name", Json()));
-            options.push_back({{"name", t.value("name", Json())}, {"options", names}});
-        }
+        const Json options = optionNames(i.value("optionTypes", Json::array()));
         Json linked = Json::array();
         for (const auto& g : i.value("linkedProductGroups", Json::array()))
             for (const auto& lp : g.value("linkedProducts", Json::array()))
-                linked.push_back(
-                    {{"name", lp.value("name", Json())}, {"qty", lp.value("qty", 0)}, {"optionTypes", Json::array()}});
+                linked.push_back({{"name", lp.value("name", Json())},
+                                  {"qty", lp.value("qty", 0)},
+                                  {"optionTypes", optionNames(lp.value("optionTypes", Json::array()))}});
         items.push_back({{"id", i.value("id", Json())},
                          {"productId", i.value("productId", Json())},
                          {"productName", i.value("productName", Json())},
@@ -151,6 +162,12 @@ Json viewsOf(demo::DemoServer& server, const QString& shopId, const Json& entrie
     qint64 position = 0;
     for (const auto& e : entries) out.push_back(kitchenView(server, shopId, e, ++position));
     return out;
+}
+
+// A whole number of a line (0 when absent, null or not a number).
+qint64 wholeOf(const Json& line, const char* key) {
+    const auto it = line.find(key);
+    return it != line.end() && it->is_number() ? qint64(it->get<double>()) : 0;
 }
 
 // The id of an entry: its own, or the store order's it stands for.
@@ -220,15 +237,42 @@ DEMO_ROUTES(kitchen) {
                     if (o.value("id", Json()) == id) out.push_back(o);
         return demo::ok(out);
     });
+    // What is still to make, one line per product and size (a line without a size, or without a
+    // product id, is summed with its like), in the order the kitchen first meets them; the lines
+    // the kitchen does not show are counted as hidden.
     kds(server, "GET", "/summary-items", [&server](const demo::Request&, Json& k, const QString& shop) {
         Json items = Json::array();
+        qint64 hidden = 0;
+        const auto textOr = [](const Json& line, const char* key) {
+            const auto it = line.find(key);
+            return it != line.end() && it->is_string() ? *it : Json();
+        };
         for (const auto& o : viewsOf(server, shop, k["orders"]))
-            for (const auto& i : o.value("orderItems", Json::array()))
-                items.push_back({{"productId", i.value("productId", "")},
-                                 {"productName", i.value("productName", "")},
-                                 {"productSizeName", i.value("productSizeName", "")},
-                                 {"qty", i.value("qty", 0) - i.value("deliveryQty", 0)}});
-        return demo::ok(Json{{"summaryItems", items}, {"hiddenItems", 0}});
+            for (const auto& i : o.value("orderItems", Json::array())) {
+                const qint64 left = std::max<qint64>(0, wholeOf(i, "qty") - wholeOf(i, "deliveryQty"));
+                if (left == 0) continue;
+                if (i.contains("isShow") && i["isShow"].is_boolean() && !i["isShow"].get<bool>()) {
+                    hidden += left;
+                    continue;
+                }
+                const Json line{{"productId", textOr(i, "productId")},
+                                {"productName", textOr(i, "productName")},
+                                {"productSizeId", textOr(i, "productSizeId")},
+                                {"productSizeName", textOr(i, "productSizeName")}};
+                bool added = false;
+                for (auto& e : items)
+                    if (e["productId"] == line["productId"] && e["productName"] == line["productName"] &&
+                        e["productSizeId"] == line["productSizeId"] && e["productSizeName"] == line["productSizeName"]) {
+                        e["qty"] = e["qty"].get<qint64>() + left;
+                        added = true;
+                    }
+                if (!added) {
+                    Json entry = line;
+                    entry["qty"] = left;
+                    items.push_back(entry);
+                }
+            }
+        return demo::ok(Json{{"summaryItems", items}, {"hiddenItems", hidden}});
     });
     kds(server, "GET", "/recall", [&server](const demo::Request&, Json& k, const QString& shop) {
         return demo::ok(viewsOf(server, shop, k["completed"]));

@@ -159,9 +159,11 @@ DEMO_ROUTES(portal) {
         const auto shop = demo::pricing::shopFacts(server, who->shopId);
         int count = 0;
         double takings = 0, refunds = 0;
+        // The takings are what the shop keeps: what was paid less what was given back, shown
+        // beside it.
         for (const auto& [id, order] : store["orders"].items()) {
             ++count;
-            takings += o::paid(order);
+            takings += o::paid(order) - o::refunded(order);
             refunds += o::refunded(order);
         }
         const Json user = who->user.value("user", Json::object());

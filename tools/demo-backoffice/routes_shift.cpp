@@ -104,7 +104,8 @@ Json summaryOf(demo::DemoServer& server, const QString& shopId, const Json& shif
     for (const char* k : {"id", "checkInTime", "checkOutTime", "startingCash", "withdrawals", "employee"})
         s[k] = shift.value(k, Json());
     s["soldOrders"] = sales.soldOrders;
-    s["errorOrders"] = sales.failedOrders;
+    // "Cancelled & refunded orders": those that failed and those given back, whole or in part.
+    s["errorOrders"] = sales.failedOrRefundedOrders();
     s["incompleteOrders"] = sales.openOrders;
     s["refundOrders"] = sales.refundedOrders;
     s["errorAmount"] = sales.failedAmount;
@@ -120,7 +121,7 @@ Json summaryOf(demo::DemoServer& server, const QString& shopId, const Json& shif
     s["cashSale"] = cash.cashSales;
     s["creditSale"] = sales.cardSales;
     s["drawerCashSale"] = cash.cashSales - cash.cashRefunds;
-    s["totalRefunded"] = cash.cashRefunds + cash.otherRefunds;
+    s["totalRefunded"] = sales.refundedAmount;
     s["netCash"] = cash.net;
     s["totalWithdrawalsAmount"] = cash.withdrawals;
     s["cashCount"] = shift.value("cashCount", Json(0));

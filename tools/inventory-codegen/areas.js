@@ -33,10 +33,6 @@ module.exports = [
       'Query$GetAudits$getAudits$data': 'AuditModel',
       'Query$GetInventoryAudit$getInventoryAudit': 'InventoryAuditModel',
     },
-    records: {
-      // The repository answers none for a null audit before it reads the record.
-      'Query$GetInventoryAudit': { required: ['getInventoryAudit'] },
-    },
   },
   {
     name: 'lost_goods',

@@ -492,7 +492,7 @@ TEST_F(DemoShiftRoutes, NetCashOnScreenAndOnPaperFollowsEveryCashSaleAndMove) {
     const Json report = raw("GET", "/api/v2/kiosk/management/shift/shop-hcm", {}, token).second["data"];
     EXPECT_EQ(report["ordersTaken"], 3);
     EXPECT_EQ(report["openOrders"], 1);
-    EXPECT_EQ(report["itemQuantity"], 3);
+    EXPECT_EQ(report["itemQuantity"], 2) << "two croissants and a coffee sold, one croissant given back";
     ASSERT_EQ(report["payments"].size(), 1u);
     EXPECT_EQ(report["payments"][0]["name"], "Tiền mặt");
 }

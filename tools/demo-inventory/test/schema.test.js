@@ -5,7 +5,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { buildSchema, parse, validate } = require('graphql');
+const { buildSchema, parse, validate, isNonNullType } = require('graphql');
 
 const dir = path.join(__dirname, '..');
 const resources = path.join(dir, '..', '..', 'src', 'data', 'models', 'inventory', 'graphql');
@@ -23,4 +23,14 @@ test('every inventory operation validates against the schema', () => {
     const errors = validate(schema, { kind: 'Document', definitions: [op] });
     assert.deepStrictEqual(errors.map((e) => e.message), [], op.name.value);
   }
+});
+
+// The reads the terminal takes as always answered are non-null in the schema, so the service can
+// never answer them with null: an audit read by its id is one of them. Only the dashboard's top
+// ingredients may be absent (read as an empty list).
+test('every root field the operations read is non-null, but the top ingredients', () => {
+  const nullable = [schema.getQueryType(), schema.getMutationType()].flatMap((type) =>
+    Object.values(type.getFields()).filter((f) => !isNonNullType(f.type)).map((f) => `${type.name}.${f.name}`));
+  assert.deepStrictEqual(nullable, ['Query.getTopIngredientsByTransactions']);
+  assert.ok(isNonNullType(schema.getQueryType().getFields().getInventoryAudit.type));
 });

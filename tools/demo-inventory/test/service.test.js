@@ -269,6 +269,20 @@ test('audit items carry whether their ingredient is active', async (t) => {
   assert.deepStrictEqual((await items()).find((a) => a.id === 'audit-2').inventoryAuditItems, [{ active: false }]);
 });
 
+test('an audit read by its id is always an audit: an id that names none is an error, never a null audit', async (t) => {
+  const s = await serviceFor(t);
+  const query = `query ($id: ID!) { getInventoryAudit(id: $id) { id name status } }`;
+  const { getInventoryAudit } = await s.data(query, { id: 'audit-2' });
+  assert.strictEqual(getInventoryAudit.id, 'audit-2');
+  for (const id of ['audit-none', '']) {
+    const answer = await s.gql(query, { id });
+    assert.strictEqual(answer.data, null, `${id}: no data at all`);
+    assert.strictEqual(answer.errors.length, 1, id);
+    assert.strictEqual(answer.errors[0].extensions.code, 'NOT_FOUND', id);
+    assert.deepStrictEqual(answer.errors[0].path, ['getInventoryAudit'], id);
+  }
+});
+
 // ---- Times and searches
 
 test('zone-less times are read in the zone of the machine the service runs on', async (t) => {

@@ -8,6 +8,7 @@
 #include "common/network/dio_client.h"
 #include "common/queue/queue_manager.h"
 #include "common/utils/date_time_utils.h"
+#include "common/utils/money_format.h"
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/payment_api.h"
@@ -265,6 +266,79 @@ TEST_F(ShiftScreens, OpensInEachBrandOnBothCanvasesWithTheSmallDeviceSummaryAndS
             ASSERT_TRUE(ui->settle());
             EXPECT_NE(ui->findVisible(QStringLiteral("printStockButton")), nullptr);
         }
+    }
+}
+
+// A card order with one croissant given back and a cash order given back whole: the shift card
+// counts one order sold and both as cancelled & refunded, and the summary's refunds, card total
+// and total amount are those of the records, on both canvases.
+TEST_F(ShiftScreens, TheShiftCardAndSummaryShowTheOrdersAsTheirRefundsLeftThem) {
+    signIn("shop-hcm");
+    const auto send = [&](const char* method, const QString& path, nlohmann::json body) {
+        net::HttpRequest r;
+        r.method = QString::fromLatin1(method);
+        r.path = path;
+        if (!body.is_null()) r.body = std::move(body);
+        const nlohmann::json reply = await(client->sendForObject(std::move(r)));
+        EXPECT_TRUE(reply.value("isSuccess", false)) << path.toStdString() << " " << reply.dump();
+        return reply.value("data", nlohmann::json());
+    };
+    const auto order = [&](const std::string& id) { return send("GET", QString::fromStdString("/api/v1/kiosk/orders/" + id), nullptr); };
+    const auto placeAndPay = [&](nlohmann::json lines, const char* method) {
+        const std::string id = send("POST", QStringLiteral("/api/v1/kiosk/orders/place-order"), {{"orderItems", lines}})["orderId"];
+        send("PUT", QStringLiteral("/api/v1/kiosk/orders/payment"),
+             {{"orderId", id}, {"paymentMethod", method}, {"proceeds", order(id)["grandTotal"]}});
+        return id;
+    };
+    const std::string card = placeAndPay(nlohmann::json::array({{{"productId", "p23"}, {"qty", 1}}, {{"productId", "p01"}, {"qty", 2}}}), "credit");
+    const std::string cash = placeAndPay(nlohmann::json::array({{{"productId", "p22"}, {"qty", 1}}}), "cash");
+    const nlohmann::json placed = order(card);
+    nlohmann::json croissant;
+    for (const auto& l : placed["orderItems"])
+        if (l["productId"] == "p23") croissant = l;
+    double unit = 0;
+    for (const auto& l : send("GET", QString::fromStdString("/api/v2/kiosk/refund-items/" + card), nullptr)["items"])
+        if (l["id"] == croissant["id"]) unit = l["refundPrice"].get<double>();
+    ASSERT_GT(unit, 0);
+    send("PUT", QStringLiteral("/api/v2/kiosk/orders/refund-items"),
+         {{"orderId", card},
+          {"orderTransactions", nlohmann::json::array({{{"id", placed["orderTransactions"][0]["id"]}, {"amount", unit}}})},
+          {"refundItem", {{"totalAmount", unit}, {"orderItems", nlohmann::json::array({{{"id", croissant["id"]}, {"amount", unit}}})}}}});
+    send("PUT", QStringLiteral("/api/v2/kiosk/orders/refund"), {{"orderId", cash}});
+    const double kept = order(card)["grandTotal"].get<double>() - unit;
+    const double refunded = unit + order(cash)["grandTotal"].get<double>();
+
+    // The texts drawn inside the visible item `name`.
+    const auto textsIn = [&](const QString& name) {
+        QStringList out;
+        if (QQuickItem* outer = ui->findVisible(name))
+            for (QQuickItem* i : outer->findChildren<QQuickItem*>())
+                if (i->isVisible() && i->property("text").isValid()) out << i->property("text").toString();
+        return out;
+    };
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        open(c);
+        ASSERT_TRUE(loaded());
+        ASSERT_TRUE(ui->settle());
+        EXPECT_EQ(inside(QStringLiteral("shiftInfo_sold"), QStringLiteral("shiftInfoValue"))->property("text").toString(), "1");
+        EXPECT_EQ(inside(QStringLiteral("shiftInfo_canceled"), QStringLiteral("shiftInfoValue"))->property("text").toString(), "2")
+            << "both refunded orders, the partly refunded one too";
+        if (c.small) {
+            shot(QStringLiteral("refunds_card"), "en");
+            ASSERT_TRUE(tap(QStringLiteral("viewDetailsButton")));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("shiftSummaryScreen")) != nullptr; }));
+            ASSERT_TRUE(ui->settle());
+        }
+        EXPECT_TRUE(textsIn(QStringLiteral("summaryRow_refundAmount")).contains(formatCurrency(-refunded)))
+            << textsIn(QStringLiteral("summaryRow_refundAmount")).join(" | ").toStdString();
+        EXPECT_TRUE(textsIn(QStringLiteral("summaryRow_totalCredit")).contains(formatCurrency(kept)))
+            << textsIn(QStringLiteral("summaryRow_totalCredit")).join(" | ").toStdString();
+        EXPECT_TRUE(textsIn(QStringLiteral("summaryRow_totalCash")).contains(formatCurrency(0)))
+            << textsIn(QStringLiteral("summaryRow_totalCash")).join(" | ").toStdString();
+        EXPECT_TRUE(textsIn(QStringLiteral("summaryRow_totalAmount")).contains(formatCurrency(kept)))
+            << textsIn(QStringLiteral("summaryRow_totalAmount")).join(" | ").toStdString();
+        shot(QStringLiteral("refunds"), "en");
     }
 }
 
