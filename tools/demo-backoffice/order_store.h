@@ -442,8 +442,10 @@ inline ShiftPeriod periodOf(const Json& shift) {
 // The cash of a shift's drawer, from the shop's orders between its check-in and its check-out
 // (or now): cash taken for sales (tips included), cash handed back by refunds, and the net cash
 // the drawer should hold: opening cash + sales − refunds − pay-outs and manager withdrawals. A
-// move to or from the cash safe is the shift's own figure beside it ("cashSafeUsed"), the net
-// cash it balanced.
+// manager withdrawal put into the cash safe (a deposit of action "manager_withdraw") is one of
+// the manager's withdrawals: it leaves the drawer as the others do. A move of the cash count to
+// or from the safe is the shift's own figure beside it ("cashSafeUsed"), the net cash it
+// balanced.
 struct ShiftCash {
     double starting = 0;
     double cashSales = 0;
@@ -453,11 +455,33 @@ struct ShiftCash {
     double managerWithdrawals = 0;
     double purchasePayouts = 0;
     double net = 0;
+    // Every cash withdrawal of the shift in the order made: the pay-outs and withdrawals, then
+    // the manager's withdrawals put into the safe ({"type", "reason", "amount", "time"}).
+    Json moves = Json::array();
 };
+// The manager's withdrawals of a shift that went into the cash safe, as withdrawals of the drawer.
+inline Json safeWithdrawalsOf(const Json& shift) {
+    Json out = Json::array();
+    for (const auto& m : shift.value("cashSafeMoves", Json::array()))
+        if (m.value("actionType", Json()) == "manager_withdraw" && m.value("type", Json()) == "deposits")
+            out.push_back({{"type", "manager_withdrawal"},
+                           {"reason", m.value("reason", Json())},
+                           {"amount", m.value("amount", 0.0)},
+                           {"time", m.value("time", Json())},
+                           {"cashSafe", true}});
+    return out;
+}
 inline ShiftCash shiftCash(DemoServer& server, const QString& shopId, const Json& shift) {
     ShiftCash c;
     c.starting = num(shift, "startingCash");
-    for (const auto& w : shift.value("withdrawals", Json::array())) {
+    for (const auto& w : shift.value("withdrawals", Json::array())) c.moves.push_back(w);
+    for (const auto& w : safeWithdrawalsOf(shift)) c.moves.push_back(w);
+    // One list by time (a move without one keeps its place).
+    std::stable_sort(c.moves.begin(), c.moves.end(), [](const Json& a, const Json& b) {
+        const Json ta = a.value("time", Json()), tb = b.value("time", Json());
+        return ta.is_string() && tb.is_string() && ta.get<std::string>() < tb.get<std::string>();
+    });
+    for (const auto& w : c.moves) {
         c.withdrawals += num(w, "amount");
         if (w.value("type", Json()) == "manager_withdrawal") c.managerWithdrawals += num(w, "amount");
         if (w.value("type", Json()) == "purchase_payout") c.purchasePayouts += num(w, "amount");

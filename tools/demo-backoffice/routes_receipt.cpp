@@ -18,6 +18,32 @@ enum class ReceiptKind { customer, card, declined, shiftTotal, shiftProduct, shi
 
 using SlipRows = std::vector<std::pair<std::string, std::string>>;
 
+std::string reasonOf(const Json& w) { return w.value("reason", Json()).is_string() ? w["reason"].get<std::string>() : std::string(); }
+
+// The shift summary's withdrawals and count: the manager's withdrawals and the purchase payouts,
+// each total with its withdrawals and their reasons below it, then the cash counted and how far
+// it is over or short of the net cash (once counted).
+void withdrawalAndCountRows(SlipRows& rows, const demo::pricing::ShopFacts& shop, const Json& shift, const o::ShiftCash& cash) {
+    namespace r = demo::receipts;
+    const auto money = [&shop](double cents) { return demo::pricing::money(shop, cents); };
+    const auto listed = [&](const char* type, const char* labelKey, double total) {
+        rows.push_back({r::label(shop, labelKey), money(total)});
+        for (const auto& w : cash.moves)
+            if (w.value("type", Json()) == type) rows.push_back({"  " + reasonOf(w), money(o::num(w, "amount"))});
+    };
+    listed("manager_withdrawal", "managerWithdrawal", cash.managerWithdrawals);
+    listed("purchase_payout", "purchasePayout", cash.purchasePayouts);
+    const Json count = shift.value("cashCount", Json());
+    if (!count.is_number()) {
+        rows.push_back({r::label(shop, "cashCount"), "-"});
+        return;
+    }
+    rows.push_back({r::label(shop, "cashCount"), money(count.get<double>())});
+    const double overShort = count.get<double>() - cash.net;
+    const char* key = std::abs(overShort) < 0.5 ? "balanced" : overShort > 0 ? "over" : "short";
+    rows.push_back({r::label(shop, key), money(std::abs(overShort))});
+}
+
 // The rows of a shift's slip, each of its own figures: the drawer's cash and the payments by
 // method (totals, staff bank), the items and add-ons sold, the ingredients' starting stock, or
 // the manager's withdrawals.
@@ -34,6 +60,7 @@ SlipRows slipRows(demo::DemoServer& server, const demo::pricing::ShopFacts& shop
         for (const auto& [name, amount] : o::shiftFigures(server, shop, userId, shiftId)) rows.push_back({name, money(amount)});
         const o::ShiftSales sales = o::shiftSales(server, shop.shopId, *shift, shop.language);
         for (const auto& p : sales.payments) rows.push_back({p.value("name", std::string()), money(p.value("total", 0.0))});
+        if (kind == ReceiptKind::shiftTotal) withdrawalAndCountRows(rows, shop, *shift, o::shiftCash(server, shop.shopId, *shift));
         break;
     }
     case ReceiptKind::shiftProduct: {
@@ -66,7 +93,8 @@ SlipRows slipRows(demo::DemoServer& server, const demo::pricing::ShopFacts& shop
     }
     case ReceiptKind::managerWithdrawal: {
         double total = 0;
-        for (const auto& w : shift->value("withdrawals", Json::array())) {
+        // Every manager withdrawal, the ones put into the cash safe too.
+        for (const auto& w : o::shiftCash(server, shop.shopId, *shift).moves) {
             if (w.value("type", Json()) != "manager_withdrawal") continue;
             const std::string reason = w.value("reason", Json()).is_string() ? w["reason"].get<std::string>() : std::string();
             rows.push_back({reason.empty() ? r::label(shop, "managerWithdrawals") : reason, money(o::num(w, "amount"))});

@@ -256,6 +256,39 @@ const Json& shiftFixtureOf(demo::DemoServer& server, const QString& shopId) {
     return it != f.end() && it->is_object() ? *it : none;
 }
 
+// The shift's tips shared out by the fixture's percentages ({"employeeId", "employeeFullname",
+// "tipPercentage"}): each share is its percentage of `tips` in whole units of the currency (whole
+// dong, cents of a dollar); when the percentages make 100, the last share takes what rounding
+// left, so the shares add up to the tips.
+Json tipSharesOf(const Json& staff, const Json& tips, const std::string& currency) {
+    const double total = tips.is_number() ? tips.get<double>() : 0.0;
+    const double unit = currency == "vnd" ? 100.0 : 1.0;
+    Json out = Json::array();
+    if (!staff.is_array()) return out;
+    double percent = 0, shared = 0;
+    for (const auto& e : staff) percent += e.value("tipPercentage", Json(0.0)).is_number() ? e["tipPercentage"].get<double>() : 0;
+    const bool whole = std::abs(percent - 100) < 1e-9;
+    for (std::size_t i = 0; i < staff.size(); ++i) {
+        const Json& e = staff[i];
+        const double pct = e.value("tipPercentage", Json(0.0)).is_number() ? e["tipPercentage"].get<double>() : 0;
+        double share = std::round(total * pct / 100 / unit) * unit;
+        if (whole && i + 1 == staff.size()) share = total - shared;
+        shared += share;
+        out.push_back({{"employeeId", e.value("employeeId", Json())},
+                       {"employeeFullname", e.value("employeeFullname", Json())},
+                       {"tipPercentage", pct},
+                       {"tipAmount", share}});
+    }
+    return out;
+}
+
+// Whether a deposit lowers the shift's cash-safe figure (and a withdrawal raises it) at the
+// shop, as a test set it (POST /__control/cash-safe-figure); else a deposit raises it.
+bool cashSafeUsedLowers(demo::DemoServer& server, const QString& shopId) {
+    const Json& set = server.state()["cashSafeUsedLowers"];
+    return set.is_object() && set.value(demo::ss(shopId), false);
+}
+
 // Whether the shop uses a cash safe: as a test set it (POST /__control/cash-safe), else as the
 // fixture says (off without an entry).
 bool cashSafeActive(demo::DemoServer& server, const QString& shopId) {
@@ -269,21 +302,27 @@ bool cashSafeActive(demo::DemoServer& server, const QString& shopId) {
     return active != safe.end() && active->is_boolean() && active->get<bool>();
 }
 
-// The shift-management report of the open shift: the stock log and the tip sharing come from the
-// shop's fixture ("report": the stock is the inventory's and the sharing the staff's, neither kept
-// here); every other figure is the shift's own.
+// The shift-management report of the open shift: the stock log comes from the shop's fixture
+// ("report": the stock is the inventory's, not kept here) and the tips are shared by the
+// fixture's percentages ("tipSharing"); every other figure is the shift's own.
 Json withReport(demo::DemoServer& server, const QString& shopId, Json model) {
     const Json report = shiftFixtureOf(server, shopId).value("report", Json::object());
-    for (const char* key : {"stockLog", "tipSharing"})
-        if (report.is_object() && report.contains(key)) model[key] = report[key];
+    if (report.is_object() && report.contains("stockLog")) model["stockLog"] = report["stockLog"];
     // A test's figures (POST /__control/shift-report) go over both, the shift's own included.
+    bool sharesGiven = false;
     const Json& overlays = server.state()["shiftReport"];
     if (overlays.is_object()) {
         const auto it = overlays.find(demo::ss(shopId));
         if (it != overlays.end() && it->is_object())
             for (const auto& [key, value] : it->items())
-                if (key != "id") model[key] = value;
+                if (key != "id") {
+                    model[key] = value;
+                    sharesGiven = sharesGiven || key == "tipSharing";
+                }
     }
+    if (!sharesGiven)
+        model["tipSharing"] = tipSharesOf(report.is_object() ? report.value("tipSharing", Json::array()) : Json::array(),
+                                          model.value("totalTips", Json(0.0)), demo::pricing::shopFacts(server, shopId).currency);
     return model;
 }
 
@@ -409,7 +448,18 @@ DEMO_ROUTES(shift) {
         if (!shift) return notInShift(req);
         const double move = *type == QLatin1String("deposits") ? *amount : -*amount;
         const double used = (*shift).value("cashSafeUsed", Json(0.0)).get<double>();
-        (*shift)["cashSafeUsed"] = used + move;
+        // The shift's figure moves with the safe, or against it where a test asked for that.
+        (*shift)["cashSafeUsed"] = used + (cashSafeUsedLowers(server, who.shopId) ? -move : move);
+        Json& store = shiftStore(server);
+        const int n = store.value("next", 1);
+        store["next"] = n + 1;
+        (*shift)["cashSafeMoves"].push_back({{"id", "cs-" + std::to_string(n)},
+                                             {"time", demo::ss(nowIso())},
+                                             {"type", demo::ss(*type)},
+                                             {"actionType", demo::ss(*action)},
+                                             {"amount", *amount},
+                                             {"reason", body->value("reason", Json())},
+                                             {"approvedById", body->value("approvedById", Json())}});
         // The shop's safe keeps its balance across shifts, until the next reset.
         Json& balances = server.state()["cashSafeBalance"];
         if (!balances.is_object()) balances = Json::object();
@@ -593,6 +643,22 @@ DEMO_ROUTES(shift) {
         const Json& set = server.state()["shiftReport"];
         if (!shopId || !set.is_object() || !set.contains(demo::ss(*shopId))) return demo::ok(Json());
         return demo::ok(set[demo::ss(*shopId)]);
+    });
+
+    // Test control: which way a shop's cash-safe figure ("cashSafeUsed") moves, until the next
+    // reset: {"shopId": "shop-nyc", "deposits": "lower"} (or "raise", the default).
+    server.route("POST", QStringLiteral("/__control/cash-safe-figure"), [&server](const Request& req) {
+        const auto body = objectBody(req);
+        if (!body) return badBody(req);
+        const auto shopId = textOf(*body, "shopId");
+        const auto way = textOf(*body, "deposits");
+        if (!shopId || shopId->isEmpty() || !way || (*way != QLatin1String("lower") && *way != QLatin1String("raise")))
+            return demo::error(400, QStringLiteral("invalid_cash_safe_figure"),
+                               QStringLiteral("\"shopId\" must be a shop id and \"deposits\" \"lower\" or \"raise\""), req.path);
+        Json& set = server.state()["cashSafeUsedLowers"];
+        if (!set.is_object()) set = Json::object();
+        set[demo::ss(*shopId)] = *way == QLatin1String("lower");
+        return demo::ok(true);
     });
 
     // Test control: whether a shop uses a cash safe, until the next reset.

@@ -8,11 +8,13 @@
 #include "support/loopback_service.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QEventLoop>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <cmath>
 #include <set>
 
 namespace pos {
@@ -495,6 +497,143 @@ TEST_F(DemoShiftRoutes, NetCashOnScreenAndOnPaperFollowsEveryCashSaleAndMove) {
     EXPECT_EQ(report["itemQuantity"], 2) << "two croissants and a coffee sold, one croissant given back";
     ASSERT_EQ(report["payments"].size(), 1u);
     EXPECT_EQ(report["payments"][0]["name"], "Tiền mặt");
+}
+
+// A manager withdrawal put into the cash safe leaves the drawer as the one kept in hand does: the
+// Brooklyn shift (start $100, two croissants for cash, $25 "Lunch" kept, a $10 purchase payout,
+// $20 "Bank run" into the safe) holds its opening cash plus the sale less the three, a count of
+// that is balanced, the withdrawal slip lists both withdrawals with their reasons, and the paper
+// summary lists each withdrawal under its kind with the count and the over or short.
+TEST_F(DemoShiftRoutes, AManagerWithdrawalIntoTheSafeLeavesTheDrawerAndTheSlipsListIt) {
+    const QString token = signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-nyc"));
+    const auto call = [&](const QByteArray& method, const char* path, const Json& body) {
+        const auto [status, reply] = raw(method, QString::fromLatin1(path), QByteArray::fromStdString(body.dump()), token);
+        EXPECT_EQ(status, 200) << path << " " << reply.dump();
+        return reply["data"];
+    };
+    call("POST", "/api/v1/kiosk/management/shift/check-in", Json{{"shopId", "shop-nyc"}, {"startingCash", 10000}});
+    const std::string id = call("POST", "/api/v1/kiosk/orders/place-order",
+                                Json{{"orderItems", Json::array({{{"productId", "p23"}, {"qty", 2}}})}})["orderId"]
+                                   .get<std::string>();
+    const double sale = raw("GET", QString::fromStdString("/api/v1/kiosk/orders/" + id), {}, token).second["data"]["grandTotal"];
+    call("PUT", "/api/v1/kiosk/orders/payment", Json{{"orderId", id}, {"paymentMethod", "cash"}, {"proceeds", sale}});
+    call("PUT", "/api/v2/kiosk/management/shift/withdrawal",
+         Json{{"shopId", "shop-nyc"}, {"amount", 2500}, {"reason", "Lunch"}, {"type", "manager_withdrawal"}, {"approvedById", "user-manager"}});
+    call("PUT", "/api/v2/kiosk/management/shift/withdrawal",
+         Json{{"shopId", "shop-nyc"}, {"amount", 1000}, {"reason", "Milk"}, {"type", "purchase_payout"}, {"approvedById", "user-manager"}});
+    // "Yes" to the safe: only the deposit is sent.
+    call("PUT", "/api/v1/kiosk/management/shift/cash-safe",
+         Json{{"type", "deposits"}, {"actionType", "manager_withdraw"}, {"amount", 2000}, {"reason", "Bank run"}, {"approvedById", "user-manager"}});
+    const double drawer = 10000 + sale - 2500 - 1000 - 2000;
+
+    const Json report = raw("GET", "/api/v2/kiosk/management/shift/shop-nyc", {}, token).second["data"];
+    EXPECT_EQ(report["netCash"].get<double>(), drawer);
+    EXPECT_EQ(report["managerWithdrawals"].get<double>(), 4500) << "the one into the safe is a manager withdrawal too";
+    EXPECT_EQ(report["purchasePayout"].get<double>(), 1000);
+    EXPECT_EQ(report["totalAmountWithdrawal"].get<double>(), 5500);
+    EXPECT_EQ(report["startingCash"].get<double>() + report["drawerCashSale"].get<double>() -
+                  report["totalAmountWithdrawal"].get<double>(),
+              drawer)
+        << "the report adds up";
+    EXPECT_EQ(raw("GET", "/api/v1/kiosk/management/shift/summary", {}, token).second["data"]["netCash"].get<double>(), drawer);
+
+    // Counting what is in the drawer is balanced.
+    call("PUT", "/api/v1/kiosk/management/shift/add-cash-count", Json{{"shopId", "shop-nyc"}, {"cashCount", drawer}});
+    const Json counted = raw("GET", "/api/v2/kiosk/management/shift/shop-nyc", {}, token).second["data"];
+    EXPECT_EQ(counted["shortOverAmount"].get<double>(), 0);
+    EXPECT_EQ(raw("GET", "/api/v1/kiosk/management/shift/summary", {}, token).second["data"]["cashOverAndShortAmount"].get<double>(), 0);
+
+    const auto dollars = [](double cents) { return "$" + QString::number(cents / 100.0, 'f', 2).toStdString(); };
+    const auto printed = [&](const char* path) {
+        EXPECT_EQ(raw("GET", QString::fromLatin1(path) + QStringLiteral("?types[]=size80"), {}, token).first, 200);
+        const Json kept = test::controlReplyData(demo->call("GET", QStringLiteral("/__control/rendered-receipts")));
+        std::vector<std::string> lines;
+        if (!kept.empty())
+            for (const auto& l : kept.back()["text"]["size80"]) lines.push_back(l.get<std::string>());
+        return lines;
+    };
+    // The index of the first line from `from` that holds both texts, or -1.
+    const auto lineWith = [](const std::vector<std::string>& lines, const std::string& a, const std::string& b, int from = 0) {
+        for (int i = from; i < int(lines.size()); ++i)
+            if (lines[i].find(a) != std::string::npos && lines[i].find(b) != std::string::npos) return i;
+        return -1;
+    };
+    const std::vector<std::string> slip = printed("/api/v2/receipts/shift-manager-withdraw");
+    EXPECT_GE(lineWith(slip, "Lunch", dollars(2500)), 0);
+    EXPECT_GE(lineWith(slip, "Bank run", dollars(2000)), 0);
+    EXPECT_GE(lineWith(slip, "Total", dollars(4500)), 0);
+
+    const std::vector<std::string> summary = printed("/api/v2/receipts/shift-total");
+    const int withdrawals = lineWith(summary, "Manager Withdrawal", dollars(4500));
+    const int payouts = lineWith(summary, "Purchase Payout", dollars(1000));
+    ASSERT_GE(withdrawals, 0);
+    ASSERT_GT(payouts, withdrawals);
+    const int lunch = lineWith(summary, "Lunch", dollars(2500), withdrawals);
+    const int bank = lineWith(summary, "Bank run", dollars(2000), withdrawals);
+    EXPECT_TRUE(lunch > withdrawals && lunch < payouts) << "listed under the manager's withdrawals";
+    EXPECT_TRUE(bank > withdrawals && bank < payouts);
+    EXPECT_GT(lineWith(summary, "Milk", dollars(1000), payouts), payouts);
+    EXPECT_GE(lineWith(summary, "Cash Count", dollars(drawer)), 0);
+    EXPECT_GE(lineWith(summary, "Balanced", dollars(0)), 0);
+    const int net = lineWith(summary, "Net cash", dollars(drawer));
+    EXPECT_GE(net, 0) << "the net cash on paper is the drawer's";
+
+    // Counted short by a dollar: "Short $1.00".
+    call("PUT", "/api/v1/kiosk/management/shift/add-cash-count", Json{{"shopId", "shop-nyc"}, {"cashCount", drawer - 100}});
+    EXPECT_GE(lineWith(printed("/api/v2/receipts/shift-total"), "Short", dollars(100)), 0);
+}
+
+// The tips of a shift are shared out by the fixture's percentages of the shift's own tips: none
+// shared where none were taken, and shares that add up to the tips, in whole units of the shop
+// currency, where some were.
+TEST_F(DemoShiftRoutes, TipsAreSharedFromTheShiftsOwnTipsByTheFixturesPercentages) {
+    QFile file(QStringLiteral(POS_SOURCE_DIR "/tools/demo-backoffice/fixtures/shift.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Json fixture = Json::parse(file.readAll().toStdString());
+    struct Shop {
+        const char* id;
+        double start;
+        double tip;   // the card tip taken
+        double unit;  // the currency's smallest unit in cents
+    };
+    for (const Shop& shop : {Shop{"shop-nyc", 10000, 100, 1}, Shop{"shop-hcm", 10000000, 1500000, 100}}) {
+        SCOPED_TRACE(shop.id);
+        demo->reset();
+        const QString token = signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QString::fromLatin1(shop.id));
+        const auto call = [&](const QByteArray& method, const QString& path, const Json& body) {
+            const auto [status, reply] = raw(method, path, QByteArray::fromStdString(body.dump()), token);
+            EXPECT_EQ(status, 200) << path.toStdString() << " " << reply.dump();
+            return reply["data"];
+        };
+        const QString report = QStringLiteral("/api/v2/kiosk/management/shift/") + QString::fromLatin1(shop.id);
+        call("POST", QStringLiteral("/api/v1/kiosk/management/shift/check-in"), Json{{"shopId", shop.id}, {"startingCash", shop.start}});
+        const Json staff = fixture[shop.id]["report"]["tipSharing"];
+        ASSERT_FALSE(staff.empty());
+
+        const auto expectShares = [&](double tips) {
+            const Json r = raw("GET", report, {}, token).second["data"];
+            EXPECT_EQ(r["totalTips"].get<double>(), tips);
+            const Json shares = r["tipSharing"];
+            ASSERT_EQ(shares.size(), staff.size());
+            double sum = 0;
+            for (std::size_t i = 0; i < staff.size(); ++i) {
+                EXPECT_EQ(shares[i]["employeeId"], staff[i]["employeeId"]);
+                EXPECT_EQ(shares[i]["tipPercentage"].get<double>(), staff[i]["tipPercentage"].get<double>());
+                const double share = shares[i]["tipAmount"].get<double>();
+                EXPECT_NEAR(share, tips * staff[i]["tipPercentage"].get<double>() / 100, shop.unit) << i;
+                EXPECT_EQ(std::fmod(share, shop.unit), 0) << "whole units of the currency";
+                sum += share;
+            }
+            EXPECT_EQ(sum, tips) << "the shares add up to the tips";
+        };
+        expectShares(0);
+
+        const std::string id = call("POST", QStringLiteral("/api/v1/kiosk/orders/place-order"),
+                                    Json{{"orderItems", Json::array({{{"productId", "p23"}, {"qty", 1}}})}})["orderId"]
+                                       .get<std::string>();
+        call("PUT", QStringLiteral("/api/v1/kiosk/orders/payment"), Json{{"orderId", id}, {"paymentMethod", "credit"}, {"tip", shop.tip}});
+        expectShares(shop.tip);
+    }
 }
 
 }  // namespace

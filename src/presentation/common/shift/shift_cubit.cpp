@@ -50,6 +50,13 @@ void answer(const ShiftResultCallback& callback, std::optional<QString> error) {
     if (callback) callback(std::move(error));
 }
 
+// A record that raised on the way: the failure's text, or "error".
+void answerRaised(const ShiftResultCallback& callback, std::exception_ptr raised) {
+    logger().e(QStringLiteral("Shift: a cash record raised"), raised);
+    const QString text = describeException(raised);
+    answer(callback, text.isEmpty() ? kError : text);
+}
+
 std::optional<TipDistributionRequest> tipOf(const json::OJson& entry) {
     if (!entry.is_object()) return std::nullopt;
     TipDistributionRequest t;
@@ -161,8 +168,15 @@ QCoro::Task<> ShiftCubit::record(ShiftResultCallback callback, ShiftMoneyMove mo
     const auto keep = weak_from_this().lock();
     auto refusal = std::make_shared<std::exception_ptr>();
     const QString shopId = move.shopId;
-    const MoveOutcome outcome =
-        co_await moves_.settle(std::move(move), call, ShiftMoveDoneWhen::successAndDataNotFalse, refusal);
+    auto [settled, raised] =
+        co_await attempt(moves_.settle(std::move(move), call, ShiftMoveDoneWhen::successAndDataNotFalse, refusal));
+    if (raised) {
+        // A raise on the way (the read back included) ends the record as a failure; a move that
+        // had left stays unsure, so its next try reads first.
+        answerRaised(callback, raised);
+        co_return;
+    }
+    const MoveOutcome outcome = *settled;
     switch (outcome) {
     case MoveOutcome::done:
     case MoveOutcome::unknown:
@@ -191,18 +205,26 @@ QCoro::Task<> ShiftCubit::addWithdrawal(ShiftResultCallback callback, ShiftAddWi
         shown.emplace();
         shown->totalAmountWithdrawal = state().shift->totalWithdrawalsAmount;
     }
-    ShiftMoneyMove move = co_await moves_.prepare(ShiftFigure::allWithdrawals, request.amount.value_or(0), request.shopId,
-                                                  requestTextOf(request.toJson()), std::move(shown));
+    auto [move, raised] = co_await attempt(moves_.prepare(ShiftFigure::allWithdrawals, request.amount.value_or(0),
+                                                         request.shopId, requestTextOf(request.toJson()), std::move(shown)));
+    if (raised) {
+        answerRaised(callback, raised);
+        co_return;
+    }
     auto call = [this, request] { return interactor_->addWithdrawal(request); };
-    co_await record(std::move(callback), std::move(move), call);
+    co_await record(std::move(callback), std::move(*move), call);
 }
 
 QCoro::Task<> ShiftCubit::addCashCount(ShiftResultCallback callback, ShiftAddCashCountRequest request) {
     const auto keep = weak_from_this().lock();
-    ShiftMoneyMove move = co_await moves_.prepare(ShiftFigure::cashCount, request.cashCount.value_or(0), request.shopId,
-                                                  requestTextOf(request.toJson()), std::nullopt);
+    auto [move, raised] = co_await attempt(moves_.prepare(ShiftFigure::cashCount, request.cashCount.value_or(0), request.shopId,
+                                                         requestTextOf(request.toJson()), std::nullopt));
+    if (raised) {
+        answerRaised(callback, raised);
+        co_return;
+    }
     auto call = [this, request] { return interactor_->addCashCount(request); };
-    co_await record(std::move(callback), std::move(move), call);
+    co_await record(std::move(callback), std::move(*move), call);
 }
 
 QCoro::Task<> ShiftCubit::batchClose(ShiftResultCallback callback, std::optional<DistributionData> distribution,

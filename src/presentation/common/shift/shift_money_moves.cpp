@@ -33,12 +33,7 @@ QString shiftFigureLabel(ShiftFigure figure, const S& s) {
 // $25.00)": the figure before the move and as read after it, or that the shift could not be read.
 QString unknownMoveNotice(const ShiftMoneyMove& move, std::optional<double> readAfter) {
     const S& s = S::current();
-    QString figures = s.shiftFiguresUnread();
-    if (readAfter) {
-        figures = shiftFigureLabel(move.figure, s) + QStringLiteral(": ");
-        if (move.before && move.figure != ShiftFigure::cashCount) figures += formatCurrency(*move.before) + QStringLiteral(" → ");
-        figures += formatCurrency(*readAfter);
-    }
+    const QString figures = readAfter ? ShiftMoneyMoves::figuresRead(move, *readAfter) : s.shiftFiguresUnread();
     switch (move.figure) {
     case ShiftFigure::cashCount: return s.cashCountMayBeSaved(figures);
     case ShiftFigure::cashSafeUsed: return s.cashSafeMoveMayBeSaved(figures);
@@ -50,6 +45,29 @@ QString unknownMoveNotice(const ShiftMoneyMove& move, std::optional<double> read
 }
 
 }  // namespace
+
+QString ShiftMoneyMoves::figuresRead(const ShiftMoneyMove& move, double readAfter) {
+    const S& s = S::current();
+    QString figures = shiftFigureLabel(move.figure, s) + QStringLiteral(": ");
+    if (move.before && move.figure != ShiftFigure::cashCount) figures += formatCurrency(*move.before) + QStringLiteral(" → ");
+    return figures + formatCurrency(readAfter);
+}
+
+QString ShiftMoneyMoves::describe(const ShiftMoneyMove& move) {
+    const S& s = S::current();
+    QString kind;
+    switch (move.figure) {
+    case ShiftFigure::cashCount: kind = s.cashCount(); break;
+    // The request says which way the cash went (the figure's own direction is the back office's).
+    case ShiftFigure::cashSafeUsed:
+        kind = move.request.contains(QStringLiteral("\"withdraws\"")) ? s.cashSafeWithdrawal() : s.cashSafeDeposit();
+        break;
+    case ShiftFigure::managerWithdrawals: kind = s.managerWithdrawal(); break;
+    case ShiftFigure::purchasePayout: kind = s.purchasePayout(); break;
+    case ShiftFigure::allWithdrawals: kind = s.cashCountTotalWithdrawal(); break;
+    }
+    return s.shiftMoveOf(kind, formatCurrency(std::abs(move.amount)));
+}
 
 std::optional<double> ShiftMoneyMoves::figureOf(const ShiftModel& shift, ShiftFigure figure) {
     switch (figure) {
@@ -83,6 +101,21 @@ std::optional<QString> ShiftMoneyMoveBook::noticeOf(const QString& answer) const
     if (answer == unknownCode()) return unknownNotice_;
     if (answer == notSavedCode()) return S::current().cashMoveNotSaved();
     return std::nullopt;
+}
+
+std::optional<ShiftMoveQuestion> ShiftMoneyMoveBook::questionOf(const QString& answer) const {
+    if (answer != unknownCode()) return std::nullopt;
+    return question_;
+}
+
+void ShiftMoneyMoveBook::decide(const ShiftMoveQuestion& question, ShiftMoveDecision decision) {
+    UnsureMove<ShiftMoneyMove>& unsure = kept_->of(question.move.shopId, question.move.figure);
+    if (!unsure.move || !(*unsure.move == question.move)) return;
+    unsure.move.reset();
+    if (question_ && question_->move == question.move) question_.reset();
+    logger().i(QStringLiteral("Shift: the manager took a money move the shift could not tell apart (%1) as %2")
+                   .arg(ShiftMoneyMoves::figuresRead(question.move, question.readAfter),
+                        decision == ShiftMoveDecision::saved ? QStringLiteral("saved") : QStringLiteral("not saved")));
 }
 
 QCoro::Task<MoveSeen> ShiftMoneyMoveBook::sendMove(QCoro::Task<BaseResponse<bool>> call, ShiftMoveDoneWhen doneWhen,
@@ -125,13 +158,15 @@ QCoro::Task<ShiftMoneyMove> ShiftMoneyMoveBook::prepare(ShiftFigure figure, doub
 }
 
 QCoro::Task<MoveSeen> ShiftMoneyMoveBook::readBack(ShiftMoneyMove move) {
+    lastRead_.reset();
     const std::optional<ShiftModel> shift = co_await readShift(move.shopId);
     if (!shift) {
         unknownNotice_ = unknownMoveNotice(move, std::nullopt);
         co_return MoveSeen::unknown;
     }
     const MoveSeen seen = ShiftMoneyMoves::seenIn(*shift, move);
-    unknownNotice_ = unknownMoveNotice(move, ShiftMoneyMoves::figureOf(*shift, move.figure));
+    lastRead_ = ShiftMoneyMoves::figureOf(*shift, move.figure);
+    unknownNotice_ = unknownMoveNotice(move, lastRead_);
     logger().i(QStringLiteral("Shift: a money move whose reply did not tell was %1")
                    .arg(seen == MoveSeen::done      ? QStringLiteral("saved")
                         : seen == MoveSeen::notDone ? QStringLiteral("not saved")

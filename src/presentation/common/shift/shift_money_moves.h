@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -49,9 +50,43 @@ MoveSeen seenIn(const ShiftModel& shift, const ShiftMoneyMove& move);
 // What a reply of a money move that came whole shows as done.
 enum class ShiftMoveDoneWhen { success, dataTrue, successAndDataNotFalse };
 
+// The money moves still unsure, one per shop and figure. Its holders share it with whatever
+// outlives them (the manager's area keeps one for the whole sign-in), so a move stays unsure when
+// the screen that made it is closed and opened again.
+class ShiftUnsureMoves {
+public:
+    UnsureMove<ShiftMoneyMove>& of(const QString& shopId, ShiftFigure figure) {
+        return moves_[shopId].at(std::size_t(figure));
+    }
+
+private:
+    std::map<QString, std::array<UnsureMove<ShiftMoneyMove>, 5>> moves_;
+};
+
+// A move whose read back could not tell it apart: the move (the figure before it left, when it was
+// read) and the figure as the shift shows it now. `asked`: it is the move just tried (else an
+// earlier one of the same figure, still unsure, kept the one just tried from leaving).
+struct ShiftMoveQuestion {
+    ShiftMoneyMove move;
+    double readAfter = 0;
+    bool asked = false;
+};
+
+// What the manager made of such a move: saved, or not saved (the next try sends).
+enum class ShiftMoveDecision { saved, notSaved };
+
+namespace ShiftMoneyMoves {
+// "Cash Safe Deposit of $25.00": the kind of the move and its amount.
+QString describe(const ShiftMoneyMove& move);
+// "Cash safe used: $0.00 → -$25.00": the figure before the move and as read after it.
+QString figuresRead(const ShiftMoneyMove& move, double readAfter);
+}  // namespace ShiftMoneyMoves
+
 class ShiftMoneyMoveBook {
 public:
-    explicit ShiftMoneyMoveBook(std::shared_ptr<ShiftInteractor> interactor) : interactor_(std::move(interactor)) {}
+    // `kept`: where the unsure moves are kept (the book's own when none).
+    explicit ShiftMoneyMoveBook(std::shared_ptr<ShiftInteractor> interactor, std::shared_ptr<ShiftUnsureMoves> kept = nullptr)
+        : interactor_(std::move(interactor)), kept_(kept ? std::move(kept) : std::make_shared<ShiftUnsureMoves>()) {}
 
     // The codes a move whose reply did not tell is answered with.
     static const QString& notSavedCode();  // "shift_move_not_saved"
@@ -62,17 +97,31 @@ public:
     QCoro::Task<ShiftMoneyMove> prepare(ShiftFigure figure, double amount, QString shopId, QString request,
                                         std::optional<ShiftModel> held);
     // One try of `move`: `call()` sends its request. A failure that refused it is kept in `refusal`.
+    // A move that ends unknown after a read that showed its figure leaves the question for the
+    // manager (`question`).
     template <class Call>
     QCoro::Task<MoveOutcome> settle(ShiftMoneyMove move, Call call, ShiftMoveDoneWhen doneWhen,
                                     std::shared_ptr<std::exception_ptr> refusal) {
         auto send = [call, doneWhen, refusal](const ShiftMoneyMove&) { return sendMove(call(), doneWhen, refusal); };
         auto read = [this](const ShiftMoneyMove& m) { return readBack(m); };
-        UnsureMove<ShiftMoneyMove>& unsure = unsure_.at(std::size_t(move.figure));
-        co_return co_await settleMove(unsure, std::move(move), send, read);
+        question_.reset();
+        lastRead_.reset();
+        UnsureMove<ShiftMoneyMove>& unsure = kept_->of(move.shopId, move.figure);
+        const ShiftMoneyMove tried = move;
+        const MoveOutcome outcome = co_await settleMove(unsure, std::move(move), send, read);
+        if (outcome == MoveOutcome::unknown && unsure.move && lastRead_)
+            question_ = ShiftMoveQuestion{*unsure.move, *lastRead_, *unsure.move == tried};
+        co_return outcome;
     }
     // The message of one of those codes (for "shift_move_unknown" the last such move's, with the
     // figures the shift showed); none for any other answer.
     std::optional<QString> noticeOf(const QString& answer) const;
+    // For "shift_move_unknown": the move the last read could not tell apart and what it showed;
+    // none when the shift could not be read (the next try reads again) or for any other answer.
+    std::optional<ShiftMoveQuestion> questionOf(const QString& answer) const;
+    // The manager's word on that move: it is no longer unsure (unless another try of it has been
+    // made since), and a later try of its figure is sent without reading it first.
+    void decide(const ShiftMoveQuestion& question, ShiftMoveDecision decision);
 
 private:
     static QCoro::Task<MoveSeen> sendMove(QCoro::Task<BaseResponse<bool>> call, ShiftMoveDoneWhen doneWhen,
@@ -82,8 +131,10 @@ private:
     QCoro::Task<MoveSeen> readBack(ShiftMoneyMove move);
 
     std::shared_ptr<ShiftInteractor> interactor_;
-    std::array<UnsureMove<ShiftMoneyMove>, 5> unsure_{};
+    std::shared_ptr<ShiftUnsureMoves> kept_;
     QString unknownNotice_;
+    std::optional<double> lastRead_;  // the figure the last read back showed
+    std::optional<ShiftMoveQuestion> question_;
 };
 
 // One card batch close: the terminal whose batch it closes, and the open batch's total read just

@@ -3,6 +3,7 @@
 #include "common/core/service_locator.h"
 #include "data/local/manager/data_manager.h"
 #include "presentation/common/shift/shift_interactor.h"
+#include "presentation/common/shift/shift_money_moves.h"
 #include "presentation/features/shift_management/cash_count/cash_count_cubit.h"
 #include "presentation/features/shift_management/history/shift_history_cubit.h"
 #include "presentation/features/shift_management/common/shift_management_cubit.h"
@@ -21,13 +22,18 @@ void registerModule(RouteRegistry& routes) {
                          RouteTransition::standard};
     });
     auto& l = getIt();
+    // The area's money moves still unsure outlive each opening of it.
+    if (!l.isRegistered<ShiftUnsureMoves>()) l.registerLazySingleton<ShiftUnsureMoves>([] { return std::make_shared<ShiftUnsureMoves>(); });
     if (!l.isRegistered<ShiftManagementCubit>())
         l.registerFactory<ShiftManagementCubit>([&l] {
             const std::weak_ptr<DataManager> data = l.get<DataManager>();
-            return std::make_shared<ShiftManagementCubit>(l.get<ShiftInteractor>(), [data]() -> std::optional<QString> {
-                const auto dm = data.lock();
-                return dm ? dm->getTerminal() : std::nullopt;
-            });
+            return std::make_shared<ShiftManagementCubit>(
+                l.get<ShiftInteractor>(),
+                [data]() -> std::optional<QString> {
+                    const auto dm = data.lock();
+                    return dm ? dm->getTerminal() : std::nullopt;
+                },
+                l.get<ShiftUnsureMoves>());
         });
     // A new history for every opening of "/history".
     if (!l.isRegistered<shift_management::ShiftHistoryCubit>())

@@ -180,8 +180,26 @@ QCoro::Task<gql::CallOutcome<bool>> AuditDetailRepositoryImpl::createAudit(std::
         CallShape::answerFlag, result, [](const Mutation$CreateInventoryAudit& r) { return r.createInventoryAudit; }, text);
 }
 
+QCoro::Task<gql::CallOutcome<bool>> AuditDetailRepository::updateAuditOutcome(QString id, std::vector<InventoryAuditItemModel> items,
+                                                                            QString name, StatusAuditEnum status,
+                                                                            QString warehouseId) {
+    const bool done = co_await updateAudit(std::move(id), std::move(items), std::move(name), status, std::move(warehouseId));
+    gql::CallOutcome<bool> outcome;
+    outcome.value = done;
+    if (!done) outcome.failure = QStringLiteral("Update audit failed");
+    co_return outcome;
+}
+
 QCoro::Task<bool> AuditDetailRepositoryImpl::updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
                                                          StatusAuditEnum status, QString warehouseId) {
+    auto outcome = co_await updateAuditOutcome(std::move(id), std::move(items), std::move(name), status, std::move(warehouseId));
+    co_return outcome.value.value_or(false);
+}
+
+QCoro::Task<gql::CallOutcome<bool>> AuditDetailRepositoryImpl::updateAuditOutcome(QString id,
+                                                                                std::vector<InventoryAuditItemModel> items,
+                                                                                QString name, StatusAuditEnum status,
+                                                                                QString warehouseId) {
     const Input$UpdateInventoryAuditRequest input({.name = name,
                                                    .warehouseId = warehouseId,
                                                    .status = value(status),
@@ -191,8 +209,7 @@ QCoro::Task<bool> AuditDetailRepositoryImpl::updateAudit(QString id, std::vector
     const auto result = co_await mutate$UpdateInventoryAudit(client_, options);
     const CallText text{QStringLiteral("Update audit failed: ")};
     co_return gql::settle<bool>(
-        CallShape::answerFlag, result, [](const Mutation$UpdateInventoryAudit& r) { return r.updateInventoryAudit; }, text)
-        .value.value_or(false);
+        CallShape::answerFlag, result, [](const Mutation$UpdateInventoryAudit& r) { return r.updateInventoryAudit; }, text);
 }
 
 }  // namespace pos::inventory

@@ -53,6 +53,10 @@ public:
                                                             StatusAuditEnum status, QString warehouseId) = 0;
     virtual QCoro::Task<bool> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
                                           StatusAuditEnum status, QString warehouseId) = 0;
+    // The same update; a failed one says whether it may still have been made (`outcomeUnknown`).
+    // Without its own, the flag of `updateAudit` (a failure that cannot tell).
+    virtual QCoro::Task<gql::CallOutcome<bool>> updateAuditOutcome(QString id, std::vector<InventoryAuditItemModel> items,
+                                                                   QString name, StatusAuditEnum status, QString warehouseId);
 };
 
 // Stock rows asked for per page (the most the inventory service gives in one); a shorter page is
@@ -83,6 +87,8 @@ public:
                                                     StatusAuditEnum status, QString warehouseId) override;
     QCoro::Task<bool> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
                                   QString warehouseId) override;
+    QCoro::Task<gql::CallOutcome<bool>> updateAuditOutcome(QString id, std::vector<InventoryAuditItemModel> items, QString name,
+                                                           StatusAuditEnum status, QString warehouseId) override;
 
 private:
     gql::Client& client_;

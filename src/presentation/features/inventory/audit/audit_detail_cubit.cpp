@@ -7,6 +7,9 @@
 #include "data/repositories/inventory/audit/audit_repository.h"
 #include "presentation/features/inventory/common/holder_failure.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace pos::inventory {
 
 AuditDetailState AuditDetailState::copyWith(const Patch& p) const {
@@ -77,6 +80,42 @@ QString auditRequestText(const std::vector<InventoryAuditItemModel>& items, cons
     const json::OJson sent{{"name", name.toStdString()}, {"warehouseId", warehouseId.toStdString()},
                            {"status", value(status).toStdString()}, {"items", std::move(counted)}};
     return QString::fromStdString(sent.dump());
+}
+// An audit as its update sets it: name, status, warehouse and the counted lines by ingredient.
+QString auditPrint(const QString& name, const QString& status, const QString& warehouseId,
+                   std::vector<InventoryAuditItemModel> items) {
+    std::sort(items.begin(), items.end(), [](const InventoryAuditItemModel& a, const InventoryAuditItemModel& b) {
+        return a.ingredientId.value_or(QString()) < b.ingredientId.value_or(QString());
+    });
+    QStringList lines{name, status, warehouseId};
+    for (const auto& i : items)
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(i.ingredientId.value_or(QString()), QString::number(i.actualQty.value_or(0), 'g', 12),
+                          i.measureUnitCode.value_or(QString()));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The audit as the service holds it now; none when it cannot be read.
+QCoro::Task<std::optional<QString>> heldAuditPrint(std::shared_ptr<AuditDetailRepository> repository, QString id) {
+    auto [audit, failure] = co_await attempt(repository->getInventoryAudit(id));
+    if (failure || !*audit) co_return std::nullopt;
+    const InventoryAuditModel& a = **audit;
+    co_return auditPrint(a.name.value_or(QString()), a.status.value_or(QString()), a.warehouseId.value_or(QString()),
+                         a.inventoryAuditItems.value_or(std::vector<InventoryAuditItemModel>{}));
+}
+
+// Whether the audit read now shows the update.
+QCoro::Task<MoveSeen> auditUpdateSeen(std::shared_ptr<AuditDetailRepository> repository, AuditUpdateMove move) {
+    const std::optional<QString> now = co_await heldAuditPrint(repository, move.id);
+    MoveSeen seen = MoveSeen::unknown;
+    if (now && *now == move.request) {
+        seen = MoveSeen::done;
+    } else if (now && move.before && *now == *move.before) {
+        seen = MoveSeen::notDone;
+    }
+    logger(lcApp()).i(QStringLiteral("An update of the audit %1 whose answer did not tell was %2")
+                          .arg(move.id, seenText(seen, QStringLiteral("made"), QStringLiteral("not made"))));
+    co_return seen;
 }
 }  // namespace
 
@@ -189,12 +228,24 @@ QCoro::Task<bool> AuditDetailCubit::onCreateAudit(std::vector<InventoryAuditItem
     co_return co_await createAudit(std::move(items), name, status, warehouseId) == MoveOutcome::done;
 }
 
+QCoro::Task<MoveOutcome> AuditDetailCubit::updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
+                                                       StatusAuditEnum status, QString warehouseId) {
+    const auto keep = weak_from_this().lock();
+    const auto repository = repository_;
+    AuditUpdateMove move{id, auditPrint(name, value(status), warehouseId, items), std::nullopt};
+    move.before = co_await heldAuditPrint(repository, id);
+    auto send = [repository, id, items, name, status, warehouseId](const AuditUpdateMove&) {
+        return mutationSeen(repository->updateAuditOutcome(id, items, name, status, warehouseId),
+                            QStringLiteral("Update audit failed: "));
+    };
+    auto read = [repository](const AuditUpdateMove& m) { return auditUpdateSeen(repository, m); };
+    co_return co_await settleMove(unsureUpdate_, std::move(move), send, read);
+}
+
 QCoro::Task<bool> AuditDetailCubit::onUpdateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
                                                   StatusAuditEnum status, QString warehouseId) {
-    const auto repository = repository_;
-    const QString failed = QStringLiteral("Update audit failed: ");
-    QCoro::Task<bool> call = repository->updateAudit(id, std::move(items), name, status, warehouseId);
-    co_return co_await holderFlagOf(std::move(call), failed);
+    const auto keep = weak_from_this().lock();
+    co_return co_await updateAudit(std::move(id), std::move(items), name, status, warehouseId) == MoveOutcome::done;
 }
 
 }  // namespace pos::inventory

@@ -85,6 +85,12 @@ public:
     // True only when the audit was made (`createAudit` done).
     QCoro::Task<bool> onCreateAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
                                     QString warehouseId);
+    // A change of a saved audit, by the rule of `createAudit`: one whose answer does not tell is
+    // read back by the audit itself (as sent is done, as it read before is not, anything else
+    // cannot tell, and the next save reads again and sends nothing until a read tells).
+    QCoro::Task<MoveOutcome> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
+                                         StatusAuditEnum status, QString warehouseId);
+    // True only when the audit was changed (`updateAudit` done).
     QCoro::Task<bool> onUpdateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
                                     StatusAuditEnum status, QString warehouseId);
 
@@ -97,6 +103,7 @@ private:
     LatestOnly auditLoads_;
     UnsureMove<StatusMove> unsureBalance_;
     UnsureMove<NewAuditMove> unsureCreate_;
+    UnsureMove<AuditUpdateMove> unsureUpdate_;
 };
 
 }  // namespace pos::inventory

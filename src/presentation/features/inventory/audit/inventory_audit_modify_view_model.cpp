@@ -283,8 +283,8 @@ QCoro::Task<MoveOutcome> auditSaveAnswer(std::shared_ptr<AuditDetailCubit> cubit
         QCoro::Task<MoveOutcome> call = cubit->createAudit(std::move(items), name, status, warehouseId);
         outcome = co_await std::move(call);
     } else {
-        QCoro::Task<bool> call = cubit->onUpdateAudit(id, std::move(items), name, status, warehouseId);
-        outcome = co_await std::move(call) ? MoveOutcome::done : MoveOutcome::refused;
+        QCoro::Task<MoveOutcome> call = cubit->updateAudit(id, std::move(items), name, status, warehouseId);
+        outcome = co_await std::move(call);
     }
     LoadingOverlay::instance().hide();
     co_return outcome;
@@ -306,7 +306,8 @@ QCoro::Task<> InventoryAuditModifyViewModel::runSave(bool isDraft) {
             back();
             if (toasts) toasts->showSuccess(creating ? s.createSuccessfully() : s.updateSuccessfully(), s.success());
         } else if (toasts) {
-            // A create the service did not tell of stays on the page, and its next save reads first.
+            // A create or an update the service did not tell of stays on the page, and its next
+            // save reads first.
             toasts->showError(outcome == MoveOutcome::unknown ? unsureMoveText() : creating ? s.createFailed() : s.updateFailed(),
                               s.error());
         }

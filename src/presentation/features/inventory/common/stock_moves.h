@@ -75,6 +75,15 @@ struct NewAuditMove {
     bool operator==(const NewAuditMove& o) const { return request == o.request; }
 };
 
+// A change of a saved audit (its name, status, warehouse and counted lines), told by the audit read
+// back: as sent is done, as read just before it left is not, anything else cannot tell.
+struct AuditUpdateMove {
+    QString id;
+    QString request;                // the audit as sent, as the audit reads when it holds it
+    std::optional<QString> before;  // the audit as read just before it left
+    bool operator==(const AuditUpdateMove& o) const { return id == o.id && request == o.request; }
+};
+
 // What a read-back showed, for the log: `done` or `notDone` as they stand, else "not told apart".
 QString seenText(MoveSeen seen, const QString& done, const QString& notDone);
 

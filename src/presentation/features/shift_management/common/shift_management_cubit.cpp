@@ -57,6 +57,14 @@ void answerWithdrawalFailure(const ShiftMgmCallback& callback, std::exception_pt
 
 QString requestText(const json::OJson& body) { return QString::fromStdString(body.dump()); }
 
+// A move that raised on the way (reading the shift before or after it included) ends as a failure
+// of its sheet: the failure's text, or "error".
+void answerRaised(const ShiftMgmCallback& callback, std::exception_ptr raised) {
+    logger().e(QStringLiteral("Shift management: a money move raised"), raised);
+    const QString text = describeException(raised);
+    answerShiftMgm(callback, text.isEmpty() ? kShiftMgmError : text);
+}
+
 }  // namespace
 
 const QString ShiftManagementCubit::kMoveNotSaved = ShiftMoneyMoveBook::notSavedCode();
@@ -82,11 +90,12 @@ ShiftManagementState ShiftManagementState::copyWith(const Patch& p) const {
 }
 
 ShiftManagementCubit::ShiftManagementCubit(std::shared_ptr<ShiftInteractor> interactor,
-                                           std::function<std::optional<QString>()> storedTerminal)
+                                           std::function<std::optional<QString>()> storedTerminal,
+                                           std::shared_ptr<ShiftUnsureMoves> unsure)
     : Cubit(ShiftManagementState{}, QStringLiteral("ShiftManagementCubit")),
       interactor_(std::move(interactor)),
       storedTerminal_(std::move(storedTerminal)),
-      moves_(interactor_),
+      moves_(interactor_, std::move(unsure)),
       batches_(interactor_) {}
 
 std::shared_ptr<ShiftManagementCubit> ShiftManagementCubit::of(QObject* object) {
@@ -142,6 +151,15 @@ void ShiftManagementCubit::reloadInBackground(const QString& shopId) {
 
 std::optional<QString> ShiftManagementCubit::noticeOf(const QString& answer) const { return moves_.noticeOf(answer); }
 
+std::optional<ShiftMoveQuestion> ShiftManagementCubit::questionOf(const QString& answer) const {
+    return moves_.questionOf(answer);
+}
+
+void ShiftManagementCubit::decide(const ShiftMoveQuestion& question, ShiftMoveDecision decision) {
+    moves_.decide(question, decision);
+    if (!question.move.shopId.isEmpty()) reloadInBackground(question.move.shopId);
+}
+
 QCoro::Task<ShiftMoneyMove> ShiftManagementCubit::prepareMove(ShiftFigure figure, double amount, QString shopId,
                                                               QString request) {
     std::optional<ShiftModel> held;
@@ -154,7 +172,13 @@ QCoro::Task<> ShiftManagementCubit::runMove(ShiftMoneyMove move, Call call, Move
     auto refusal = std::make_shared<std::exception_ptr>();
     const ShiftMoveDoneWhen doneWhen = reply.doneByData ? ShiftMoveDoneWhen::dataTrue : ShiftMoveDoneWhen::success;
     const QString shopId = move.shopId;
-    const MoveOutcome outcome = co_await moves_.settle(std::move(move), call, doneWhen, refusal);
+    auto [settled, raised] = co_await attempt(moves_.settle(std::move(move), call, doneWhen, refusal));
+    if (raised) {
+        // The move stays unsure where it had left: its next try reads the shift first.
+        answerRaised(callback, raised);
+        co_return;
+    }
+    const MoveOutcome outcome = *settled;
     switch (outcome) {
     case MoveOutcome::done:
         // The callback runs first, while the state still holds the shift from before the move.
@@ -178,11 +202,15 @@ QCoro::Task<> ShiftManagementCubit::runMove(ShiftMoneyMove move, Call call, Move
 
 QCoro::Task<> ShiftManagementCubit::addCashCount(ShiftMgmCallback callback, ShiftAddCashCountRequest request) {
     const auto keep = weak_from_this().lock();
-    ShiftMoneyMove move =
-        co_await prepareMove(ShiftFigure::cashCount, request.cashCount.value_or(0), request.shopId, requestText(request.toJson()));
+    auto [move, raised] = co_await attempt(
+        prepareMove(ShiftFigure::cashCount, request.cashCount.value_or(0), request.shopId, requestText(request.toJson())));
+    if (raised) {
+        answerRaised(callback, raised);
+        co_return;
+    }
     auto call = [this, request] { return interactor_->addCashCount(request); };
     const MoveReply reply{false, &answerShiftMgmFailure};
-    co_await runMove(std::move(move), call, reply, std::move(callback));
+    co_await runMove(std::move(*move), call, reply, std::move(callback));
 }
 
 QCoro::Task<> ShiftManagementCubit::addCashSafe(double amount, QString approvedById, ShiftMgmCallback callback, QString reason,
@@ -196,11 +224,15 @@ QCoro::Task<> ShiftManagementCubit::addCashSafe(double amount, QString approvedB
     request.approvedById = std::move(approvedById);
     // The safe's figure of the shift: deposits add to it, withdrawals take from it.
     const double change = direction == CashSafeTransactionType::deposits ? amount : -amount;
-    ShiftMoneyMove move = co_await prepareMove(ShiftFigure::cashSafeUsed, change, state().shopId.value_or(QString()),
-                                               requestText(request.toJson()));
+    auto [move, raised] = co_await attempt(
+        prepareMove(ShiftFigure::cashSafeUsed, change, state().shopId.value_or(QString()), requestText(request.toJson())));
+    if (raised) {
+        answerRaised(callback, raised);
+        co_return;
+    }
     auto call = [this, request] { return interactor_->addCashSafe(request); };
     const MoveReply reply{true, &answerShiftMgmFailure};
-    co_await runMove(std::move(move), call, reply, std::move(callback));
+    co_await runMove(std::move(*move), call, reply, std::move(callback));
 }
 
 QCoro::Task<> ShiftManagementCubit::addManagerWithdrawal(ShiftMgmCallback callback, ShiftAddWithdrawalRequest request) {
@@ -208,11 +240,15 @@ QCoro::Task<> ShiftManagementCubit::addManagerWithdrawal(ShiftMgmCallback callba
     ShiftFigure figure = ShiftFigure::allWithdrawals;
     if (request.type == WithdrawalType::managerWithdrawal) figure = ShiftFigure::managerWithdrawals;
     if (request.type == WithdrawalType::purchasePayout) figure = ShiftFigure::purchasePayout;
-    ShiftMoneyMove move =
-        co_await prepareMove(figure, request.amount.value_or(0), request.shopId, requestText(request.toJson()));
+    auto [move, raised] =
+        co_await attempt(prepareMove(figure, request.amount.value_or(0), request.shopId, requestText(request.toJson())));
+    if (raised) {
+        answerRaised(callback, raised);
+        co_return;
+    }
     auto call = [this, request] { return interactor_->addManagerWithdrawal(request); };
     const MoveReply reply{false, &answerWithdrawalFailure};
-    co_await runMove(std::move(move), call, reply, std::move(callback));
+    co_await runMove(std::move(*move), call, reply, std::move(callback));
 }
 
 QCoro::Task<> ShiftManagementCubit::batchClose(ShiftMgmCallback callback, std::optional<DistributionData> distribution,

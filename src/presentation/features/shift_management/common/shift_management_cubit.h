@@ -15,8 +15,12 @@
 // cannot tell "shift_move_unknown" (`noticeOf` gives the message with the figures read); until
 // a read has told, the next try of that kind of move reads again and sends nothing. "not_in_shift"
 // is answered like any other code: the shift interceptor renews the shift app-wide, and a
-// caller's loading overlay still closes. Only the latest load decides the state: loads are
-// numbered and the answer of an older one that arrives later is dropped.
+// caller's loading overlay still closes. Where the read showed the figure but could not tell
+// (`questionOf`), the manager decides (`decide`); the unsure move is kept beyond this holder, so
+// a new opening of the area neither forgets it nor sends it again. Whatever raises during a move
+// (its read back included) answers it as a failure, "error" or the failure's text, once. Only the
+// latest load decides the state: loads are numbered and the answer of an older one that arrives
+// later is dropped.
 #include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "common/network/base_response.h"
@@ -67,8 +71,10 @@ using ShiftMgmCallback = std::function<void(std::optional<QString>)>;
 class ShiftManagementCubit final : public Cubit<ShiftManagementState> {
     Q_OBJECT
 public:
-    // `storedTerminal` answers the payment terminal chosen on this device.
-    ShiftManagementCubit(std::shared_ptr<ShiftInteractor> interactor, std::function<std::optional<QString>()> storedTerminal);
+    // `storedTerminal` answers the payment terminal chosen on this device; `unsure` keeps the
+    // moves still unsure beyond this holder (each opening of the area makes a new one).
+    ShiftManagementCubit(std::shared_ptr<ShiftInteractor> interactor, std::function<std::optional<QString>()> storedTerminal,
+                         std::shared_ptr<ShiftUnsureMoves> unsure = nullptr);
 
     // The net cash of the shift on hand (0 without one), and whether the shop uses a cash safe.
     double netCash() const;
@@ -99,6 +105,12 @@ public:
     // The message of one of those codes (for "shift_move_unknown" the last such move's, with the
     // figures the shift showed); none for any other answer.
     std::optional<QString> noticeOf(const QString& answer) const;
+    // For "shift_move_unknown" after a read that showed the figure: the move it could not tell
+    // apart and what it read, for the manager to decide; none otherwise.
+    std::optional<ShiftMoveQuestion> questionOf(const QString& answer) const;
+    // The manager's word on that move; the shop's shift reloads. A move taken as not saved is sent
+    // by its next try.
+    void decide(const ShiftMoveQuestion& question, ShiftMoveDecision decision);
 
 private:
     void reloadInBackground(const QString& shopId);

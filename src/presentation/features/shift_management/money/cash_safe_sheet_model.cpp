@@ -8,6 +8,7 @@
 #include "generated/s.h"
 #include "presentation/features/shift_management/common/shift_management_cubit.h"
 #include "presentation/features/shift_management/common/shift_mgm_modals.h"
+#include "presentation/features/shift_management/common/shift_move_question.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/services/shell_services.h"
 
@@ -133,24 +134,60 @@ void CashSafeSheetModel::confirm() {
     Q_EMIT changed();
     LoadingOverlay::instance().show();
     const CashSafeTransactionType direction = direction_;
-    const auto answered = boundCallback(this, [this, direction](std::optional<QString> error) {
+    const auto answered = boundCallback(this, [this, direction, cents](std::optional<QString> error) {
         LoadingOverlay::instance().hide();
         busy_ = false;
         Q_EMIT changed();
         auto* toasts = qobject_cast<ToastCenter*>(toasts_.data());
         const S& s = S::current();
         if (error) {
+            if (const auto question = cubit_ ? cubit_->questionOf(*error) : std::nullopt) {
+                spawn(settleQuestion(*question, cents), QStringLiteral("CashSafeSheetModel.question"));
+                return;
+            }
             const auto notice = cubit_ ? cubit_->noticeOf(*error) : std::nullopt;
             if (toasts) toasts->showError(notice.value_or(error->isEmpty() ? s.networkFailed() : *error));
             return;
         }
-        if (toasts)
-            toasts->showSuccess(direction == CashSafeTransactionType::withdraws ? s.cashSafeWithdrawSuccessfully()
-                                                                                : s.cashSafeDepositSuccessfully());
-        Q_EMIT succeeded();
+        showSucceeded(direction);
     });
     spawn(cubit_->addCashSafe(cents, managerId_, answered, reason, direction, CashSafeType::cash_count),
           QStringLiteral("CashSafeSheetModel.confirm"));
+}
+
+void CashSafeSheetModel::showSucceeded(CashSafeTransactionType direction) {
+    const S& s = S::current();
+    if (auto* toasts = qobject_cast<ToastCenter*>(toasts_.data()))
+        toasts->showSuccess(direction == CashSafeTransactionType::withdraws ? s.cashSafeWithdrawSuccessfully()
+                                                                            : s.cashSafeDepositSuccessfully());
+    Q_EMIT succeeded();
+}
+
+QCoro::Task<> CashSafeSheetModel::settleQuestion(ShiftMoveQuestion question, double cents) {
+    const QPointer<CashSafeSheetModel> self(this);
+    const QString thisMove = S::current().shiftMoveOf(title(), formatCurrency(cents));
+    QCoro::Task<ShiftMoveAnswer> asking = askAboutUnsureShiftMove(question, thisMove, self.data());
+    const ShiftMoveAnswer answer = co_await std::move(asking);
+    if (!self || !cubit_) co_return;
+    switch (answer) {
+    case ShiftMoveAnswer::saved:
+        cubit_->decide(question, ShiftMoveDecision::saved);
+        // The move asked about is this one: done. An earlier one kept this one from leaving: it goes now.
+        if (question.asked) {
+            showSucceeded(direction_);
+        } else {
+            confirm();
+        }
+        break;
+    case ShiftMoveAnswer::sendNow:
+        cubit_->decide(question, ShiftMoveDecision::notSaved);
+        confirm();
+        break;
+    case ShiftMoveAnswer::notNow:
+        if (auto* toasts = qobject_cast<ToastCenter*>(toasts_.data()))
+            toasts->showError(S::current().shiftMoveStaysUnsure(ShiftMoneyMoves::describe(question.move)));
+        break;
+    }
 }
 
 }  // namespace pos

@@ -2,8 +2,10 @@
 // The cash-safe sheet: a move of cash between the drawer and the shop's safe (a deposit or a
 // withdrawal), with its amount on the keypad and one of three reasons, approved by the manager
 // whose check opened the sheet. Confirm sends it under the loading overlay, once per tap; a
-// refusal keeps the sheet with its inputs and shows the error text as it came.
+// refusal keeps the sheet with its inputs and shows the error text as it came. A move the shift
+// cannot tell apart is put to the manager with what was read (`askAboutUnsureShiftMove`).
 #include "data/models/history/shift/shift_management.h"
+#include "presentation/common/shift/shift_money_moves.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -78,6 +80,10 @@ Q_SIGNALS:
     void succeeded();
 
 private:
+    // The manager's word on a move the shift could not tell apart, carried out.
+    QCoro::Task<> settleQuestion(ShiftMoveQuestion question, double cents);
+    void showSucceeded(CashSafeTransactionType direction);
+
     std::shared_ptr<ShiftManagementCubit> cubit_;
     QPointer<QObject> toasts_;
     QString managerId_;

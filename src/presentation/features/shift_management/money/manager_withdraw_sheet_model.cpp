@@ -11,6 +11,7 @@
 #include "presentation/common/shift/shift_error_type.h"
 #include "presentation/features/shift_management/common/shift_management_cubit.h"
 #include "presentation/features/shift_management/common/shift_mgm_modals.h"
+#include "presentation/features/shift_management/common/shift_move_question.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
@@ -167,6 +168,10 @@ void ManagerWithdrawSheetModel::handleWithdrawal() {
         const S& s = S::current();
         if (error) {
             const auto held = cubit();
+            if (const auto question = held ? held->questionOf(*error) : std::nullopt) {
+                spawn(settleQuestion(*question, cents, false), QStringLiteral("ManagerWithdrawSheetModel.question"));
+                return;
+            }
             const auto notice = held ? held->noticeOf(*error) : std::nullopt;
             if (toasts) toasts->showError(notice.value_or(ShiftErrorTypeExt::messageOf(*error, s)));
             return;
@@ -193,6 +198,10 @@ void ManagerWithdrawSheetModel::depositIntoSafe() {
         const S& s = S::current();
         if (error) {
             const auto held = cubit();
+            if (const auto question = held ? held->questionOf(*error) : std::nullopt) {
+                spawn(settleQuestion(*question, cents, true), QStringLiteral("ManagerWithdrawSheetModel.question"));
+                return;
+            }
             const auto notice = held ? held->noticeOf(*error) : std::nullopt;
             if (toasts) toasts->showError(notice.value_or(error->isEmpty() ? s.networkFailed() : *error));
             return;
@@ -203,6 +212,40 @@ void ManagerWithdrawSheetModel::depositIntoSafe() {
     spawn(holder->addCashSafe(cents, managerId_, answered, reason_, CashSafeTransactionType::deposits,
                               CashSafeType::manager_withdraw),
           QStringLiteral("ManagerWithdrawSheetModel.deposit"));
+}
+
+QCoro::Task<> ManagerWithdrawSheetModel::settleQuestion(ShiftMoveQuestion question, double cents, bool intoSafe) {
+    const QPointer<ManagerWithdrawSheetModel> self(this);
+    const S& s = S::current();
+    const QString thisMove = s.shiftMoveOf(intoSafe ? s.cashSafeDeposit() : title(), formatCurrency(cents));
+    QCoro::Task<ShiftMoveAnswer> asking = askAboutUnsureShiftMove(question, thisMove, self.data());
+    const ShiftMoveAnswer answer = co_await std::move(asking);
+    const auto holder = self ? cubit() : nullptr;
+    if (!holder) co_return;
+    const auto again = [this, intoSafe] { intoSafe ? depositIntoSafe() : handleWithdrawal(); };
+    switch (answer) {
+    case ShiftMoveAnswer::saved:
+        holder->decide(question, ShiftMoveDecision::saved);
+        // The move asked about is this one: done. An earlier one kept this one from leaving: it goes now.
+        if (!question.asked) {
+            again();
+            break;
+        }
+        if (auto* toasts = qobject_cast<ToastCenter*>(toasts_.data()))
+            toasts->showSuccess(intoSafe                                      ? S::current().cashSafeDepositSuccessfully()
+                                : type_ == WithdrawalType::managerWithdrawal ? S::current().successfullyWithdrawal()
+                                                                              : S::current().payoutSuccessfully());
+        finish(cents);
+        break;
+    case ShiftMoveAnswer::sendNow:
+        holder->decide(question, ShiftMoveDecision::notSaved);
+        again();
+        break;
+    case ShiftMoveAnswer::notNow:
+        if (auto* toasts = qobject_cast<ToastCenter*>(toasts_.data()))
+            toasts->showError(S::current().shiftMoveStaysUnsure(ShiftMoneyMoves::describe(question.move)));
+        break;
+    }
 }
 
 void ManagerWithdrawSheetModel::finish(double cents) {

@@ -6,8 +6,10 @@
 // overlay, once per tap; an error keeps the sheet with its inputs.
 #include "data/models/history/shift/shift_management.h"
 #include "data/remote/shift/shift_requests.h"
+#include "presentation/common/shift/shift_money_moves.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -84,6 +86,9 @@ Q_SIGNALS:
 private:
     void handleWithdrawal();
     void depositIntoSafe();
+    // The manager's word on a move the shift could not tell apart, carried out; `intoSafe`: the
+    // road of the move just confirmed (the deposit into the safe, else the withdrawal).
+    QCoro::Task<> settleQuestion(ShiftMoveQuestion question, double cents, bool intoSafe);
     void finish(double cents);
     std::shared_ptr<ShiftManagementCubit> cubit() const;
     QString shopId() const;

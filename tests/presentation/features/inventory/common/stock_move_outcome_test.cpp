@@ -325,6 +325,42 @@ TEST_F(StockMoveOutcomes, ANewAuditWhoseAnswerIsSpoiledIsCreatedOnceAndShownAsTh
     }
 }
 
+// A change of a saved audit goes by the rule of a new one: for every spoiled answer the audit read
+// back tells, so one the service made is shown as saved (not as failed) and one it did not is
+// made by the next save, once.
+TEST_F(StockMoveOutcomes, AnAuditUpdateWhoseAnswerIsSpoiledIsToldAsANewAuditIs) {
+    const InventoryAuditItemModel milk{.ingredientId = QStringLiteral("ing-milk"), .inStockQty = 0, .actualQty = 3,
+                                       .differenceQty = 3, .measureUnitCode = QStringLiteral("l")};
+    for (const test::StockMoveFault& f : test::stockMoveFaults()) {
+        SCOPED_TRACE(f.name);
+        service->reset();
+        proxy->clear();
+        auto form = std::make_shared<AuditDetailCubit>(std::make_shared<AuditDetailRepositoryImpl>(*throughProxy),
+                                                       std::make_shared<AuditRepositoryImpl>(*throughProxy));
+        const auto update = [&] {
+            return await(form->updateAudit(QStringLiteral("audit-3"), {milk}, QStringLiteral("Old store room, counted"),
+                                           StatusAuditEnum::draft, QStringLiteral("wh-old")));
+        };
+        proxy->spoilNext(QStringLiteral("UpdateInventoryAudit"), f.fault);
+        const MoveOutcome first = update();
+        if (f.done) {
+            EXPECT_EQ(first, MoveOutcome::done) << "shown as saved where the service made it";
+        } else {
+            EXPECT_EQ(first, MoveOutcome::notDone) << "the audit showed it was not changed";
+            EXPECT_EQ(update(), MoveOutcome::done) << "made by the next save";
+        }
+        const auto audits = service->state(QStringLiteral("tenant-demo"))["audits"];
+        for (const auto& a : audits)
+            if (a.value("id", "") == "audit-3") {
+                EXPECT_EQ(a.value("name", ""), "Old store room, counted");
+                ASSERT_EQ(a["inventoryAuditItems"].size(), 1u);
+                EXPECT_EQ(a["inventoryAuditItems"][0].value("actualQty", -1.0), 3);
+            }
+        EXPECT_EQ(proxy->received(QStringLiteral("UpdateInventoryAudit")), f.done ? 1 : 2);
+        form->close();
+    }
+}
+
 TEST_F(StockMoveOutcomes, ANewAuditTheAuditsCannotTellIsNotSentAgainUntilTheyCan) {
     auto form = std::make_shared<AuditDetailCubit>(std::make_shared<AuditDetailRepositoryImpl>(*throughProxy),
                                                    std::make_shared<AuditRepositoryImpl>(*throughProxy));

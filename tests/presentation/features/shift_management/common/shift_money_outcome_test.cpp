@@ -11,6 +11,7 @@
 #include "support/money_faults.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace pos;
 using namespace pos::test;
@@ -323,6 +324,219 @@ TEST_F(BatchCloseOutcomes, ACloseWhoseBatchCannotBeReadIsNeitherShownAsFailedNor
         EXPECT_EQ(stack->requestsTo("PUT", kClosePath), 1);
         EXPECT_EQ(openBatchTotal(), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The cash safe's moves of the manager's area when their reply is lost, against a back office
+// whose cash-safe figure follows the safe (a deposit raises it) and one whose figure goes the
+// other way (a deposit lowers it): which way it goes is the back office's own. A read that tells
+// is taken as it tells; one that cannot tell is put to the manager with the figures read, stays
+// unsure across a new opening of the area until the manager decides, and keeps no later move
+// from leaving once decided. The safe holds each move once.
+class CashSafeQuestions : public ShiftMoneyOutcomes {
+protected:
+    void setDepositsLower(bool lower) {
+        const nlohmann::json body{{"shopId", "shop-nyc"}, {"deposits", lower ? "lower" : "raise"}};
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/cash-safe-figure"), QByteArray::fromStdString(body.dump())).first,
+                  200);
+    }
+    double safeBalance() {
+        const auto reply = demo->call("GET", QStringLiteral("/__control/cash-safe?shopId=shop-nyc"));
+        return nlohmann::json::parse(reply.second.toStdString())["data"].value("balance", 0.0);
+    }
+    double safeFigure() { return ShiftMoneyMoves::figureOf(shiftHeld(), ShiftFigure::cashSafeUsed).value_or(0); }
+    // The area opened again on the same shift: a new holder, as each opening makes one.
+    Holders reopen() {
+        Holders h{stack->newCubit(), getIt().get<ShiftCubit>()};
+        await(h.area->getShift(QStringLiteral("shop-nyc")));
+        return h;
+    }
+    // A move of the safe: `cents` into it (a deposit) or out of it (a withdrawal, below 0).
+    static QCoro::Task<> moveSafe(Holders& h, double cents, ShiftMgmCallback cb) {
+        return h.area->addCashSafe(std::abs(cents), QStringLiteral("user-manager"), std::move(cb), QStringLiteral("Drawer Balance"),
+                                   cents > 0 ? CashSafeTransactionType::deposits : CashSafeTransactionType::withdraws);
+    }
+    static constexpr const char* kSafePath = "/api/v1/kiosk/management/shift/cash-safe";
+};
+
+TEST_F(CashSafeQuestions, ADepositAndAWithdrawalUnderEveryFaultAreHeldOnceAndAskTheManagerWhereTheReadCannotTell) {
+    for (const bool lower : {false, true}) {
+        for (const double cents : {2'500.0, -2'500.0}) {
+            for (const MoveFault& mf : faultsAndRefusals()) {
+                const MoneyFault& f = mf.fault;
+                SCOPED_TRACE(std::string(lower ? "a deposit lowers the figure" : "a deposit raises the figure") +
+                             (cents > 0 ? ", deposit: " : ", withdrawal: ") + f.name);
+                demo->reset();
+                setDepositsLower(lower);
+                Holders h = openArea();
+                const double balance = safeBalance();
+                const double figure = safeFigure();
+                // How the figure shows the move at this back office.
+                const double shown = lower ? -cents : cents;
+                nlohmann::json fault = f.fault;
+                fault["method"] = "PUT";
+                fault["path"] = kSafePath;
+                fault["times"] = 1;
+                demo->fault(fault);
+
+                Answers first;
+                await(moveSafe(h, cents, first.callback()));
+                ASSERT_EQ(first.got.size(), 1u) << "exactly one answer";
+                const std::optional<QString> answer = first.got.front();
+                if (mf.refused || !f.done) {
+                    // Refused, or not saved as the unchanged figure shows: told so, and the next tap sends it.
+                    if (mf.refused) {
+                        ASSERT_TRUE(answer.has_value());
+                        EXPECT_NE(*answer, ShiftManagementCubit::kMoveUnknown);
+                        EXPECT_NE(*answer, ShiftManagementCubit::kMoveNotSaved);
+                    } else {
+                        EXPECT_EQ(answer, ShiftManagementCubit::kMoveNotSaved);
+                    }
+                    EXPECT_FALSE(h.area->questionOf(answer.value_or(QString())).has_value());
+                    EXPECT_EQ(safeBalance(), balance) << "the back office did not save it";
+                    Answers second;
+                    await(moveSafe(h, cents, second.callback()));
+                    ASSERT_EQ(second.got.size(), 1u);
+                    EXPECT_EQ(second.got.front(), std::nullopt);
+                    EXPECT_EQ(stack->requestsTo("PUT", kSafePath), 2);
+                } else if (!lower) {
+                    EXPECT_EQ(answer, std::nullopt) << "the figure moved by the move: done";
+                    EXPECT_EQ(stack->requestsTo("PUT", kSafePath), 1);
+                } else {
+                    // The figure moved by the amount, the other way: the manager is shown what was read.
+                    ASSERT_EQ(answer, ShiftManagementCubit::kMoveUnknown);
+                    const auto question = h.area->questionOf(*answer);
+                    ASSERT_TRUE(question.has_value());
+                    EXPECT_TRUE(question->asked);
+                    EXPECT_EQ(question->move.before, figure);
+                    EXPECT_EQ(question->readAfter, figure + shown);
+                    EXPECT_EQ(h.area->noticeOf(*answer).value_or(QString()).contains(
+                                  ShiftMoneyMoves::figuresRead(question->move, question->readAfter)),
+                              true);
+                    settleReloads(h);
+
+                    // Opened again, the area still holds it: the same tap reads again, asks again and sends nothing.
+                    Holders again = reopen();
+                    Answers retry;
+                    await(moveSafe(again, cents, retry.callback()));
+                    ASSERT_EQ(retry.got.size(), 1u);
+                    ASSERT_EQ(retry.got.front(), ShiftManagementCubit::kMoveUnknown);
+                    const auto asked = again.area->questionOf(ShiftManagementCubit::kMoveUnknown);
+                    ASSERT_TRUE(asked.has_value());
+                    EXPECT_TRUE(asked->asked);
+                    // A move the other way asks about the unsure one and does not leave either.
+                    Answers other;
+                    await(moveSafe(again, -cents, other.callback()));
+                    ASSERT_EQ(other.got.size(), 1u);
+                    ASSERT_EQ(other.got.front(), ShiftManagementCubit::kMoveUnknown);
+                    const auto earlier = again.area->questionOf(ShiftManagementCubit::kMoveUnknown);
+                    ASSERT_TRUE(earlier.has_value());
+                    EXPECT_FALSE(earlier->asked) << "the question is about the earlier move";
+                    EXPECT_EQ(earlier->move, question->move);
+                    EXPECT_EQ(stack->requestsTo("PUT", kSafePath), 1) << "nothing sent while unsure";
+
+                    // The manager takes it as saved: the move the other way leaves at once.
+                    again.area->decide(*earlier, ShiftMoveDecision::saved);
+                    Answers after;
+                    await(moveSafe(again, -cents, after.callback()));
+                    ASSERT_EQ(after.got.size(), 1u);
+                    EXPECT_EQ(after.got.front(), std::nullopt);
+                    EXPECT_EQ(stack->requestsTo("PUT", kSafePath), 2);
+                    EXPECT_EQ(safeBalance(), balance) << "in and out again, each once";
+                    EXPECT_EQ(safeFigure(), figure);
+                    settleReloads(again);
+                    continue;
+                }
+                EXPECT_EQ(safeBalance(), balance + cents) << "held once";
+                EXPECT_EQ(safeFigure(), figure + shown);
+                settleReloads(h);
+            }
+        }
+    }
+}
+
+// The shift service raising while the holder reads the shift (before the move or after its
+// lost reply) ends the move as a failure that its sheet shows; a move that had left stays unsure,
+// so its next try reads first and does not send it again.
+class RaisingShiftReads final : public ShiftInteractor {
+public:
+    explicit RaisingShiftReads(std::shared_ptr<ShiftInteractor> inner) : inner_(std::move(inner)) {}
+    bool raise = false;
+    QCoro::Task<BaseListResponse<Shift>> getHistoryShift(DateTime day) override { return inner_->getHistoryShift(day); }
+    QCoro::Task<BaseResponse<CloseBatchData>> getCloseBatchData(std::optional<QString> serial) override {
+        return inner_->getCloseBatchData(std::move(serial));
+    }
+    QCoro::Task<BaseResponse<Shift>> getShift(QString id) override { return inner_->getShift(std::move(id)); }
+    QCoro::Task<BaseResponse<bool>> addWithdrawal(ShiftAddWithdrawalRequest r) override { return inner_->addWithdrawal(std::move(r)); }
+    QCoro::Task<BaseResponse<bool>> addCashCount(ShiftAddCashCountRequest r) override { return inner_->addCashCount(std::move(r)); }
+    QCoro::Task<BaseResponse<ShiftModel>> getShiftV2(QString id) override {
+        if (raise) throw std::runtime_error("the shift service raised");
+        return inner_->getShiftV2(std::move(id));
+    }
+    QCoro::Task<BaseResponse<bool>> addCashSafe(CashSafeRequest r) override {
+        // From here on, reading the shift raises.
+        QCoro::Task<BaseResponse<bool>> sent = inner_->addCashSafe(std::move(r));
+        raise = raiseAfterSending;
+        return sent;
+    }
+    QCoro::Task<BaseResponse<bool>> addManagerWithdrawal(ShiftAddWithdrawalRequest r) override {
+        return inner_->addManagerWithdrawal(std::move(r));
+    }
+    QCoro::Task<BaseResponse<bool>> batchClose(BatchCloseRequest r) override { return inner_->batchClose(std::move(r)); }
+    QCoro::Task<BaseResponse<ShiftClockInOutDetail>> getClockInOutDetail(QString id) override {
+        return inner_->getClockInOutDetail(std::move(id));
+    }
+    QCoro::Task<BaseListResponse<ShiftClockInOutHistory>> getClockInOutHistory(DateTime start, DateTime end) override {
+        return inner_->getClockInOutHistory(start, end);
+    }
+    QCoro::Task<BaseResponse<CashSafeSetting>> getCashSafeSetting() override { return inner_->getCashSafeSetting(); }
+    bool raiseAfterSending = false;
+
+private:
+    std::shared_ptr<ShiftInteractor> inner_;
+};
+
+TEST_F(CashSafeQuestions, AReadThatRaisesEndsTheMoveAsAFailureAndItsNextTryReadsFirst) {
+    ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
+    auto reads = std::make_shared<RaisingShiftReads>(stack->interactor);
+    auto area = std::make_shared<ShiftManagementCubit>(reads, nullptr, getIt().get<ShiftUnsureMoves>());
+    await(area->getShift(QStringLiteral("shop-nyc")));
+    const double balance = safeBalance();
+
+    // Before the move: nothing leaves, the sheet is told.
+    reads->raise = true;
+    Answers before;
+    Holders h{area, nullptr};
+    await(moveSafe(h, 2'500, before.callback()));
+    ASSERT_EQ(before.got.size(), 1u) << "answered, not left waiting";
+    ASSERT_TRUE(before.got.front().has_value());
+    EXPECT_TRUE(before.got.front()->contains(QStringLiteral("the shift service raised"))) << before.got.front()->toStdString();
+    EXPECT_EQ(stack->requestsTo("PUT", kSafePath), 0);
+
+    // After a lost reply of a move the back office saved.
+    reads->raise = false;
+    reads->raiseAfterSending = true;
+    demo->fault({{"method", "PUT"}, {"path", kSafePath}, {"status", 500}, {"times", 1}});
+    Answers lost;
+    await(moveSafe(h, 2'500, lost.callback()));
+    ASSERT_EQ(lost.got.size(), 1u) << "answered, not left waiting";
+    ASSERT_TRUE(lost.got.front().has_value());
+    EXPECT_TRUE(lost.got.front()->contains(QStringLiteral("the shift service raised"))) << lost.got.front()->toStdString();
+    EXPECT_EQ(stack->requestsTo("PUT", kSafePath), 1);
+
+    // The next tap reads the shift, finds the move saved and sends nothing.
+    reads->raise = false;
+    reads->raiseAfterSending = false;
+    Answers next;
+    await(moveSafe(h, 2'500, next.callback()));
+    ASSERT_EQ(next.got.size(), 1u);
+    EXPECT_EQ(next.got.front(), std::nullopt);
+    EXPECT_EQ(stack->requestsTo("PUT", kSafePath), 1);
+    EXPECT_EQ(safeBalance(), balance + 2'500);
+    ASSERT_TRUE(waitUntil([&] { return area->state().status != ShiftMgmStatus::loading; }, 8000));
 }
 
 }  // namespace

@@ -776,6 +776,75 @@ TEST_F(ShiftMgmMoneyScreens, PicturesOfTheCashCountAndTheSheetsInThreeLanguages)
     }
 }
 
+// A manager withdrawal put into the safe whose reply is lost, at a back office whose cash-safe
+// figure goes down with a deposit: the figure read cannot tell it apart, so the question opens in
+// the window with what was read. "It was not saved" and then "Not now" keep it unsure (nothing is
+// sent, the sheet stays); the next Confirm reads again and asks again, and "It was saved" closes
+// the sheet as done. The safe holds the deposit once.
+TEST_F(ShiftMgmMoneyScreens, AnUnsureCashSafeMoveIsPutToTheManagerWhoDecides) {
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        demo->reset();
+        setSafe("shop-nyc", true);
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/cash-safe-figure"),
+                             QByteArray::fromStdString(nlohmann::json{{"shopId", "shop-nyc"}, {"deposits", "lower"}}.dump()))
+                      .first,
+                  200);
+        ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
+        open(c);
+        const auto confirmIntoSafe = [&] {
+            ASSERT_TRUE(tapIn(sheetBody(), QStringLiteral("withdrawConfirm")));
+            ASSERT_TRUE(answerDialog(true)) << "into the safe";
+        };
+        if (c.small) {
+            ASSERT_TRUE(tap(QStringLiteral("shiftMenuAppDrawer")));
+            ASSERT_TRUE(ui->settle());
+            ASSERT_TRUE(tap(QStringLiteral("drawerManagerWithdraw")));
+        } else {
+            ASSERT_TRUE(tap(QStringLiteral("headerManagerWithdraw")));
+        }
+        ASSERT_TRUE(approveWithPin());
+        ASSERT_TRUE(waitSheet());
+        ASSERT_TRUE(keys(sheetBody(), QStringLiteral("2000")));
+        typeReason("withdrawReason", QStringLiteral("Bank run"));
+        demo->fault({{"method", "PUT"}, {"path", "/api/v1/kiosk/management/shift/cash-safe"}, {"status", 500}, {"times", 1}});
+        confirmIntoSafe();
+
+        // The question, with the figure as read: it went down by the deposit.
+        const QString figures = S::current().cashSafeUsed() + QStringLiteral(": ") + formatCurrency(0) + QStringLiteral(" → ") +
+                                formatCurrency(-2000);
+        const QString move = S::current().shiftMoveOf(S::current().cashSafeDeposit(), formatCurrency(2000));
+        const auto question = [&] { return ui->findVisible(QStringLiteral("dialogMessage")); };
+        ASSERT_TRUE(ui->waitFor([&] { return question() != nullptr; }, 10000));
+        ASSERT_TRUE(ui->settle());
+        EXPECT_EQ(question()->property("text").toString(), S::current().shiftMoveWasItSaved(move, figures));
+        EXPECT_EQ(DialogCenter::instance().top()->title(), S::current().shiftMoveNotConfirmed());
+        EXPECT_FALSE(ui->screenshot(QStringLiteral("shift_unsure_move_question_%1").arg(QString::fromLatin1(c.name))).isEmpty());
+        ASSERT_TRUE(tapIn(question()->parentItem(), QStringLiteral("groupCancel")));  // It was not saved
+        ASSERT_TRUE(ui->waitFor(
+            [&] { return question() && question()->property("text").toString() == S::current().shiftMoveSendNow(move); }, 8000));
+        ASSERT_TRUE(ui->settle());
+        ASSERT_TRUE(tapIn(question()->parentItem(), QStringLiteral("groupCancel")));  // Not now
+        ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().shiftMoveStaysUnsure(move)); }, 8000));
+        EXPECT_NE(openSheet(), nullptr) << "the sheet stays with its inputs";
+        EXPECT_EQ(safeMoves().size(), 1u);
+
+        // The next Confirm reads again and asks again; taken as saved, the sheet closes as done.
+        confirmIntoSafe();
+        ASSERT_TRUE(ui->waitFor([&] { return question() != nullptr; }, 10000));
+        ASSERT_TRUE(ui->settle());
+        EXPECT_EQ(question()->property("text").toString(), S::current().shiftMoveWasItSaved(move, figures));
+        ASSERT_TRUE(tapIn(question()->parentItem(), QStringLiteral("groupConfirm")));  // It was saved
+        ASSERT_TRUE(sheetClosed());
+        EXPECT_TRUE(toastSays(S::current().cashSafeDepositSuccessfully()));
+        EXPECT_EQ(safeMoves().size(), 1u) << "sent once";
+        EXPECT_EQ(safeBalance("shop-nyc"), 2000);
+        ASSERT_TRUE(ui->waitFor([&] { return cubit()->state().status == ShiftMgmStatus::success; }, 8000));
+        EXPECT_FALSE(ui->screenshot(QStringLiteral("shift_unsure_move_decided_%1").arg(QString::fromLatin1(c.name))).isEmpty());
+        closeScreenHost();
+    }
+}
+
 // The purchase payouts of a shift: nothing without any, else each reason (blank when none) and
 // its amount, in order.
 TEST_F(ShiftMgmMoneyScreens, ThePurchasePayoutListShowsEachPayoutInOrder) {
