@@ -167,11 +167,12 @@ void announce(demo::DemoServer& server, const QString& shopId, const Json& order
                                                                   {"authorizationId", ok ? Json("AUTH-" + txnId) : Json()}});
 }
 
-// Completes an order paid in full and tells the shop's terminals of what that ended.
+// Completes an order paid in full and tells the shop's terminals of what that ended, with the
+// code a terminal answers as "the order is paid already".
 void settle(demo::DemoServer& server, const QString& shopId, Json& order) {
     for (const std::string& id : settleStatus(order))
         for (const auto& t : order["orderTransactions"])
-            if (t.value("id", "") == id) announce(server, shopId, order, t, Json("The order was paid another way"));
+            if (t.value("id", "") == id) announce(server, shopId, order, t, Json("order_already_paid"));
 }
 
 enum class Decision { decided, expired, unknown };

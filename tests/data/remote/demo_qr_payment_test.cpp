@@ -140,7 +140,7 @@ TEST_F(DemoQrPayment, AScanAfterTheQrWasCancelledOrTheOrderPaidInCashChargesNoth
         ASSERT_EQ(refused.size(), 1u) << "the scan is kept as refused";
         EXPECT_EQ(refused[0]["outcome"], "succeeded");
         EXPECT_EQ(refused[0]["reason"], "canceled");
-        EXPECT_EQ(cancel(id, std::string(cash["data"]["orderTransactionId"])), false) << "a paid payment is not cancelled";
+        EXPECT_EQ(cancel(id, cash["data"].value("orderTransactionId", std::string())), false) << "a paid payment is not cancelled";
     }
 }
 

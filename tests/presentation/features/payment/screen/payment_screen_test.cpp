@@ -1958,6 +1958,33 @@ TEST_F(PaymentScreenRoad, HuyCancelsTheQrAtTheBackOfficeAndCashIsTakenAtOnce) {
     }
 }
 
+// The order is paid in cash elsewhere while its QR waits on this screen: the back office ends the
+// QR, the screen says the order is paid (in the cashier's words, never the code), and a scan
+// afterwards charges nothing.
+TEST_F(PaymentScreenRoad, AQrWaitingWhileTheOrderIsPaidElsewhereEndsAsPaidAndIsNeverChargedAgain) {
+    signInAt(QStringLiteral("shop-hcm"));
+    const QString id = place();
+    openScreen(id);
+    payByCardAndWait("gpay", "qr");
+    const QString qr = vm->paymentBloc()->transactionId().value_or(QString());
+    PaymentRequest elsewhere;
+    elsewhere.orderId = id;
+    elsewhere.paymentMethod = QStringLiteral("cash");
+    elsewhere.proceeds = 6900;
+    ASSERT_TRUE(run(interactor->paymentOrder(elsewhere)).data.has_value());
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "failure"; }, 8000)) << vm->dialog().toStdString();
+    EXPECT_EQ(vm->failureMessage(), message(PaymentErrorType::order_is_done));
+    vm->closeFailure();
+    EXPECT_TRUE(closedWith(true));
+    const nlohmann::json scan{{"shopId", "shop-hcm"}, {"transactionId", qr.toStdString()}, {"outcome", "succeeded"}};
+    EXPECT_EQ(
+        demo->call("POST", QStringLiteral("/__control/online-payment/decide"), QByteArray::fromStdString(scan.dump())).first,
+        409);
+    int payments = 0;
+    for (const auto& t : read(id).orderTransactions) payments += t.status == OrderTransactionStatus::succeeded;
+    EXPECT_EQ(payments, 1);
+}
+
 // Ombrix: the cash "Xác nhận" prints nothing of the receipt yet (the kitchen tickets and the
 // drawer go with the payment); the customer's choice prints it once ("In") or never
 // ("Không lấy hoá đơn"). Through the window, the printer counting every receipt it prints.
