@@ -41,6 +41,7 @@ const std::map<std::string, std::map<std::string, std::string>>& labels() {
           {"paid", "Đã trả"},
           {"cash", "Tiền mặt"},
           {"card", "Thẻ"},
+          {"qr", "Quét mã QR"},
           {"deduct", "Trừ tiền LAN"},
           {"giftCard", "Thẻ quà tặng"},
           {"tip", "Tiền boa"},
@@ -87,6 +88,7 @@ const std::map<std::string, std::map<std::string, std::string>>& labels() {
           {"paid", "Paid"},
           {"cash", "Cash"},
           {"card", "Card"},
+          {"qr", "QR code"},
           {"deduct", "LAN deduct"},
           {"giftCard", "Gift card"},
           {"tip", "Tip"},
@@ -133,6 +135,7 @@ const std::map<std::string, std::map<std::string, std::string>>& labels() {
           {"paid", "Pagado"},
           {"cash", "Efectivo"},
           {"card", "Tarjeta"},
+          {"qr", "Código QR"},
           {"deduct", "Descuento LAN"},
           {"giftCard", "Tarjeta regalo"},
           {"tip", "Propina"},
@@ -325,7 +328,19 @@ std::string localTime(const pricing::ShopFacts& shop, const std::string& iso) {
     return ss(t.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
 }
 
-std::string methodName(const pricing::ShopFacts& shop, const std::string& method) {
+// A payment as it was taken: a card method paid through a QR code (its provider's key, kept as
+// the transaction's "paymentType" or in its "payment") is a QR payment, not a card.
+bool isQrPayment(const Json& t) {
+    std::string provider = receiptText(t, "paymentType");
+    const Json payment = t.value("payment", Json());
+    if (provider.empty() && payment.is_object()) provider = receiptText(payment, "method");
+    return receiptText(t, "paymentMethod") == "credit" &&
+           (provider == "gpay" || provider == "momo" || provider == "baokim" || provider == "ocb");
+}
+
+std::string methodName(const pricing::ShopFacts& shop, const Json& t) {
+    const std::string method = receiptText(t, "paymentMethod");
+    if (isQrPayment(t)) return label(shop, "qr");
     if (method == "cash") return label(shop, "cash");
     if (method == "credit" || method == "traditional_terminal" || method == "card") return label(shop, "card");
     if (method == "deduct") return label(shop, "deduct");
@@ -431,7 +446,7 @@ Rendered customerReceipt(const pricing::ShopFacts& shop, const Json& order, cons
             if (!paidAny) p.rule();
             paidAny = true;
             const double amount = receiptNumber(t, "amount");
-            p.row(methodName(shop, receiptText(t, "paymentMethod")), pricing::money(shop, amount));
+            p.row(methodName(shop, t), pricing::money(shop, amount));
             if (receiptNumber(t, "tip") > 0) p.row("   " + label(shop, "tip"), pricing::money(shop, receiptNumber(t, "tip")));
             const double proceeds = receiptNumber(t, "proceeds");
             if (receiptText(t, "paymentMethod") == "cash" && proceeds > 0) {
@@ -457,7 +472,7 @@ Rendered cardBill(const pricing::ShopFacts& shop, const Json& order, const Json&
         header(p, shop, order, label(shop, declined ? "declined" : "cardBill"));
         const double amount = receiptNumber(transaction, "amount");
         const double tip = receiptNumber(transaction, "tip");
-        p.row(methodName(shop, receiptText(transaction, "paymentMethod")), receiptText(transaction, "id"));
+        p.row(methodName(shop, transaction), receiptText(transaction, "id"));
         p.row(label(shop, "amount"), pricing::money(shop, amount));
         if (tip > 0) p.row(label(shop, "tip"), pricing::money(shop, tip));
         p.row(label(shop, "total"), pricing::money(shop, amount + tip), true);

@@ -9,7 +9,11 @@
 // only open a pending ("draft") transaction: the QR code or card prompt the terminal shows. Like
 // a real gateway's, it stays pending until it is decided, and one nobody scans expires after
 // three minutes as canceled, which is final: the terminal's wait for it ends, and a later scan is
-// refused rather than charged. Each outcome is kept in the state file and announced on
+// refused rather than charged. The terminal's cancel ("cancel-processing-payment") ends it the
+// same way, and so does the order being paid in full by another payment; a decision that comes
+// for a transaction no longer waiting charges nothing and is kept on it as refused
+// ("refusedDecisions"). A QR payment is recorded with its provider's key as "paymentType" and
+// printed as a QR payment. Each outcome is kept in the state file and announced on
 // "payment_shop_<shopId>". By default a payment succeeds ten seconds after it opens (time to see
 // the QR); the test and demo control sets the outcome of the next ones:
 //     POST /__control/online-payment {"outcome": "succeeded" | "failed" | "pending",
@@ -63,8 +67,46 @@ double paidNet(const Json& order) {
 }
 double unpaid(const Json& order) { return std::max(0.0, o::num(order, "grandTotal") - paidNet(order)); }
 
-void settleStatus(Json& order) {
-    if (paidNet(order) + kCent >= o::num(order, "grandTotal")) order["status"] = "completed";
+// Ends a pending transaction unpaid, with what it held beside it (a gift card waiting on it).
+void endPending(Json& order, Json& t, const char* status, const char* why) {
+    t["status"] = status;
+    t["endedBy"] = why;
+    t["endedAt"] = demo::ss(o::nowIso());
+    const std::string id = t.value("id", std::string());
+    for (auto& other : order["orderTransactions"])
+        if (other.value("pendingWith", "") == id) {
+            other["status"] = status;
+            other["endedBy"] = why;
+            other.erase("pendingWith");
+        }
+}
+
+// An order paid in full is completed, and whatever of it was still pending ends: a QR shown for
+// it can no longer charge it. Answers the transactions it ended.
+std::vector<std::string> settleStatus(Json& order) {
+    std::vector<std::string> ended;
+    if (paidNet(order) + kCent < o::num(order, "grandTotal")) return ended;
+    order["status"] = "completed";
+    for (auto& t : order["orderTransactions"])
+        if (t.value("status", "") == "draft" && !t.contains("pendingWith")) {
+            endPending(order, t, "canceled", "order_paid");
+            ended.push_back(t.value("id", std::string()));
+        }
+    return ended;
+}
+
+// Records a decision that came for a transaction no longer waiting: nothing is charged, and the
+// transaction keeps what was refused and why.
+void refuseDecision(Json& t, const std::string& outcome) {
+    if (!t["refusedDecisions"].is_array()) t["refusedDecisions"] = Json::array();
+    t["refusedDecisions"].push_back(
+        {{"outcome", outcome}, {"reason", t.value("status", Json())}, {"at", demo::ss(o::nowIso())}});
+}
+
+Json providerMethodOf(const Json& body) {
+    const Json provider = body.value("paymentProvider", Json());
+    const std::string p = provider.is_object() ? textOr(provider, "method") : std::string();
+    return p.empty() ? Json() : Json(p);
 }
 
 bool isOnline(const std::string& method, const Json& body) {
@@ -84,6 +126,8 @@ Json transaction(Json& s, const Json& body, const std::string& method, double am
                 {"proceeds", std::move(proceeds)},
                 {"transactionType", "payment"},
                 {"payment", body.value("paymentProvider", Json())},
+                // The provider's method key ("gpay", "momo" …): a QR payment is recorded as one.
+                {"paymentType", providerMethodOf(body)},
                 {"deviceSerialNumber", body.value("terminalId", Json())},
                 {"createdAt", demo::ss(o::nowIso())}};
 }
@@ -123,6 +167,14 @@ void announce(demo::DemoServer& server, const QString& shopId, const Json& order
                                                                   {"authorizationId", ok ? Json("AUTH-" + txnId) : Json()}});
 }
 
+// Completes an order paid in full and tells the shop's terminals of what that ended, with the
+// code a terminal answers as "the order is paid already".
+void settle(demo::DemoServer& server, const QString& shopId, Json& order) {
+    for (const std::string& id : settleStatus(order))
+        for (const auto& t : order["orderTransactions"])
+            if (t.value("id", "") == id) announce(server, shopId, order, t, Json("order_already_paid"));
+}
+
 enum class Decision { decided, expired, unknown };
 
 // Decides a pending transaction, keeps and announces it; `expired` when it is no longer waiting
@@ -132,7 +184,15 @@ Decision decide(demo::DemoServer& server, const QString& shopId, const std::stri
     Json* order = nullptr;
     Json* t = findTransaction(s, txnId, &order);
     if (!t) return Decision::unknown;
-    if (t->value("status", "") != "draft") return Decision::expired;
+    // A decision for a payment cancelled, expired or decided already, or for an order paid
+    // another way meanwhile, charges nothing: it is kept as refused.
+    if (t->value("status", "") == "draft" && (order->value("status", "") == "completed" || unpaid(*order) <= kCent))
+        endPending(*order, *t, "canceled", "order_paid");
+    if (t->value("status", "") != "draft") {
+        refuseDecision(*t, c.outcome);
+        server.saveState();
+        return Decision::expired;
+    }
     const bool ok = c.outcome == "succeeded";
     (*t)["status"] = ok ? "succeeded" : "failed";
     for (auto& other : (*order)["orderTransactions"])
@@ -143,10 +203,10 @@ Decision decide(demo::DemoServer& server, const QString& shopId, const std::stri
     if (ok) {
         (*t)["cardLastFourNumber"] = "4242";
         (*t)["authorizationId"] = "AUTH-" + txnId;
-        settleStatus(*order);
     }
-    server.saveState();
     announce(server, shopId, *order, *t, ok ? Json() : Json(c.failureMessage));
+    if (ok) settle(server, shopId, *order);
+    server.saveState();
     return Decision::decided;
 }
 
@@ -156,12 +216,7 @@ void expire(demo::DemoServer& server, const QString& shopId, const std::string& 
     Json* order = nullptr;
     Json* t = findTransaction(o::store(server, shopId), txnId, &order);
     if (!t || t->value("status", "") != "draft" || textOr(*t, "createdAt") != opened) return;
-    (*t)["status"] = "canceled";
-    for (auto& other : (*order)["orderTransactions"])
-        if (other.value("pendingWith", "") == txnId) {
-            other["status"] = "canceled";
-            other.erase("pendingWith");
-        }
+    endPending(*order, *t, "canceled", "expired");
     server.saveState();
     announce(server, shopId, *order, *t, Json("QR code expired"));
 }
@@ -186,6 +241,7 @@ void decideLater(demo::DemoServer& server, const QString& shopId, const std::str
                        [&server, shopId, txnId, opened] { expire(server, shopId, txnId, opened); });
     if (c.outcome == "pending") return;
     QTimer::singleShot(std::max(0, c.delayMs), &server, [&server, shopId, txnId, opened, c] {
+        // The customer's scan: one of a payment that ended meanwhile is refused and kept as such.
         const Json* waiting = findTransaction(o::store(server, shopId), txnId);
         if (waiting && textOr(*waiting, "createdAt") == opened) decide(server, shopId, txnId, c);
     });
@@ -265,7 +321,8 @@ Reply payInFull(demo::DemoServer& server, const Request& req, Json& s, const Rou
                              {"orderId", (*order)["id"]},
                              {"orderTransactionId", txnId}});
     }
-    settleStatus(*order);
+    settle(server, who.shopId, *order);
+    server.saveState();
     return demo::ok(Json{{"result", true},
                          {"clientSecret", nullptr},
                          {"paymentIntentId", nullptr},
@@ -292,7 +349,8 @@ Reply payShare(demo::DemoServer& server, const Request& req, Json& s, const Rout
         decideLater(server, who.shopId, txnId);
         return demo::ok(Json{{"orderTransactionId", txnId}, {"clientSecret", "demo-pay://" + txnId}});
     }
-    settleStatus(*order);
+    settle(server, who.shopId, *order);
+    server.saveState();
     return demo::ok(Json{{"orderTransactionId", txnId}, {"clientSecret", nullptr}});
 }
 
@@ -323,20 +381,24 @@ DEMO_ROUTES(payment) {
         [&server](const Request& req, Json& s, const RoutesPaymentSession& who) { return payInFull(server, req, s, who, true); });
     o::route(server, "PUT", "/api/v1/kiosk/orders/split-payment",
              [&server](const Request& req, Json& s, const RoutesPaymentSession& who) { return payShare(server, req, s, who); });
-    // Cancels a payment still waiting for its terminal; a settled one cannot be cancelled.
+    // Cancels the payment the terminal or the QR is still processing: it ends canceled and can
+    // no longer charge. One that ended unpaid already answers true again; one that was paid
+    // cannot be cancelled (false).
     o::route(server, "PUT", "/api/v1/kiosk/orders/cancel-processing-payment",
-             [](const Request& req, Json& s, const RoutesPaymentSession&) {
+             [&server](const Request& req, Json& s, const RoutesPaymentSession&) {
                  const Json body = req.json();
                  Json* order = o::find(s, textOr(body, "orderId"));
                  if (!order) return o::orderNotFound(req);
                  const std::string txnId = textOr(body, "orderTransactionId");
                  if (txnId.empty()) return demo::ok(true);
-                 Json* t = findTransaction(s, txnId);
-                 if (!t) return demo::error(404, QStringLiteral("transaction_not_found"), {}, req.path);
-                 if (t->value("status", "") != "draft") return demo::ok(false);
-                 (*t)["status"] = "canceled";
-                 for (auto& other : (*order)["orderTransactions"])
-                     if (other.value("pendingWith", "") == txnId) other["status"] = "canceled";
+                 Json* owner = nullptr;
+                 Json* t = findTransaction(s, txnId, &owner);
+                 if (!t || owner != order) return demo::error(404, QStringLiteral("transaction_not_found"), {}, req.path);
+                 const std::string status = t->value("status", "");
+                 if (status == "canceled" || status == "failed") return demo::ok(true);
+                 if (status != "draft") return demo::ok(false);
+                 endPending(*order, *t, "canceled", "terminal");
+                 server.saveState();
                  return demo::ok(true);
              });
     o::route(server, "PUT", "/api/v1/kiosk/transactions/sign/:id", [](const Request& req, Json& s, const RoutesPaymentSession&) {

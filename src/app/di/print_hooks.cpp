@@ -30,6 +30,7 @@ public:
         e.creditTransactionId = print.creditTransactionId;
         e.reprint = print.reprint;
         e.autoPrint = print.autoPrint;
+        e.withoutReceipt = print.receiptHeld;
         e.actionType = print.splitDone ? PrintActionTypeEnum::split_payment
                                        : (print.reprint ? PrintActionTypeEnum::other : PrintActionTypeEnum::pay);
         e.connecting = std::move(connecting);

@@ -406,17 +406,21 @@ QCoro::Task<MoveSeen> PaymentBloc::readPayment(PaymentMove move, bool online, Pa
 }
 
 QCoro::Task<> PaymentBloc::onCancelPayment(CancelPaymentEvent e, Emitter<PaymentState> emit) {
-    if (state().status != PaymentStatus::waitOnlineResponse) co_return;
+    // A payment given up earlier is named by its transaction; the one being waited for is the
+    // state's, of any online method (a terminal's prompt or a QR code).
+    const bool named = e.transactionId.has_value();
+    if (!named && state().status != PaymentStatus::waitOnlineResponse) co_return;
     const auto& method = state().method;
-    if (!method || !(PaymentMethodSettingEx::isSmartPay(*method) || PaymentMethodSettingEx::isFinix(*method)))
+    if (!named && !(method && PaymentMethodSettingEx::isOnlinePayment(*method)))
         co_return answer(e.callback, QStringLiteral("error"));
     CancelPaymentRequest request;
-    request.orderId = state().order ? state().order->id.value_or(QString()) : QString();
-    request.orderTransactionId = state().transactionId.value_or(QString());
+    request.orderId = e.orderId ? *e.orderId : (state().order ? state().order->id.value_or(QString()) : QString());
+    request.orderTransactionId = named ? *e.transactionId : state().transactionId.value_or(QString());
     try {
         const auto reply = co_await interactor_->cancelPayment(request);
         if (!reply.data.value_or(false)) co_return answer(e.callback, QStringLiteral("smartPayError"));
-        emit(state().copyWith({.status = PaymentStatus::initial}));
+        if (!named && state().status == PaymentStatus::waitOnlineResponse)
+            emit(state().copyWith({.status = PaymentStatus::initial}));
         answer(e.callback);
     } catch (...) {
         logger(lcUi()).e(QStringLiteral("cancelling the payment of order %1 failed").arg(request.orderId),

@@ -27,8 +27,12 @@ struct PayEvent {};
 struct SetCashAdvance {
     qint64 cashAdvance = 0;  // minor units
 };
+// Cancels the payment being processed; with a transaction, that one (a payment given up on the
+// screen earlier), whatever the screen's state.
 struct CancelPaymentEvent {
     PaymentCallback callback;
+    std::optional<QString> orderId;
+    std::optional<QString> transactionId;
 };
 struct UpdateTipEvent {
     qint64 tip = 0;  // minor units

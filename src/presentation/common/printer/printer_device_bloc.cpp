@@ -512,7 +512,7 @@ QCoro::Task<> PrinterDeviceBloc::printCustomerReceipt(StartPrintCustomerReceiptE
             bill = co_await receiptOf(std::move(call), QStringLiteral("card bill"));
         }
         std::optional<Receipt> receipt;
-        if (receipts_) {
+        if (receipts_ && !e.withoutReceipt) {
             CustomerReceiptQuery query;
             query.employee = userName();
             query.device = state().deviceName;
@@ -521,7 +521,7 @@ QCoro::Task<> PrinterDeviceBloc::printCustomerReceipt(StartPrintCustomerReceiptE
             ReceiptCall call = receipts_->getCustomerReceipt(e.orderId, query);
             receipt = co_await receiptOf(std::move(call), QStringLiteral("customer receipt"));
         }
-        if (!receipt) {
+        if (!receipt && !e.withoutReceipt) {
             answer(e.callback, std::nullopt);
             StartPrintCustomerReceiptEvent again = e;
             again.reprint = true;  // its kitchen tickets went out already
@@ -536,7 +536,7 @@ QCoro::Task<> PrinterDeviceBloc::printCustomerReceipt(StartPrintCustomerReceiptE
         const std::optional<OrderPrint> paid = co_await orderPrint(e.orderId);
         const bool drawer = e.actionType == PrintActionTypeEnum::pay && paid && PrintRules::cashTaken(*paid, e.transactionId);
         const QString orderLabel = paid ? printedOrderLabel(paid->incrementId, paid->tableName) : QString();
-        const bool receiptDue = PrintRules::customerReceiptDue(e.actionType, e.orderStatus);
+        const bool receiptDue = !e.withoutReceipt && PrintRules::customerReceiptDue(e.actionType, e.orderStatus);
         auto connected = std::make_shared<bool>(false);
         const Planner plan = [&](const POSPrinterDevice& st) -> std::optional<StationJob> {
             const bool limited = e.autoPrint && !st.setting.autoPrintCustomer;

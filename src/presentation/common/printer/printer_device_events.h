@@ -51,6 +51,9 @@ struct StartPrintCustomerReceiptEvent {
     std::optional<QString> creditTransactionId{};
     bool autoPrint = false;
     OrderStatusEnum orderStatus = OrderStatusEnum::draft;
+    // The customer chooses the receipt afterwards: the payment sends its kitchen tickets and
+    // opens the drawer now, and the receipt waits for the choice.
+    bool withoutReceipt = false;
 };
 struct StartPrintListOrderEvent {
     std::vector<QString> orderIds;

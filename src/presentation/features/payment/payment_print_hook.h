@@ -18,6 +18,8 @@ struct CustomerReceiptPrint {
     bool reprint = false;
     bool autoPrint = false;
     bool splitDone = false;  // the receipt of an order that split shares paid in full
+    // The customer chooses the receipt next: only the payment's kitchen tickets and drawer now.
+    bool receiptHeld = false;
 };
 
 class PaymentPrintHook {

@@ -192,6 +192,8 @@ void OnlinePaymentWaitCubit::handlePaymentEvent(const QString& text) {
             break;
         case OrderTransactionStatus::failed:
         case OrderTransactionStatus::canceled:
+            // The cancel under way reads the transaction back and ends the wait itself.
+            if (cancelling_ && transaction == current) break;
             if (transaction == abandoned) {
                 // The payment given up earlier has ended: nothing waits for it any more.
                 setAbandoned(QString());
@@ -278,49 +280,42 @@ void OnlinePaymentWaitCubit::check(std::function<void(std::optional<QString> err
 bool OnlinePaymentWaitCubit::cancel(std::function<void(OnlineWaitCancel)> answered) {
     if (state().share) return cancelShare(std::move(answered));
     if (!deps_.payment || deps_.payment->state().status != PaymentStatus::waitOnlineResponse) return false;
-    if (backEndCancels(deps_.payment->state().method)) {
-        // The back end cancels it; until it says so, the payment may still be taken, so the
-        // wait and its connection stay.
-        const auto cancelled = [this, answered](std::optional<QString> error) {
-            if (!error) {
+    // A card terminal's prompt stays on screen until the back end ends it; a QR given up on the
+    // screen is watched on instead while the back end still holds it open.
+    const bool keepsPrompt = backEndCancels(deps_.payment->state().method);
+    const QString transaction = deps_.payment->transactionId().value_or(QString());
+    cancelling_ = true;
+    const auto cancelled = [this, answered, keepsPrompt, transaction](std::optional<QString> error) {
+        // Whatever the cancel answered, the transaction's state is read back: only a payment the
+        // back end holds as ended lets another method be offered.
+        const auto checked = [this, answered, keepsPrompt, transaction, error](std::optional<QString> checkError,
+                                                                            std::optional<OrderTransaction> t) {
+            cancelling_ = false;
+            const auto status = !checkError && t ? t->status : std::nullopt;
+            if (status == OrderTransactionStatus::succeeded) {
+                // Paid before the cancel reached it: that is the outcome.
+                answered(OnlineWaitCancel::settled);
+                return reportTransaction(*t);
+            }
+            if (isFinal(t) && !checkError) {
+                stop();
+                if (deps_.payment) deps_.payment->add(ResetPaymentStatusEvent{});
+                return answered(error ? OnlineWaitCancel::givenUp : OnlineWaitCancel::cancelled);
+            }
+            if (!error && !status) {
+                // The cancel was confirmed and the read found nothing to say otherwise.
                 stop();
                 return answered(OnlineWaitCancel::cancelled);
             }
-            // A refusal, or an answer that got lost: the transaction's state tells which.
-            const auto checked = [this, answered](std::optional<QString> checkError, std::optional<OrderTransaction> t) {
-                const auto status = !checkError && t ? t->status : std::nullopt;
-                if (status == OrderTransactionStatus::succeeded) {
-                    answered(OnlineWaitCancel::settled);
-                    return reportTransaction(*t);
-                }
-                if (status == OrderTransactionStatus::canceled || status == OrderTransactionStatus::failed) {
-                    stop();
-                    answered(OnlineWaitCancel::givenUp);
-                    if (deps_.payment) deps_.payment->add(ResetPaymentStatusEvent{});
-                    return;
-                }
-                answered(OnlineWaitCancel::notConfirmed);
-            };
-            deps_.payment->add(CheckTransactionEvent{boundCallback(this, checked), std::nullopt});
-        };
-        deps_.payment->add(CancelPaymentEvent{boundCallback(this, cancelled)});
-        return true;
-    }
-    // Nothing cancels it on the back end: its state decides, and one still open stays watched.
-    const QString transaction = deps_.payment->transactionId().value_or(QString());
-    const auto checked = [this, answered, transaction](std::optional<QString> error, std::optional<OrderTransaction> t) {
-        if (!error && t && t->status == OrderTransactionStatus::succeeded) {
-            answered(OnlineWaitCancel::settled);
-            return reportTransaction(*t);
-        }
-        if (!error && isFinal(t))
-            stop();
-        else
+            if (keepsPrompt && error) return answered(OnlineWaitCancel::notConfirmed);
+            // Still open as far as the back end tells: watched, and the next payment waits for it.
             setAbandoned(transaction);
-        answered(OnlineWaitCancel::givenUp);
-        if (deps_.payment) deps_.payment->add(ResetPaymentStatusEvent{});
+            if (deps_.payment) deps_.payment->add(ResetPaymentStatusEvent{});
+            answered(OnlineWaitCancel::givenUp);
+        };
+        deps_.payment->add(CheckTransactionEvent{boundCallback(this, checked), transaction});
     };
-    deps_.payment->add(CheckTransactionEvent{boundCallback(this, checked), transaction});
+    deps_.payment->add(CancelPaymentEvent{boundCallback(this, cancelled)});
     return true;
 }
 
@@ -352,6 +347,16 @@ bool OnlinePaymentWaitCubit::cancelShare(std::function<void(OnlineWaitCancel)> a
 bool OnlinePaymentWaitCubit::checkAbandoned(std::function<void(AbandonedCheck)> answered) {
     const QString transaction = state().abandonedTransaction;
     if (transaction.isEmpty() || !deps_.payment) return false;
+    // The cancel is asked again first (it moves no money, and the first may have been lost),
+    // then the state is read back.
+    const auto recancelled = [this, transaction, answered](std::optional<QString>) {
+        readAbandoned(transaction, answered);
+    };
+    deps_.payment->add(CancelPaymentEvent{boundCallback(this, recancelled), orderId_, transaction});
+    return true;
+}
+
+void OnlinePaymentWaitCubit::readAbandoned(const QString& transaction, std::function<void(AbandonedCheck)> answered) {
     const auto checked = [this, transaction, answered](std::optional<QString> error, std::optional<OrderTransaction> t) {
         if (transaction != state().abandonedTransaction) return answered(AbandonedCheck::moot);  // settled meanwhile
         if (!error && t && t->status == OrderTransactionStatus::succeeded) {
@@ -368,7 +373,6 @@ bool OnlinePaymentWaitCubit::checkAbandoned(std::function<void(AbandonedCheck)> 
         answered(AbandonedCheck::open);
     };
     deps_.payment->add(CheckTransactionEvent{boundCallback(this, checked), transaction});
-    return true;
 }
 
 }  // namespace pos

@@ -94,10 +94,14 @@ public:
     // Asks the back end: `answered` hears an error, or whether the transaction is still open;
     // a final state then ends the wait.
     void check(std::function<void(std::optional<QString> error, bool open)> answered);
-    // Cancels the wait's payment where the back end can, else asks its state: one still open
-    // stays watched. False when nothing waits.
+    // Asks the back end to cancel the wait's payment, then reads its state back: one the back end
+    // still holds open stays watched (a terminal's prompt stays waited for). False when nothing
+    // waits.
     bool cancel(std::function<void(OnlineWaitCancel)> answered);
-    // Before another payment: asks the abandoned payment's state. False when none is kept.
+    // Whether a cancel is being sent or read back.
+    bool cancelling() const { return cancelling_; }
+    // Before another payment: asks the back end again to cancel the abandoned payment, then reads
+    // its state. False when none is kept.
     bool checkAbandoned(std::function<void(AbandonedCheck)> answered);
 
 private:
@@ -112,6 +116,7 @@ private:
     void report(OnlinePaymentOutcome outcome);
     void reportTransaction(const OrderTransaction& t);
     bool cancelShare(std::function<void(OnlineWaitCancel)> answered);
+    void readAbandoned(const QString& transaction, std::function<void(AbandonedCheck)> answered);
 
     Deps deps_;
     QString orderId_;
@@ -122,6 +127,7 @@ private:
     bool readerHadOutage_ = false;
     bool confirming_ = false;
     bool outcomeHandled_ = false;
+    bool cancelling_ = false;
 };
 
 }  // namespace pos

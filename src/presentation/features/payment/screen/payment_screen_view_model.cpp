@@ -288,13 +288,16 @@ void PaymentScreenViewModel::onPaymentSuccess(std::optional<double> total) {
     if (successHandled_ || !deps_.payment) return;
     successHandled_ = true;
     wait_->stop();
-    printReceipt(true, false, std::nullopt, std::nullopt);
-    if (deps_.payment->isPrintSplitPayment()) {
+    // Where the customer chooses the receipt, it waits for the choice; the payment's kitchen
+    // tickets and drawer go now.
+    const bool chosen = deps_.isOmbrix();
+    printReceipt(true, false, std::nullopt, std::nullopt, {}, chosen);
+    if (!chosen && deps_.payment->isPrintSplitPayment()) {
         const auto credit = deps_.payment->creditTransactionId();
         printReceipt(true, true, credit, credit ? std::nullopt : deps_.payment->transactionId());
     }
     closeAbovePayment();
-    if (deps_.isOmbrix()) {
+    if (chosen) {
         const PaymentState& st = deps_.payment->state();
         return offerReceipt(total ? total : std::optional<double>(PaymentStateExt::total(st)), PaymentStateExt::received(st),
                             PaymentStateExt::change(st));
@@ -466,6 +469,7 @@ void PaymentScreenViewModel::cancelQr() {
 void PaymentScreenViewModel::runCancel() {
     if (!wait_->waiting()) return;
     const bool share = wait_->state().share;
+    // What the back office holds once the cancel is read back is what the cashier is told.
     const auto answered = [this, share](OnlineWaitCancel how) {
         setLoading(false);
         switch (how) {
@@ -474,13 +478,19 @@ void PaymentScreenViewModel::runCancel() {
                 hideWaitDialog();
             else
                 closeDialog();
+            if (!share) showInfo(s().paymentCancelled(), s().notification());
             return;
         case OnlineWaitCancel::givenUp:
             closeDialog();
             Q_EMIT changed();
+            // Still open on the back office: watched, and the next payment waits for its end.
+            if (waitingForCancelledPayment()) return showError(s().paymentCancelNotConfirmed(), s().notification());
+            if (!share) showInfo(s().paymentCancelled(), s().notification());
             return;
         case OnlineWaitCancel::notConfirmed: return showError(s().paymentCancelNotConfirmed(), s().notification());
-        case OnlineWaitCancel::settled: return;  // the outcome follows
+        case OnlineWaitCancel::settled:
+            // Paid before the cancel reached it: the outcome follows.
+            return showInfo(s().paymentSettledBeforeCancel(), s().notification());
         }
     };
     setLoading(true);
@@ -488,6 +498,8 @@ void PaymentScreenViewModel::runCancel() {
 }
 
 void PaymentScreenViewModel::gatePay(std::function<void()> pay) {
+    // A cancel still being read back may yet find the payment taken.
+    if (wait_->cancelling()) return showInfo(s().transactionNotCompleted());
     if (wait_->state().abandonedTransaction.isEmpty()) return pay();
     setLoading(true);
     const auto answered = [this, pay](AbandonedCheck found) {
@@ -597,9 +609,11 @@ void PaymentScreenViewModel::closeSignature() {
 // ---- printing
 
 void PaymentScreenViewModel::printReceipt(bool autoPrint, bool reprint, std::optional<QString> creditTransactionId,
-                                          std::optional<QString> orderTransactionId, std::function<void()> then) {
+                                          std::optional<QString> orderTransactionId, std::function<void()> then,
+                                          bool receiptHeld) {
     setLoading(true);
     CustomerReceiptPrint p;
+    p.receiptHeld = receiptHeld;
     p.orderId = orderId_;
     p.transactionId = std::move(orderTransactionId);
     p.reprint = reprint;
@@ -662,6 +676,8 @@ void PaymentScreenViewModel::onSplitPaidInFull() {
     p.orderId = order ? order->id.value_or(QString()) : QString();
     p.autoPrint = true;
     p.splitDone = true;
+    // Where the customer chooses the receipt, it waits for the choice.
+    p.receiptHeld = deps_.isOmbrix();
     deps_.printer->printCustomerReceipt(p, boundCallback(this, [this] { showInfo(s().printerConnecting(), s().notification()); }),
                                         boundCallback(this, [this](std::optional<QString> error) {
                                             if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());

@@ -236,7 +236,8 @@ private:
     void runCancel();
     void onSignTransaction(std::optional<QString> authorizationId, std::optional<QString> lastFour);
     void printReceipt(bool autoPrint, bool reprint, std::optional<QString> creditTransactionId,
-                      std::optional<QString> orderTransactionId, std::function<void()> then = {});
+                      std::optional<QString> orderTransactionId, std::function<void()> then = {},
+                      bool receiptHeld = false);
     void printDeclinedCard(bool share);
     void gatePay(std::function<void()> pay);
     void hideWaitDialog();

@@ -212,8 +212,8 @@ TEST_F(OnlinePaymentWaitRoad, ACheckAnswersAnErrorAnOpenPaymentOrItsEnd) {
     EXPECT_EQ(wait->reader(), nullptr) << "the connection closes on the outcome";
 }
 
-// A QR payment cannot be cancelled on the back end: given up on the screen, it stays heard and
-// holds back the next payment until it ended.
+// A QR payment the back end still holds open after the cancel: given up on the screen, it stays
+// heard and holds back the next payment until it ended (the cancel is asked again before).
 TEST_F(OnlinePaymentWaitRoad, AnAbandonedPaymentStaysWatchedAndHoldsBackTheNextUntilItEnds) {
     payAndListen(PaymentProviderMethod::gpay);
     backEnd->transactions[QStringLiteral("txn-1")] = heldTransaction("txn-1", OrderTransactionStatus::draft);
@@ -221,7 +221,8 @@ TEST_F(OnlinePaymentWaitRoad, AnAbandonedPaymentStaysWatchedAndHoldsBackTheNextU
     ASSERT_TRUE(wait->cancel([&](OnlineWaitCancel how) { cancels.push_back(how); }));
     ASSERT_TRUE(waitUntil([&] { return payment->state().status == PaymentStatus::initial; }));
     EXPECT_EQ(cancels, std::vector<OnlineWaitCancel>{OnlineWaitCancel::givenUp});
-    EXPECT_TRUE(backEnd->cancelCalls.empty()) << "nothing cancels it on the back end";
+    ASSERT_EQ(backEnd->cancelCalls.size(), 1u) << "the back end is asked to cancel it";
+    EXPECT_EQ(backEnd->cancelCalls[0].orderTransactionId, "txn-1");
     EXPECT_EQ(wait->state().abandonedTransaction, "txn-1");
     EXPECT_TRUE(listening()) << "a late payment is still heard";
 
@@ -233,6 +234,7 @@ TEST_F(OnlinePaymentWaitRoad, AnAbandonedPaymentStaysWatchedAndHoldsBackTheNextU
     };
     ASSERT_TRUE(before());
     EXPECT_EQ(found, std::vector<AbandonedCheck>{AbandonedCheck::open}) << "still open: no second payment";
+    EXPECT_EQ(backEnd->cancelCalls.size(), 2u) << "the cancel is asked again before the next payment";
     backEnd->transactions[QStringLiteral("txn-1")] = heldTransaction("txn-1", OrderTransactionStatus::canceled);
     ASSERT_TRUE(before());
     EXPECT_EQ(found, std::vector<AbandonedCheck>{AbandonedCheck::ended});

@@ -5,6 +5,7 @@
 // and of every payment dialog on the desktop and small-device canvases.
 #include "../../../common/payment/fake_payment_interactor.h"
 #include "../../../common/shared_state_test_support.h"
+#include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/mqtt/mqtt_client_manager.h"
 #include "data/models/order/order_ext.h"
@@ -348,10 +349,12 @@ protected:
     }
     // The payment screen of the order as "/payment" builds it, over a fresh registry; its view
     // model (null when it did not load).
-    PaymentScreenViewModel* loadPaymentScreen(const QString& orderId, const Canvas& c) {
+    // `printing`: the screen prints through the test's recording printer (else through nothing).
+    PaymentScreenViewModel* loadPaymentScreen(const QString& orderId, const Canvas& c, bool printing = false) {
         getIt().reset();
         getIt().registerSingleton<PaymentInteractor>(interactor);
         getIt().registerSingleton<SettingCubit>(settings);
+        if (printing) getIt().registerSingleton<PaymentPrintHook>(printer);
         payment_feature::registerModule(RouteRegistry::instance());
         openScreenHost(c.small);
         if (!ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
@@ -639,7 +642,7 @@ TEST(PaymentCancel, ARefusedCancelKeepsTheWaitAndAConfirmedOneEndsIt) {
     EXPECT_EQ(backEnd->cancelCalls.size(), 2u);
 }
 
-TEST_F(PaymentScreenRoad, AQrPaymentCancelledOnTheScreenStaysWatchedAndBlocksASecondPaymentWhileOpen) {
+TEST_F(PaymentScreenRoad, AQrPaymentTheBackOfficeCannotCancelStaysWatchedAndBlocksASecondPaymentWhileOpen) {
     signInAt(QStringLiteral("shop-hcm"));
     const QString id = place();
     openScreen(id);
@@ -650,16 +653,26 @@ TEST_F(PaymentScreenRoad, AQrPaymentCancelledOnTheScreenStaysWatchedAndBlocksASe
     EXPECT_EQ(printer->qrPrints, 1);
     EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().noEquipmentSetting()));
     const int checksBefore = authorizationChecks();
+    // A back office that cannot cancel it (the gateway keeps it open): it answers false, twice.
+    demo->fault({{"method", "PUT"},
+                 {"path", "/api/v1/kiosk/orders/cancel-processing-payment"},
+                 {"status", 200},
+                 {"body", {{"data", false}, {"errors", nullptr}, {"isSuccess", true}}},
+                 {"times", 2}});
     vm->cancelQr();
     ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().status == PaymentStatus::initial; }, 8000));
-    EXPECT_EQ(authorizationChecks(), checksBefore + 1) << "its state is asked: nothing cancels it on the back office";
+    EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/orders/cancel-processing-payment"), 1);
+    EXPECT_EQ(authorizationChecks(), checksBefore + 1) << "its state is read back after the refused cancel";
     EXPECT_TRUE(vm->waitingForCancelledPayment());
     EXPECT_TRUE(readerListening()) << "a late payment of the QR is still heard";
-    // Cash now: the open QR payment is asked first, and while it is open nothing is sent.
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().paymentCancelNotConfirmed()));
+    // Cash now: the open QR payment is cancelled again and asked first, and while it is open
+    // nothing is sent.
     vm->paymentBloc()->add(SetPaymentMethodEvent{settings->paymentMethods().front()});
     ASSERT_TRUE(waitUntil([&] { return PaymentStateExt::isCash(vm->paymentBloc()->state()); }));
     vm->summary()->confirm();
     ASSERT_TRUE(waitUntil([&] { return authorizationChecks() == checksBefore + 2 && !vm->loading(); }, 8000));
+    EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/orders/cancel-processing-payment"), 2);
     EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/orders/payment"), 1) << "no second payment while the first may still be paid";
     EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().transactionNotCompleted()));
 }
@@ -1805,6 +1818,227 @@ TEST_F(PaymentScreenRoad, TheGiftCardScreenAndTheActionSheetsOnBothCanvasesInThr
             root.reset();
         }
     }
+}
+
+
+// The visible item of this name inside a popup (over the screen), or on the screen itself.
+QQuickItem* findShown(QuickFixture& ui, const QString& name, bool inPopup) {
+    QList<QQuickItem*> todo{ui.window()->contentItem()};
+    while (!todo.isEmpty()) {
+        QQuickItem* item = todo.takeFirst();
+        if (item->objectName() == name && item->isVisible()) {
+            bool popup = false;
+            for (QQuickItem* up = item->parentItem(); up && !popup; up = up->parentItem()) popup = up->inherits("QQuickOverlay");
+            if (popup == inPopup) return item;
+        }
+        todo << item->childItems();
+    }
+    return nullptr;
+}
+
+// Every text drawn within an item.
+QStringList textsUnder(QQuickItem* item) {
+    QStringList out;
+    if (!item) return out;
+    QList<QQuickItem*> todo{item};
+    while (!todo.isEmpty()) {
+        QQuickItem* i = todo.takeFirst();
+        if (!i->isVisible()) continue;
+        if (const QVariant t = i->property("text"); t.isValid() && !t.toString().isEmpty()) out << t.toString();
+        todo << i->childItems();
+    }
+    return out;
+}
+
+bool tapShown(QuickFixture& ui, const QString& name, bool inPopup) {
+    if (!ui.waitFor([&] { return findShown(ui, name, inPopup) != nullptr; }, 8000)) {
+        ADD_FAILURE() << "nothing named " << name.toStdString() << " shows";
+        return false;
+    }
+    ui.settle();
+    QQuickItem* item = findShown(ui, name, inPopup);
+    ui.clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    return true;
+}
+
+// Quận 1, in Vietnamese, through the window: the QR method, "Xác nhận", "Hủy" on the QR dialog,
+// then "Tiền mặt" and "Xác nhận". "Hủy" cancels the QR at the back office and reads it back as
+// no longer pending; the cash is taken at once; the customer's scan afterwards is refused there
+// and the order keeps one payment.
+TEST_F(PaymentScreenRoad, HuyCancelsTheQrAtTheBackOfficeAndCashIsTakenAtOnce) {
+    signInAt(QStringLiteral("shop-hcm"));
+    S::load(QStringLiteral("vi_VN"));
+    const int qrIndex = methodIndexOf(*settings, PaymentMethodTypeEnum::credit, "gpay");
+    const int cashIndex = methodIndexOf(*settings, PaymentMethodTypeEnum::cash);
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        online("pending", 0);
+        const QString id = place();
+        const int cancelsBefore = requestsTo("PUT", "/api/v1/kiosk/orders/cancel-processing-payment");
+        auto* screen = loadPaymentScreen(id, c);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method" && !screen->loading(); }, 8000));
+        ASSERT_TRUE(tapShown(*ui, QStringLiteral("paymentMethod_%1").arg(qrIndex), true));
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty(); }));
+        if (c.small) {
+            ASSERT_TRUE(ui->waitFor([&] { return !screen->loading(); }));
+            spin(300);
+            ASSERT_TRUE(ui->click("phoneConfirm"));
+            ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == "/summary"; }));
+        }
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("payment-button-container") != nullptr && !screen->loading(); }));
+        spin(300);
+        ASSERT_TRUE(ui->click("payment-button-container"));
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "qr"; }, 8000));
+        const QString qr = screen->paymentBloc()->transactionId().value_or(QString());
+        ASSERT_FALSE(qr.isEmpty());
+        ASSERT_TRUE(ui->waitFor([&] { return findShown(*ui, QStringLiteral("qrCancel"), true) != nullptr; }));
+        ui->settle();
+        ui->screenshot(QStringLiteral("payment_qr_before_cancel_%1_vi").arg(c.name));
+        EXPECT_TRUE(textsUnder(findShown(*ui, QStringLiteral("qrCancel"), true)).contains(QString::fromUtf8("Hủy")));
+
+        ASSERT_TRUE(tapShown(*ui, QStringLiteral("qrCancel"), true));
+        ASSERT_TRUE(ui->waitFor(
+            [&] {
+                return screen->paymentBloc()->state().status == PaymentStatus::initial && !screen->loading() &&
+                       !screen->onlineWait()->cancelling();
+            },
+            8000));
+        EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/orders/cancel-processing-payment"), cancelsBefore + 1);
+        const auto held = [&](const QString& txn) {
+            for (const auto& t : read(id).orderTransactions)
+                if (t.id == txn) return t.status;
+            return std::optional<OrderTransactionStatus>();
+        };
+        EXPECT_EQ(held(qr), OrderTransactionStatus::canceled) << "the back office holds the QR cancelled";
+        EXPECT_FALSE(screen->waitingForCancelledPayment()) << "read back as no longer pending";
+        EXPECT_EQ(screen->reader(), nullptr);
+        const ToastCenter& shown = *qobject_cast<ToastCenter*>(screen->toasts());
+        EXPECT_TRUE(paymentScreenToastTexts(shown).contains(S().paymentCancelled()));
+        ui->settle();
+        ui->screenshot(QStringLiteral("payment_qr_cancelled_%1_vi").arg(c.name));
+
+        if (c.small) {
+            ASSERT_TRUE(ui->click("appBarBack"));
+            ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == "/payment"; }));
+        }
+        ASSERT_TRUE(tapShown(*ui, QStringLiteral("paymentMethod_%1").arg(cashIndex), false));
+        ASSERT_TRUE(ui->waitFor([&] { return PaymentStateExt::isCash(screen->paymentBloc()->state()); }));
+        if (c.small) {
+            ASSERT_TRUE(ui->waitFor([&] { return !screen->loading(); }));
+            spin(300);
+            ASSERT_TRUE(ui->click("phoneConfirm"));
+            ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == "/summary"; }));
+        }
+        ASSERT_TRUE(ui->waitFor([&] { return screen->summary()->confirmEnabled() && !screen->loading(); }, 8000));
+        spin(300);
+        ASSERT_TRUE(ui->click("payment-button-container"));
+        ASSERT_TRUE(ui->waitFor([&] { return screen->closedWith().has_value(); }, 8000)) << "the cash is taken at once";
+        EXPECT_FALSE(paymentScreenToastTexts(shown).contains(S().transactionNotCompleted()));
+        EXPECT_TRUE(paymentScreenToastTexts(shown).contains(S().paymentSuccess()));
+
+        // The customer scans the cancelled QR afterwards: refused, nothing charged.
+        const nlohmann::json scan{{"shopId", "shop-hcm"}, {"transactionId", qr.toStdString()}, {"outcome", "succeeded"}};
+        EXPECT_EQ(demo->call("POST", QStringLiteral("/__control/online-payment/decide"),
+                             QByteArray::fromStdString(scan.dump()))
+                      .first,
+                  409);
+        const Order paid = read(id);
+        EXPECT_EQ(paid.status, OrderStatusEnum::completed);
+        int payments = 0;
+        for (const auto& t : paid.orderTransactions)
+            if (t.status == OrderTransactionStatus::succeeded) {
+                ++payments;
+                EXPECT_EQ(t.paymentMethod, PaymentMethodTypeEnum::cash);
+            }
+        EXPECT_EQ(payments, 1) << "one payment: the cash";
+        EXPECT_EQ(held(qr), OrderTransactionStatus::canceled);
+        ui.reset();
+        root.reset();
+    }
+}
+
+// The order is paid in cash elsewhere while its QR waits on this screen: the back office ends the
+// QR, the screen says the order is paid (in the cashier's words, never the code), and a scan
+// afterwards charges nothing.
+TEST_F(PaymentScreenRoad, AQrWaitingWhileTheOrderIsPaidElsewhereEndsAsPaidAndIsNeverChargedAgain) {
+    signInAt(QStringLiteral("shop-hcm"));
+    const QString id = place();
+    openScreen(id);
+    payByCardAndWait("gpay", "qr");
+    const QString qr = vm->paymentBloc()->transactionId().value_or(QString());
+    PaymentRequest elsewhere;
+    elsewhere.orderId = id;
+    elsewhere.paymentMethod = QStringLiteral("cash");
+    elsewhere.proceeds = 6900;
+    ASSERT_TRUE(run(interactor->paymentOrder(elsewhere)).data.has_value());
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "failure"; }, 8000)) << vm->dialog().toStdString();
+    EXPECT_EQ(vm->failureMessage(), message(PaymentErrorType::order_is_done));
+    vm->closeFailure();
+    EXPECT_TRUE(closedWith(true));
+    const nlohmann::json scan{{"shopId", "shop-hcm"}, {"transactionId", qr.toStdString()}, {"outcome", "succeeded"}};
+    EXPECT_EQ(
+        demo->call("POST", QStringLiteral("/__control/online-payment/decide"), QByteArray::fromStdString(scan.dump())).first,
+        409);
+    int payments = 0;
+    for (const auto& t : read(id).orderTransactions) payments += t.status == OrderTransactionStatus::succeeded;
+    EXPECT_EQ(payments, 1);
+}
+
+// Ombrix: the cash "Xác nhận" prints nothing of the receipt yet (the kitchen tickets and the
+// drawer go with the payment); the customer's choice prints it once ("In") or never
+// ("Không lấy hoá đơn"). Through the window, the printer counting every receipt it prints.
+TEST_F(PaymentScreenRoad, TheReceiptIsPrintedByTheCustomersChoiceOnce) {
+    Project::overrideForTests(QStringLiteral("ombrix"));
+    signInAt(QStringLiteral("shop-hcm"));
+    S::load(QStringLiteral("vi_VN"));
+    const int cashIndex = methodIndexOf(*settings, PaymentMethodTypeEnum::cash);
+    struct Case {
+        const char* choice;  // the tile tapped on the receipt choice
+        int printed;         // receipts on paper afterwards
+    };
+    const Case cases[] = {{"receiptTile_print", 1}, {"noReceipt", 0}};
+    for (const Canvas& c : kCanvases)
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + k.choice);
+            printer->receipts.clear();
+            const QString id = place();
+            auto* screen = loadPaymentScreen(id, c, true);
+            ASSERT_NE(screen, nullptr);
+            ASSERT_TRUE(ui->waitFor([&] { return !screen->loading() && ui->findVisible("paymentMethodList") != nullptr; }, 8000));
+            if (c.small) {
+                ASSERT_TRUE(tapShown(*ui, QStringLiteral("paymentMethod_%1").arg(cashIndex), false));
+                ASSERT_TRUE(ui->waitFor([&] { return PaymentStateExt::isCash(screen->paymentBloc()->state()) && !screen->loading(); }));
+                spin(300);
+                ASSERT_TRUE(ui->click("phoneConfirm"));
+                ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == "/summary"; }));
+            } else {
+                ASSERT_TRUE(tapShown(*ui, QStringLiteral("paymentMethod_%1").arg(cashIndex), false));
+                ASSERT_TRUE(ui->waitFor([&] { return PaymentStateExt::isCash(screen->paymentBloc()->state()); }));
+            }
+            ASSERT_TRUE(ui->waitFor([&] { return screen->summary()->confirmEnabled() && !screen->loading(); }, 8000));
+            spin(300);
+            ASSERT_TRUE(ui->click("payment-button-container"));
+            ASSERT_TRUE(ui->waitFor([&] { return screen->receipt()->isOpen() && !screen->loading(); }, 8000));
+            const auto onPaper = [&] {
+                int n = 0;
+                for (const auto& r : printer->receipts) n += !r.receiptHeld;
+                return n;
+            };
+            ASSERT_EQ(printer->receipts.size(), 1u) << "the payment's kitchen tickets and drawer";
+            EXPECT_TRUE(printer->receipts[0].receiptHeld);
+            EXPECT_FALSE(printer->receipts[0].reprint) << "the payment's own print, with its kitchen tickets";
+            EXPECT_EQ(onPaper(), 0) << "nothing printed before the customer chooses";
+            ui->settle();
+            ui->screenshot(QStringLiteral("payment_receipt_choice_%1_vi").arg(c.name));
+            ASSERT_TRUE(tapShown(*ui, QString::fromLatin1(k.choice), true));
+            ASSERT_TRUE(ui->waitFor([&] { return screen->closedWith().has_value(); }, 8000));
+            EXPECT_EQ(onPaper(), k.printed);
+            EXPECT_EQ(read(id).status, OrderStatusEnum::completed);
+            ui.reset();
+            root.reset();
+        }
+    Project::resetOverride();
 }
 
 }  // namespace
