@@ -7,6 +7,7 @@
 #include "../../../common/shared_state_test_support.h"
 #include "common/core/service_locator.h"
 #include "common/mqtt/mqtt_client_manager.h"
+#include "common/utils/brand_texts.h"
 #include "data/models/order/order_ext.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/customer_api.h"
@@ -42,6 +43,7 @@
 #include "presentation/support/screen_fit.h"
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
+#include "shell/theme/theme.h"
 #include "support/async_test.h"
 #include "support/broker_demo_suite.h"
 #include "support/fixture_failure.h"
@@ -385,6 +387,7 @@ protected:
             EXPECT_EQ(placeFault(ui->window(), control), "");
         }
         EXPECT_GE(ui->findVisible("signaturePad")->height(), 200) << "room to sign";
+        expectTheWholeAgreementDrawn();
         auto* pad = qobject_cast<SignaturePad*>(ui->findVisible("signaturePad"));
         ASSERT_NE(pad, nullptr);
         ASSERT_TRUE(pad->empty());
@@ -402,6 +405,36 @@ protected:
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("signatureUndo") != nullptr; }));
         EXPECT_FALSE(pad->empty()) << "the stroke drawn on the pad";
         EXPECT_EQ(placeFault(ui->window(), ui->findVisible("signatureUndo")), "");
+    }
+    // The cardholder agreement reads to its end, the statement's name drawn in the accent colour
+    // and the rest in the text's own.
+    void expectTheWholeAgreementDrawn() {
+        QQuickItem* agreement = ui->findVisible("signatureAgreement");
+        ASSERT_NE(agreement, nullptr);
+        const QStringList pieces = vm->signatureAgreementPieces();
+        ASSERT_EQ(pieces.size(), 3);
+        for (const QString& piece : pieces) EXPECT_FALSE(piece.trimmed().isEmpty());
+        const QString plain = vm->signatureAgreement();
+        EXPECT_TRUE(plain.endsWith(brandText(S().paymentPrivacyLast(), S()))) << plain.toStdString();
+        EXPECT_TRUE(plain.contains(S().paymentPrivacyStatement())) << plain.toStdString();
+        const QString drawn = agreement->property("text").toString();
+        for (const QString& piece : pieces) EXPECT_TRUE(drawn.contains(piece)) << drawn.toStdString();
+        EXPECT_FALSE(agreement->property("truncated").toBool());
+        EXPECT_EQ(placeFault(ui->window(), agreement), "");
+        ASSERT_TRUE(ui->waitForFrame());
+        const QImage picture = ui->window()->grabWindow();
+        const QRect place = sceneRect(agreement).toAlignedRect().intersected(picture.rect());
+        const QColor accent = Theme::primary();
+        int accentPixels = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const QColor c = picture.pixelColor(x * picture.width() / ui->window()->width(),
+                                                    y * picture.height() / ui->window()->height());
+                if (std::abs(c.red() - accent.red()) < 24 && std::abs(c.green() - accent.green()) < 24 &&
+                    std::abs(c.blue() - accent.blue()) < 24)
+                    ++accentPixels;
+            }
+        EXPECT_GT(accentPixels, 30) << "the statement's name in the accent colour";
     }
     QString shot(const QString& what, const Canvas& c) {
         return ui->screenshot(QStringLiteral("payment_dialog_%1_%2_%3").arg(what, c.name, lang));
@@ -438,6 +471,8 @@ TEST_F(PaymentScreenRoad, ACardPaymentSucceedsOverMqttOnlyOnceTheBackOfficeConfi
     EXPECT_TRUE(printer->receipts.empty()) << "nothing is printed before the signature";
     EXPECT_TRUE(vm->signatureAgreement().contains("4242"));
     EXPECT_TRUE(vm->signatureAgreement().contains("AUTH-")) << "the reference of the authorisation";
+    EXPECT_TRUE(vm->signatureAgreement().endsWith(brandText(S().paymentPrivacyLast(), S())))
+        << "the agreement reads to its end: " << vm->signatureAgreement().toStdString();
     vm->signatureTip()->chooseSuggestion(0);  // 15 % of 69.00
     vm->sign(QStringLiteral("iVBORw0KGgo="));
     ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
