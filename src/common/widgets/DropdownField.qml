@@ -26,6 +26,11 @@ FormContainer {
     }
     function openMenu() { if (usable) menu.open() }
     function choose(v) { value = v; fieldState.didChange(v); changed(v) }
+    // A row's tap: the menu goes (its rows stay made, so the row that was tapped outlives its own
+    // handler), then the value is taken and reported last, since a list that the report changes
+    // may make this field anew.
+    function pick(v) { menu.close(); choose(v) }
+    property bool listed: false
 
     Text {
         width: parent.width
@@ -36,8 +41,8 @@ FormContainer {
         font.family: Theme.fontFamily
         font.pixelSize: 14
         elide: Text.ElideRight
-        // The kit's picker over a list that makes only the rows in sight, and only while it is
-        // open: a long list of vendors or places costs nothing until then.
+        // The kit's picker over a list that makes only the rows in sight, and only once it has
+        // been opened: a long list of vendors or places costs nothing until then.
         Popup {
             id: menu
             y: parent.height + 8
@@ -45,6 +50,7 @@ FormContainer {
             height: Math.min(list.contentHeight, 8 * 48) + topPadding + bottomPadding
             margins: 8
             padding: 4
+            onAboutToShow: root.listed = true
             background: Rectangle {
                 color: "white"
                 radius: 12
@@ -54,7 +60,7 @@ FormContainer {
             contentItem: ListView {
                 id: list
                 clip: true
-                model: menu.visible ? root.items : []
+                model: root.listed ? root.items : []
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollIndicator.vertical: ScrollIndicator {}
                 delegate: KitMenuItem {
@@ -63,12 +69,8 @@ FormContainer {
                     objectName: "dropdownChoice_" + entry.modelData.value
                     width: list.width
                     text: entry.modelData.label
-                    checkable: true
-                    checked: entry.modelData.value === root.value
-                    onTriggered: {
-                        menu.close()
-                        root.choose(entry.modelData.value)
-                    }
+                    chosen: entry.modelData.value === root.value
+                    onTriggered: root.pick(entry.modelData.value)
                 }
             }
         }

@@ -5,8 +5,11 @@ import Pos.Shell
 // One row of the kit's picker: 48 px high, the kit's type, a check mark on the chosen row.
 MenuItem {
     id: root
+    // The check mark: a checkable row's own state, or set by a list that marks its chosen row
+    // without letting a tap toggle it.
+    property bool chosen: root.checkable && root.checked
     implicitHeight: 48
-    implicitWidth: Math.max(160, label.implicitWidth + 24 + (root.checkable ? 32 : 0))
+    implicitWidth: Math.max(160, label.implicitWidth + 24 + (root.checkable || root.chosen ? 32 : 0))
     font.family: Theme.fontFamily
     font.pixelSize: Theme.titleMedium
     indicator: null
@@ -22,7 +25,7 @@ MenuItem {
         MaterialIcon {
             id: mark
             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-            visible: root.checkable && root.checked
+            visible: root.chosen
             width: visible ? 20 : 0
             name: "check"
             size: 20

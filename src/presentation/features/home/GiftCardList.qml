@@ -77,8 +77,8 @@ Item {
                     anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
                     width: 48; height: 48; radius: 12
                     color: Theme.primary
+                    // Drawn only: a tap on it is the tile's own (one tap, one card).
                     MaterialIcon { anchors.centerIn: parent; name: "add"; color: "white" }
-                    TapHandler { onTapped: list.screen.addGiftCard(card.index) }
                 }
             }
         }

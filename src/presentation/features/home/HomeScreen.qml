@@ -191,14 +191,38 @@ Item {
                 anchors { left: parent.left; right: parent.right; top: printerBanner.bottom; bottom: categoryBar.top
                           leftMargin: home.compact ? 8 : 16; rightMargin: home.compact ? 8 : 16 }
 
+                // A load that failed is said above the grid, which keeps the products it had
+                // and takes the pull that tries again.
+                Rectangle {
+                    id: catalogueFailure
+                    objectName: "catalogueFailure"
+                    visible: vm.status === "failure"
+                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 8 }
+                    height: visible ? failureText.implicitHeight + 16 : 0
+                    radius: 8
+                    color: Theme.dangerSurface
+                    MaterialIcon {
+                        id: failureIcon
+                        anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                        name: "error_outline"; size: 20; color: Theme.danger
+                    }
+                    Text {
+                        id: failureText
+                        objectName: "catalogueFailureText"
+                        anchors { left: failureIcon.right; leftMargin: 8; right: parent.right; rightMargin: 12
+                                  verticalCenter: parent.verticalCenter }
+                        wrapMode: Text.Wrap
+                        text: S.catalogueReloadFailed
+                        color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+                    }
+                }
+
                 GridView {
                     id: grid
                     objectName: "productGrid"
-                    anchors.fill: parent
-                    anchors.topMargin: 8
-                    anchors.bottomMargin: 8
+                    anchors { left: parent.left; right: parent.right; top: catalogueFailure.bottom; bottom: parent.bottom
+                              topMargin: 8; bottomMargin: 8 }
                     // Empty, it still takes the pull that reads the catalogue again.
-                    visible: vm.status !== "failure"
                     clip: true
                     model: vm.products
                     readonly property int columns: Math.max(1, home.compact ? 2 : vm.gridColumns)

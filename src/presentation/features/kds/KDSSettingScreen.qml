@@ -174,8 +174,7 @@ Item {
                             objectName: "kdsFontSize_" + index
                             height: 48
                             text: modelData
-                            checkable: true
-                            checked: index === vm.savedFontSize
+                            chosen: index === vm.savedFontSize
                             onTriggered: vm.fontSize = index
                         }
                         onObjectAdded: function (index, object) { fontMenu.insertItem(index, object) }

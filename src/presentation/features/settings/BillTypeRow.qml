@@ -56,8 +56,8 @@ Rectangle {
         KitMenu {
             id: menu
             width: 160
-            KitMenuItem { objectName: "billOn_" + root.row.key; text: S.on; checkable: true; checked: root.row.on === true; onTriggered: root.switched(true) }
-            KitMenuItem { objectName: "billOff_" + root.row.key; text: S.off; checkable: true; checked: root.row.on !== true; onTriggered: root.switched(false) }
+            KitMenuItem { objectName: "billOn_" + root.row.key; text: S.on; chosen: root.row.on === true; onTriggered: root.switched(true) }
+            KitMenuItem { objectName: "billOff_" + root.row.key; text: S.off; chosen: root.row.on !== true; onTriggered: root.switched(false) }
         }
     }
 }

@@ -640,6 +640,18 @@ TEST_F(CartScreens, ANewCustomerKeepsWhatWasTypedWhenSavingFails) {
     typeInto("formPhone", QStringLiteral("090123456"));  // nine digits
     typeInto("formFirstName", QStringLiteral("Hoa"));
     typeInto("formLastName", QStringLiteral("Lê"));
+    // The gender is picked from its drop-down through the window: shown in the field, held by the form.
+    ASSERT_TRUE(tap("formGender"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("dropdownChoice_1") != nullptr; }, 4000)) << "the menu opened";
+    ASSERT_TRUE(tap("dropdownChoice_1"));
+    ASSERT_TRUE(ui->waitFor([&] { return f->gender().toInt() == 1; }, 4000));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("dropdownChoice_1") == nullptr; })) << "the menu closed";
+    {
+        bool shown = false;
+        for (QQuickItem* t : ui->findVisible("formGender")->findChildren<QQuickItem*>())
+            if (t->isVisible() && t->inherits("QQuickText") && t->property("text").toString() == S::current().female()) shown = true;
+        EXPECT_TRUE(shown) << "the field shows the gender picked";
+    }
     EXPECT_EQ(f->errors().value("phoneNumber").toString(), S::current().validPhone());
     EXPECT_FALSE(f->confirm());
     // The tenth digit gives the number of a customer who exists already: refused by the back

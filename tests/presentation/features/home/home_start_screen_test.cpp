@@ -192,6 +192,47 @@ TEST_F(HomeStartRoad, TheStartLoadsTheFirstPagesAndGiftCardModeSellsACard) {
     }
 }
 
+// One tap on a gift card's "+" puts one card in the gift-card cart, and one tap on the tile's
+// body one more: never two for one tap.
+TEST_F(HomeStartRoad, OneTapOnAGiftCardIsOneCardInTheCart) {
+    ASSERT_TRUE(stack->signIn());
+    for (const Canvas& c : {kDesktopCanvas, Canvas{"narrow", false, {375, 900}}}) {
+        SCOPED_TRACE(c.name);
+        open(c, false);
+        HomeViewModel* vm = home();
+        ASSERT_TRUE(vm);
+        ASSERT_TRUE(ui->waitFor([&] { return !vm->giftCards()->state().giftCards.empty(); }, 5000));
+        vm->openEntry(QStringLiteral("giftCard"));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardAdd_0") != nullptr; }));
+        settleAnimations(*ui);
+        const auto gcCart = getIt().get<GCCartBloc>();
+        gcCart->add(ClearGCCartEvent{});
+        const auto cards = [&] {
+            qint64 n = 0;
+            for (const GiftCard& g : gcCart->state().items) n += g.quantity;
+            return n;
+        };
+        ASSERT_TRUE(ui->waitFor([&] { return cards() == 0; }));
+        ASSERT_TRUE(tap("homeGiftCardAdd_0"));
+        ASSERT_TRUE(ui->waitFor([&] { return cards() >= 1; }));
+        QTest::qWait(300);  // a second handler's card would have come by now
+        EXPECT_EQ(cards(), 1) << "one tap on the plus";
+        // The tile's body, away from the plus.
+        QQuickItem* tile = ui->findVisible("homeGiftCard_0");
+        ASSERT_NE(tile, nullptr);
+        QTest::qWait(350);  // past the double-tap interval
+        ui->clickAt(tile->mapToScene(QPointF(tile->width() * 0.25, tile->height() * 0.3)));
+        ASSERT_TRUE(ui->waitFor([&] { return cards() >= 2; }));
+        QTest::qWait(300);
+        EXPECT_EQ(cards(), 2) << "one tap on the body";
+        settleAnimations(*ui);
+        ui->screenshot(QStringLiteral("home_gift_card_one_tap_%1").arg(QString::fromLatin1(c.name)));
+        gcCart->add(ClearGCCartEvent{});
+        vm->openEntry(QStringLiteral("home"));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productGrid") != nullptr; }));
+    }
+}
+
 TEST_F(HomeStartRoad, InGiftCardModeTheHeaderSearchesAndSortsTheGiftCards) {
     ASSERT_TRUE(stack->signIn());
     open(kDesktopCanvas, false);
@@ -357,6 +398,78 @@ TEST_F(HomeStartRoad, TheDesktopGridIsPulledToRefreshAndAnEmptyCatalogueShowsIts
     EXPECT_TRUE(ui->waitFor([&] { return picture->property("status").toInt() == 1; })) << "the picture is loaded (Image.Ready)";
     EXPECT_TRUE(picture->property("source").toString().endsWith(QStringLiteral("empty_product.svg")));
     ui->screenshot(QStringLiteral("home_empty_products_desktop_en"));
+}
+
+// A catalogue load that fails (a 500 from the back office, whether the terminal reloads by itself
+// or the cashier pulls) leaves the desktop grid with the products it had, says so above them, and
+// the grid still takes the pull that tries again.
+TEST_F(HomeStartRoad, AFailedReloadKeepsTheDesktopGridSaysSoAndAPullTriesAgain) {
+    ASSERT_TRUE(stack->signIn());
+    for (const Canvas& c : {kDesktopCanvas, Canvas{"narrow", false, {375, 900}}}) {
+        for (const QString& lang : {QStringLiteral("vi_VN"), QStringLiteral("en_US")}) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
+            S::load(lang);
+            demo->clearFaults();
+            open(c, false);
+            HomeViewModel* vm = home();
+            ASSERT_TRUE(vm);
+            ASSERT_FALSE(vm->isV2());
+            ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() > 0 && vm->status() == QStringLiteral("success"); }, 8000));
+            const int held = vm->grid()->total();
+            const auto tilesShown = [&] {
+                int n = 0;
+                for (const Product& p : stack->products()->state().products)
+                    if (ui->findVisible(QStringLiteral("productTile_") + p.id.value_or(QString()))) ++n;
+                return n;
+            };
+            ASSERT_TRUE(ui->waitFor([&] { return tilesShown() > 0; }));
+            const auto pull = [&] {
+                QQuickItem* grid = ui->findVisible("productGrid");
+                ASSERT_NE(grid, nullptr) << "the grid is there to be pulled";
+                const QPoint from = grid->mapToScene(QPointF(grid->width() / 2, 40)).toPoint();
+                QTest::mousePress(ui->window(), Qt::LeftButton, Qt::NoModifier, from);
+                for (int dy = 10; dy <= 240; dy += 10) {
+                    QTest::mouseMove(ui->window(), from + QPoint(0, dy), 16);
+                    QCoreApplication::processEvents();
+                }
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("pullRefresh") != nullptr; }));
+                QTest::mouseRelease(ui->window(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 240));
+            };
+            const auto failureSaid = [&] {
+                QQuickItem* note = ui->findVisible("catalogueFailureText");
+                return note && note->property("text").toString() == S().catalogueReloadFailed();
+            };
+            demo->fault({{"path", "/api/v1/kiosk/catalog/products"}, {"method", "GET"}, {"status", 500}});
+
+            // A reload of the terminal's own (as the price schedule's) fails.
+            stack->products()->add(GetProductsEvent{.force = true});
+            ASSERT_TRUE(ui->waitFor([&] { return vm->status() == QStringLiteral("failure"); }, 8000));
+            ASSERT_TRUE(ui->waitFor(failureSaid));
+            EXPECT_EQ(vm->grid()->total(), held) << "the products held stay";
+            EXPECT_GT(tilesShown(), 0) << "and are drawn";
+            settleAnimations(*ui);
+            ui->screenshot("home_reload_failed_" + suffix(c, lang));
+
+            // A pull while it still fails: tried, failed again, the grid still there.
+            const int asked = int(demo->requests().size());
+            pull();
+            ASSERT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("failed"); }, 8000));
+            EXPECT_GT(int(demo->requests().size()), asked) << "the pull asked the back office";
+            EXPECT_TRUE(failureSaid());
+            EXPECT_GT(tilesShown(), 0);
+            ASSERT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("idle"); }, 4000));
+
+            // The back office answers again: a pull brings the catalogue and the notice goes.
+            demo->clearFaults();
+            pull();
+            ASSERT_TRUE(ui->waitFor([&] { return vm->status() == QStringLiteral("success"); }, 8000));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("catalogueFailure") == nullptr; }));
+            EXPECT_EQ(vm->grid()->total(), held);
+            EXPECT_GT(tilesShown(), 0);
+            EXPECT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("idle"); }, 4000));
+        }
+    }
+    S::load(QStringLiteral("en_US"));
 }
 
 // The small home's "+" pill is a finger's size (44 x 44 px at least), drawn at its place, and

@@ -40,7 +40,13 @@ Column {
             font.weight: Font.DemiBold
             color: Theme.text
         }
-        TapHandler { onTapped: field.activated() }
+        // The box's one tap handler: a tap on the clear mark also empties the field.
+        TapHandler {
+            onTapped: (point) => {
+                field.activated()
+                if (clear.visible && clear.contains(clear.mapFromItem(clear.parent, point.position))) field.cleared()
+            }
+        }
         Item {
             id: clear
             objectName: field.objectName + "Clear"
@@ -48,7 +54,6 @@ Column {
             width: 44; height: 44
             visible: field.text.length > 0
             MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: Theme.hint }
-            TapHandler { onTapped: { field.activated(); field.cleared() } }
         }
     }
     Text {

@@ -217,11 +217,14 @@ Rectangle {
                             font.pixelSize: Theme.bodyMedium
                         }
                     }
-                    // A tap on "+" only adds the card; anywhere else opens its sheet.
+                    // The tile's one tap handler: on "+" it only adds the card, anywhere else it
+                    // opens the card's sheet (the "+" has no handler of its own, so one tap is
+                    // one action).
                     TapHandler {
                         onTapped: (point) => {
                             const p = addButton.mapFromItem(addButton.parent, point.position)
-                            if (!addButton.contains(p)) screen.vm.openCard(cell.index)
+                            if (addButton.contains(p)) screen.vm.addCard(cell.index)
+                            else screen.vm.openCard(cell.index)
                         }
                     }
                     Rectangle {
@@ -231,7 +234,6 @@ Rectangle {
                         width: 44; height: 44; radius: 12
                         color: Theme.primary
                         MaterialIcon { anchors.centerIn: parent; name: "add"; color: "white" }
-                        TapHandler { onTapped: screen.vm.addCard(cell.index) }
                     }
                 }
             }

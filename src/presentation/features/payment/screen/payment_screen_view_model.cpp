@@ -226,12 +226,22 @@ QString PaymentScreenViewModel::qrImage() const {
     return QStringLiteral("data:image/png;base64,") + image;
 }
 
-QString PaymentScreenViewModel::signatureAgreement() const {
+QStringList PaymentScreenViewModel::signatureAgreementPlainPieces() const {
     const QString card = signLastFour_.value_or(QString());
     const QString reference = signAuthorization_.value_or(QString());
-    return brandText(s().paymentPrivacyFirst(card.isEmpty() ? QStringLiteral("(----)") : card,
-                                             reference.isEmpty() ? QStringLiteral("(----)") : reference),
-                     s());
+    const S& texts = s();
+    return {brandText(texts.paymentPrivacyFirst(card.isEmpty() ? QStringLiteral("(----)") : card,
+                                                reference.isEmpty() ? QStringLiteral("(----)") : reference),
+                      texts),
+            brandText(texts.paymentPrivacyStatement(), texts), brandText(texts.paymentPrivacyLast(), texts)};
+}
+
+QString PaymentScreenViewModel::signatureAgreement() const { return signatureAgreementPlainPieces().join(QString()); }
+
+QStringList PaymentScreenViewModel::signatureAgreementPieces() const {
+    QStringList pieces = signatureAgreementPlainPieces();
+    for (QString& piece : pieces) piece = piece.toHtmlEscaped();
+    return pieces;
 }
 
 // ---- opening and the reaction to the payment holder

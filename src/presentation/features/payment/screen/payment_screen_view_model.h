@@ -106,6 +106,9 @@ class PaymentScreenViewModel : public QObject {
     Q_PROPERTY(QString qrLink READ qrLink NOTIFY changed FINAL)
     Q_PROPERTY(QString qrImage READ qrImage NOTIFY changed FINAL)
     Q_PROPERTY(QString signatureAgreement READ signatureAgreement NOTIFY changed FINAL)
+    // The agreement's three pieces as rich-text runs (escaped): before, the statement's name
+    // (drawn in the accent colour) and after.
+    Q_PROPERTY(QStringList signatureAgreementPieces READ signatureAgreementPieces NOTIFY changed FINAL)
     Q_PROPERTY(QString nestedPage READ nestedPage NOTIFY changed FINAL)  // small devices: the top page
     Q_PROPERTY(int nestedDepth READ nestedDepth NOTIFY changed FINAL)
     Q_PROPERTY(pos::PaymentCheckCountdown* countdown READ countdown CONSTANT FINAL)
@@ -170,7 +173,8 @@ public:
     bool liveStatusUnavailable() const { return wait_->state().liveUnavailable; }
     QString qrLink() const;
     QString qrImage() const;
-    QString signatureAgreement() const;
+    QString signatureAgreement() const;  // the whole agreement as plain text
+    QStringList signatureAgreementPieces() const;
     QString nestedPage() const { return nested_.isEmpty() ? QString() : nested_.last(); }
     int nestedDepth() const { return int(nested_.size()); }
     PaymentCheckCountdown* countdown() const { return countdown_.get(); }
@@ -225,6 +229,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    QStringList signatureAgreementPlainPieces() const;
     void wirePieces();
     void onPaymentState(const PaymentState& s);
     void onPaymentSuccess(std::optional<double> total);

@@ -65,7 +65,12 @@ Column {
         objectName: "signatureAgreement"
         width: parent.width
         wrapMode: Text.WordWrap
-        text: sheet.vm.signatureAgreement
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.StyledText
+        readonly property var pieces: sheet.vm.signatureAgreementPieces
+        text: agreement.pieces.length === 3
+              ? agreement.pieces[0] + "<font color=\"" + Theme.primary + "\">" + agreement.pieces[1] + "</font>" + agreement.pieces[2]
+              : ""
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodyMedium
         color: Theme.hint

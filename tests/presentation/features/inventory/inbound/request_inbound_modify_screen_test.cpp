@@ -25,6 +25,7 @@
 #include "support/screen_host.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -205,6 +206,45 @@ TEST_F(ModifyScreenTest, ANewRequestStartsAsAnImportAndTheTypeSwitchClearsEndsAn
         EXPECT_EQ(!vm()->sourceVendors().isEmpty(), c.sourceVendor);
         EXPECT_EQ(!vm()->destinationVendors().isEmpty(), c.destinationVendor);
         EXPECT_EQ(vm()->sourceLabel(), S::current().invFormsFrom());
+    }
+}
+
+// The request's type is chosen as a person does: a tap on its field opens the choice sheet, a tap
+// on a row of the sheet takes it, the sheet closes and the field shows it.
+TEST_F(ModifyScreenTest, TheTypeIsChosenFromItsSheetThroughTheWindowOnBothCanvases) {
+    for (const test::Canvas& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        open(c);
+        ASSERT_EQ(bloc->state().transactionType, ModifyType::importFromVendorsToWarehouses);
+        QString wanted;
+        for (const QVariant& item : vm()->typeItems())
+            if (item.toMap().value(QStringLiteral("value")).toInt() == static_cast<int>(ModifyType::transferFromWarehousesToWarehouses))
+                wanted = item.toMap().value(QStringLiteral("label")).toString();
+        ASSERT_FALSE(wanted.isEmpty());
+        const auto drawn = [&](QQuickItem* under) -> QQuickItem* {
+            std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+                for (QQuickItem* child : item->childItems()) {
+                    if (!child->isVisible()) continue;
+                    if (child->inherits("QQuickText") && child->property("text").toString() == wanted) return child;
+                    if (QQuickItem* found = walk(child)) return found;
+                }
+                return nullptr;
+            };
+            return walk(under);
+        };
+        ASSERT_TRUE(tap("modifyTypeField"));
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(ui->waitFor([&] { return (row = drawn(ui->window()->contentItem())) != nullptr; }, 4000)) << "the sheet lists the types";
+        ASSERT_TRUE(ui->settle());
+        QTest::qWait(320);
+        row = drawn(ui->window()->contentItem());
+        ASSERT_NE(row, nullptr);
+        ui->clickAt(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)));
+        ASSERT_TRUE(ui->waitFor([&] { return bloc->state().transactionType == ModifyType::transferFromWarehousesToWarehouses; }, 4000));
+        idle();
+        ASSERT_TRUE(ui->waitFor([&] { return drawn(ui->findVisible(QStringLiteral("modifyTypeField"))) != nullptr; }))
+            << "the field shows the type";
+        EXPECT_TRUE(vm()->codeText().startsWith(QStringLiteral("LC-"))) << vm()->codeText().toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/mqtt/mqtt_client_manager.h"
+#include "common/utils/brand_texts.h"
 #include "data/models/order/order_ext.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/customer_api.h"
@@ -43,6 +44,7 @@
 #include "presentation/support/screen_fit.h"
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
+#include "shell/theme/theme.h"
 #include "support/async_test.h"
 #include "support/broker_demo_suite.h"
 #include "support/fixture_failure.h"
@@ -388,6 +390,7 @@ protected:
             EXPECT_EQ(placeFault(ui->window(), control), "");
         }
         EXPECT_GE(ui->findVisible("signaturePad")->height(), 200) << "room to sign";
+        expectTheWholeAgreementDrawn();
         auto* pad = qobject_cast<SignaturePad*>(ui->findVisible("signaturePad"));
         ASSERT_NE(pad, nullptr);
         ASSERT_TRUE(pad->empty());
@@ -405,6 +408,36 @@ protected:
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("signatureUndo") != nullptr; }));
         EXPECT_FALSE(pad->empty()) << "the stroke drawn on the pad";
         EXPECT_EQ(placeFault(ui->window(), ui->findVisible("signatureUndo")), "");
+    }
+    // The cardholder agreement reads to its end, the statement's name drawn in the accent colour
+    // and the rest in the text's own.
+    void expectTheWholeAgreementDrawn() {
+        QQuickItem* agreement = ui->findVisible("signatureAgreement");
+        ASSERT_NE(agreement, nullptr);
+        const QStringList pieces = vm->signatureAgreementPieces();
+        ASSERT_EQ(pieces.size(), 3);
+        for (const QString& piece : pieces) EXPECT_FALSE(piece.trimmed().isEmpty());
+        const QString plain = vm->signatureAgreement();
+        EXPECT_TRUE(plain.endsWith(brandText(S().paymentPrivacyLast(), S()))) << plain.toStdString();
+        EXPECT_TRUE(plain.contains(S().paymentPrivacyStatement())) << plain.toStdString();
+        const QString drawn = agreement->property("text").toString();
+        for (const QString& piece : pieces) EXPECT_TRUE(drawn.contains(piece)) << drawn.toStdString();
+        EXPECT_FALSE(agreement->property("truncated").toBool());
+        EXPECT_EQ(placeFault(ui->window(), agreement), "");
+        ASSERT_TRUE(ui->waitForFrame());
+        const QImage picture = ui->window()->grabWindow();
+        const QRect place = sceneRect(agreement).toAlignedRect().intersected(picture.rect());
+        const QColor accent = Theme::primary();
+        int accentPixels = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const QColor c = picture.pixelColor(x * picture.width() / ui->window()->width(),
+                                                    y * picture.height() / ui->window()->height());
+                if (std::abs(c.red() - accent.red()) < 24 && std::abs(c.green() - accent.green()) < 24 &&
+                    std::abs(c.blue() - accent.blue()) < 24)
+                    ++accentPixels;
+            }
+        EXPECT_GT(accentPixels, 30) << "the statement's name in the accent colour";
     }
     QString shot(const QString& what, const Canvas& c) {
         return ui->screenshot(QStringLiteral("payment_dialog_%1_%2_%3").arg(what, c.name, lang));
@@ -441,6 +474,8 @@ TEST_F(PaymentScreenRoad, ACardPaymentSucceedsOverMqttOnlyOnceTheBackOfficeConfi
     EXPECT_TRUE(printer->receipts.empty()) << "nothing is printed before the signature";
     EXPECT_TRUE(vm->signatureAgreement().contains("4242"));
     EXPECT_TRUE(vm->signatureAgreement().contains("AUTH-")) << "the reference of the authorisation";
+    EXPECT_TRUE(vm->signatureAgreement().endsWith(brandText(S().paymentPrivacyLast(), S())))
+        << "the agreement reads to its end: " << vm->signatureAgreement().toStdString();
     vm->signatureTip()->chooseSuggestion(0);  // 15 % of 69.00
     vm->sign(QStringLiteral("iVBORw0KGgo="));
     ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
@@ -1195,6 +1230,90 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
     EXPECT_TRUE(vm->failureMessage().isEmpty());
 }
 
+// Split by amount, driven through the window on both canvases in Vietnamese and English (and for
+// Ombrix, whose split is by payment method): a share's amount is set, its method picked from the
+// share's drop-down, the field shows it, "Pay" is enabled and pays the share; the last share
+// settles the order.
+TEST_F(PaymentScreenRoad, ASplitSharesMethodPickedFromItsDropDownIsShownAndPaid) {
+    for (const bool brand : {false, true}) {
+        for (const QString& language : {QStringLiteral("vi_VN"), QStringLiteral("en_US")}) {
+            for (const Canvas& c : kCanvases) {
+                SCOPED_TRACE(std::string(c.name) + " " + language.toStdString() + (brand ? " ombrix" : ""));
+                ombrix = brand;
+                S::load(language);
+                lang = language.left(2);
+                demo->reset();
+                closeResults.clear();
+                printer->receipts.clear();
+                signInAt(QStringLiteral("shop-nyc"));
+                const QString id = place();
+                openScreen(id, c.small);
+                ASSERT_TRUE(waitUntil(
+                    [&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
+                openDialogsUi(c);
+                choose(PaymentMethodTypeEnum::cash);
+                vm->openSplit();
+                SplitPaymentViewModel& split = *vm->split();
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitMethod_1") != nullptr; }, 8000));
+                ASSERT_EQ(split.count(), 2);
+                const auto share = [&](int i) { return split.rows().at(i).toMap(); };
+                // By amount: the first share takes 40.00, the second the rest.
+                split.openAmount(share(0).value("id").toString());
+                split.amountTyped(QStringLiteral("40.00"));
+                split.confirmAmount();
+                ASSERT_TRUE(waitUntil([&] { return !split.amountSheetOpen(); }, 8000));
+                const int cash = methodIndexOf(*settings, PaymentMethodTypeEnum::cash);
+                QString cashLabel;
+                for (const QVariant& m : split.methods())
+                    if (m.toMap().value("value").toInt() == cash) cashLabel = m.toMap().value("label").toString();
+                ASSERT_FALSE(cashLabel.isEmpty());
+                for (int i = 0; i < 2; ++i) {
+                    SCOPED_TRACE(i);
+                    const QString field = QStringLiteral("splitMethod_%1").arg(i);
+                    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(field) != nullptr; }, 8000));
+                    ASSERT_TRUE(ui->settle());
+                    EXPECT_FALSE(share(i).value("payEnabled").toBool()) << "no method yet";
+                    ASSERT_TRUE(ui->click(field));
+                    const QString choice = QStringLiteral("dropdownChoice_%1").arg(cash);
+                    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(choice) != nullptr; }, 4000)) << "the menu opened";
+                    if (i == 0 && !brand) shot(QStringLiteral("split_method_menu"), c);
+                    ASSERT_TRUE(ui->click(choice));
+                    ASSERT_TRUE(ui->waitFor([&] { return share(i).value("method").toInt() == cash; }, 4000))
+                        << "the pick reached the share";
+                    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(choice) == nullptr; })) << "the menu closed";
+                    ASSERT_TRUE(ui->waitFor([&] {
+                        QQuickItem* shown = ui->findVisible(field);
+                        if (!shown) return false;
+                        for (QQuickItem* t : shown->findChildren<QQuickItem*>())
+                            if (t->isVisible() && t->inherits("QQuickText") && t->property("text").toString() == cashLabel)
+                                return true;
+                        return false;
+                    })) << "the field shows the method";
+                    const QString pay = QStringLiteral("splitPay_%1").arg(i);
+                    ASSERT_TRUE(ui->waitFor([&] { return share(i).value("payEnabled").toBool(); }, 4000));
+                    if (i == 0 && !brand) shot(QStringLiteral("split_method_chosen"), c);
+                    spin(350);  // the pay button's throttle
+                    ASSERT_TRUE(ui->click(pay));
+                    ASSERT_TRUE(ui->waitFor([&] { return split.cashSheetOpen(); }, 4000)) << "the cash of the share is asked";
+                    split.confirmCash();
+                    if (i == 0)
+                        ASSERT_TRUE(ui->waitFor([&] { return share(0).value("paid").toBool(); }, 8000));
+                }
+                ASSERT_TRUE(waitUntil([&] { return !vm->splitOpen(); }, 8000)) << "the last share settles the order";
+                const Order settled = read(id);
+                EXPECT_EQ(settled.status, OrderStatusEnum::completed);
+                ASSERT_EQ(settled.orderTransactions.size(), 2u);
+                EXPECT_DOUBLE_EQ(settled.orderTransactions[0].amount.value_or(0) + settled.orderTransactions[1].amount.value_or(0),
+                                 6900);
+                ui.reset();
+                root.reset();
+            }
+        }
+    }
+    ombrix = false;
+    S::load(QStringLiteral("en_US"));
+}
+
 // The order was paid at another terminal meanwhile: the back office's refusal is told in words,
 // and the payment ends as for a done order.
 TEST_F(PaymentScreenRoad, AnOrderPaidElsewhereIsToldAsDoneNeverByTheBackOfficesCode) {
@@ -1361,6 +1480,25 @@ TEST_F(PaymentScreenRoad, TheReceiptChoiceAndTheSplitSheetOnBothCanvasesInThreeL
             shot("receipt", c);
             ASSERT_TRUE(ui->click("receiptTile_sms"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("receiptSubmit") != nullptr; }, 8000));
+            // The country is picked from its drop-down through the window.
+            {
+                ASSERT_TRUE(ui->settle());
+                const QVariantList countries = vm->receipt()->countries();
+                ASSERT_GE(countries.size(), 2);
+                const int other = vm->receipt()->country() == 1 ? 0 : 1;
+                const QVariantMap wanted = countries.at(other).toMap();
+                ASSERT_TRUE(ui->click("receiptCountry"));
+                const QString choice = QStringLiteral("dropdownChoice_") + wanted.value("value").toString();
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(choice) != nullptr; }, 4000)) << "the menu opened";
+                ASSERT_TRUE(ui->click(choice));
+                ASSERT_TRUE(ui->waitFor([&] { return vm->receipt()->country() == wanted.value("value").toInt(); }, 4000));
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(choice) == nullptr; })) << "the menu closed";
+                bool shown = false;
+                for (QQuickItem* t : ui->findVisible("receiptCountry")->findChildren<QQuickItem*>())
+                    if (t->isVisible() && t->inherits("QQuickText") && t->property("text").toString() == wanted.value("label").toString())
+                        shown = true;
+                EXPECT_TRUE(shown) << "the field shows " << wanted.value("label").toString().toStdString();
+            }
             vm->receipt()->typed(QStringLiteral("(555)-12"));
             spin(400);
             shot("receipt_sms", c);
@@ -1751,6 +1889,44 @@ TEST_F(PaymentScreenRoad, TheGiftCardSearchHeaderFiltersTheScreensCardsOnceTheTy
         spin(400);
         EXPECT_EQ(filters, (QStringList{QStringLiteral("gift"), QString()}));
         sub.cancel();
+        ui.reset();
+        root.reset();
+    }
+}
+
+// The gift-card screen: one tap on a card's "+" is one card in the cart and opens nothing; a tap
+// on the card's body opens its sheet and adds nothing.
+TEST_F(PaymentScreenRoad, OneTapOnAGiftCardsPlusIsOneCardOnBothCanvases) {
+    signInAt(QStringLiteral("shop-nyc"));
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        auto gcCart = registerGiftCardScreens();
+        openScreenHost(c.small);
+        root->navigator()->push(QStringLiteral("/giftCard"));
+        ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\nGiftCardScreen {}"), c.size))
+            << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardAdd_0") != nullptr; }, 8000));
+        ASSERT_TRUE(ui->settle());
+        auto* sale = qvariant_cast<GiftCardSaleViewModel*>(ui->find("giftCardScreen")->property("vm"));
+        ASSERT_NE(sale, nullptr);
+        const auto cards = [&] {
+            qint64 n = 0;
+            for (const GiftCard& g : gcCart->state().items) n += g.quantity;
+            return n;
+        };
+        ASSERT_TRUE(ui->click("giftCardAdd_0"));
+        ASSERT_TRUE(ui->waitFor([&] { return cards() >= 1; }, 8000));
+        spin(300);
+        EXPECT_EQ(cards(), 1) << "one tap, one card";
+        EXPECT_FALSE(sale->detailOpen()) << "the plus opens no sheet";
+        spin(350);
+        QQuickItem* tile = ui->findVisible("giftCard_0");
+        ASSERT_NE(tile, nullptr);
+        ui->clickAt(tile->mapToScene(QPointF(tile->width() * 0.25, tile->height() * 0.3)));
+        ASSERT_TRUE(ui->waitFor([&] { return sale->detailOpen(); }, 8000)) << "the body opens the card's sheet";
+        EXPECT_EQ(cards(), 1) << "and adds nothing";
+        spin(400);
+        ui->screenshot(QStringLiteral("payment_gift_card_one_tap_%1_en").arg(c.name));
         ui.reset();
         root.reset();
     }
