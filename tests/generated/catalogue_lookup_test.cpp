@@ -154,7 +154,7 @@ TEST_F(Catalogue, PluralChoice) {
         int count;
         const char* english;
         const char* range;
-    } cases[] = {{0, "0 item", "(Select 2)"},
+    } cases[] = {{0, "0 items", "(Select 2)"},
                  {1, "1 item", "(Select 2 - Max quantity per item 1)"},  // no one form: other
                  {2, "2 items", "(Select 2 - Max quantity per item 2)"},
                  {-1, "-1 items", "(Select 2 - Max quantity per item -1)"}};
