@@ -244,6 +244,10 @@ bool HomeViewModel::showsEmpty() const {
     return products_ && products_->state().status == ProductStatus::success && grid_->total() == 0;
 }
 
+QString HomeViewModel::emptyText() const {
+    return filter().trimmed().isEmpty() ? S::current().noData() : S::current().productSearchEmpty();
+}
+
 int HomeViewModel::gridColumns() const { return config_ ? pos::gridColumns(config_->state().gridCount) : 3; }
 bool HomeViewModel::largerGrid() const { return config_ && config_->state().gridCount == HomeGridCount::larger; }
 

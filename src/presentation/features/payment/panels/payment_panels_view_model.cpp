@@ -21,9 +21,8 @@ void follow(VM* vm, const std::shared_ptr<StateHolderBase>& holder) {
 }
 
 QString methodName(const PaymentMethodModel& m) {
-    if (const auto name = PaymentMethodSettingEx::settingName(m)) return *name;
-    if (m.name && !m.name->isEmpty()) return *m.name;
-    return m.type ? toString(*m.type) : QString();
+    const QString name = PaymentMethodSettingEx::displayName(m);
+    return name.isEmpty() && m.type ? toString(*m.type) : name;
 }
 }  // namespace
 
