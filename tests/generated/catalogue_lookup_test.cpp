@@ -243,3 +243,24 @@ TEST(QmlFace, OnePropertyPerPlainMessage) {
 
 }  // namespace
 }  // namespace pos::test
+
+namespace {
+
+// A printer station is named by what the shop calls it, once: "Máy in quầy" is not read as
+// "Máy in Máy in quầy".
+TEST(CataloguePrinterNotice, TheStationsNameIsWrittenOnce) {
+    const struct {
+        const char* locale;
+        const char* station;
+        const char* notice;
+    } cases[] = {{"vi", "Máy in quầy", "Máy in quầy: mất kết nối — chưa in"},
+                 {"en", "Counter printer", "Counter printer: offline — not printed"},
+                 {"es", "Impresora de barra", "Impresora de barra: sin conexión — no se imprimió"}};
+    for (const auto& c : cases) {
+        S::load(QString::fromLatin1(c.locale));
+        EXPECT_EQ(S::current().printerOfflineNotPrinted(QString::fromUtf8(c.station)), QString::fromUtf8(c.notice)) << c.locale;
+    }
+    S::load(QStringLiteral("xx"));
+}
+
+}  // namespace

@@ -364,3 +364,56 @@ TEST(PaymentSummaryScreen, ADiscountedOrderReadsSoThatItsRowsAddUp) {
     }
     S::load(QStringLiteral("en_US"));
 }
+
+// The methods as the shops name them in their own language (the Brooklyn shop in English, the
+// Quận 1 shop in Vietnamese) read in the screen's language; a gift card shows the gift card's
+// icon, not the cash one. Both canvases, Vietnamese and English.
+TEST(PaymentPanelsScreen, TheMethodsReadInTheScreensLanguageWithTheirOwnIcons) {
+    const auto named = [](PaymentMethodTypeEnum type, const char* name, std::optional<PaymentProviderMethod> provider = {}) {
+        PaymentMethodModel m = methodOf(type, provider);
+        m.name = QString::fromUtf8(name);
+        return m;
+    };
+    const std::vector<PaymentMethodModel> methods = {
+        named(PaymentMethodTypeEnum::cash, "Cash"),
+        named(PaymentMethodTypeEnum::traditional_terminal, "Card (own terminal)"),
+        named(PaymentMethodTypeEnum::gift_card, "Gift card"),
+        named(PaymentMethodTypeEnum::credit, "Quét mã QR", PaymentProviderMethod::gpay),
+    };
+    for (const QString& lang : {QStringLiteral("vi_VN"), QStringLiteral("en_US")}) {
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
+            S::load(lang);
+            getIt().reset();
+            Screen f(orderOf(4200));
+            PaymentSetting p;
+            p.methods = methods;
+            f.setting->emitState(f.setting->state().copyWith({.paymentSetting = p}));
+            PaymentMethodListViewModel list(f.payment, f.setting);
+            CanvasUi canvas(c.small);
+            QuickFixture& ui = canvas.ui;
+            ui.setContextObject("methodsVm", &list);
+            ASSERT_TRUE(ui.loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
+                                                     "Rectangle { color: '#E9EDF0'\n"
+                                                     "  PaymentMethodList { vm: methodsVm; width: %1 } }")
+                                          .arg(c.small ? 375 : 420),
+                                      c.size))
+                << ui.errors().toStdString();
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("paymentMethodName_3") != nullptr; })) << ui.errors().toStdString();
+            const S& s = S::current();
+            const QStringList expected = {s.cash(), s.traditionalTerminal(), s.giftCard(), s.paymentMethodScanQr()};
+            for (int i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(ui.findVisible(QStringLiteral("paymentMethodName_%1").arg(i))->property("text").toString(), expected[i]) << i;
+            }
+            EXPECT_EQ(ui.findVisible("paymentMethodIcon_2")->property("source").toString(), "assets/icons/ic_gift_card.svg");
+            EXPECT_EQ(ui.findVisible("paymentMethodIcon_0")->property("source").toString(), "assets/icons/ic_cash.svg");
+            if (lang.startsWith(QStringLiteral("vi")))
+                EXPECT_EQ(expected, (QStringList{"Tiền mặt", "Máy POS truyền thống", "Thẻ quà tặng", "Quét mã QR"}));
+            else
+                EXPECT_EQ(expected, (QStringList{"Cash", "Traditional Terminal", "Gift card", "Scan QR code"}));
+            ui.screenshot(QStringLiteral("payment_methods_named_%1_%2").arg(c.name, lang.left(2)));
+            getIt().reset();
+        }
+    }
+    S::load(QStringLiteral("en_US"));
+}
