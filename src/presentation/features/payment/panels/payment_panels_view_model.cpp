@@ -5,6 +5,7 @@
 #include "data/models/order/order_ext.h"
 #include "generated/message_runtime.h"
 #include "presentation/common/payment/payment_bloc.h"
+#include "presentation/common/payment/payment_method_name.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/payment/payment_view_support.h"
