@@ -154,7 +154,7 @@ TEST_F(Catalogue, PluralChoice) {
         int count;
         const char* english;
         const char* range;
-    } cases[] = {{0, "0 item", "(Select 2)"},
+    } cases[] = {{0, "0 items", "(Select 2)"},
                  {1, "1 item", "(Select 2 - Max quantity per item 1)"},  // no one form: other
                  {2, "2 items", "(Select 2 - Max quantity per item 2)"},
                  {-1, "-1 items", "(Select 2 - Max quantity per item -1)"}};
@@ -238,8 +238,29 @@ TEST_F(Catalogue, QmlFaceFollowsTheLanguage) {
 TEST(QmlFace, OnePropertyPerPlainMessage) {
     QmlMessages qml;
     const QMetaObject* mo = qml.metaObject();
-    EXPECT_EQ(mo->propertyCount() - mo->propertyOffset(), 1096);
+    EXPECT_EQ(mo->propertyCount() - mo->propertyOffset(), 1099);
 }
 
 }  // namespace
 }  // namespace pos::test
+
+namespace {
+
+// A printer station is named by what the shop calls it, once: "Máy in quầy" is not read as
+// "Máy in Máy in quầy".
+TEST(CataloguePrinterNotice, TheStationsNameIsWrittenOnce) {
+    const struct {
+        const char* locale;
+        const char* station;
+        const char* notice;
+    } cases[] = {{"vi", "Máy in quầy", "Máy in quầy: mất kết nối — chưa in"},
+                 {"en", "Counter printer", "Counter printer: offline — not printed"},
+                 {"es", "Impresora de barra", "Impresora de barra: sin conexión — no se imprimió"}};
+    for (const auto& c : cases) {
+        S::load(QString::fromLatin1(c.locale));
+        EXPECT_EQ(S::current().printerOfflineNotPrinted(QString::fromUtf8(c.station)), QString::fromUtf8(c.notice)) << c.locale;
+    }
+    S::load(QStringLiteral("xx"));
+}
+
+}  // namespace

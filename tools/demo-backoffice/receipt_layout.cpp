@@ -430,7 +430,10 @@ Rendered customerReceipt(const pricing::ShopFacts& shop, const Json& order, cons
             if (!receiptText(item, "note").empty()) p.line("   * " + receiptText(item, "note"));
         }
         p.rule();
-        p.row(label(shop, "subtotal"), pricing::money(shop, receiptNumber(order, "subTotal")));
+        // The subtotal is the lines' sum as printed above it (their prices hold the tax where the
+        // shop's prices include it), so that the lines, discount, fee, tax and total add up.
+        const double shownSubTotal = receiptNumber(order, "subTotal") + (shop.included ? receiptNumber(order, "taxAmount") : 0.0);
+        p.row(label(shop, "subtotal"), pricing::money(shop, shownSubTotal));
         if (receiptNumber(order, "discountAmount") > 0)
             p.row(label(shop, "discount"), minusMoney(shop, receiptNumber(order, "discountAmount")));
         if (receiptNumber(order, "extraFee") != 0)

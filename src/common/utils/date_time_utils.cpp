@@ -123,6 +123,34 @@ QString getDate(const DateTime& value, const std::optional<QString>& format, boo
     return QLocale(appLanguage()).toString(local, toQtPattern(pattern));
 }
 
+QString shownPattern(ShownParts parts) {
+    const QString lang = appLanguage();
+    const bool monthFirst = lang != QLatin1String("vi") && lang != QLatin1String("es");
+    const bool timeFirst = lang == QLatin1String("vi");  // "14:07, 05/03/2024" as Vietnamese writes it
+    const QString day = monthFirst ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("dd/MM/yyyy");
+    const auto withTime = [&](const QString& d, const QString& time) {
+        return timeFirst ? time + QStringLiteral(", ") + d : d + QStringLiteral(", ") + time;
+    };
+    switch (parts) {
+    case ShownParts::date: return day;
+    case ShownParts::dateTime: return withTime(day, QStringLiteral("HH:mm"));
+    case ShownParts::dateTimeSeconds: return withTime(day, QStringLiteral("HH:mm:ss"));
+    case ShownParts::time: return QStringLiteral("HH:mm");
+    case ShownParts::timeSeconds: return QStringLiteral("HH:mm:ss");
+    case ShownParts::shortDateTime:
+        return monthFirst ? QStringLiteral("MM/dd/yy HH:mm") : QStringLiteral("HH:mm dd/MM/yy");
+    }
+    return day;
+}
+
+QString shownTime(const DateTime& value, const QString& pattern) {
+    return QLocale(appLanguage()).toString(toShopTimeZone(value), toQtPattern(pattern));
+}
+
+QString shownTime(const DateTime& value, ShownParts parts) { return shownTime(value, shownPattern(parts)); }
+
+QString shownDay(const QDate& day) { return QLocale(appLanguage()).toString(day, toQtPattern(shownPattern(ShownParts::date))); }
+
 QString date(const QString& isoText, const std::optional<QString>& format) { return getDate(parseOrThrow(isoText), format); }
 
 bool isDate(const QString& text) { return DateTime::parse(text).has_value(); }

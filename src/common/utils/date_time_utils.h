@@ -28,6 +28,16 @@ struct TimeOfDay {
     bool operator==(const TimeOfDay&) const = default;
 };
 
+// What of an instant a person reads.
+enum class ShownParts {
+    date,             // the day
+    dateTime,         // the day with hours and minutes
+    dateTimeSeconds,  // the day with hours, minutes and seconds
+    time,             // hours and minutes
+    timeSeconds,      // hours, minutes and seconds
+    shortDateTime,    // a two-digit year with hours and minutes, for small labels
+};
+
 namespace DateTimeUtils {
 
 // Checks that the time-zone database is there (zones load on demand); the relative-time texts
@@ -37,6 +47,17 @@ void init();
 // `value` in the terminal's local time, with `format` (ICU pattern letters: yyyy MM dd HH mm ss,
 // h and a for 12-hour times, EEE for day names) or the shop currency's default pattern.
 QString getDate(const DateTime& value, const std::optional<QString>& format = std::nullopt, bool isShowHhMM = false);
+// The one way a time that a person reads is written, on screen and on paper: the instant in the
+// shop's time zone (the terminal's own when the shop has none), its day in the order of the
+// application language (day first in Vietnamese and Spanish, month first in English).
+QString shownTime(const DateTime& value, ShownParts parts = ShownParts::dateTime);
+// The same instant in the shop's zone with a pattern of the caller's (ICU letters, as getDate).
+QString shownTime(const DateTime& value, const QString& pattern);
+// A calendar day (no instant: a day of a list or of a filter) in the language's order.
+QString shownDay(const QDate& day);
+// The pattern (ICU letters) shownTime writes `parts` with in the application language.
+QString shownPattern(ShownParts parts);
+
 // getDate of an ISO text; throws FormatError when it does not parse.
 QString date(const QString& isoText, const std::optional<QString>& format = std::nullopt);
 bool isDate(const QString& text);

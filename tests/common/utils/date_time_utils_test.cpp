@@ -199,3 +199,75 @@ TEST(Patterns, IcuLettersToQt) {
 
 }  // namespace
 }  // namespace pos
+
+namespace pos {
+namespace {
+
+// A time a person reads is the shop's: 18:48 UTC on 30 December 2026 is 13:48 in Brooklyn and
+// 01:48 on the 31st in Quận 1, whatever zone the terminal's clock is in, with the day first on a
+// Vietnamese or Spanish screen and the month first on an English one.
+TEST(ShownTime, TheShopsZoneInTheLanguagesOrder) {
+    using test::ScopedLanguage;
+    using test::ScopedLocalZone;
+    using test::ScopedShop;
+    const DateTime at = DateTime::utcOf(2026, 12, 30, 18, 48, 5);
+    struct Case {
+        const char* zone;  // the shop's
+        const char* language;
+        ShownParts parts;
+        const char* shown;
+    } cases[] = {
+        {"America/New_York", "vi", ShownParts::dateTime, "13:48, 30/12/2026"},
+        {"America/New_York", "en", ShownParts::dateTime, "12/30/2026, 13:48"},
+        {"America/New_York", "es", ShownParts::dateTime, "30/12/2026, 13:48"},
+        {"America/New_York", "en", ShownParts::date, "12/30/2026"},
+        {"America/New_York", "vi", ShownParts::date, "30/12/2026"},
+        {"America/New_York", "en", ShownParts::dateTimeSeconds, "12/30/2026, 13:48:05"},
+        {"America/New_York", "vi", ShownParts::time, "13:48"},
+        {"America/New_York", "en", ShownParts::timeSeconds, "13:48:05"},
+        {"America/New_York", "en", ShownParts::shortDateTime, "12/30/26 13:48"},
+        {"Asia/Ho_Chi_Minh", "vi", ShownParts::dateTime, "01:48, 31/12/2026"},
+        {"Asia/Ho_Chi_Minh", "en", ShownParts::dateTime, "12/31/2026, 01:48"},
+        {"Asia/Ho_Chi_Minh", "vi", ShownParts::shortDateTime, "01:48 31/12/26"},
+        {"Asia/Ho_Chi_Minh", "vi", ShownParts::dateTimeSeconds, "01:48:05, 31/12/2026"},
+    };
+    for (const char* machine : {"UTC", "Europe/Berlin"}) {
+        const ScopedLocalZone local(machine);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(machine) + " " + c.zone + " " + c.language);
+            const ScopedShop shop(Currency::usd, QString::fromLatin1(c.zone));
+            const ScopedLanguage language(QString::fromLatin1(c.language));
+            EXPECT_EQ(DateTimeUtils::shownTime(at, c.parts), QString::fromLatin1(c.shown));
+        }
+    }
+    // A pattern of the caller's is written in the shop's zone too.
+    const ScopedLocalZone local("UTC");
+    const ScopedShop shop(Currency::usd, QStringLiteral("America/New_York"));
+    const ScopedLanguage language(QStringLiteral("en"));
+    EXPECT_EQ(DateTimeUtils::shownTime(at, QStringLiteral("h:mm a")), "1:48 PM");
+}
+
+// A shop without a zone (or with one the database does not know) reads the terminal's clock.
+TEST(ShownTime, AShopWithoutAZoneReadsTheTerminalsClock) {
+    const test::ScopedLocalZone local("Asia/Ho_Chi_Minh");
+    const test::ScopedLanguage language(QStringLiteral("vi"));
+    const DateTime at = DateTime::utcOf(2026, 12, 30, 18, 48);
+    for (const std::optional<QString>& zone : {std::optional<QString>(), std::optional<QString>(QStringLiteral("Mars/Olympus"))}) {
+        const test::ScopedShop shop(Currency::vnd, zone);
+        EXPECT_EQ(DateTimeUtils::shownTime(at), "01:48, 31/12/2026");
+    }
+}
+
+// A calendar day (a list's or a filter's) keeps its date and follows the language's order.
+TEST(ShownTime, ACalendarDayKeepsItsDate) {
+    const QDate day(2026, 3, 5);
+    const test::ScopedLocalZone local("UTC");
+    const test::ScopedShop shop(Currency::usd, QStringLiteral("America/New_York"));
+    for (const auto& [language, shown] : {std::pair{"vi", "05/03/2026"}, std::pair{"en", "03/05/2026"}, std::pair{"es", "05/03/2026"}}) {
+        const test::ScopedLanguage l(QString::fromLatin1(language));
+        EXPECT_EQ(DateTimeUtils::shownDay(day), QString::fromLatin1(shown)) << language;
+    }
+}
+
+}  // namespace
+}  // namespace pos

@@ -43,6 +43,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <type_traits>
+
 using namespace pos;
 using namespace pos::test;
 
@@ -236,124 +239,213 @@ struct GiftCardSales {
     }
 };
 
-struct TwoSalesCase {
-    const char* name;
-    const char* fault;  // of the second sale's placement
-    bool sameHolder;    // the first sale was placed by this terminal's holder (another cart of it)
-    bool secondSaved;   // the back office saved the second sale before the fault
+// Where the sales of the same lines made before the faulted one came from.
+enum class EarlierSales {
+    thisHolder,     // another cart of this terminal's holder (its orders' ids are known to it)
+    otherTerminal,  // another terminal, or this one before a restart: the ids are not known
 };
 
 class TwoSales : public MoneyOutcomes {
 protected:
-    // The first sale placed without faults, the second of the same lines with its reply lost.
+    // Places one sale of the holder's one line without faults and clears the cart, as the
+    // selling screens do once a sale is placed; the order's id.
     template <class Sales>
-    void placeBoth(const TwoSalesCase& c, typename Sales::Holder& first, typename Sales::Holder& second) {
-        Sales::fillOne(first);
-        settle(first);
-        Sales::place(first);
-        settle(first);
-        ASSERT_TRUE(Sales::placed(first));
-        const QString firstOrder = Sales::order(first).value_or(QString());
-        Sales::clear(first);  // as the selling screens do once the sale is placed
-        settle(first);
+    QString placeOne(typename Sales::Holder& holder) {
+        Sales::fillOne(holder);
+        settle(holder);
+        Sales::place(holder);
+        settle(holder);
+        EXPECT_TRUE(Sales::placed(holder));
+        const QString id = Sales::order(holder).value_or(QString());
+        Sales::clear(holder);
+        settle(holder);
+        return id;
+    }
+    static bool heldOn(const std::vector<PosOrder>& held, const QString& id) {
+        return std::any_of(held.begin(), held.end(), [&](const PosOrder& o) { return o.id == id; });
+    }
 
-        Sales::fillOne(second);
-        settle(second);
-        const auto faults = moneyFaults();
-        const auto fault = std::find_if(faults.begin(), faults.end(), [&](const MoneyFault& f) { return f.name == std::string(c.fault); });
-        ASSERT_NE(fault, faults.end());
-        this->fault("POST", "/api/v1/kiosk/orders/place-order", *fault);
-        Sales::place(second);
-        settle(second);
-        ASSERT_EQ(ordersHeld().size(), c.secondSaved ? 2u : 1u);
-        // Not confirmed: nothing is taken as placed, and the cashier sees what the back office holds.
-        EXPECT_TRUE(Sales::failed(second));
-        EXPECT_EQ(second.state().error, QStringLiteral("order_not_confirmed"));
-        EXPECT_FALSE(Sales::order(second));
-        const std::vector<PlacedCandidate> shown = second.state().unconfirmed;
-        ASSERT_EQ(shown.size(), c.secondSaved ? 2u : 1u);
-        const PlacedCandidate& other = shown.back();  // newest first: the first sale is the older
-        EXPECT_EQ(other.orderId, firstOrder);
-        EXPECT_FALSE(other.madeAfterSent);
-        EXPECT_EQ(other.heldElsewhere, c.sameHolder);
-        EXPECT_EQ(other.lines, QStringList({QStringLiteral("1 × %1").arg(ordersHeld().back().orderItems.at(0).productName.value_or(QString()))}));
-        EXPECT_TRUE(other.number);
-        EXPECT_TRUE(other.createdAt);
-        // A tap on Place asks the back office again and sends nothing.
-        Sales::place(second);
-        settle(second);
-        EXPECT_EQ(second.state().error, QStringLiteral("order_not_confirmed"));
-        EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), 2);
-        if (c.sameHolder) {
-            // Another cart's order is never taken for this one, even when chosen.
-            Sales::resolve(second, firstOrder);
-            settle(second);
-            EXPECT_EQ(second.state().error, QStringLiteral("order_not_confirmed"));
-        }
-        if (c.secondSaved) {
-            // The cashier recognises the order made after the sale left as this sale.
-            ASSERT_TRUE(shown.front().madeAfterSent);
-            Sales::resolve(second, shown.front().orderId);
+    // Two earlier sales of the same lines, then a third whose placement meets `f`. The earlier
+    // orders were made before the third left, so they are never taken for it: a placement the
+    // back office saved continues as placed, one it did not is the cashier's to place again.
+    template <class Sales>
+    void afterEarlierSales(const MoneyFault& f, EarlierSales from, typename Sales::Holder& earlier,
+                           typename Sales::Holder& faulted) {
+        const QStringList before = {placeOne<Sales>(earlier), placeOne<Sales>(earlier)};
+        ASSERT_EQ(ordersHeld().size(), 2u);
+        Sales::fillOne(faulted);
+        settle(faulted);
+        fault("POST", "/api/v1/kiosk/orders/place-order", f);
+        Sales::place(faulted);
+        settle(faulted);
+        ASSERT_EQ(ordersHeld().size(), f.done ? 3u : 2u) << "what the back office holds";
+        if (f.done) {
+            // The one order made after the sale left is this sale's.
+            ASSERT_TRUE(Sales::placed(faulted)) << faulted.state().error.toStdString();
+            const QString id = Sales::order(faulted).value_or(QString());
+            EXPECT_FALSE(before.contains(id));
+            EXPECT_TRUE(heldOn(ordersHeld(), id));
+            EXPECT_TRUE(faulted.state().unconfirmed.empty());
         } else {
-            // None of them is this sale: it is placed as a new order.
-            Sales::resolve(second, std::nullopt);
+            // Only the earlier sales look like it: the cashier sees them (this holder's own
+            // marked as another cart's) and decides; nothing is sent meanwhile.
+            EXPECT_TRUE(Sales::failed(faulted));
+            EXPECT_EQ(faulted.state().error, QStringLiteral("order_not_confirmed"));
+            const std::vector<PlacedCandidate> shown = faulted.state().unconfirmed;
+            ASSERT_EQ(shown.size(), 2u);
+            for (const PlacedCandidate& c : shown) {
+                EXPECT_TRUE(before.contains(c.orderId));
+                EXPECT_FALSE(c.madeAfterSent);
+                EXPECT_EQ(c.heldElsewhere, from == EarlierSales::thisHolder);
+                EXPECT_TRUE(c.number);
+                EXPECT_TRUE(c.createdAt);
+                EXPECT_EQ(c.lines.size(), 1);
+            }
+            Sales::place(faulted);
+            settle(faulted);
+            EXPECT_EQ(faulted.state().error, QStringLiteral("order_not_confirmed"));
+            EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), 3);
+            Sales::resolve(faulted, std::nullopt);  // none of them is this sale
+            settle(faulted);
         }
-        settle(second);
-        ASSERT_TRUE(Sales::placed(second)) << second.state().error.toStdString();
-        const QString secondOrder = Sales::order(second).value_or(QString());
-        EXPECT_NE(secondOrder, firstOrder);
-        EXPECT_TRUE(second.state().unconfirmed.empty());
-        const std::vector<PosOrder> held = ordersHeld();
-        ASSERT_EQ(held.size(), 2u) << "one order for each sale";
-        EXPECT_TRUE(std::any_of(held.begin(), held.end(), [&](const PosOrder& o) { return o.id == secondOrder; }));
-        EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), c.secondSaved ? 2 : 3);
+        ASSERT_TRUE(Sales::placed(faulted)) << faulted.state().error.toStdString();
+        EXPECT_FALSE(before.contains(Sales::order(faulted).value_or(QString())));
+        EXPECT_EQ(ordersHeld().size(), 3u) << "one order for each sale";
+        EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), f.done ? 3 : 4);
+    }
+
+    // A sale of the same lines placed by `meanwhile` after the faulted one left and before the
+    // back office could be asked (its order history fails once): two orders fit. Another
+    // terminal's is never taken for this sale: the cashier chooses. One of this terminal's other
+    // carts is known as its own: the faulted sale is the other one.
+    template <class Sales>
+    void otherSaleMeanwhile(bool meanwhileIsThisHolder, typename Sales::Holder& faulted, typename Sales::Holder& meanwhile) {
+        Sales::fillOne(faulted);
+        settle(faulted);
+        faultOnce("POST", "/api/v1/kiosk/orders/place-order", {{"drop", true}});
+        demo.fault({{"method", "GET"}, {"path", "/api/v1/kiosk/pos/orders"}, {"status", 503}, {"times", 1}});
+        Sales::place(faulted);
+        settle(faulted);
+        EXPECT_EQ(faulted.state().error, QStringLiteral("order_state_unknown"));
+        ASSERT_EQ(ordersHeld().size(), 1u);
+        const QString ours = ordersHeld().at(0).id.value_or(QString());
+        QString other;
+        if constexpr (std::is_same_v<Sales, CartSales>) {
+            if (meanwhileIsThisHolder) {
+                // Another cart of the holder sells while the faulted one waits beside it.
+                const QString waiting = faulted.activeCartId();
+                faulted.add(CreateNewCartEvent{});
+                settle(faulted);
+                other = placeOne<Sales>(meanwhile);
+                faulted.add(UpdateActiveCardIdEvent{waiting});
+                settle(faulted);
+            }
+        }
+        if (!meanwhileIsThisHolder) other = placeOne<Sales>(meanwhile);
+        ASSERT_FALSE(other.isEmpty());
+        ASSERT_NE(other, ours);
+
+        Sales::place(faulted);
+        settle(faulted);
+        if (meanwhileIsThisHolder) {
+            ASSERT_TRUE(Sales::placed(faulted)) << faulted.state().error.toStdString();
+            EXPECT_EQ(Sales::order(faulted), ours);
+        } else {
+            EXPECT_EQ(faulted.state().error, QStringLiteral("order_not_confirmed"));
+            const std::vector<PlacedCandidate> shown = faulted.state().unconfirmed;
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_TRUE(shown.at(0).madeAfterSent && shown.at(1).madeAfterSent);
+            EXPECT_FALSE(Sales::order(faulted));
+            Sales::resolve(faulted, ours);  // the cashier recognises this sale's order
+            settle(faulted);
+            ASSERT_TRUE(Sales::placed(faulted)) << faulted.state().error.toStdString();
+            EXPECT_EQ(Sales::order(faulted), ours);
+        }
+        EXPECT_EQ(ordersHeld().size(), 2u);
+        EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), 2);
     }
 };
 
-// Two sales of the same lines within minutes by one employee, the second one's reply lost before
-// or after the back office saved it: the order the back office shows may be the other sale's.
-// Neither the selling cart nor the gift-card sale takes one it cannot tell apart; the cashier is
-// shown what was found and decides, and each sale ends as one order of its own.
-TEST_F(TwoSales, OfTheSameLinesArePlacedOnceEachAndNeitherTakesTheOthersOrder) {
+// Sales of the same lines within minutes by one employee, the last one's reply lost, cut or
+// unreadable before or after the back office saved it (every fault of the table): the orders
+// of the earlier sales never hide the one the back office made of it, and one the back office
+// did not make is placed once more. Both holders that place sales, earlier sales from this
+// terminal's holder and from another terminal.
+TEST_F(TwoSales, EarlierSalesOfTheSameLinesNeverHideThePlacementTheBackOfficeSaved) {
     await(data.dm->init());
     ScopedShop pricingShop{};
     auto discountRepo = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
     auto carts = std::make_shared<ToGoShop>(std::make_shared<CartInteractorImpl>(
         orders, discountRepo, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr), data.dm));
     auto giftCards = std::make_shared<GiftCardSaleShop>(orders);
-    const std::vector<TwoSalesCase> cases = {
-        {"another terminal, 500 before saving", "500 before saving", false, false},
-        {"another cart of this terminal, dropped before saving", "connection dropped before saving", true, false},
-        {"another terminal, 500 after saving", "500 after saving", false, true},
-        {"another cart of this terminal, dropped after saving", "connection dropped after saving", true, true},
-    };
-    for (const TwoSalesCase& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const MoneyFault& f : moneyFaults()) {
+        SCOPED_TRACE(f.name);
+        for (const EarlierSales from : {EarlierSales::thisHolder, EarlierSales::otherTerminal}) {
+            SCOPED_TRACE(from == EarlierSales::thisHolder ? "earlier sales of this holder" : "earlier sales of another terminal");
+            {
+                SCOPED_TRACE("the selling carts");
+                demo.reset();
+                auto discounts = std::make_shared<DiscountBloc>(std::make_shared<FakeDiscountInteractor>());
+                auto earlier = std::make_shared<CartBloc>(carts, discounts);
+                auto faulted = from == EarlierSales::thisHolder ? earlier : std::make_shared<CartBloc>(carts, discounts);
+                earlier->add(InitCartEvent{});
+                settle(*earlier);
+                if (faulted != earlier) {
+                    faulted->add(InitCartEvent{});
+                    settle(*faulted);
+                }
+                afterEarlierSales<CartSales>(f, from, *earlier, *faulted);
+                earlier->close();
+                if (faulted != earlier) faulted->close();
+                discounts->close();
+            }
+            {
+                SCOPED_TRACE("the gift-card sale");
+                demo.reset();
+                auto earlier = std::make_shared<GCCartBloc>(giftCards);
+                auto faulted = from == EarlierSales::thisHolder ? earlier : std::make_shared<GCCartBloc>(giftCards);
+                afterEarlierSales<GiftCardSales>(f, from, *earlier, *faulted);
+                earlier->close();
+                if (faulted != earlier) faulted->close();
+            }
+        }
+    }
+}
+
+TEST_F(TwoSales, AnotherSaleOfTheSameLinesMadeAfterThePlacementLeftIsNeverTakenForIt) {
+    await(data.dm->init());
+    ScopedShop pricingShop{};
+    auto discountRepo = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
+    auto carts = std::make_shared<ToGoShop>(std::make_shared<CartInteractorImpl>(
+        orders, discountRepo, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr), data.dm));
+    auto giftCards = std::make_shared<GiftCardSaleShop>(orders);
+    for (const bool sameHolder : {false, true}) {
+        SCOPED_TRACE(sameHolder ? "another cart of this terminal" : "another terminal");
         {
             SCOPED_TRACE("the selling carts");
             demo.reset();
             auto discounts = std::make_shared<DiscountBloc>(std::make_shared<FakeDiscountInteractor>());
-            auto first = std::make_shared<CartBloc>(carts, discounts);
-            auto second = c.sameHolder ? first : std::make_shared<CartBloc>(carts, discounts);
-            first->add(InitCartEvent{});
-            settle(*first);
-            if (second != first) {
-                second->add(InitCartEvent{});
-                settle(*second);
+            auto faulted = std::make_shared<CartBloc>(carts, discounts);
+            faulted->add(InitCartEvent{});
+            settle(*faulted);
+            auto meanwhile = sameHolder ? faulted : std::make_shared<CartBloc>(carts, discounts);
+            if (!sameHolder) {
+                meanwhile->add(InitCartEvent{});
+                settle(*meanwhile);
             }
-            placeBoth<CartSales>(c, *first, *second);
-            first->close();
-            if (second != first) second->close();
+            otherSaleMeanwhile<CartSales>(sameHolder, *faulted, *meanwhile);
+            faulted->close();
+            if (meanwhile != faulted) meanwhile->close();
             discounts->close();
         }
-        {
+        if (!sameHolder) {
             SCOPED_TRACE("the gift-card sale");
             demo.reset();
-            auto first = std::make_shared<GCCartBloc>(giftCards);
-            auto second = c.sameHolder ? first : std::make_shared<GCCartBloc>(giftCards);
-            placeBoth<GiftCardSales>(c, *first, *second);
-            first->close();
-            if (second != first) second->close();
+            auto faulted = std::make_shared<GCCartBloc>(giftCards);
+            auto meanwhile = std::make_shared<GCCartBloc>(giftCards);
+            otherSaleMeanwhile<GiftCardSales>(false, *faulted, *meanwhile);
+            faulted->close();
+            meanwhile->close();
         }
     }
 }

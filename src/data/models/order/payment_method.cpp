@@ -239,6 +239,7 @@ QString iconPathByProvider(const PaymentMethodModel& m) {
 QString iconPath(const PaymentMethodModel& m) {
     if (m.type == PaymentMethodTypeEnum::traditional_terminal) return QStringLiteral("assets/icons/ic_terminal.svg");
     if (m.type == PaymentMethodTypeEnum::credit) return iconPathByProvider(m);
+    if (m.type == PaymentMethodTypeEnum::gift_card) return QStringLiteral("assets/icons/ic_gift_card.svg");
     return QStringLiteral("assets/icons/ic_cash.svg");
 }
 

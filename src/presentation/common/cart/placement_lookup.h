@@ -26,15 +26,25 @@ struct PlacedCandidate {
 struct PlacementLookup {
     std::vector<PlacedCandidate> candidates;  // newest first
 
-    // The order that can only be this placement: the one candidate, made after it left, that no
-    // other cart holds. Nothing otherwise, also when several orders would fit.
+    // Whether `c` may be this placement: made once it had left, and placed by no other cart of
+    // this terminal. An order made before it left or held by another cart is another sale's.
+    static bool mayBeThisSale(const PlacedCandidate& c) { return c.madeAfterSent && !c.heldElsewhere; }
+
+    // The order that can only be this placement: the one candidate that may be it. Nothing when
+    // none may be, nor when several would fit (another sale of the same lines made meanwhile).
     std::optional<QString> placedId() const {
-        if (candidates.size() != 1) return std::nullopt;
-        const PlacedCandidate& only = candidates.front();
-        if (!only.madeAfterSent || only.heldElsewhere) return std::nullopt;
-        return only.orderId;
+        const PlacedCandidate* only = nullptr;
+        for (const PlacedCandidate& c : candidates) {
+            if (!mayBeThisSale(c)) continue;
+            if (only) return std::nullopt;
+            only = &c;
+        }
+        if (!only) return std::nullopt;
+        return only->orderId;
     }
-    // The history shows nothing like it: it was not placed.
+    // The history shows nothing like it: it was not placed. Look-alikes that cannot be it are
+    // still shown to the cashier, who tells whether one of them is this sale after all (the
+    // two clocks may differ).
     bool notPlaced() const { return candidates.empty(); }
 
     bool operator==(const PlacementLookup&) const = default;

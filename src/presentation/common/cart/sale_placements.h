@@ -3,8 +3,9 @@
 // (common/core/unsure_move.h): the placement is sent once; where its reply does not tell, the
 // order history is read for what the back office made of it; it is sent again only where the
 // history shows nothing like it. An order is taken as the sale's only where it can be told apart
-// from every other sale; otherwise the orders found are the cashier's to decide. Each holder of
-// carts (the selling carts, the gift-card sale) keeps one, every cart of it under its own key.
+// from every other sale (the one look-alike made after it left that no other cart placed);
+// otherwise the orders found are the cashier's to decide. Each holder of carts (the selling
+// carts, the gift-card sale) keeps one, every cart of it under its own key.
 #include "common/core/date_time.h"
 #include "common/core/unsure_move.h"
 #include "common/network/base_response.h"

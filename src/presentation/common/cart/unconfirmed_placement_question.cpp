@@ -1,5 +1,6 @@
 #include "presentation/common/cart/unconfirmed_placement_question.h"
 
+#include "common/utils/date_time_utils.h"
 #include "generated/s.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 
@@ -9,7 +10,7 @@ namespace pos {
 
 QString placementCandidateText(const PlacedCandidate& order) {
     const QString number = order.number ? QString::number(*order.number) : order.orderId;
-    const QString time = order.createdAt ? order.createdAt->toLocal().toQDateTime().toString(QStringLiteral("HH:mm:ss")) : QString();
+    const QString time = order.createdAt ? DateTimeUtils::shownTime(*order.createdAt, ShownParts::timeSeconds) : QString();
     const QString text = S::current().orderCandidateLine(number, time, order.lines.join(QStringLiteral(", ")));
     return order.heldElsewhere ? S::current().orderCandidateInAnotherCart(text) : text;
 }

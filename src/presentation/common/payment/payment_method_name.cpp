@@ -42,6 +42,22 @@ std::optional<QString> mapProviderToDisplayName(const PaymentMethodModel& m) {
 }
 
 QString displayName(const PaymentMethodModel& m) {
+    // The kinds every shop has read in the screen's language, whatever the shop named them; a
+    // QR method without a name of its provider is named as what the customer does.
+    if (m.type) {
+        switch (*m.type) {
+        case PaymentMethodTypeEnum::cash: return S::current().cash();
+        case PaymentMethodTypeEnum::traditional_terminal: return S::current().traditionalTerminal();
+        case PaymentMethodTypeEnum::gift_card: return S::current().giftCard();
+        case PaymentMethodTypeEnum::pay_later: return S::current().payLater();
+        case PaymentMethodTypeEnum::credit:
+            if (const auto provider = mapProviderToDisplayName(m); provider && isIncludedQR(m)) return *provider;
+            if (isIncludedQR(m)) return S::current().paymentMethodScanQr();
+            break;
+        case PaymentMethodTypeEnum::deduct:
+        case PaymentMethodTypeEnum::custom: break;
+        }
+    }
     // Only an absent name asks the shop's settings; a blank one goes straight to the type.
     const std::optional<QString> text = m.name ? m.name : settingName(m);
     if (text) {

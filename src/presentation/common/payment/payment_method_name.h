@@ -1,6 +1,8 @@
 #pragma once
-// The label of a payment method wherever one is shown, in the current language: its own name,
-// else the shop's name for its kind, else its type's label (a card method by its provider).
+// The label of a payment method wherever one is shown, in the current language: the kinds every
+// shop has (cash, card terminal, gift card, pay later, a QR payment) by their labels; any other
+// by its own name, else the shop's name for its kind, else its type's label (a card method by
+// its provider).
 #include "data/models/order/payment_method.h"
 
 #include <QString>

@@ -95,6 +95,8 @@ double feeAmount(const ExtraFee& fee, double base) {
     return fee.cents.value_or(0);
 }
 
+double shownSubTotal(double subTotal, double totalTax, bool included) { return included ? subTotal + totalTax : subTotal; }
+
 namespace {
 // The sums of a sale's lines, in line order: gross and tax (unit values times quantity), units.
 struct LineSums {

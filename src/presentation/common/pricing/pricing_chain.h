@@ -71,6 +71,11 @@ struct Totals {
     bool operator==(const Totals&) const = default;
 };
 
+// What the subtotal reads as on screen and on paper: the lines' sum at the prices the lines show
+// (with the tax in them where prices include it), so that the lines, discount, fee, tax and total
+// of a sale add up. The totals' own subtotal leaves the included tax out.
+double shownSubTotal(double subTotal, double totalTax, bool included);
+
 struct TotalsInput {
     bool included = false;             // prices include tax
     double discountAmount = 0;         // the back end's last order-level discount

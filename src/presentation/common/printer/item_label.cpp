@@ -71,7 +71,7 @@ QByteArray PrinterLabelUtil::labelCommands(const OrderItemToPrint& label, const 
 
     const QString left = (label.incrementId ? QString::number(*label.incrementId) : QString()) + QStringLiteral("#") +
                          QString::number(label.index) + QStringLiteral("/") + QString::number(label.itemQuantity);
-    const QString date = DateTimeUtils::getDate(label.createdAt, CurrencyExt::formatDateTimeShort(o.currency));
+    const QString date = DateTimeUtils::shownTime(label.createdAt, ShownParts::shortDateTime);
     tsc.text(printer::TscUtils::textAsRow(width, date, left), d, d);
 
     const QString name = item.productName.value_or(QString());

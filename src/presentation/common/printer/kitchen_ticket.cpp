@@ -38,9 +38,7 @@ QString amount(double cents) { return formatCurrency(cents, CurrencyFormat{.isPr
 
 QString ticketTime(const std::optional<DateTime>& at, bool brandPattern) {
     const DateTime when = at ? *at : appClock().now();
-    const std::optional<QString> pattern =
-        brandPattern ? std::optional<QString>(QStringLiteral("MM/dd/yyyy, HH:mm:ss")) : std::nullopt;
-    return DateTimeUtils::getDate(when, pattern, true);
+    return DateTimeUtils::shownTime(when, brandPattern ? ShownParts::dateTimeSeconds : ShownParts::dateTime);
 }
 
 // Mode switches shared by the kitchen and served-item tickets: impact printers get their own

@@ -40,7 +40,7 @@ Column {
                 text: amount.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium }
         }
         Amount { objectName: "cartSubTotal"; width: (root.width - 16) / 2; label: S.subTotal; value: root.vm.subTotalText }
-        Amount { objectName: "cartTax"; width: (root.width - 16) / 2; label: S.taxAmount; value: root.vm.taxText }
+        Amount { objectName: "cartTax"; width: (root.width - 16) / 2; label: root.vm.taxLabel; value: root.vm.taxText }
     }
     BottomOrderInfo {
         objectName: "cartSummary"

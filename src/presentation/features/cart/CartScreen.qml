@@ -140,7 +140,7 @@ Item {
                     TotalRow { width: linesColumn.width; objectName: "rowSubTotal"; label: S.subTotal; value: vm.subTotalText }
                     TotalRow { width: linesColumn.width; objectName: "rowExtraFee"; label: S.extraFee; value: vm.extraFeeText }
                     TotalRow { width: linesColumn.width; objectName: "rowDiscount"; label: S.discount; value: vm.discountText; valueColor: Theme.savings }
-                    TotalRow { width: linesColumn.width; objectName: "rowTax"; label: S.taxAmount; value: vm.taxText }
+                    TotalRow { width: linesColumn.width; objectName: "rowTax"; label: vm.taxLabel; value: vm.taxText }
                     TotalRow { width: linesColumn.width; objectName: "rowTotal"; label: S.totalAmount; value: vm.totalText; strong: true }
                 }
             }

@@ -31,7 +31,7 @@ Item {
     function openInfo() {
         sheets.openSheet(infoComponent, { customerName: sheets.vm.hasCustomer ? sheets.vm.customerText : "",
                                           extraFeeText: sheets.vm.extraFeeText, discountText: sheets.vm.discountText,
-                                          subTotalText: sheets.vm.subTotalText, taxText: sheets.vm.taxText,
+                                          subTotalText: sheets.vm.subTotalText, taxText: sheets.vm.taxText, taxLabel: sheets.vm.taxLabel,
                                           totalText: sheets.vm.totalText, note: sheets.vm.note })
     }
 

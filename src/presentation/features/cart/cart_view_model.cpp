@@ -315,7 +315,11 @@ QVariantList CartViewModel::shownLines() const { return lineRows(false, !showAll
 bool CartViewModel::hasToggle() const { return carts_ && carts_->activeCart().items.size() >= 2; }
 
 QString CartViewModel::itemCountText() const { return S::current().countItem(carts_ ? int(carts_->itemQuantity()) : 0); }
-QString CartViewModel::subTotalText() const { return formatCurrency(carts_ ? carts_->subTotal() : 0); }
+// The lines' sum as the lines show it, so that subtotal, fee, discount, tax and total add up.
+QString CartViewModel::subTotalText() const {
+    if (!carts_) return formatCurrency(0);
+    return formatCurrency(Pricing::shownSubTotal(carts_->subTotal(), carts_->totalTaxAmount(), Pricing::priceIncludesTax()));
+}
 QString CartViewModel::extraFeeText() const { return formatCurrency(carts_ ? carts_->extraFee() : 0); }
 QString CartViewModel::discountText() const {
     const double amount = carts_ ? carts_->discountAmount() : 0;
@@ -323,6 +327,9 @@ QString CartViewModel::discountText() const {
     return amount > 0 ? QStringLiteral("-") + formatCurrency(amount) : formatCurrency(0);
 }
 QString CartViewModel::taxText() const { return formatCurrency(carts_ ? carts_->totalTaxAmount() : 0); }
+QString CartViewModel::taxLabel() const {
+    return Pricing::priceIncludesTax() ? S::current().taxIncludedAmount() : S::current().taxAmount();
+}
 QString CartViewModel::totalText() const { return formatCurrency(carts_ ? carts_->totalAmount() : 0); }
 
 double CartViewModel::totalAmount() const { return carts_ ? carts_->totalAmount() : 0; }

@@ -101,6 +101,8 @@ class CartViewModel : public QObject {
     Q_PROPERTY(QString extraFeeText READ extraFeeText NOTIFY cartChanged FINAL)
     Q_PROPERTY(QString discountText READ discountText NOTIFY cartChanged FINAL)
     Q_PROPERTY(QString taxText READ taxText NOTIFY cartChanged FINAL)
+    // The tax row's label: a tax held in the prices is named as included, not to be added again.
+    Q_PROPERTY(QString taxLabel READ taxLabel NOTIFY cartChanged FINAL)
     Q_PROPERTY(QString totalText READ totalText NOTIFY cartChanged FINAL)
     // The figures the shared summary panels format themselves (cents; the sum of the quantities).
     Q_PROPERTY(double totalAmount READ totalAmount NOTIFY cartChanged FINAL)
@@ -157,6 +159,7 @@ public:
     QString extraFeeText() const;
     QString discountText() const;
     QString taxText() const;
+    QString taxLabel() const;
     QString totalText() const;
     double totalAmount() const;
     int itemQuantity() const;

@@ -188,10 +188,23 @@ Item {
             onSeen: drill.screen.refreshSeen()
         }
         MaterialIcon {
+            id: emptyIconV2
             objectName: "emptyProductsV2"
             visible: drill.screen !== null && drill.screen.showsEmpty
             anchors.centerIn: productGrid
             name: "inbox"; size: 96; color: Theme.unselected
+        }
+        Text {
+            objectName: "emptyProductsV2Text"
+            visible: drill.screen !== null && drill.screen.showsEmpty
+            anchors { top: emptyIconV2.bottom; topMargin: 8; horizontalCenter: emptyIconV2.horizontalCenter }
+            width: productGrid.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: drill.screen ? drill.screen.emptyText : ""
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
         }
     }
 }

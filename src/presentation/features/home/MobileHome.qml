@@ -111,6 +111,29 @@ Item {
         }
         onAtYEndChanged: if (list.atYEnd && mobile.screen) mobile.screen.products.fetchMoreRows()
     }
+    // Nothing to show (a search that finds nothing): the empty picture and what it means.
+    Column {
+        objectName: "emptyProductsSmall"
+        visible: mobile.screen !== null && mobile.screen.showsEmpty
+        anchors.centerIn: list
+        width: list.width - 32
+        spacing: 12
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120; height: 120; sourceSize.width: 120; sourceSize.height: 120
+            source: "qrc:/assets/images/empty_product.svg"
+        }
+        Text {
+            objectName: "emptyProductsText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: mobile.screen ? mobile.screen.emptyText : ""
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: 16
+        }
+    }
     // Pulled down past its top: the catalogue is fetched anew.
     PullRefreshIndicator {
         flick: list

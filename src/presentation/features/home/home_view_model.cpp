@@ -244,6 +244,10 @@ bool HomeViewModel::showsEmpty() const {
     return products_ && products_->state().status == ProductStatus::success && grid_->total() == 0;
 }
 
+QString HomeViewModel::emptyText() const {
+    return filter().trimmed().isEmpty() ? S::current().noData() : S::current().productSearchEmpty();
+}
+
 int HomeViewModel::gridColumns() const { return config_ ? pos::gridColumns(config_->state().gridCount) : 3; }
 bool HomeViewModel::largerGrid() const { return config_ && config_->state().gridCount == HomeGridCount::larger; }
 
@@ -395,7 +399,10 @@ bool HomeViewModel::showsCartBar() const { return cartQuantity() > 0 && canCreat
 QString HomeViewModel::cartCountText() const { return S::current().countItem(cartQuantity()); }
 
 int HomeViewModel::cartQuantity() const { return carts_ ? static_cast<int>(carts_->itemQuantity()) : 0; }
-QString HomeViewModel::cartSubTotalText() const { return formatCurrency(carts_ ? carts_->subTotal() : 0); }
+QString HomeViewModel::cartSubTotalText() const {
+    if (!carts_) return formatCurrency(0);
+    return formatCurrency(Pricing::shownSubTotal(carts_->subTotal(), carts_->totalTaxAmount(), Pricing::priceIncludesTax()));
+}
 QString HomeViewModel::cartTaxText() const { return formatCurrency(carts_ ? carts_->totalTaxAmount() : 0); }
 QString HomeViewModel::cartTotalText() const { return formatCurrency(carts_ ? carts_->totalAmount() : 0); }
 
@@ -567,7 +574,7 @@ QVariantList HomeViewModel::giftCardTiles() const {
             .image = g.image.value_or(QString()),
             .price = formatCurrency(g.price),
             .worth = s.giftCardWorth() + formatCurrency(g.balance),
-            .expiry = expiry ? s.expirationDate() + DateTimeUtils::getDate(*expiry, std::nullopt, false) : QString()});
+            .expiry = expiry ? s.expirationDate() + DateTimeUtils::shownTime(*expiry, ShownParts::date) : QString()});
     }
     return out;
 }

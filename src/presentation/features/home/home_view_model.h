@@ -66,6 +66,8 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY catalogueChanged FINAL)
     Q_PROPERTY(QString status READ status NOTIFY catalogueChanged FINAL)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY catalogueChanged FINAL)
+    // What the empty picture says: nothing matches the search, or there is nothing to sell.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY catalogueChanged FINAL)
     // Layout: columns of the grid, the larger-tile flag, the grid toggles {member, icon, selected}
     // and the home mode ("cart" or "gift_card").
     Q_PROPERTY(int gridColumns READ gridColumns NOTIFY configChanged FINAL)
@@ -140,6 +142,7 @@ public:
     bool sortAscending() const;
     QString status() const;
     bool showsEmpty() const;
+    QString emptyText() const;
     int gridColumns() const;
     bool largerGrid() const;
     QVariantList gridToggles() const;

@@ -52,7 +52,7 @@ KdsActionCallback overlaid(F onScreen) {
     };
 }
 
-QString localClock(const DateTime& now) { return now.toLocal().toQDateTime().toString(QStringLiteral("HH:mm:ss")); }
+QString localClock(const DateTime& now) { return DateTimeUtils::shownTime(now, ShownParts::timeSeconds); }
 }  // namespace
 
 KdsHomeViewModel::KdsHomeViewModel(QObject* parent) : QObject(parent), refreshSettle_(new QTimer(this)) {
@@ -388,7 +388,7 @@ KdsHeldDetail KdsHomeViewModel::heldDetail(const QString& orderId) const {
         lines << QStringLiteral(" x%1 %2").arg(i.qty).arg(i.productName.value_or(QString()));
     return {.id = o->id.value_or(QString()),
             .title = title,
-            .until = s.kdsOnHoldUntil(DateTimeUtils::getDate(until, std::nullopt, true)),
+            .until = s.kdsOnHoldUntil(DateTimeUtils::shownTime(until, ShownParts::dateTime)),
             .lines = lines};
 }
 

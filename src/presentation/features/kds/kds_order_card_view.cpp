@@ -174,7 +174,7 @@ QString KdsOrderCardView::title() const {
 }
 
 QString KdsOrderCardView::placedAt() const {
-    return DateTimeUtils::getDate(order_.createdAt.value_or(appClock().now()), QStringLiteral("h:mm a"));
+    return DateTimeUtils::shownTime(order_.createdAt.value_or(appClock().now()), QStringLiteral("h:mm a"));
 }
 
 QString KdsOrderCardView::note() const { return trimmed(order_.note); }

@@ -1,6 +1,7 @@
 #include "presentation/features/pos_order/order_groups.h"
 
 #include "common/core/clock.h"
+#include "common/utils/date_time_utils.h"
 
 #include <algorithm>
 
@@ -12,8 +13,9 @@ QString idOf(const PosOrder& o) { return o.id.value_or(QString()); }
 }  // namespace
 
 QString OrderGroups::dayKey(const std::optional<DateTime>& createdAt) {
-    const QDateTime local = (createdAt ? createdAt->toLocal() : appClock().now().toLocal()).toQDateTime().toLocalTime();
-    return local.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00.000");
+    // The shop's day: an order made late in the evening belongs to the day the shop saw it.
+    const QDateTime inShop = DateTimeUtils::toShopTimeZone(createdAt ? *createdAt : appClock().now());
+    return inShop.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00.000");
 }
 
 qint64 OrderGroups::orderCount() const {

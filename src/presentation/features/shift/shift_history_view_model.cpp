@@ -22,9 +22,9 @@ QVariantList ShiftHistoryRows::rowsOf(const std::vector<Shift>& shifts) {
         const bool open = !shift.checkOutTime.has_value();
         out << QVariantMap{
             {QStringLiteral("number"), s.noValue(place)},
-            {QStringLiteral("checkIn"), s.checkInTime(DateTimeUtils::getDate(in, std::nullopt, true))},
+            {QStringLiteral("checkIn"), s.checkInTime(DateTimeUtils::shownTime(in, ShownParts::dateTime))},
             {QStringLiteral("checkOut"),
-             open ? s.stillInShift() : s.checkOutTime(DateTimeUtils::getDate(*shift.checkOutTime, std::nullopt, true))},
+             open ? s.stillInShift() : s.checkOutTime(DateTimeUtils::shownTime(*shift.checkOutTime, ShownParts::dateTime))},
             {QStringLiteral("stillInShift"), open},
             {QStringLiteral("shiftId"), shift.id.value_or(QString())},
             {QStringLiteral("canPrint"), shift.id.has_value() && !shift.id->isEmpty()},

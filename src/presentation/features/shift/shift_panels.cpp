@@ -108,7 +108,7 @@ QVariantList withdrawals(const Shift* shift) {
 std::vector<InfoCell> infoCells(const Shift* shift, UserRole role) {
     const S& s = S::current();
     QString start = QStringLiteral("...");
-    if (shift && shift->checkInTime) start = DateTimeUtils::getDate(*shift->checkInTime, std::nullopt, true);
+    if (shift && shift->checkInTime) start = DateTimeUtils::shownTime(*shift->checkInTime, ShownParts::dateTime);
     return {
         {QStringLiteral("employee"), QStringLiteral("person"), UserRoleExt::toName(role),
          shift ? ShiftExt::employeeName(*shift) : QString()},

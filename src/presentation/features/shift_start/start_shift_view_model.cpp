@@ -139,7 +139,7 @@ StartShiftInfo StartShiftViewModel::shiftInfo() const {
         .roleTitle = UserRoleExt::toName(role),
         .employeeName = ShiftExt::employeeName(sh),
         .soldOrders = QString::number(sh.soldOrders),
-        .startTime = sh.checkInTime ? DateTimeUtils::getDate(*sh.checkInTime, std::nullopt, true) : QStringLiteral("..."),
+        .startTime = sh.checkInTime ? DateTimeUtils::shownTime(*sh.checkInTime, ShownParts::dateTime) : QStringLiteral("..."),
         .errorOrders = QString::number(sh.errorOrders),
     };
 }

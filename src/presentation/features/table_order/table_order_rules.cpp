@@ -16,7 +16,7 @@ namespace pos {
 namespace {
 const QString kNone = QStringLiteral("...");
 
-QString timeText(const std::optional<DateTime>& at) { return at ? DateTimeUtils::getDate(*at, std::nullopt, true) : kNone; }
+QString timeText(const std::optional<DateTime>& at) { return at ? DateTimeUtils::shownTime(*at, ShownParts::dateTime) : kNone; }
 
 QVariantMap infoRow(const char* key, const QString& label, const QString& value, const char* icon, const QVariant& clock = {}) {
     return {{QStringLiteral("key"), QString::fromLatin1(key)},

@@ -44,7 +44,7 @@ QVariantList rows(const std::vector<OrderItem>& lines) {
         QString billable;
         if (line.productType == ProductType::billable && line.metaData) {
             const auto at = [](const std::optional<DateTime>& t) {
-                return t ? DateTimeUtils::getDate(*t, std::nullopt, true) : QStringLiteral("--:--");
+                return t ? DateTimeUtils::shownTime(*t, ShownParts::dateTime) : QStringLiteral("--:--");
             };
             billable = s.fromTo(at(line.metaData->startTime), at(line.metaData->endTime));
         }

@@ -14,6 +14,7 @@ BaseBottomSheet {
     property string discountText
     property string subTotalText
     property string taxText
+    property string taxLabel: S.taxAmount
     property string totalText
     property string note
     readonly property real textSize: sheet.smallDevice ? 14 : 18
@@ -68,7 +69,7 @@ BaseBottomSheet {
                     Advance { objectName: "infoExtraFee"; textSize: sheet.textSize; icon: "add_card"; label: S.extraFee; value: sheet.extraFeeText }
                     Advance { objectName: "infoDiscount"; textSize: sheet.textSize; icon: "sell"; label: S.discount; value: sheet.discountText; valueColor: Theme.success }
                     Amount { objectName: "infoSubTotal"; textSize: sheet.textSize; label: S.subTotal; value: sheet.subTotalText }
-                    Amount { objectName: "infoTax"; textSize: sheet.textSize; label: S.taxAmount; value: sheet.taxText }
+                    Amount { objectName: "infoTax"; textSize: sheet.textSize; label: sheet.taxLabel; value: sheet.taxText }
                     Amount { objectName: "infoTotal"; textSize: sheet.textSize; label: S.totalAmount; value: sheet.totalText; valueSize: sheet.smallDevice ? Theme.displaySmall : Theme.displayMedium }
                     Rectangle {
                         objectName: "infoNote"

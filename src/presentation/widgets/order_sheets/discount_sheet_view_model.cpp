@@ -132,7 +132,7 @@ QString DiscountSheetViewModel::couponValue() const {
 QString DiscountSheetViewModel::couponExpiry() const {
     const auto c = coupon();
     if (!c || !c->endAt) return {};
-    return S::current().expirationDate() + DateTimeUtils::getDate(*c->endAt, std::nullopt, true);
+    return S::current().expirationDate() + DateTimeUtils::shownTime(*c->endAt, ShownParts::dateTime);
 }
 
 void DiscountSheetViewModel::createManual() {

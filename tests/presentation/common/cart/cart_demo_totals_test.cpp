@@ -321,6 +321,41 @@ TEST_P(CartDemoTotalsTest, WalkedCartsCostAndTakeWhatTheCartShows) {
     }
 }
 
+// Two croissants and a bánh mì with the shop's order discount (and its fee), worked out by hand:
+// Quận 1 (VAT 8 % in the prices): lines 100 000 đ, 10 % off 10 000, the VAT after the discount
+// 8/108 × 90 000 = 6 667, the fee 5 % × (100 000 − 6 667 − 10 000) = 4 167, total 94 167.
+// Brooklyn (8.875 % on top): lines $10.00, 20 % off $2.00, tax 8.875 % × $8.00 = $0.71, total
+// $8.71. The receipt prints the lines' sum as its subtotal, so that its rows add up to the total.
+TEST_P(CartDemoTotalsTest, ADiscountedOrderPrintsRowsThatAddUp) {
+    const bool hcm = GetParam().dong;
+    sell(configured(product("p23"), -1, 0, 2));
+    sell(configured(product("p22"), -1, 0, 1));
+    chooseDiscount(hcm ? "disc-10" : "disc-happy");
+    if (hcm) chooseFee("fee-service");
+    const auto [kept, shown] = place();
+    expectSame(kept, shown, "the discounted order");
+    ASSERT_TRUE(kept.id);
+    ReceiptApi receipts(client);
+    ASSERT_TRUE(await(receipts.getCustomerReceipt(*kept.id, {}, {QStringLiteral("size80")})).data);
+    const nlohmann::json rendered = test::controlReplyData(demo->call("GET", QStringLiteral("/__control/rendered-receipts")));
+    ASSERT_FALSE(rendered.empty());
+    QStringList rows;
+    bool below = false;  // the rows after the lines' rule
+    for (const auto& line : rendered.back()["text"]["size80"]) {
+        const QString text = QString::fromStdString(line.get<std::string>());
+        if (text.startsWith(hcm ? QString::fromUtf8("Tạm tính") : QStringLiteral("Subtotal"))) below = true;
+        if (!below) continue;
+        if (text.startsWith(QLatin1Char('-'))) break;
+        rows << text.simplified();
+    }
+    const QStringList expected =
+        hcm ? QStringList{QString::fromUtf8("Tạm tính 100.000 đ"), QString::fromUtf8("Giảm giá -10.000 đ"), QString::fromUtf8("Phụ phí 4.167 đ"),
+                          QString::fromUtf8("Thuế VAT 8% (đã gồm) 6.667 đ"), QString::fromUtf8("Tổng cộng 94.167 đ")}
+            : QStringList{QStringLiteral("Subtotal $10.00"), QStringLiteral("Discount -$2.00"), QStringLiteral("Tax 8.875% $0.71"),
+                          QStringLiteral("Total $8.71")};
+    EXPECT_EQ(rows, expected) << rows.join(QLatin1Char('|')).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Shops, CartDemoTotalsTest,
                          ::testing::Values(DemoShop{"shop-hcm", true, 8.0, true}, DemoShop{"shop-nyc", false, 8.875, false}),
                          [](const ::testing::TestParamInfo<DemoShop>& info) {

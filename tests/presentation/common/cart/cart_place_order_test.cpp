@@ -301,6 +301,43 @@ TEST(CartClear, ClearingAfterPlacingStartsAFreshSaleAndForgetsTheOrder) {
     EXPECT_EQ(f.bloc->state().carts.size(), 1u);
 }
 
+// Which order of the history a lost placement is taken as: the one look-alike made after it left
+// that no other cart placed, whatever else was found beside it; none while two would fit.
+TEST(PlacementLookupRule, TheOneOrderThatMayBeThisSaleIsTakenWhateverOtherSalesLookLikeIt) {
+    const auto order = [](const char* id, bool after, bool elsewhere) {
+        PlacedCandidate c;
+        c.orderId = QString::fromLatin1(id);
+        c.madeAfterSent = after;
+        c.heldElsewhere = elsewhere;
+        return c;
+    };
+    const PlacedCandidate ours = order("o-9", true, false);
+    const PlacedCandidate earlier = order("o-7", false, false);
+    const PlacedCandidate earlierOfThisTerminal = order("o-8", false, true);
+    const PlacedCandidate otherCartMeanwhile = order("o-10", true, true);
+    const PlacedCandidate otherTerminalMeanwhile = order("o-11", true, false);
+    struct Case {
+        const char* name;
+        std::vector<PlacedCandidate> found;
+        std::optional<QString> taken;
+        bool notPlaced;
+    } cases[] = {
+        {"nothing found", {}, std::nullopt, true},
+        {"only this sale", {ours}, QStringLiteral("o-9"), false},
+        {"beside earlier sales of the same lines", {ours, earlierOfThisTerminal, earlier}, QStringLiteral("o-9"), false},
+        {"beside another cart's sale made meanwhile", {otherCartMeanwhile, ours, earlier}, QStringLiteral("o-9"), false},
+        {"beside another terminal's sale made meanwhile", {otherTerminalMeanwhile, ours}, std::nullopt, false},
+        {"only earlier sales", {earlierOfThisTerminal, earlier}, std::nullopt, false},
+        {"only another cart's sale made meanwhile", {otherCartMeanwhile}, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlacementLookup lookup{c.found};
+        EXPECT_EQ(lookup.placedId(), c.taken);
+        EXPECT_EQ(lookup.notPlaced(), c.notPlaced);
+    }
+}
+
 enum class UnconfirmedOutcome { taken, placedAnew, leftForLater };
 
 struct UnconfirmedCase {

@@ -216,7 +216,7 @@ TEST_F(PrintJobsTest, AnOfflineKitchenPrinterIsReported) {
     const QString id = placeOrder();
     bloc->add(PrintKitchenReceiptEvent{id, PrintActionTypeEnum::place_order});
     ASSERT_TRUE(test::waitUntil([&] { return !failures.empty(); }, 15000));
-    EXPECT_EQ(failures[0].message, QStringLiteral("Printer Food offline — not printed"));
+    EXPECT_EQ(failures[0].message, QStringLiteral("Food: offline — not printed"));
     EXPECT_EQ(failures[0].document, QStringLiteral("Kitchen ticket")) << "the document is named";
     EXPECT_TRUE(failures[0].order.startsWith(QStringLiteral("Order #: "))) << failures[0].order.toStdString();
     EXPECT_TRUE(kitchen.connections().empty());

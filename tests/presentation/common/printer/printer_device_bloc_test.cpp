@@ -356,7 +356,7 @@ TEST_F(PrinterDeviceBlocTest, AnOfflinePrinterIsReportedOnceAndReprintedOnlyWhen
     ASSERT_TRUE(idle());
     test::spin(300);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].message, QStringLiteral("Printer Counter offline — not printed"));
+    EXPECT_EQ(failures[0].message, QStringLiteral("Counter: offline — not printed"));
     EXPECT_EQ(failures[0].stationId, QStringLiteral("Counter"));
     EXPECT_TRUE(counter.connections().empty());
 

@@ -2,6 +2,8 @@
 #include "presentation/common/printer/item_label.h"
 #include "presentation/common/printer/kitchen_ticket.h"
 
+#include "common/core/shop_context.h"
+#include "common/utils/app_language.h"
 #include "common/utils/date_time_utils.h"
 #include "fakes/fake_network_printer.h"
 #include "printer_link/printer_manager.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <variant>
 
 namespace pos {
@@ -90,7 +93,7 @@ TEST(KitchenTicket, TheStationsItemsWithTheirDetailsAndTheOtherStationsBlock) {
     test::saveReceiptPng(bytes, QStringLiteral("kitchen_ticket"));
     QStringList texts;
     for (const auto& p : t.printed) texts << p.text;
-    const QString when = DateTimeUtils::getDate(*ticket.order.createdAt, std::nullopt, true);
+    const QString when = DateTimeUtils::shownTime(*ticket.order.createdAt, ShownParts::dateTime);
     const QStringList expected = {
         QStringLiteral(">> Kitchen <<"),
         QStringLiteral("Dine in"),
@@ -274,7 +277,7 @@ TEST(ItemLabels, GeometryOfA40By30LabelAt200Dpi) {
     label.tableName = QStringLiteral("T1");
     const LabelPrintOptions options{200, 30, 40, true, Currency::usd};
     const QStringList lines = test::decodeTsc(PrinterLabelUtil::labelCommands(label, options, false));
-    const QString date = DateTimeUtils::getDate(label.createdAt, CurrencyExt::formatDateTimeShort(Currency::usd));
+    const QString date = DateTimeUtils::shownTime(label.createdAt, ShownParts::shortDateTime);
     const QString head = QStringLiteral("1052#2/3");
     ASSERT_GE(lines.size(), 8);
     EXPECT_EQ(lines[0], QStringLiteral("INITIALPRINTER "));
@@ -384,3 +387,45 @@ TEST(IngredientLabels, BarsFollowTheModulesAndOnlyTheLastLabelCuts) {
 
 }  // namespace
 }  // namespace pos
+
+namespace {
+
+// The kitchen ticket prints the shop's clock, whatever zone the terminal runs in: an order made at
+// 18:48 UTC on 30 December 2026 was made at 13:48 in Brooklyn, written in the screen's language
+// order (the Ombrix ticket with its seconds).
+TEST(KitchenTicket, TheTicketTimeIsTheShopsClockInTheLanguagesOrder) {
+    const QByteArray oldZone = qgetenv("TZ");
+    qputenv("TZ", "UTC");
+    tzset();
+    setShopContextProvider([] { return ShopContext{.currency = Currency::usd, .timeZone = QStringLiteral("America/New_York")}; });
+    struct Case {
+        const char* language;
+        bool brand;
+        const char* when;
+    } cases[] = {{"en", false, "12/30/2026, 13:48"},
+                 {"vi", false, "13:48, 30/12/2026"},
+                 {"en", true, "12/30/2026, 13:48:05"},
+                 {"vi", true, "13:48:05, 30/12/2026"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.brand ? " with seconds" : ""));
+        setAppLanguageProvider([lang = QString::fromLatin1(c.language)] { return lang; });
+        FakeNetworkPrinter printer;
+        KitchenTicket ticket = foodStation(kitchenOrder());
+        ticket.order.createdAt = DateTime::utcOf(2026, 12, 30, 18, 48, 5);
+        ticket.brandTimePattern = c.brand;
+        const QByteArray bytes =
+            printed(printer, [&](printer::PrinterManager& m) { return PrinterKitchenUtil::printKitchenReceipt(m, ticket); });
+        QStringList texts;
+        for (const auto& p : test::decodeEscpos(bytes).printed) texts << p.text;
+        const QString station = QStringLiteral("Station: Counter 1");
+        const QString when = QString::fromLatin1(c.when);
+        EXPECT_TRUE(texts.contains(station + QString(48 - station.size() - when.size(), QLatin1Char(' ')) + when))
+            << texts.join(QLatin1Char('|')).toStdString();
+    }
+    setAppLanguageProvider({});
+    setShopContextProvider({});
+    qputenv("TZ", oldZone);
+    tzset();
+}
+
+}  // namespace

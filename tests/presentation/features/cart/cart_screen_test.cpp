@@ -44,6 +44,7 @@
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/discount/discount_bloc.h"
+#include "presentation/common/pricing/pricing_chain.h"
 #include "presentation/common/setting/rest_app_interactor.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shared_state_test_support.h"
@@ -162,6 +163,16 @@ struct CartStack {
                                                .totalPrice = ProductExt::basePrice(p)});
             carts->add(AddItemEvent{priced, false, {}});
             return waitUntil([&] { return size_t(CartExt::itemQuantity(carts->activeCart())) > before; }, 4000);
+        }
+        return false;
+    }
+    // Adds one of the catalogue product `id` (sold without sizes) to the active cart.
+    bool addProduct(const QString& id) {
+        for (const Product& p : products()->state().products) {
+            if (p.id != id) continue;
+            const qint64 before = CartExt::itemQuantity(carts->activeCart());
+            carts->add(AddItemEvent{Pricing::quickLine(p, data.dm->getPriceIncludedTax()), false, {}});
+            return waitUntil([&] { return CartExt::itemQuantity(carts->activeCart()) > before; }, 4000);
         }
         return false;
     }
@@ -1409,3 +1420,120 @@ TEST_F(CartScreens, EveryTargetTakesAFingerAndEveryTextShowsWholeOnBothCanvasesI
 }
 
 }  // namespace
+
+namespace {
+
+// A sale with an order discount (and a fee where the shop has one), worked out by hand.
+struct DiscountedSale {
+    const char* name;
+    const char* phone;
+    const char* pin;
+    const char* shopId;
+    const char* discountId;
+    const char* feeId;  // none: the shop has no fee
+    bool included;      // the shop's prices hold the tax
+    // Cents: the lines' sum, the fee, the discount, the tax and the total.
+    double lines, fee, discount, tax, total;
+};
+
+// Two croissants and a bánh mì.
+// Quận 1 (VAT 8 % in the prices): 2 × 35 000 + 30 000 = 100 000 đ; 10 % off = 10 000; the VAT
+// after the discount is 8/108 of 100 000 × 90 % = 6 666.67; the 5 % fee is on the net less the
+// discount: 5 % × (100 000 − 6 666.67 − 10 000) = 4 166.67; total 100 000 + 4 166.67 − 10 000.
+// Brooklyn (8.875 % on top): 2 × $3.50 + $3.00 = $10.00; 20 % off = $2.00; tax 8.875 % × $8.00
+// = $0.71; total $10.00 − $2.00 + $0.71 = $8.71.
+const DiscountedSale kDiscountedSales[] = {
+    {"quan1", "0900000002", "5678", "shop-hcm", "disc-10", "fee-service", true, 10000000, 416667, 1000000, 666667, 9416667},
+    {"brooklyn", "0900000001", "1234", "shop-nyc", "disc-happy", nullptr, false, 1000, 0, 200, 71, 871},
+};
+
+}  // namespace
+
+// The cart of a discounted sale reads so that a person can add it up: the subtotal is the lines'
+// sum as the lines show it, the discount and the fee come off and on, the tax is added on top or
+// named as held in the prices, and the total is what they come to. Both shops, both canvases,
+// Vietnamese and English.
+TEST_F(CartScreens, ADiscountedSaleReadsSoThatItsFiguresAddUp) {
+    for (const DiscountedSale& sale : kDiscountedSales) {
+        SCOPED_TRACE(sale.name);
+        stack.reset();
+        stack = std::make_unique<CartStack>(demo->baseUrl());
+        ASSERT_TRUE(stack->signIn(QString::fromLatin1(sale.phone), QString::fromLatin1(sale.pin), QString::fromLatin1(sale.shopId)));
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(c.name);
+            language("vi_VN");
+            if (c.small)
+                openScreen(c);
+            else
+                openPanel(c);
+            ASSERT_NE(vm(), nullptr);
+            stack->carts->add(UpdateCartTypeEvent{CartType::dineIn});
+            for (const char* id : {"p23", "p23", "p22"}) ASSERT_TRUE(stack->addProduct(QString::fromLatin1(id)));
+            ASSERT_TRUE(ui->waitFor([&] { return stack->carts->itemQuantity() == 3; }));
+
+            // The order discount and the fee are chosen through their sheets.
+            ASSERT_TRUE(tap(QString::fromLatin1(c.small ? "barDiscount" : "summaryDiscount")));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("discount_") + sale.discountId) != nullptr; }, 6000));
+            QTest::qWait(320);
+            ASSERT_TRUE(tap(QStringLiteral("discount_") + sale.discountId));
+            ASSERT_TRUE(ui->waitFor([&] { return stack->carts->discountAmount() > 0; }, 6000));
+            closeSheet(QStringLiteral("discountSheet"));
+            if (sale.feeId) {
+                QTest::qWait(320);
+                ASSERT_TRUE(tap(QString::fromLatin1(c.small ? "barExtraFee" : "summaryExtraFee")));
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("fee_") + sale.feeId) != nullptr; }, 6000));
+                QTest::qWait(320);
+                ASSERT_TRUE(tap(QStringLiteral("fee_") + sale.feeId));
+                ASSERT_TRUE(ui->waitFor([&] { return stack->carts->extraFee() > 0; }, 6000));
+                closeSheet(QStringLiteral("extraFeeSheet"));
+            }
+            ASSERT_TRUE(ui->settle());
+
+            for (const char* lang : {"vi_VN", "en_US"}) {
+                SCOPED_TRACE(lang);
+                language(lang);
+                ASSERT_TRUE(ui->settle());
+                const auto text = [&](const char* name) {
+                    QQuickItem* item = ui->findVisible(QString::fromLatin1(name));
+                    EXPECT_NE(item, nullptr) << name;
+                    return item ? item->property("text").toString() : QString();
+                };
+                const auto label = [&](const char* name) {
+                    QQuickItem* item = ui->findVisible(QString::fromLatin1(name));
+                    EXPECT_NE(item, nullptr) << name;
+                    return item ? item->property("label").toString() : QString();
+                };
+                const QString taxLabel = sale.included ? S::current().taxIncludedAmount() : S::current().taxAmount();
+                if (c.small) {
+                    EXPECT_EQ(text("rowSubTotalValue"), formatCurrency(sale.lines));
+                    EXPECT_EQ(text("rowExtraFeeValue"), formatCurrency(sale.fee));
+                    EXPECT_EQ(text("rowDiscountValue"), QStringLiteral("-") + formatCurrency(sale.discount));
+                    EXPECT_EQ(text("rowTaxValue"), formatCurrency(sale.tax));
+                    EXPECT_EQ(label("rowTax"), taxLabel);
+                    EXPECT_EQ(text("rowTotalValue"), formatCurrency(sale.total));
+                    EXPECT_EQ(text("barTotal"), formatCurrency(sale.total));
+                } else {
+                    EXPECT_EQ(text("cartSubTotalValue"), formatCurrency(sale.lines));
+                    EXPECT_EQ(text("cartTaxValue"), formatCurrency(sale.tax));
+                    EXPECT_EQ(label("cartTax"), taxLabel);
+                    EXPECT_EQ(text("summaryExtraFeeAmount"), formatCurrency(sale.fee));
+                    EXPECT_EQ(text("summaryDiscountAmount"), QStringLiteral("-") + formatCurrency(sale.discount));
+                    EXPECT_EQ(text("cartTotalValue"), formatCurrency(sale.total));
+                }
+                // The information sheet reads the same figures.
+                QTest::qWait(320);
+                ASSERT_TRUE(tap(QStringLiteral("chipInfo")));
+                ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("orderInfoSheet") != nullptr; }));
+                QObject* info = sheetNamed(QStringLiteral("orderInfoSheet"));
+                EXPECT_EQ(info->property("subTotalText").toString(), formatCurrency(sale.lines));
+                EXPECT_EQ(info->property("taxLabel").toString(), taxLabel);
+                EXPECT_EQ(info->property("totalText").toString(), formatCurrency(sale.total));
+                shot(QStringLiteral("discounted_%1_info").arg(QString::fromLatin1(sale.name)), c);
+                closeSheet(QStringLiteral("orderInfoSheet"));
+                shot(QStringLiteral("discounted_%1").arg(QString::fromLatin1(sale.name)), c);
+            }
+            stack->carts->add(ClearCartEvent{});
+            ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().items.empty(); }));
+        }
+    }
+}

@@ -395,3 +395,41 @@ TEST_F(SmallHomeRoad, SecondGenerationWalksMenusCategoriesAndProductsOnBothCanva
 }
 
 }  // namespace
+
+namespace {
+
+// A search that finds nothing shows the empty picture and says why, on the small home of both
+// generations, in Vietnamese and English.
+TEST_F(SmallHomeRoad, ASearchThatFindsNothingShowsTheEmptyPictureAndSaysSo) {
+    for (const char* generation : {"1", "2"}) {
+        SCOPED_TRACE(std::string("home ") + generation);
+        signIn(QString::fromLatin1(generation));
+        for (const char* lang : {"vi_VN", "en_US"}) {
+            SCOPED_TRACE(lang);
+            S::load(QString::fromLatin1(lang));
+            open(true, kSmallCanvas.size);
+            HomeViewModel* vm = home();
+            ASSERT_TRUE(vm);
+            ASSERT_TRUE(tap(QStringLiteral("productSearch")));
+            ui->type(QStringLiteral("zzqx"));
+            ASSERT_TRUE(ui->waitFor([&] { return vm->showsEmpty(); }, 6000));
+            const char* words = generation == std::string("1") ? "emptyProductsText" : "emptyProductsV2Text";
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QString::fromLatin1(words)) != nullptr; }));
+            EXPECT_EQ(textOf(QString::fromLatin1(words)), S::current().productSearchEmpty());
+            EXPECT_NE(ui->findVisible(generation == std::string("1") ? "emptyProductsSmall" : "emptyProductsV2"), nullptr)
+                << "the empty picture";
+            EXPECT_EQ(textFault(ui->findVisible(QString::fromLatin1(words))), "");
+            settleAnimations(*ui);
+            ui->screenshot(QStringLiteral("small_search_nothing_v%1_%2").arg(QString::fromLatin1(generation), QString::fromLatin1(lang).left(2)));
+            vm->setFilter(QString());  // the catalogue keeps its search for the next home
+            ASSERT_TRUE(ui->waitFor([&] { return !vm->showsEmpty(); }, 6000));
+        }
+        ui.reset();
+        root.reset();
+        stack.reset();
+        layout.reset();
+    }
+    S::load(QStringLiteral("en_US"));
+}
+
+}  // namespace

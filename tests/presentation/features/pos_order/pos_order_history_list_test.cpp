@@ -58,7 +58,7 @@ TEST(PosOrderCardTest, CustomerCountsAndTheWideCardsRules) {
     S::load(QStringLiteral("en_US"));
     PosOrder o = listedOrder(false, "T1", std::nullopt);
     EXPECT_FALSE(C::hasCustomer(o));
-    EXPECT_EQ(C::itemCountText(o), QStringLiteral("0 item"));
+    EXPECT_EQ(C::itemCountText(o), QStringLiteral("0 items"));
     o.itemQuantity = 1;
     EXPECT_EQ(C::itemCountText(o), QStringLiteral("1 item"));
     o.itemQuantity = 4;

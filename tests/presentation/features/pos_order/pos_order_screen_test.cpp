@@ -510,12 +510,12 @@ TEST_F(PosOrderScreens, EachTabTypeSearchAndDateReloadsFromPageOne) {
     ASSERT_GT(vm()->orders()->count(), 0);
     for (int r = 0; r < vm()->orders()->rowCount(); ++r)
         EXPECT_EQ(vm()->orders()->orderAt(r)->createdAt->toLocal().toQDateTime().date(), yesterday);
-    EXPECT_EQ(vm()->dateText(), yesterday.toString(QStringLiteral("dd/MM/yyyy"))) << "a dong shop";
+    EXPECT_EQ(vm()->dateText(), yesterday.toString(QStringLiteral("MM/dd/yyyy"))) << "an English screen: the month first";
     ASSERT_TRUE(tap(QStringLiteral("dateFilterClear")));
     ASSERT_TRUE(ui->waitFor([&] { return !vm()->hasDate(); }));
     ASSERT_TRUE(loaded());
     EXPECT_EQ(lastQuery().find("date="), std::string::npos) << lastQuery();
-    EXPECT_EQ(vm()->dateText(), QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(vm()->dateText(), QStringLiteral("mm/dd/yyyy"));
     shot(QStringLiteral("filters"), "en");
 }
 

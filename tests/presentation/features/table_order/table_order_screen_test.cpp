@@ -1003,3 +1003,38 @@ TEST_F(TableOrderScreens, EditOnASmallDeviceOpensTheEditorAndComesBackToTheReloa
 }
 
 }  // namespace
+
+namespace {
+
+// An instant as the Quận 1 shop's clock reads it (Vietnam keeps UTC+7 the year round), written by
+// hand in a language's order.
+QString quan1Time(const DateTime& at, bool vietnamese) {
+    const QDateTime shop = QDateTime::fromMSecsSinceEpoch(at.msecsSinceEpoch(), Qt::UTC).addSecs(7 * 3600);
+    const QString day = vietnamese ? shop.toString(QStringLiteral("dd/MM/yyyy")) : shop.toString(QStringLiteral("MM/dd/yyyy"));
+    const QString time = shop.toString(QStringLiteral("HH:mm"));
+    return vietnamese ? time + QStringLiteral(", ") + day : day + QStringLiteral(", ") + time;
+}
+
+}  // namespace
+
+// The order's place time on the table sheet is the shop's clock (the terminal runs on UTC here),
+// its day first on a Vietnamese screen and its month first on an English one, on both canvases.
+TEST_F(TableOrderScreens, TheOrderTimeReadsTheShopsClockInTheLanguagesOrder) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    for (const Canvas& c : kCanvases) {
+        for (const char* lang : {"vi_VN", "en_US"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang);
+            S::load(QString::fromLatin1(lang));
+            open(c, "tbl-hcm-3");
+            ASSERT_TRUE(selected() && selected()->createdAt);
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("info_placeTime")) != nullptr; }));
+            const QQuickItem* row = ui->findVisible(QStringLiteral("info_placeTime"));
+            EXPECT_EQ(row->property("valueText").toString(),
+                      quan1Time(*selected()->createdAt, QString::fromLatin1(lang).startsWith(QStringLiteral("vi"))));
+            shot(QStringLiteral("order_time"), c, lang);
+            closeScreenHost();
+        }
+    }
+    S::load(QStringLiteral("en_US"));
+}

@@ -133,7 +133,7 @@ TEST(OrderSummaryPanels, TheFiguresAsDrawnOnBothCanvasesInThreeLanguages) {
 }
 
 // A change of language redraws the item count and the gross label of a summary whose figures
-// stay the same (an empty cart reads "0 item" in English, not "0 món").
+// stay the same (an empty cart reads "0 items" in English, not "0 món").
 TEST(OrderSummaryPanels, TheTextsFollowAChangeOfLanguageWhileTheFiguresStay) {
     const Dollars usd;
     for (const Canvas& c : kCanvases) {

@@ -35,7 +35,7 @@ QString periodOf(const GiftCard& g) {
 
 QString expiryOf(const GiftCard& g, bool withTime) {
     const auto date = GiftCardExt::expired(g);
-    return date ? DateTimeUtils::getDate(*date, std::nullopt, withTime) : QString();
+    return date ? DateTimeUtils::shownTime(*date, withTime ? ShownParts::dateTime : ShownParts::date) : QString();
 }
 
 void openPaymentOnRoot(const QString& orderId, bool smallDevice) {

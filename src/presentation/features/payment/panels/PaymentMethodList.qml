@@ -57,9 +57,10 @@ Rectangle {
                     anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                     width: item.iconBox; height: item.iconBox; radius: 8
                     color: Theme.controlLine
-                    SvgIcon { anchors.centerIn: parent; width: 32; height: 32; source: item.modelData.icon }
+                    SvgIcon { objectName: "paymentMethodIcon_" + item.index; anchors.centerIn: parent; width: 32; height: 32; source: item.modelData.icon }
                 }
                 Text {
+                    objectName: "paymentMethodName_" + item.index
                     anchors { left: iconTile.right; leftMargin: 12; right: mark.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     text: item.modelData.name
                     wrapMode: Text.WordWrap

@@ -5,6 +5,7 @@
 #include "data/models/order/order_ext.h"
 #include "generated/message_runtime.h"
 #include "presentation/common/payment/payment_bloc.h"
+#include "presentation/common/payment/payment_method_name.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/payment/payment_view_support.h"
@@ -21,9 +22,8 @@ void follow(VM* vm, const std::shared_ptr<StateHolderBase>& holder) {
 }
 
 QString methodName(const PaymentMethodModel& m) {
-    if (const auto name = PaymentMethodSettingEx::settingName(m)) return *name;
-    if (m.name && !m.name->isEmpty()) return *m.name;
-    return m.type ? toString(*m.type) : QString();
+    const QString name = PaymentMethodSettingEx::displayName(m);
+    return name.isEmpty() && m.type ? toString(*m.type) : name;
 }
 }  // namespace
 

@@ -97,6 +97,7 @@ Rectangle {
                                                  : amountRow.modelData.tone === "warning" ? Theme.warning : Theme.text
                     Text {
                         id: label
+                        objectName: "summaryLabel_" + amountRow.modelData.key
                         anchors { left: parent.left; right: value.left; rightMargin: 8 }
                         text: amountRow.modelData.label
                         wrapMode: Text.WordWrap

@@ -7,6 +7,7 @@
 #include "generated/message_runtime.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/split_payment_bloc.h"
+#include "presentation/common/pricing/pricing_chain.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/features/payment/payment_view_support.h"
 
@@ -62,10 +63,14 @@ QVariantList PaymentSummaryViewModel::rows() const {
     const double giftCards = PaymentStateExt::giftCardAmount(st);
     QVariantList out;
     // The extra fee is part of the total: a row of its own, so that the rows add up to it.
+    // The gross is the lines' sum as the lines show it; a tax held in the prices is named as
+    // included and is not added again.
     const double extraFee = order.extraFee.value_or(0);
-    out << row("gross", s().grossTotal(), order.subTotal.value_or(0));
+    const double tax = order.taxAmount.value_or(0);
+    const bool included = Pricing::priceIncludesTax();
+    out << row("gross", s().grossTotal(), Pricing::shownSubTotal(order.subTotal.value_or(0), tax, included));
     if (extraFee != 0) out << row("extraFee", s().extraFee(), extraFee);
-    out << row("tax", s().tax(), order.taxAmount.value_or(0));
+    out << row("tax", included ? s().taxIncludedAmount() : s().tax(), tax);
     out << row("discount", s().discount(), -order.discountAmount.value_or(0), "discount");
     if (giftCards > 0)
         out << row("giftCard", s().giftCard(), -giftCards, PaymentStateExt::validateGC(st) ? "discount" : "warning");

@@ -12,7 +12,7 @@
 namespace pos {
 
 namespace {
-QString dateTimeText(const DateTime& at) { return DateTimeUtils::getDate(at, std::nullopt, true); }
+QString dateTimeText(const DateTime& at) { return DateTimeUtils::shownTime(at, ShownParts::dateTime); }
 
 QVariantMap row(const QString& key, const QString& label, double cents, bool green = false) {
     return {{QStringLiteral("key"), key},

@@ -44,9 +44,9 @@ namespace {
 DateTime createdOrNow(const PosOrder& o) { return o.createdAt.value_or(appClock().now()); }
 }  // namespace
 
-QString wideTimeText(const PosOrder& o) { return DateTimeUtils::getDate(createdOrNow(o), QStringLiteral("HH:mm")); }
+QString wideTimeText(const PosOrder& o) { return DateTimeUtils::shownTime(createdOrNow(o), ShownParts::time); }
 
-QString smallTimeText(const PosOrder& o) { return DateTimeUtils::getDate(createdOrNow(o), std::nullopt, true); }
+QString smallTimeText(const PosOrder& o) { return DateTimeUtils::shownTime(createdOrNow(o), ShownParts::dateTime); }
 
 StatusTag statusTag(const std::optional<OrderStatusEnum>& status) {
     if (!status) return {QString(), QStringLiteral("#F4F5F5"), QStringLiteral("#22313F")};

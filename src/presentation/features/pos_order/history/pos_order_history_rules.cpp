@@ -9,13 +9,11 @@ namespace PosOrderHistoryRules {
 QString dateArgument(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"); }
 
 QString dateText(const std::optional<QString>& currentDate, bool dong) {
-    const QString current = currentDate.value_or(QString());
-    if (DateTimeUtils::isDate(current)) {
-        try {
-            return DateTimeUtils::date(current);
-        } catch (const FormatError&) {}
-    }
-    return (dong ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy")).toLower();
+    // The filter's day ("2024-03-05 00:00:00.000") as the day it names.
+    const QDate day = QDate::fromString(currentDate.value_or(QString()).left(10), QStringLiteral("yyyy-MM-dd"));
+    if (day.isValid()) return DateTimeUtils::shownDay(day);
+    Q_UNUSED(dong);
+    return DateTimeUtils::shownPattern(ShownParts::date).toLower();
 }
 
 std::vector<PosOrderStatusEnum> offeredStatuses() { return PosOrderStatusEnumExt::availableStatus(); }

@@ -25,11 +25,9 @@ std::vector<QString> keysOf(const std::vector<PosOrder>& orders) {
 }
 
 QString dayTitle(const QString& key) {
-    try {
-        return DateTimeUtils::date(key);
-    } catch (const FormatError&) {
-        return key;
-    }
+    // The key is a day of the shop ("2024-03-05T00:00:00.000"): shown as that day.
+    const QDate day = QDate::fromString(key.left(10), QStringLiteral("yyyy-MM-dd"));
+    return day.isValid() ? DateTimeUtils::shownDay(day) : key;
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ QVariantList TransactionListViewModel::transactions() const {
         out.push_back(rowValue(TransactionCardRow{
             .id = t.id.value_or(QString()),
             .numberText = QStringLiteral("#") + (t.incrementId ? QString::number(*t.incrementId) : QString()),
-            .timeText = DateTimeUtils::getDate(t.createdAt.value_or(appClock().now()), std::nullopt, true),
+            .timeText = DateTimeUtils::shownTime(t.createdAt.value_or(appClock().now()), ShownParts::dateTime),
             .amountText = formatCurrency(t.amount.value_or(0)),
             .tipText = s.tip() + QStringLiteral(": ") + formatCurrency(t.tip.value_or(0)),
             .methodText = method ? PaymentMethodSettingEx::displayName(*method) : QString(),

@@ -90,8 +90,8 @@ QVariantList ShiftClockHistoryViewModel::items() const {
         out.push_back(QVariantMap{
             {QStringLiteral("id"), h.id.value_or(QString())},
             {QStringLiteral("reportId"), h.incrementId ? QString::number(*h.incrementId) : QString()},
-            {QStringLiteral("start"), DateTimeUtils::getDate(in, std::nullopt, true)},
-            {QStringLiteral("end"), h.checkOutTime ? DateTimeUtils::getDate(*h.checkOutTime, std::nullopt, true) : QString()},
+            {QStringLiteral("start"), DateTimeUtils::shownTime(in, ShownParts::dateTime)},
+            {QStringLiteral("end"), h.checkOutTime ? DateTimeUtils::shownTime(*h.checkOutTime, ShownParts::dateTime) : QString()},
             {QStringLiteral("hours"), DateTimeUtils::formatTimeDifference(in, h.checkOutTime.value_or(now))},
             {QStringLiteral("selected"), h.id && h.id == s.selectedHistoryId}});
     }

@@ -128,7 +128,7 @@ QString ShiftManagementViewModel::employeeName() const {
 QString ShiftManagementViewModel::startText() const {
     const ShiftModel* s = shift();
     const DateTime start = s && s->checkInTime ? *s->checkInTime : appClock().now();
-    return DateTimeUtils::getDate(start, std::nullopt, true);
+    return DateTimeUtils::shownTime(start, ShownParts::dateTime);
 }
 
 bool ShiftManagementViewModel::hasCheckIn() const { return seenCheckIn_.has_value(); }

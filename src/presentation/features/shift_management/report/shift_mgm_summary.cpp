@@ -121,12 +121,12 @@ std::vector<ReportRow> historyRows(const ShiftClockInOutDetail& d, const DateTim
     };
     const QString employee = d.employee ? ShiftEmployeeExtension::fullName(*d.employee) : QString();
     plain("shiftEmployee", s.shiftEmployee(), employee)->alignTop = true;
-    plain("startShift", s.startShift(), DateTimeUtils::getDate(d.checkInTime.value_or(now), std::nullopt, true));
-    plain("endShift", s.endShift(), d.checkOutTime ? DateTimeUtils::getDate(*d.checkOutTime, std::nullopt, true) : QString());
+    plain("startShift", s.startShift(), DateTimeUtils::shownTime(d.checkInTime.value_or(now), ShownParts::dateTime));
+    plain("endShift", s.endShift(), d.checkOutTime ? DateTimeUtils::shownTime(*d.checkOutTime, ShownParts::dateTime) : QString());
     plain("hoursReporting", s.hoursReporting(),
           DateTimeUtils::formatTimeDifference(d.checkInTime.value_or(now), d.checkOutTime.value_or(now)));
     plain("generatedReportOn", s.generatedReportOn(),
-          DateTimeUtils::getDate(d.generatedReportOn.value_or(now), std::nullopt, true));
+          DateTimeUtils::shownTime(d.generatedReportOn.value_or(now), ShownParts::dateTime));
     plain("shiftHistoryReportId", s.shiftHistoryReportId(), d.incrementId ? QString::number(*d.incrementId) : QString());
     plain("soldOrders", s.soldOrders(), QString::number(d.soldOrders));
     rows.push_back(summaryRule(RowKind::solidRule, rows.size()));

@@ -205,11 +205,11 @@ TEST_F(AuditScreenTest, TheFirstPageItsSummaryAndEveryRowsTextsAndRules) {
             {"draft", "Morning count", "Main kitchen", false, "3 ingredients", "Difference: 1.25", false, false, true, false, true},
             {"success, all active", "Bar spot check", "Bar", false, "3 ingredients", "Difference: 0.0", true, false, true, true, true},
             {"success, one inactive", "Bar shelf recount", "Bar", false, "3 ingredients", "Difference: 1.0", false, false, true, false, true},
-            {"success without items", "Empty sheet", "Main kitchen", false, "0 ingredient", "Difference: 0.0", true, false, true, false, true},
+            {"success without items", "Empty sheet", "Main kitchen", false, "0 ingredients", "Difference: 0.0", true, false, true, false, true},
             {"balanced", "Month end May", "Main kitchen", false, "2 ingredients", "Difference: 3.0", false, true, false, false, false},
             {"warehouse deleted in the list", "Old room clear-out", "Old store room", true, "1 ingredient", "Difference: -1.0", false, false, false, false, true},
             {"deleted only in the audit's own copy", "Closed depot final count", "Closed depot", true, "2 ingredients", "Difference: 1.0", false, false, true, true, true},
-            {"no warehouse at all, no item list", "Unassigned sheet", "", false, "0 ingredient", "Difference: 0.0", true, false, true, false, true},
+            {"no warehouse at all, no item list", "Unassigned sheet", "", false, "0 ingredients", "Difference: 0.0", true, false, true, false, true},
             {"a long name kept, a long warehouse cut", "Quarterly full stock count of the main kitchen and pastry corner",
              "Walk-in cold room, north win…", false, "1 ingredient", "Difference: -2.5", false, false, true, false, true},
         };

@@ -285,3 +285,135 @@ TEST(PaymentPiecesScreen, GiftCardBuyerTipEditorMethodsAndInfoOnBothCanvases) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shop whose money, zone and tax flag the figures are read in, for the test's length.
+class FiguresShop {
+public:
+    FiguresShop(Currency currency, bool included) {
+        setShopContextProvider([currency, included] { return ShopContext{.currency = currency, .priceIncludedTax = included}; });
+    }
+    ~FiguresShop() { setShopContextProvider({}); }
+};
+
+}  // namespace
+
+// An order with a discount as the back office keeps it, worked out by hand: Quận 1 (VAT 8 % in
+// the prices) 2 × 35 000 + 30 000 = 100 000 đ of lines, 10 % off, a 5 % fee of 4 167 and 6 667 of
+// VAT in the prices (the back office keeps the subtotal less that VAT, 93 333); Brooklyn (8.875 %
+// on top) $10.00 of lines, 20 % off, $0.71 of tax. The card reads the lines' sum, the fee, the tax
+// as added or as held in the prices, the discount and the total, so that its rows add up.
+TEST(PaymentSummaryScreen, ADiscountedOrderReadsSoThatItsRowsAddUp) {
+    struct Case {
+        const char* name;
+        Currency currency;
+        bool included;
+        double subTotal, fee, tax, discount, total;
+        const char *lines, *feeText, *taxText, *discountText, *totalText;
+    };
+    const Case cases[] = {
+        {"quan1", Currency::vnd, true, 9333300, 416700, 666700, 1000000, 9416700, "100.000 đ", "4.167 đ", "6.667 đ", "-10.000 đ",
+         "94.167 đ"},
+        {"brooklyn", Currency::usd, false, 1000, 0, 71, 200, 871, "$10.00", nullptr, "$0.71", "-$2.00", "$8.71"},
+    };
+    for (const Case& k : cases) {
+        const FiguresShop shop(k.currency, k.included);
+        for (const QString& lang : {QStringLiteral("vi_VN"), QStringLiteral("en_US")}) {
+            for (const Canvas& c : kCanvases) {
+                SCOPED_TRACE(std::string(k.name) + " " + c.name + " " + lang.toStdString());
+                S::load(lang);
+                getIt().reset();
+                Order o = orderOf(k.total);
+                o.subTotal = k.subTotal;
+                o.extraFee = k.fee;
+                o.taxAmount = k.tax;
+                o.discountAmount = k.discount;
+                Screen f(o);
+                CanvasUi canvas(c.small);
+                QuickFixture& ui = canvas.ui;
+                ui.setContextObject("summaryVm", &f.summary);
+                const QString qml = QStringLiteral(
+                                        "import QtQuick\nimport Pos.Features.Payment\n"
+                                        "Rectangle { color: '#E9EDF0'\n"
+                                        "  PaymentSummaryCard { vm: summaryVm; anchors { top: parent.top; bottom: parent.bottom; "
+                                        "right: parent.right; margins: %1 }"
+                                        " width: %2 } }")
+                                        .arg(c.small ? 0 : 16)
+                                        .arg(c.small ? 375 : 420);
+                ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
+                ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("summaryAmount_total") != nullptr; })) << ui.errors().toStdString();
+                const auto shown = [&](const char* name) {
+                    QQuickItem* item = ui.findVisible(QString::fromLatin1(name));
+                    EXPECT_NE(item, nullptr) << name;
+                    return item ? item->property("text").toString() : QString();
+                };
+                EXPECT_EQ(shown("summaryAmount_gross"), QString::fromUtf8(k.lines));
+                if (k.feeText)
+                    EXPECT_EQ(shown("summaryAmount_extraFee"), QString::fromUtf8(k.feeText));
+                else
+                    EXPECT_EQ(ui.findVisible("summaryAmount_extraFee"), nullptr) << "no fee, no row";
+                EXPECT_EQ(shown("summaryAmount_tax"), QString::fromUtf8(k.taxText));
+                EXPECT_EQ(shown("summaryLabel_tax"), k.included ? S::current().taxIncludedAmount() : S::current().tax());
+                EXPECT_EQ(shown("summaryAmount_discount"), QString::fromUtf8(k.discountText));
+                EXPECT_EQ(shown("summaryAmount_total"), QString::fromUtf8(k.totalText));
+                ui.screenshot(QStringLiteral("payment_summary_discounted_%1_%2_%3").arg(k.name, c.name, lang.left(2)));
+                getIt().reset();
+            }
+        }
+    }
+    S::load(QStringLiteral("en_US"));
+}
+
+// The methods as the shops name them in their own language (the Brooklyn shop in English, the
+// Quận 1 shop in Vietnamese) read in the screen's language; a gift card shows the gift card's
+// icon, not the cash one. Both canvases, Vietnamese and English.
+TEST(PaymentPanelsScreen, TheMethodsReadInTheScreensLanguageWithTheirOwnIcons) {
+    const auto named = [](PaymentMethodTypeEnum type, const char* name, std::optional<PaymentProviderMethod> provider = {}) {
+        PaymentMethodModel m = methodOf(type, provider);
+        m.name = QString::fromUtf8(name);
+        return m;
+    };
+    const std::vector<PaymentMethodModel> methods = {
+        named(PaymentMethodTypeEnum::cash, "Cash"),
+        named(PaymentMethodTypeEnum::traditional_terminal, "Card (own terminal)"),
+        named(PaymentMethodTypeEnum::gift_card, "Gift card"),
+        named(PaymentMethodTypeEnum::credit, "Quét mã QR", PaymentProviderMethod::gpay),
+    };
+    for (const QString& lang : {QStringLiteral("vi_VN"), QStringLiteral("en_US")}) {
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
+            S::load(lang);
+            getIt().reset();
+            Screen f(orderOf(4200));
+            PaymentSetting p;
+            p.methods = methods;
+            f.setting->emitState(f.setting->state().copyWith({.paymentSetting = p}));
+            PaymentMethodListViewModel list(f.payment, f.setting);
+            CanvasUi canvas(c.small);
+            QuickFixture& ui = canvas.ui;
+            ui.setContextObject("methodsVm", &list);
+            ASSERT_TRUE(ui.loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
+                                                     "Rectangle { color: '#E9EDF0'\n"
+                                                     "  PaymentMethodList { vm: methodsVm; width: %1 } }")
+                                          .arg(c.small ? 375 : 420),
+                                      c.size))
+                << ui.errors().toStdString();
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("paymentMethodName_3") != nullptr; })) << ui.errors().toStdString();
+            const S& s = S::current();
+            const QStringList expected = {s.cash(), s.traditionalTerminal(), s.giftCard(), s.paymentMethodScanQr()};
+            for (int i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(ui.findVisible(QStringLiteral("paymentMethodName_%1").arg(i))->property("text").toString(), expected[i]) << i;
+            }
+            EXPECT_EQ(ui.findVisible("paymentMethodIcon_2")->property("source").toString(), "assets/icons/ic_gift_card.svg");
+            EXPECT_EQ(ui.findVisible("paymentMethodIcon_0")->property("source").toString(), "assets/icons/ic_cash.svg");
+            if (lang.startsWith(QStringLiteral("vi")))
+                EXPECT_EQ(expected, (QStringList{"Tiền mặt", "Máy POS truyền thống", "Thẻ quà tặng", "Quét mã QR"}));
+            else
+                EXPECT_EQ(expected, (QStringList{"Cash", "Traditional Terminal", "Gift card", "Scan QR code"}));
+            ui.screenshot(QStringLiteral("payment_methods_named_%1_%2").arg(c.name, lang.left(2)));
+            getIt().reset();
+        }
+    }
+    S::load(QStringLiteral("en_US"));
+}
