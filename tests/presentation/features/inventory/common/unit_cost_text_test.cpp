@@ -3,7 +3,7 @@
 // decimals hold reads as every other amount, in dong and in dollars.
 #include "common/core/shop_context.h"
 #include "common/utils/money_format.h"
-#include "presentation/features/inventory/inbound/unit_cost_text.h"
+#include "presentation/features/inventory/common/unit_cost_text.h"
 
 #include <gtest/gtest.h>
 
