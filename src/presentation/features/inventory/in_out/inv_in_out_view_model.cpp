@@ -65,6 +65,12 @@ InvInOutViewModel::~InvInOutViewModel() {
 QObject* InvInOutViewModel::blocObject() const { return bloc_.get(); }
 QObject* InvInOutViewModel::inventoryObject() const { return inventory_.get(); }
 
+bool InvInOutViewModel::showEmpty() const {
+    if (!bloc_) return false;
+    const InvInOutMobileState& s = bloc_->state();
+    return s.transactions.empty() && (s.status == InvInOutMobileStatus::success || s.status == InvInOutMobileStatus::failure);
+}
+
 bool InvInOutViewModel::filterActive() const { return bloc_ && !inOutFilterIsEmpty(bloc_->state().filter); }
 
 QVariantList InvInOutViewModel::createChoices() const {

@@ -44,5 +44,48 @@ TEST(UnitCostText, ShowsTheDecimalsTheLineNeeds) {
     }
 }
 
+// A line's cost follows its unit: the same goods cost the same money in any of its units.
+TEST(UnitCostText, ACostFollowsTheUnitItIsFor) {
+    EXPECT_DOUBLE_EQ(measureUnitCost(15, 1000), 0.015);
+    EXPECT_DOUBLE_EQ(measureUnitCost(240, 1000), 0.24);
+    EXPECT_DOUBLE_EQ(measureUnitCost(15, 1), 15);
+    EXPECT_DOUBLE_EQ(measureUnitCost(15, 0), 15) << "no ratio: the purchase cost";
+    EXPECT_DOUBLE_EQ(convertedUnitCost(15, 1, 1000), 0.015);
+    EXPECT_DOUBLE_EQ(convertedUnitCost(0.015, 1000, 1), 15);
+    EXPECT_DOUBLE_EQ(convertedUnitCost(12.5, 1, 1), 12.5);
+    EXPECT_DOUBLE_EQ(convertedUnitCost(3, 12, 1), 36) << "a box of 12 at 3 each";
+}
+
+struct CostFieldCase {
+    Currency currency;
+    const char* typed;
+    const char* kept;
+    std::optional<double> cost;
+    const char* shown;  // the field once it shows the cost again
+};
+
+const CostFieldCase kCostFieldCases[] = {
+    {Currency::vnd, "12,5", "12,5", 12.5, "12,5"},
+    {Currency::vnd, "0,015", "0,015", 0.015, "0,015"},
+    {Currency::vnd, "37.500", "37500", 37500, "37500"},
+    {Currency::vnd, "1,2,3", "1,23", 1.23, "1,23"},
+    {Currency::vnd, "1,12345678", "1,123456", 1.123456, "1,123456"},
+    {Currency::vnd, "", "", std::nullopt, ""},
+    {Currency::vnd, ",", ",", std::nullopt, ""},
+    {Currency::usd, "12.5", "12.5", 12.5, "12.50"},
+    {Currency::usd, "0.015", "0.015", 0.015, "0.015"},
+    {Currency::usd, "1,200", "1200", 1200, "1200.00"},
+};
+
+TEST(UnitCostText, ACostFieldTakesTheCurrencysDecimals) {
+    for (const CostFieldCase& c : kCostFieldCases) {
+        SCOPED_TRACE(c.typed);
+        UnitCostCurrency currency(c.currency);
+        EXPECT_EQ(keepUnitCostFieldText(QString::fromLatin1(c.typed)), QString::fromLatin1(c.kept));
+        EXPECT_EQ(typedUnitCost(QString::fromLatin1(c.typed)), c.cost);
+        EXPECT_EQ(unitCostFieldText(c.cost), QString::fromLatin1(c.shown));
+    }
+}
+
 }  // namespace
 }  // namespace pos::inventory
