@@ -50,9 +50,11 @@ const std::map<std::string, std::map<std::string, std::string>>& labels() {
           {"refund", "Hoàn tiền"},
           {"footer", "Cảm ơn quý khách!"},
           {"cardBill", "HÓA ĐƠN THẺ"},
+          {"paymentBill", "PHIẾU THANH TOÁN"},
+          {"voided", "ĐÃ HỦY THANH TOÁN"},
+          {"kept", "Thực thu"},
           {"declined", "THẺ BỊ TỪ CHỐI"},
           {"amount", "Số tiền"},
-          {"customerCopy", "LIÊN KHÁCH HÀNG"},
           {"shift", "BÁO CÁO CA"},
           {"provisional", "HÓA ĐƠN TẠM TÍNH"},
           {"notPaid", "CHƯA THANH TOÁN"},
@@ -97,9 +99,11 @@ const std::map<std::string, std::map<std::string, std::string>>& labels() {
           {"refund", "Refund"},
           {"footer", "Thank you!"},
           {"cardBill", "CARD BILL"},
+          {"paymentBill", "PAYMENT SLIP"},
+          {"voided", "PAYMENT VOIDED"},
+          {"kept", "Kept"},
           {"declined", "CARD DECLINED"},
           {"amount", "Amount"},
-          {"customerCopy", "CUSTOMER COPY"},
           {"shift", "SHIFT REPORT"},
           {"provisional", "PROVISIONAL BILL"},
           {"notPaid", "NOT PAID"},
@@ -144,9 +148,11 @@ const std::map<std::string, std::map<std::string, std::string>>& labels() {
           {"refund", "Reembolso"},
           {"footer", "¡Gracias!"},
           {"cardBill", "COMPROBANTE DE TARJETA"},
+          {"paymentBill", "COMPROBANTE DE PAGO"},
+          {"voided", "PAGO ANULADO"},
+          {"kept", "Cobrado neto"},
           {"declined", "TARJETA RECHAZADA"},
           {"amount", "Importe"},
-          {"customerCopy", "COPIA DEL CLIENTE"},
           {"shift", "INFORME DE TURNO"},
           {"provisional", "CUENTA PROVISIONAL"},
           {"notPaid", "NO PAGADO"},
@@ -458,8 +464,18 @@ Rendered customerReceipt(const pricing::ShopFacts& shop, const Json& order, cons
                 p.row("   " + label(shop, "change"), pricing::money(shop, std::max(0.0, proceeds - amount)));
             }
         }
-        for (const auto& r : order.value("refunds", Json::array()))
+        double refunded = 0;
+        for (const auto& r : order.value("refunds", Json::array())) {
             p.row(label(shop, "refund"), minusMoney(shop, receiptNumber(r, "amount")));
+            refunded += receiptNumber(r, "amount");
+        }
+        // After a refund, what the shop keeps of what was paid (tips included).
+        if (refunded > 0) {
+            double taken = 0;
+            for (const auto& t : order.value("orderTransactions", Json::array()))
+                if (receiptText(t, "status") == "succeeded") taken += receiptNumber(t, "amount");
+            p.row(label(shop, "kept"), pricing::money(shop, std::max(0.0, taken - refunded)), true);
+        }
         p.rule();
         if (provisional) {
             p.centre(label(shop, "notPaid"));
@@ -472,7 +488,15 @@ Rendered customerReceipt(const pricing::ShopFacts& shop, const Json& order, cons
 Rendered cardBill(const pricing::ShopFacts& shop, const Json& order, const Json& transaction, bool declined,
                   const QStringList& types) {
     return both(types, [&](Paper& p) {
-        header(p, shop, order, label(shop, declined ? "declined" : "cardBill"));
+        // A card payment's bill, or a slip named by the payment's own method; a payment recalled
+        // says so. Which copy it is (the merchant's, the customer's) the terminal prints below.
+        const std::string method = receiptText(transaction, "paymentMethod");
+        const bool card = !isQrPayment(transaction) &&
+                          (method.empty() || method == "credit" || method == "traditional_terminal" || method == "card");
+        const std::string title = declined ? label(shop, "declined")
+                                  : card   ? label(shop, "cardBill")
+                                           : label(shop, "paymentBill") + " - " + methodName(shop, transaction);
+        header(p, shop, order, title);
         const double amount = receiptNumber(transaction, "amount");
         const double tip = receiptNumber(transaction, "tip");
         p.row(methodName(shop, transaction), receiptText(transaction, "id"));
@@ -480,7 +504,10 @@ Rendered cardBill(const pricing::ShopFacts& shop, const Json& order, const Json&
         if (tip > 0) p.row(label(shop, "tip"), pricing::money(shop, tip));
         p.row(label(shop, "total"), pricing::money(shop, amount + tip), true);
         p.rule();
-        p.centre(label(shop, "customerCopy"));
+        if (receiptText(transaction, "status") == "recalled") {
+            p.centre(label(shop, "voided"));
+            p.rule();
+        }
     });
 }
 

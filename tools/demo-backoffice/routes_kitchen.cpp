@@ -56,6 +56,15 @@ Json seedOrders(const QString& shopId) {
     });
 }
 
+// The units of a line the kitchen makes: a unit refunded is not made (nor served).
+double toServe(const Json& item) {
+    const auto n = [&item](const char* key) {
+        const auto it = item.find(key);
+        return it != item.end() && it->is_number() ? it->get<double>() : 0.0;
+    };
+    return std::max(0.0, n("qty") - n("qtyRefunded"));
+}
+
 // The kitchen of the caller's shop: {"orders": [entry], "completed": [entry], "settings", "sent":
 // [order ids placed since the last look]}. An entry is a seeded order of the kitchen's own, or
 // {"ref": id} for an order of the store, with the kitchen's own marks (priority, hold) beside it.
@@ -71,7 +80,12 @@ Json& kitchen(demo::DemoServer& server, const QString& shopId) {
         k["completed"] = Json::array();
         k["settings"] = Json::array();
     }
-    for (const auto& id : k.value("sent", Json::array())) k["orders"].push_back({{"ref", id}});
+    // An order sent again (lines merged or split into it) is shown once, where it stands.
+    for (const auto& id : k.value("sent", Json::array())) {
+        const bool shown = std::any_of(k["orders"].begin(), k["orders"].end(),
+                                       [&id](const Json& e) { return e.value("ref", Json()) == id; });
+        if (!shown) k["orders"].push_back({{"ref", id}});
+    }
     k["sent"] = Json::array();
     Json& store = demo::orders::store(server, shopId);
     Json kept = Json::array();
@@ -86,7 +100,7 @@ Json& kitchen(demo::DemoServer& server, const QString& shopId) {
         if (status == "canceled" || status == "refunded" || status == "reject" || status == "failed") continue;
         bool toMake = false;
         for (const auto& i : order->value("orderItems", Json::array()))
-            toMake = toMake || (!i.contains("deletedAt") && i.value("qty", 0.0) > i.value("deliveryQty", 0.0));
+            toMake = toMake || (!i.contains("deletedAt") && toServe(i) > i.value("deliveryQty", 0.0));
         if (toMake) kept.push_back(e);
     }
     k["orders"] = kept;
@@ -120,7 +134,7 @@ Json kitchenView(demo::DemoServer& server, const QString& shopId, const Json& en
     if (!order) return entry;
     Json items = Json::array();
     for (const auto& i : order->value("orderItems", Json::array())) {
-        if (i.contains("deletedAt") || i.value("qty", 0.0) <= 0) continue;
+        if (i.contains("deletedAt") || toServe(i) <= 0) continue;
         const Json options = optionNames(i.value("optionTypes", Json::array()));
         Json linked = Json::array();
         for (const auto& g : i.value("linkedProductGroups", Json::array()))
@@ -133,8 +147,8 @@ Json kitchenView(demo::DemoServer& server, const QString& shopId, const Json& en
                          {"productName", i.value("productName", Json())},
                          {"productSizeName", i.value("productSizeName", Json())},
                          {"productSizeId", i.value("productSizeId", Json())},
-                         {"qty", qint64(i.value("qty", 0.0))},
-                         {"deliveryQty", qint64(i.value("deliveryQty", 0.0))},
+                         {"qty", qint64(toServe(i))},
+                         {"deliveryQty", qint64(std::min(toServe(i), i.value("deliveryQty", 0.0)))},
                          {"orderId", order->value("id", Json())},
                          {"note", i.value("note", Json())},
                          {"isShow", true},
@@ -149,6 +163,7 @@ Json kitchenView(demo::DemoServer& server, const QString& shopId, const Json& en
                 {"shopId", demo::ss(shopId)},
                 {"toGo", order->value("toGo", Json()).is_boolean() && (*order)["toGo"].get<bool>()},
                 {"incrementId", order->value("incrementId", Json())},
+                {"ticketNumber", order->value("ticketNumber", Json())},
                 {"createdAt", order->value("createdAt", Json())},
                 {"orderType", "product"},
                 {"position", position},

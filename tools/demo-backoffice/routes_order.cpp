@@ -40,6 +40,22 @@ std::optional<Reply> unpriced(demo::DemoServer& server, const QString& shopId, c
     return std::nullopt;
 }
 
+// The name of the shop's table `tableId` on the floor plan (tables.json), or null.
+Json tableNameOf(demo::DemoServer& server, const std::string& shopId, const Json& tableId) {
+    const Json& f = server.fixture(QStringLiteral("tables"));
+    const Json tables = f.is_object() ? f.value("tables", Json::object()).value(shopId, Json::array()) : Json::array();
+    for (const auto& t : tables)
+        if (tableId.is_string() && t.value("id", Json()) == tableId) return t.value("name", Json());
+    return nullptr;
+}
+
+// An order seated at `tableId`: its table and the table's name, which the history and the
+// kitchen show.
+void seatAt(demo::DemoServer& server, Json& order, const Json& tableId) {
+    order["tableId"] = tableId;
+    order["tableName"] = tableNameOf(server, order.value("shopId", std::string()), tableId);
+}
+
 Reply boolAction(Json* order, const Request& req, const std::function<void(Json&)>& change) {
     if (!order) return o::orderNotFound(req);
     change(*order);
@@ -485,7 +501,9 @@ DEMO_ROUTES(orders) {
     };
     o::route(server, "GET", "/api/v2/kiosk/refund-items/:id", refundItems);
     o::route(server, "GET", "/api/v1/kiosk/refund-gift-cards/:id", refundItems);
-    o::route(server, "PUT", "/api/v2/kiosk/orders/refund", [](const Request& req, Json& s, const Session& who) {
+    // A refund changes what the kitchen and the serving screen have left to make: the order is
+    // announced.
+    o::route(server, "PUT", "/api/v2/kiosk/orders/refund", [&server](const Request& req, Json& s, const Session& who) {
         Json* order = o::find(s, req.json().value("orderId", ""));
         if (!order) return o::orderNotFound(req);
         Json paidList = Json::array();
@@ -507,12 +525,13 @@ DEMO_ROUTES(orders) {
                                req.path);
         for (const auto& r : req.json().value("ingredientsRefunds", Json::array()))
             o::returnStock(*order, r.value("orderItemId", std::string()), o::num(r, "qty"));
+        o::publishOrderChange(server, who.shopId, Json::array({(*order)["id"]}));
         return demo::ok(
             Json{{"result", true}, {"paid", paidList}, {"remain", Json::array()}, {"creditTransactions", Json::array()}});
     });
     // A partial refund: to the payments named (amount each), or in cash.
-    auto partialRefund = [](bool cash) {
-        return [cash](const Request& req, Json& s, const Session& who) {
+    auto partialRefund = [&server](bool cash) {
+        return [&server, cash](const Request& req, Json& s, const Session& who) {
             const Json body = req.json();
             Json* order = o::find(s, body.value("orderId", Json()).is_string() ? body["orderId"].get<std::string>() : "");
             if (!order) return o::orderNotFound(req);
@@ -563,42 +582,60 @@ DEMO_ROUTES(orders) {
             for (const auto& [from, refund] : refunds)
                 if (refund.second > 0)
                     o::recordRefund(s, *order, refund.second, refund.first, from, o::nowIso(), refundDetails(body, who, "item"));
+            o::publishOrderChange(server, who.shopId, Json::array({(*order)["id"]}));
             return demo::ok(
                 Json{{"result", true}, {"paid", paidList}, {"remain", remainList}, {"creditTransactions", Json::array()}});
         };
     };
     o::route(server, "PUT", "/api/v2/kiosk/orders/refund-items", partialRefund(false));
     o::route(server, "PUT", "/api/v1/kiosk/orders/refund-items-by-cash", partialRefund(true));
-    o::route(server, "PUT", "/api/v1/kiosk/merge-table", [](const Request& req, Json& s, const Session&) {
+    // The table actions change what the kitchen and the serving screen show: the orders they
+    // touch are announced, and an order that has lines to make again is sent to the kitchen (it
+    // shows an order once, however often it is sent).
+    o::route(server, "PUT", "/api/v1/kiosk/merge-table", [&server](const Request& req, Json& s, const Session& who) {
         const Json body = req.json();
         if (body.value("oldTableId", "") == body.value("newTableId", ""))
             return demo::error(400, QStringLiteral("table_duplicate"), {}, req.path);
+        Json moved = Json::array();
         for (auto& [id, order] : s["orders"].items())
-            if (order.value("tableId", Json()) == body.value("oldTableId", Json())) order["tableId"] = body["newTableId"];
+            if (order.value("tableId", Json()) == body.value("oldTableId", Json())) {
+                seatAt(server, order, body.value("newTableId", Json()));
+                order["updatedAt"] = demo::ss(o::nowIso());
+                moved.push_back(id);
+            }
+        if (!moved.empty()) o::publishOrderChange(server, who.shopId, moved);
         return demo::ok(true);
     });
-    o::route(server, "PUT", "/api/v1/kiosk/merge-order", [&server](const Request& req, Json& s, const Session&) {
+    o::route(server, "PUT", "/api/v1/kiosk/merge-order", [&server](const Request& req, Json& s, const Session& who) {
         const Json body = req.json();
         Json* from = o::find(s, body.value("fromOrderId", ""));
         Json* to = o::find(s, body.value("toOrderId", ""));
         if (!from || !to || from == to) return o::orderNotFound(req);
-        for (const auto& item : (*from)["orderItems"]) (*to)["orderItems"].push_back(item);
+        for (auto item : (*from)["orderItems"]) {
+            item["orderId"] = (*to)["id"];
+            (*to)["orderItems"].push_back(item);
+        }
         (*from)["status"] = "canceled";
         (*from)["orderItems"] = Json::array();
         o::recompute(server, *from);
         o::recompute(server, *to);
+        o::sendToKitchen(server, who.shopId, (*to).value("id", std::string()));
+        o::publishOrderChange(server, who.shopId, Json::array({(*from)["id"], (*to)["id"]}));
         return demo::ok(true);
     });
-    o::route(server, "PUT", "/api/v1/kiosk/move-order", [](const Request& req, Json& s, const Session&) {
+    o::route(server, "PUT", "/api/v1/kiosk/move-order", [&server](const Request& req, Json& s, const Session& who) {
         const Json body = req.json();
-        return boolAction(o::find(s, body.value("orderId", "")), req,
-                          [&](Json& order) { order["tableId"] = body.value("newTableId", Json()); });
+        Reply r = boolAction(o::find(s, body.value("orderId", "")), req,
+                             [&](Json& order) { seatAt(server, order, body.value("newTableId", Json())); });
+        if (r.status == 200) o::publishOrderChange(server, who.shopId, Json::array({body.value("orderId", Json())}));
+        return r;
     });
-    o::route(server, "PUT", "/api/v1/kiosk/split-order", [&server](const Request& req, Json& s, const Session&) {
+    o::route(server, "PUT", "/api/v1/kiosk/split-order", [&server](const Request& req, Json& s, const Session& who) {
         const Json body = req.json();
         Json* order = o::find(s, body.value("orderId", ""));
         if (!order) return o::orderNotFound(req);
         const Json base = *order;
+        Json made = Json::array();
         for (const auto& part : body.value("splitOrders", Json::array())) {
             const std::string id = o::nextId(s, "ord-");
             Json split = base;
@@ -614,16 +651,23 @@ DEMO_ROUTES(orders) {
                 for (auto& item : (*order)["orderItems"])
                     if (item.value("id", "") == line.value("orderItemId", "")) {
                         const double moved = std::min(o::num(item, "qty"), o::num(line, "qty"));
+                        // The units that go were served or not as the request says; the line
+                        // keeps the rest of its served count.
+                        const double served = std::clamp(o::num(line, "deliveryQty"), 0.0, moved);
                         item["qty"] = qint64(o::num(item, "qty") - moved);
+                        item["deliveryQty"] = qint64(std::clamp(o::num(item, "deliveryQty") - served, 0.0, o::num(item, "qty")));
                         Json copy = item;
                         copy["id"] = o::nextId(s, "item-");
                         copy["orderId"] = id;
                         copy["qty"] = qint64(moved);
-                        copy["deliveryQty"] = line.value("deliveryQty", 0);
+                        copy["deliveryQty"] = qint64(served);
+                        copy["qtyRefunded"] = 0;
                         split["orderItems"].push_back(copy);
                     }
+            if (split["orderItems"].empty()) continue;
             o::recompute(server, split);
             s["orders"][id] = split;
+            made.push_back(id);
             order = o::find(s, base.value("id", ""));  // the store may have moved
         }
         // A line moved whole leaves the order rather than staying with no quantity.
@@ -632,6 +676,11 @@ DEMO_ROUTES(orders) {
             if (o::num(item, "qty") > 0 || item.contains("deletedAt")) kept.push_back(item);
         (*order)["orderItems"] = kept;
         o::recompute(server, *order);
+        (*order)["updatedAt"] = demo::ss(o::nowIso());
+        // The new orders go to the kitchen as placed ones do; the first keeps its place there.
+        for (const auto& id : made) o::sendToKitchen(server, who.shopId, id.get<std::string>());
+        if (!made.empty()) o::publishOrderChange(server, who.shopId, made, true);
+        o::publishOrderChange(server, who.shopId, Json::array({base["id"]}));
         return demo::ok(true);
     });
 }

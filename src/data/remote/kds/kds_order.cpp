@@ -92,6 +92,7 @@ KdsOrder KdsOrder::fromJson(const Json& j) {
     o.shopId = json::optString(j, "shopId");
     o.toGo = json::optBool(j, "toGo");
     o.incrementId = json::optInt(j, "incrementId");
+    o.ticketNumber = json::optInt(j, "ticketNumber");
     o.orderItems = json::optRecordList<KdsOrderItem>(j, "orderItems");
     o.createdAt = json::optDateTime(j, "createdAt");
     o.shiftId = json::optString(j, "shiftId");
@@ -113,6 +114,7 @@ OJson KdsOrder::toJson() const {
     o["shopId"] = json::str(shopId);
     o["toGo"] = json::opt(toGo);
     o["incrementId"] = json::opt(incrementId);
+    o["ticketNumber"] = json::opt(ticketNumber);
     o["orderItems"] = json::records(orderItems);
     o["createdAt"] = json::dateTime(createdAt);
     o["shiftId"] = json::str(shiftId);

@@ -58,6 +58,7 @@ struct KdsOrder {
     std::optional<QString> shopId;
     std::optional<bool> toGo;
     std::optional<qint64> incrementId;
+    std::optional<qint64> ticketNumber;  // a to-go order's ticket, which a runner calls out
     std::optional<std::vector<KdsOrderItem>> orderItems;
     std::optional<DateTime> createdAt;
     std::optional<QString> shiftId;

@@ -286,11 +286,32 @@ Item {
                 }
                 MaterialIcon {
                     objectName: "kdsSummaryEmpty"
-                    visible: vm.summary.length === 0
+                    visible: vm.summary.length === 0 && !vm.summaryFailed && !vm.summaryLoading
                     anchors.centerIn: parent
                     name: "inbox"
                     size: 75
                     color: Theme.placeholderIcon
+                }
+                Column {
+                    objectName: "kdsSummaryFailed"
+                    visible: vm.summaryFailed && !vm.summaryLoading
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 16 }
+                    spacing: 12
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: S.kdsSummaryLoadFailed
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodyLarge
+                        color: Theme.text
+                    }
+                    ButtonContainer {
+                        objectName: "kdsSummaryRetry"
+                        width: parent.width
+                        text: S.retry
+                        onPressed: vm.retrySummary()
+                    }
                 }
                 ListView {
                     id: summaryList

@@ -197,6 +197,7 @@ QString KdsHomeViewModel::hiddenText() const {
     return state_.hiddenItems > 0 ? S::current().kdsItemHidden(int(state_.hiddenItems)) : QString();
 }
 bool KdsHomeViewModel::summaryLoading() const { return state_.summaryStatus == KdsOrderSummaryStatus::loading; }
+bool KdsHomeViewModel::summaryFailed() const { return state_.summaryStatus == KdsOrderSummaryStatus::failure; }
 bool KdsHomeViewModel::ordersEmpty() const { return state_.orders.empty() && state_.status != KdsOrderStatus::loading; }
 bool KdsHomeViewModel::historyEmpty() const { return historyOrders_.empty() && !historyLoading_; }
 
@@ -230,6 +231,9 @@ void KdsHomeViewModel::toggleHome() {
 }
 void KdsHomeViewModel::toggleSummary() {
     if (config_) config_->toggleShowSummary();
+}
+void KdsHomeViewModel::retrySummary() {
+    if (orders_ && !orders_->isClosed()) orders_->add(KdsOrderGetSummaryItems{});
 }
 void KdsHomeViewModel::toggleHistory() {
     if (config_) config_->toggleShowHistoryCompleted();

@@ -56,6 +56,8 @@ class KdsHomeViewModel : public QObject {
     Q_PROPERTY(QVariantList summary READ summary NOTIFY changed FINAL)
     Q_PROPERTY(QString hiddenText READ hiddenText NOTIFY changed FINAL)
     Q_PROPERTY(bool summaryLoading READ summaryLoading NOTIFY changed FINAL)
+    // The summary could not be loaded: said so, with a retry, instead of the empty picture.
+    Q_PROPERTY(bool summaryFailed READ summaryFailed NOTIFY changed FINAL)
     // The rows' models: told apart from the orders' content, so a served line redraws its card
     // instead of rebuilding every card of the row.
     Q_PROPERTY(QStringList orderIds READ orderIds NOTIFY idsChanged FINAL)
@@ -96,6 +98,7 @@ public:
     QVariantList summary() const { return summary_; }
     QString hiddenText() const;
     bool summaryLoading() const;
+    bool summaryFailed() const;
     QStringList orderIds() const { return orderIds_; }
     QStringList holdOrderIds() const { return holdOrderIds_; }
     bool ordersEmpty() const;
@@ -116,6 +119,7 @@ public:
     Q_INVOKABLE void start();
     Q_INVOKABLE void toggleHome();
     Q_INVOKABLE void toggleSummary();
+    Q_INVOKABLE void retrySummary();
     Q_INVOKABLE void toggleHistory();
     Q_INVOKABLE void toggleHolds();
     Q_INVOKABLE void openSettings();

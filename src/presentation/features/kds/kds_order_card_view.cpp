@@ -170,6 +170,9 @@ QString KdsOrderCardView::title() const {
     QString t = QStringLiteral("#") + (order_.incrementId ? QString::number(*order_.incrementId) : QString()) + QLatin1Char(' ');
     if (!order_.toGo.value_or(false) && !order_.tableName.value_or(QString()).isEmpty())
         t += QStringLiteral(" - ") + *order_.tableName;
+    // A to-go order is called out by its ticket, as the serving screen shows it.
+    if (order_.toGo.value_or(false) && order_.ticketNumber)
+        t += QStringLiteral("(") + S::current().ticketNumber(QVariant::fromValue(*order_.ticketNumber)) + QStringLiteral(")");
     return t;
 }
 

@@ -279,8 +279,31 @@ void TableOrderScreenViewModel::solve() {
     startBound(this, std::move(solving), std::move(apply), QStringLiteral("TableOrder.solve"));
 }
 
+// An order still owing money is not closed by clearing its table: the waiter is told so and asked
+// first. A table whose orders are all paid clears at once.
 void TableOrderScreenViewModel::clearTable() {
-    if (!cubit_ || !canClearTable() || !begin(QStringLiteral("clear"))) return;
+    if (!cubit_ || !canClearTable() || busy(QStringLiteral("clear"))) return;
+    QStringList numbers;
+    double owed = 0;
+    if (const TableOrderState* st = state())
+        for (const Order& o : st->orders) {
+            const double unpaid = OrderExt::unpaidAmount(o);
+            if (unpaid <= 0) continue;
+            owed += unpaid;
+            numbers << QStringLiteral("#") + (o.incrementId ? QString::number(*o.incrementId) : o.id.value_or(QString()));
+        }
+    if (numbers.isEmpty()) return runClearTable();
+    ConfirmDialogOptions options;
+    options.title = S::current().clearTable();
+    options.confirmText = S::current().clearTable();
+    spawn(DialogCenter::instance().handleConfirmDialog(
+              S::current().clearTableUnpaidConfirm(numbers.join(QStringLiteral(", ")), formatCurrency(owed)),
+              boundCallback(this, [this] { runClearTable(); }), options),
+          QStringLiteral("TableOrder.clearAsk"));
+}
+
+void TableOrderScreenViewModel::runClearTable() {
+    if (!cubit_ || !begin(QStringLiteral("clear"))) return;
     LoadingOverlay::instance().show();
     auto answered = boundCallback(this, [this](std::optional<QString> error) {
         end(QStringLiteral("clear"));

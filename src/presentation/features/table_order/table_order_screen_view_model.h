@@ -167,6 +167,7 @@ Q_SIGNALS:
     void closeActionSheet();
 
 private:
+    void runClearTable();
     const TableOrderState* state() const;
     const Order* selected() const;
     void showError(const QString& message) const;

@@ -470,13 +470,16 @@ QStringList refundRoadTexts(QQuickItem* item) {
     return out;
 }
 
-// Two croissants paid in cash; one goes back. The order's detail, opened by a tap on its card,
-// reads what the refund left: the line with the one croissant left at its own price, the refund
-// of the cash as a row of its own and the gross total less the refund. Refunding the other one
+// Two croissants paid in cash; one goes back. The card reads partly refunded with what was paid,
+// refunded and kept; the order's detail, opened by a tap on its card, reads what the refund left:
+// the line with the one croissant left at its own price, what was paid, the refund of the cash
+// taken off it and what was kept of it, which the reprint tells the same. Refunding the other one
 // too marks the card refunded, the one card of the order in the list. Both canvases.
 TEST_F(RefundRoads, TheDetailAfterARefundShowsTheLinesLeftAndTheRefundedAmount) {
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
+        FakeNetworkPrinter counter;
+        stack->useCounter(counter);
         const std::string croissant = "Bánh croissant bơ";
         addOrder("croissants-1", {{{"name", croissant}, {"price", dong(35'000)}, {"qty", 2}}},
                  {{{"method", "cash"}, {"amount", dong(70'000)}, {"tip", 0}}});
@@ -517,6 +520,14 @@ TEST_F(RefundRoads, TheDetailAfterARefundShowsTheLinesLeftAndTheRefundedAmount) 
         };
         refundOne();
         if (HasFatalFailure()) return;
+        const QString paid = formatCurrency(dong(70'000));
+        const QString left = formatCurrency(dong(35'000));
+        {
+            const QStringList card = refundRoadTexts(ui->findVisible("orderCard_croissants-1"));
+            EXPECT_TRUE(card.contains(S::current().orderPaidRefundedKept(paid, left, left))) << card.join('|').toStdString();
+            EXPECT_TRUE(card.join('|').contains(S::current().posOrderStatusPartlyRefunded())) << card.join('|').toStdString();
+            EXPECT_FALSE(card.join('|').contains(S::current().posOrderStatusCompleted())) << "not read as fully paid";
+        }
 
         ASSERT_TRUE(tap(QStringLiteral("orderCard_croissants-1")));
         ASSERT_TRUE(ui->waitFor(
@@ -526,17 +537,33 @@ TEST_F(RefundRoads, TheDetailAfterARefundShowsTheLinesLeftAndTheRefundedAmount) 
                 return line && summary && !refundRoadTexts(summary).isEmpty();
             },
             8000));
-        const QString left = formatCurrency(dong(35'000));
         const QStringList line = refundRoadTexts(ui->findVisible("orderLine"));
         EXPECT_TRUE(line.join(' ').contains(QStringLiteral("(x1)"))) << line.join('|').toStdString();
         EXPECT_TRUE(line.contains(left)) << "the unit price, not that of both: " << line.join('|').toStdString();
         QQuickItem* refundRow = ui->findVisible("summary_refund");
         ASSERT_NE(refundRow, nullptr) << "the refunded amount has a row: "
                                       << refundRoadTexts(ui->findVisible("detailSummary")).join('|').toStdString();
-        EXPECT_EQ(refundRoadTexts(refundRow), (QStringList{S::current().refundAmountMethod(S::current().cash()), left}));
-        EXPECT_TRUE(refundRoadTexts(ui->findVisible("grossTotal")).contains(left))
-            << refundRoadTexts(ui->findVisible("grossTotal")).join('|').toStdString();
+        EXPECT_EQ(refundRoadTexts(refundRow),
+                  (QStringList{S::current().refundAmountMethod(S::current().cash()), formatCurrency(-dong(35'000))}));
+        EXPECT_EQ(refundRoadTexts(ui->findVisible("summary_paid")), (QStringList{S::current().orderPaidAmount(), paid}));
+        // Paid less refunded is what was kept: one croissant.
+        EXPECT_EQ(refundRoadTexts(ui->findVisible("grossTotal")), (QStringList{S::current().orderKeptValue(1), left}));
         shots(QStringLiteral("detail_after_refund"));
+        // The reprint tells the same figures.
+        const int before = int(counter.connections().size());
+        ASSERT_TRUE(tap(QStringLiteral("action_print")));
+        ASSERT_TRUE(counter.waitForClosed(before + 1, 20000)) << "the reprint";
+        const QString receiptPath = QStringLiteral("/api/v2/receipts/customer/croissants-1");
+        const QStringList receipt = demo->renderedText(receiptPath);
+        EXPECT_TRUE(counter.allBytes().contains(demo->renderedDocument(receiptPath))) << "the receipt the back office drew";
+        const auto lineWith = [&](const QString& label) {
+            for (const QString& l : receipt)
+                if (l.contains(label)) return l;
+            return QString();
+        };
+        EXPECT_TRUE(lineWith(QStringLiteral("Hoàn tiền")).contains(QStringLiteral("-35.000"))) << receipt.join('\n').toStdString();
+        EXPECT_TRUE(lineWith(QStringLiteral("Thực thu")).contains(QStringLiteral("35.000"))) << receipt.join('\n').toStdString();
+        EXPECT_TRUE(lineWith(QStringLiteral("Tiền mặt")).contains(QStringLiteral("70.000"))) << receipt.join('\n').toStdString();
 
         ASSERT_TRUE(tap(c.small ? QStringLiteral("appBarBack") : QStringLiteral("sheetClose")));
         ASSERT_TRUE(ui->waitFor([&] { return detailClosed(); }, 8000));
@@ -873,6 +900,56 @@ TEST_F(RefundRoads, ARecallPrintsTheVoidedPaymentsAndOpensThePayment) {
         ASSERT_TRUE(ui->waitFor([&] { return asked("/api/v1/kiosk/pos/orders") > pages; }, 8000))
             << "whatever the payment answers, the list reloads";
         EXPECT_TRUE(ui->waitFor([&] { return detailClosed(); }, 8000)) << "the detail closes with the reload";
+        restart();
+    }
+}
+
+// A cash order recalled from its detail by a tap on Recall, on both canvases: the one voided
+// payment prints twice, the merchant's copy first, each copy captioned once by the terminal; the
+// slip the back office drew names the payment by its method (cash, not a card) and says it was
+// voided, and carries no copy caption of its own.
+TEST_F(RefundRoads, ARecalledCashPaymentPrintsAsAVoidedCashSlipInItsTwoCopies) {
+    BrandScope brand("vantorel");
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        FakeNetworkPrinter counter;
+        stack->useCounter(counter);
+        addOrder("recall-cash", {{{"name", "Trà đào"}, {"price", 6500}, {"qty", 2}}},
+                 {{{"method", "cash"}, {"amount", 13000}, {"tip", 0}}});
+        openHistory(c);
+        PosOrderDetailViewModel* detail = openDetail(QStringLiteral("recall-cash"));
+        ASSERT_NE(detail, nullptr);
+        const QString payment = detail->bloc()->state().order->orderTransactions.at(0).id.value_or(QString());
+        ASSERT_TRUE(tap(QStringLiteral("action_recall")));
+        ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
+        ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
+        ASSERT_TRUE(counter.waitForClosed(1, 20000)) << "the voided payment's slip";
+        const QString path = QStringLiteral("/api/v2/receipts/transaction/") + payment;
+        const QStringList slip = demo->renderedText(path);
+        const QString joined = slip.join('\n');
+        EXPECT_TRUE(joined.contains(QStringLiteral("PAYMENT SLIP - Cash")) || joined.contains(QStringLiteral("PHIẾU THANH TOÁN - Tiền mặt")))
+            << joined.toStdString();
+        EXPECT_FALSE(joined.contains(QStringLiteral("HÓA ĐƠN THẺ")) || joined.contains(QStringLiteral("CARD BILL"))) << joined.toStdString();
+        EXPECT_TRUE(joined.contains(QStringLiteral("PAYMENT VOIDED")) || joined.contains(QStringLiteral("ĐÃ HỦY THANH TOÁN")))
+            << joined.toStdString();
+        EXPECT_FALSE(joined.contains(QStringLiteral("LIÊN KHÁCH HÀNG")) || joined.contains(QStringLiteral("CUSTOMER COPY")))
+            << "the copy is named by the terminal's caption: " << joined.toStdString();
+        const QByteArray printed = counter.allBytes();
+        const QByteArray bill = demo->renderedDocument(path);
+        ASSERT_FALSE(bill.isEmpty());
+        const qsizetype first = printed.indexOf(bill);
+        ASSERT_GE(first, 0) << "the slip the back office drew";
+        const qsizetype second = printed.indexOf(bill, first + bill.size());
+        ASSERT_GT(second, first) << "printed twice";
+        const QByteArray merchant = S::current().printerMerchantCopy().toUtf8();
+        const QByteArray customer = S::current().printerCustomerCopy().toUtf8();
+        const qsizetype merchantAt = printed.indexOf(merchant, first + bill.size());
+        EXPECT_TRUE(merchantAt > first && merchantAt < second) << "the merchant's copy first";
+        EXPECT_GT(printed.indexOf(customer, second + bill.size()), second) << "then the customer's";
+        EXPECT_EQ(printed.count(merchant), 1);
+        EXPECT_EQ(printed.count(customer), 1);
+        ASSERT_TRUE(ui->waitFor([&] { return root->navigator()->currentName() == QStringLiteral("/payment"); }, 8000));
+        root->navigator()->pop(false);
         restart();
     }
 }

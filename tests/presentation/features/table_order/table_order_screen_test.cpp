@@ -603,14 +603,157 @@ TEST_F(TableOrderScreens, SolvingAndClearingTheTable) {
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("solvedButton") == nullptr; }));
 
     // A refused clear keeps the screen with the fallback text; a clear closes it with true.
+    // (The seeded table holds unpaid orders: each clear is asked first.)
     demo->fault({{"path", "/api/v1/kiosk/management/clear/tbl-hcm-3"}, {"status", 500}, {"times", 1}});
     ASSERT_TRUE(tap("clearTable"));
+    ASSERT_TRUE(answerDialog(true));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }));
     EXPECT_FALSE(closedWith().has_value());
     EXPECT_FALSE(LoadingOverlay::instance().isVisible());
     ASSERT_TRUE(tap("clearTable"));
+    ASSERT_TRUE(answerDialog(true));
     ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }));
     EXPECT_TRUE(*closedWith());
+}
+
+// "Clear table" on a table whose orders are not all paid asks first, naming the unpaid orders and
+// what they still owe, and saying that they stay open; Back sends nothing, the clear after the
+// question goes through and the orders are still open on the back office. A table whose orders
+// are all paid clears at once. (A table with orders is cleared on tablets only: the small
+// device's table screen offers "Clear table" on an empty table alone.)
+TEST_F(TableOrderScreens, ClearingATableWithAnUnpaidOrderAsksFirstAndSaysItStaysOpen) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    open(kDesktopCanvas, "tbl-hcm-3");
+    // The dine-in and the gift-card orders owe money; the paid one does not.
+    QStringList numbers;
+    double owed = 0;
+    for (const Order& o : vm()->cubit()->state().orders)
+        if (OrderExt::unpaidAmount(o) > 0) {
+            numbers << QStringLiteral("#%1").arg(*o.incrementId);
+            owed += OrderExt::unpaidAmount(o);
+        }
+    ASSERT_EQ(numbers.size(), 2);
+    const std::string clear = "/api/v1/kiosk/management/clear/tbl-hcm-3";
+    ASSERT_TRUE(tap("clearTable"));
+    ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }, 4000));
+    EXPECT_EQ(DialogCenter::instance().top()->message(),
+              S::current().clearTableUnpaidConfirm(numbers.join(QStringLiteral(", ")), formatCurrency(owed)));
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        shot(QStringLiteral("clear_unpaid_question"), kDesktopCanvas, lang);
+    }
+    S::load(QStringLiteral("en_US"));
+    ASSERT_TRUE(tap("groupCancel"));
+    ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() == nullptr; }));
+    QTest::qWait(200);
+    EXPECT_EQ(calls("PUT", clear), 0) << "Back clears nothing";
+    EXPECT_FALSE(closedWith().has_value());
+    ASSERT_TRUE(tap("clearTable"));
+    ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }, 4000));
+    ASSERT_TRUE(tap("groupConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }, 6000));
+    EXPECT_EQ(calls("PUT", clear), 1);
+    EXPECT_EQ(await(orders->getOrderById(QStringLiteral("tbl-hcm-3-dine"))).data->status, OrderStatusEnum::processing)
+        << "the order stays open, as the question said";
+    closeScreenHost();
+
+    // A table left marked done with no order open: cleared at once, nothing asked.
+    demo->call("POST", "/__control/tables/mark", R"({"tableId": "tbl-hcm-6", "status": "done"})");
+    await(tables->getTableGroups(QStringLiteral("shop-hcm")));
+    ASSERT_TRUE(waitUntil([&] { return tableOf("tbl-hcm-6").status == TableStatusEnum::done; }, 4000));
+    open(kDesktopCanvas, "tbl-hcm-6");
+    ASSERT_TRUE(tap("clearTable"));
+    ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }, 6000));
+    EXPECT_EQ(DialogCenter::instance().top(), nullptr);
+}
+
+// A dine-in order of T1 placed at the counter goes to the kitchen. Its tiramisu is split off on
+// the split screen by taps, and the new order is moved to T4 on the table screen by taps: the
+// kitchen's list then holds every line once, under its own order and table, and the moved
+// order names T4 wherever it is read back (its record, the table of T4).
+TEST_F(TableOrderScreens, ASplitOffDishAndAMovedOrderAreInTheKitchenOnceUnderTheirNewOrderAndTable) {
+    signIn(true);
+    PlaceOrderRequest r;
+    r.shopId = QStringLiteral("shop-hcm");
+    r.toGo = false;
+    r.tableId = QStringLiteral("tbl-hcm-1");
+    r.tableName = QStringLiteral("T1");
+    r.orderItems = {OrderItemRequest{.productId = "open-c", .productName = "Bánh croissant bơ", .qty = 2, .price = dong(35'000)},
+                    OrderItemRequest{.productId = "open-b", .productName = "Bánh mì", .qty = 2, .price = dong(25'000)},
+                    OrderItemRequest{.productId = "open-t", .productName = "Tiramisu", .qty = 1, .price = dong(45'000)}};
+    const QString first = await(orders->placeOrder(r)).data->orderId.value_or(QString());
+    ASSERT_FALSE(first.isEmpty());
+    await(tables->getTableGroups(QStringLiteral("shop-hcm")));
+    ASSERT_TRUE(waitUntil([&] { return tableOf("tbl-hcm-1").status == TableStatusEnum::occupied; }, 4000));
+    // The kitchen's list: {order id: [table, lines "name xqty"]}.
+    const auto kitchen = [&] {
+        net::HttpRequest q;
+        q.path = QStringLiteral("/api/v1/kds/management/orders");
+        const net::HttpResponse reply = await(client->send(q));
+        std::map<std::string, std::pair<std::string, std::vector<std::string>>> out;
+        const nlohmann::json data = nlohmann::json::parse(json::dump(*reply.body))["data"];
+        for (const auto& o : data) {
+            auto& entry = out[o.value("id", std::string())];
+            entry.first = o.value("tableName", nlohmann::json()).is_string() ? o["tableName"].get<std::string>() : std::string();
+            for (const auto& i : o["orderItems"])
+                entry.second.push_back(i.value("productName", std::string()) + " x" + std::to_string(i.value("qty", 0)));
+        }
+        return out;
+    };
+    ASSERT_EQ(kitchen()[first.toStdString()].second.size(), 3u);
+
+    // The split screen: the tiramisu's unit tapped, dropped on the second order, saved.
+    openSplit(kDesktopCanvas, first);
+    QString tiramisuUnit;
+    for (const QVariant& u : part(0).value("units").toList())
+        if (u.toMap().value("name").toString() == QStringLiteral("Tiramisu")) tiramisuUnit = u.toMap().value("splitId").toString();
+    ASSERT_FALSE(tiramisuUnit.isEmpty());
+    ASSERT_TRUE(tap(QStringLiteral("unit_") + tiramisuUnit));
+    ASSERT_TRUE(tap("dropZone_" + part(1).value("title").toString()));
+    ASSERT_TRUE(ui->waitFor([&] { return splitVm()->canSave(); }));
+    ASSERT_TRUE(tap("saveSplit"));
+    ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }, 4000));
+    ASSERT_TRUE(tap("groupConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }, 6000));
+    closeScreenHost();
+    QString second;
+    for (const Order& o : *await(orders->getOrderByTable(QStringLiteral("tbl-hcm-1"))).data)
+        if (o.id != first) second = o.id.value_or(QString());
+    ASSERT_FALSE(second.isEmpty());
+    {
+        auto k = kitchen();
+        EXPECT_EQ(k[first.toStdString()], (std::pair<std::string, std::vector<std::string>>{
+                                              "T1", {"Bánh croissant bơ x2", "Bánh mì x2"}}));
+        EXPECT_EQ(k[second.toStdString()], (std::pair<std::string, std::vector<std::string>>{"T1", {"Tiramisu x1"}}))
+            << "the split-off dish reaches the kitchen";
+    }
+
+    // The table screen: the new order selected, moved to T4 through the chooser.
+    await(tables->getTableGroups(QStringLiteral("shop-hcm")));
+    open(kDesktopCanvas, "tbl-hcm-1");
+    ASSERT_TRUE(select(second));
+    ASSERT_TRUE(tap("moveOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("chooseTableSheet") != nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("tile_T4") || ui->findVisible("table_T4"); }, 6000));
+    ASSERT_TRUE(tap(ui->findVisible("tile_T4") ? QStringLiteral("tile_T4") : QStringLiteral("table_T4")));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("tableConfirmDialog") != nullptr; }));
+    ASSERT_TRUE(answerPopup("groupConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().moveOrderSuccess()); }, 6000));
+    {
+        auto k = kitchen();
+        EXPECT_EQ(k[first.toStdString()].first, "T1");
+        EXPECT_EQ(k[second.toStdString()], (std::pair<std::string, std::vector<std::string>>{"T4", {"Tiramisu x1"}}));
+        int tiramisu = 0;
+        for (const auto& [id, entry] : k)
+            tiramisu += int(std::count(entry.second.begin(), entry.second.end(), std::string("Tiramisu x1")));
+        EXPECT_EQ(tiramisu, 1) << "once";
+    }
+    EXPECT_EQ(await(orders->getOrderById(second)).data->tableName, QStringLiteral("T4"))
+        << "the history reads the table the order sits at";
+    const auto atFour = await(orders->getOrderByTable(QStringLiteral("tbl-hcm-4")));
+    ASSERT_EQ(atFour.data->size(), 1u);
+    EXPECT_EQ(atFour.data->front().tableName, QStringLiteral("T4"));
 }
 
 TEST_F(TableOrderScreens, MergingATableAndMovingAnOrderConfirmFirstAndShowTheirErrors) {

@@ -181,11 +181,19 @@ double unpaidAmount(const PosOrder& o) {
 
 bool isPaid(const PosOrder& o) { return unpaidAmount(o) < num(o.grandTotal); }
 
-double grandTotalMinusRefunds(const PosOrder& o) {
+double grandTotalMinusRefunds(const PosOrder& o) { return num(o.grandTotal) - refundedAmount(o); }
+
+double refundedAmount(const PosOrder& o) {
     double refunded = 0;
     for (const auto& t : o.orderTransactions)
         if (t.status == St::refunded) refunded += num(t.amount) - num(t.tip);
-    return num(o.grandTotal) - refunded;
+    return refunded;
+}
+
+double paidBeforeRefunds(const PosOrder& o) {
+    double paid = 0;
+    for (const auto& t : paidTransactions(o)) paid += num(t.amount) - num(t.tip);
+    return std::max(paid, refundedAmount(o));
 }
 
 std::vector<std::pair<PaymentMethodModel, double>> refundTransactions(const PosOrder& o) {

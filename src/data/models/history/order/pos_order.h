@@ -101,6 +101,10 @@ std::vector<OrderItem> remainItems(const PosOrder& o);
 double unpaidAmount(const PosOrder& o);
 bool isPaid(const PosOrder& o);
 double grandTotalMinusRefunds(const PosOrder& o);
+// What was refunded (tips left out), and what was paid before any refund (at least what was
+// refunded of it).
+double refundedAmount(const PosOrder& o);
+double paidBeforeRefunds(const PosOrder& o);
 std::vector<std::pair<PaymentMethodModel, double>> refundTransactions(const PosOrder& o);
 std::pair<double, double> cashPayment(const PosOrder& o);  // (received, change)
 QString serverName(const PosOrder& o);

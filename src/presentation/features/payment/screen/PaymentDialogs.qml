@@ -7,7 +7,8 @@ import Pos.Shell
 import Pos.Widgets
 // The payment dialogs: failure, amount changed, billable time, method chooser, waiting for an
 // online payment, the QR of a phone payment, the leave or cancel question and the signature
-// sheet. Which one is open is the view model's `dialog`; none closes on a tap beside it.
+// sheet. Which one is open is the view model's `dialog`; only the method chooser closes on a tap
+// beside it or on its close tile (the order stays as it is, to be paid later).
 Item {
     id: dialogs
     required property PaymentScreenViewModel vm
@@ -149,8 +150,8 @@ Item {
     BasePopup {
         id: method
         objectName: "methodDialog"
-        isDismissible: false
         contentPadding: 4
+        onFinished: if (dialogs.vm.dialog === "method") dialogs.vm.dismissMethodChooser()
         content: Component {
             PaymentMethodList {
                 width: parent ? parent.width : 400

@@ -420,6 +420,10 @@ void PaymentScreenViewModel::showMethodChooser() {
     openDialog(QStringLiteral("method"));
 }
 
+void PaymentScreenViewModel::dismissMethodChooser() {
+    if (dialog_ == QLatin1String("method")) closeDialog();
+}
+
 // ---- the online wait
 
 void PaymentScreenViewModel::onWaitingOnlinePayResponse() {

@@ -203,6 +203,8 @@ public:
     Q_INVOKABLE void confirmLeaveQuestion();
     Q_INVOKABLE void closeLeaveQuestion();
     Q_INVOKABLE void closeFailure();
+    // The method chooser closed without a pick (a tap beside it, its close tile): no method yet.
+    Q_INVOKABLE void dismissMethodChooser();
     Q_INVOKABLE void confirmAmountChanged();
     Q_INVOKABLE void billableBack();
     Q_INVOKABLE void billableConfirm();

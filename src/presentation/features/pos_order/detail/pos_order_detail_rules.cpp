@@ -8,6 +8,7 @@
 #include "presentation/widgets/order_lines/order_line_rows.h"
 
 #include <QVariantMap>
+#include <algorithm>
 
 namespace pos {
 
@@ -62,8 +63,11 @@ QVariantList summaryRows(const PosOrder& o) {
     out << row(QStringLiteral("tax"), s.tax(), o.taxAmount.value_or(0));
     if (o.tipAmount.value_or(0) > 0) out << row(QStringLiteral("tip"), s.tip(), *o.tipAmount);
     if (showsUnpaid(o)) out << row(QStringLiteral("unpaid"), s.unpaidAmount(), PosOrderExt::unpaidAmount(o));
+    // After a refund: what was paid, then each method's refund taken off it; the gross row
+    // below is what the shop kept.
+    if (PosOrderExt::refundedAmount(o) > 0) out << row(QStringLiteral("paid"), s.orderPaidAmount(), PosOrderExt::paidBeforeRefunds(o));
     for (const auto& [method, amount] : PosOrderExt::refundTransactions(o))
-        out << row(QStringLiteral("refund"), s.refundAmountMethod(PaymentMethodSettingEx::displayName(method)), amount);
+        out << row(QStringLiteral("refund"), s.refundAmountMethod(PaymentMethodSettingEx::displayName(method)), -amount);
     const auto [received, change] = PosOrderExt::cashPayment(o);
     if (received > 0) {
         out << row(QStringLiteral("cashReceived"), s.paymentCashReceived(), received);
@@ -77,6 +81,18 @@ qint64 itemCount(const PosOrder& o) {
     for (const OrderItem& line : o.orderItems)
         if (!line.deletedAt) n += line.qty.value_or(0);
     return n;
+}
+
+qint64 keptItemCount(const PosOrder& o) {
+    qint64 n = 0;
+    for (const OrderItem& line : o.orderItems)
+        if (!line.deletedAt) n += std::max<qint64>(0, line.qty.value_or(0) - line.qtyRefunded);
+    return n;
+}
+
+QString grossLabel(const PosOrder& o) {
+    if (PosOrderExt::refundedAmount(o) > 0) return S::current().orderKeptValue(int(keptItemCount(o)));
+    return S::current().grossTotalValue(int(itemCount(o)));
 }
 
 }  // namespace PosOrderDetailRules

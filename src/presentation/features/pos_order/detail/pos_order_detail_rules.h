@@ -20,6 +20,10 @@ QVariantList lineRows(const PosOrder& o);
 QVariantList summaryRows(const PosOrder& o);
 // The item count of the gross total: the quantities of the lines not voided.
 qint64 itemCount(const PosOrder& o);
+// The units not refunded, and the gross row's label: the order's total, or after a refund what
+// was kept of it.
+qint64 keptItemCount(const PosOrder& o);
+QString grossLabel(const PosOrder& o);
 bool showsUnpaid(const PosOrder& o);
 }  // namespace PosOrderDetailRules
 

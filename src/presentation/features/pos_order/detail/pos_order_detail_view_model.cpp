@@ -146,7 +146,7 @@ QVariantList PosOrderDetailViewModel::summaryRows() const {
     return order() ? PosOrderDetailRules::summaryRows(*order()) : QVariantList{};
 }
 QString PosOrderDetailViewModel::grossLabel() const {
-    return S::current().grossTotalValue(order() ? int(PosOrderDetailRules::itemCount(*order())) : 0);
+    return order() ? PosOrderDetailRules::grossLabel(*order()) : S::current().grossTotalValue(0);
 }
 QString PosOrderDetailViewModel::grossText() const {
     return formatCurrency(order() ? PosOrderExt::grandTotalMinusRefunds(*order()) : 0);

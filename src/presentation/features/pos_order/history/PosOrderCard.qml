@@ -5,7 +5,8 @@ import Pos.Widgets
 
 // An order of the history list on tablets and desktops: service dot, number and place, customer
 // (to-go orders), server chip, item count and time, the status with its total, the transactions
-// button; the remaining lines and the note where the list carries them. A tap opens the detail.
+// button; what was paid, refunded and kept after a refund; the remaining lines and the note where
+// the list carries them. A tap opens the detail.
 Rectangle {
     id: card
     required property string orderId
@@ -23,6 +24,7 @@ Rectangle {
     required property string statusFace
     required property string statusColor
     required property string totalText
+    required property string refundText
     required property bool hasTransactions
     required property bool hasTip
     required property var actions
@@ -138,6 +140,17 @@ Rectangle {
                     onTapped: card.transactions(card.orderId)
                 }
             }
+        }
+        // An order with a refund: paid, refunded and kept, under the status and its total.
+        Text {
+            objectName: "refundText"
+            visible: card.refundText.length > 0
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.Wrap
+            text: card.refundText
+            color: Theme.text
+            font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
         }
         Repeater {
             model: card.lines

@@ -4,8 +4,8 @@ import Pos.Shell
 import Pos.Widgets
 
 // An order of the history list on small devices: number and place, server chip, customer, time
-// and item count, the status with its total beside the transactions button. A tap opens the
-// detail screen.
+// and item count, the status with its total beside the transactions button, what was paid,
+// refunded and kept after a refund. A tap opens the detail screen.
 Rectangle {
     id: card
     required property string orderId
@@ -23,6 +23,7 @@ Rectangle {
     required property string statusFace
     required property string statusColor
     required property string totalText
+    required property string refundText
     required property bool hasTransactions
     required property bool hasTip
     required property var actions
@@ -120,6 +121,16 @@ Rectangle {
                 hasTip: card.hasTip
                 onTapped: card.transactions(card.orderId)
             }
+        }
+        // An order with a refund: paid, refunded and kept.
+        Text {
+            objectName: "refundText"
+            visible: card.refundText.length > 0
+            width: body.width
+            wrapMode: Text.Wrap
+            text: card.refundText
+            color: Theme.text
+            font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
         }
         PosOrderCardActions {
             visible: card.actions.length > 0

@@ -68,6 +68,20 @@ StatusTag statusTag(const std::optional<OrderStatusEnum>& status) {
 
 QString totalText(const PosOrder& o) { return formatCurrency(o.grandTotal.value_or(0)); }
 
+StatusTag statusTag(const PosOrder& o) {
+    if (o.status != OrderStatusEnum::completed || PosOrderExt::refundedAmount(o) <= 0) return statusTag(o.status);
+    StatusTag tag = statusTag(std::optional<OrderStatusEnum>(OrderStatusEnum::refunded));
+    tag.label = S::current().posOrderStatusPartlyRefunded();
+    return tag;
+}
+
+QString refundText(const PosOrder& o) {
+    const double refunded = PosOrderExt::refundedAmount(o);
+    if (refunded <= 0) return {};
+    const double paid = PosOrderExt::paidBeforeRefunds(o);
+    return S::current().orderPaidRefundedKept(formatCurrency(paid), formatCurrency(refunded), formatCurrency(paid - refunded));
+}
+
 QVariantList lineRows(const PosOrder& o) {
     QVariantList out;
     for (const OrderItem& line : PosOrderExt::remainItems(o)) {

@@ -31,6 +31,10 @@ QString wideTimeText(const PosOrder& o);   // "HH:mm", local
 QString smallTimeText(const PosOrder& o);  // the shop's date and time pattern
 StatusTag statusTag(const std::optional<OrderStatusEnum>& status);
 QString totalText(const PosOrder& o);
+// The tag of the order's status; a completed order with a refund reads as partly refunded.
+StatusTag statusTag(const PosOrder& o);
+// For an order with a refund: what was paid, what was refunded and what the shop kept; else empty.
+QString refundText(const PosOrder& o);
 // The remaining lines {name, quantityText, amountText} of a card that lists them.
 QVariantList lineRows(const PosOrder& o);
 QString noteText(const PosOrder& o);  // trimmed

@@ -58,6 +58,7 @@ QHash<int, QByteArray> PosOrderListModel::roleNames() const {
             {StatusFaceRole, "statusFace"},
             {StatusColorRole, "statusColor"},
             {TotalTextRole, "totalText"},
+            {RefundTextRole, "refundText"},
             {HasTransactionsRole, "hasTransactions"},
             {HasTipRole, "hasTip"},
             {LinesRole, "lines"},
@@ -87,10 +88,11 @@ QVariant PosOrderListModel::data(const QModelIndex& index, int role) const {
     case ItemCountTextRole: return C::itemCountText(o);
     case WideTimeTextRole: return C::wideTimeText(o);
     case SmallTimeTextRole: return C::smallTimeText(o);
-    case StatusLabelRole: return C::statusTag(o.status).label;
-    case StatusFaceRole: return C::statusTag(o.status).face;
-    case StatusColorRole: return C::statusTag(o.status).text;
+    case StatusLabelRole: return C::statusTag(o).label;
+    case StatusFaceRole: return C::statusTag(o).face;
+    case StatusColorRole: return C::statusTag(o).text;
     case TotalTextRole: return C::totalText(o);
+    case RefundTextRole: return C::refundText(o);
     case HasTransactionsRole: return PosOrderExt::hasTransactions(o);
     case HasTipRole: return PosOrderExt::hasTip(o);
     case LinesRole: return showsLines_ ? C::lineRows(o) : QVariantList{};

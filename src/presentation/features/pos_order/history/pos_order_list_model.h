@@ -42,6 +42,7 @@ public:
         StatusFaceRole,
         StatusColorRole,
         TotalTextRole,
+        RefundTextRole,
         HasTransactionsRole,
         HasTipRole,
         LinesRole,

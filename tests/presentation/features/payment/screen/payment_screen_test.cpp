@@ -800,6 +800,64 @@ TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
     }
 }
 
+// A dine-in order seated at a table opens the payment with the method question. A waiter on a
+// touch till leaves it by touch and keeps the order open for later: a tap beside the question
+// (tablet) or on its close tile (phone) closes it with no method chosen and nothing under it
+// reacting; then "Back to home" (tablet) or the bar's back and the leave question's Confirm
+// (phone) leave the payment. The order is still open at its table with no payment on it. Both
+// canvases, the question as a picture in two languages.
+TEST_F(PaymentScreenRoad, TheMethodQuestionIsLeftByTouchAndTheOrderStaysOpenForLater) {
+    signInAt(QStringLiteral("shop-hcm"));
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        const QString id = place();
+        auto* screen = loadPaymentScreen(id, c);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method"; }, 8000));
+        ASSERT_TRUE(ui->waitFor([&] { return !screen->loading(); }));
+        ASSERT_TRUE(ui->settle());
+        QQuickItem* close = ui->findVisible("popupClose");
+        ASSERT_NE(close, nullptr) << "the question shows its close tile";
+        for (const char* lang : {"en_US", "vi_VN"}) {
+            S::load(QString::fromLatin1(lang));
+            ASSERT_TRUE(ui->settle());
+            ui->screenshot(QStringLiteral("payment_method_question_%1_%2").arg(c.name, QString::fromLatin1(lang).left(2)));
+        }
+        S::load(QStringLiteral("en_US"));
+        if (c.small) {
+            ui->clickAt(close->mapToScene(QPointF(close->width() / 2, close->height() / 2)));
+        } else {
+            QQuickItem* dialog = nullptr;
+            for (QObject* o : ui->window()->findChildren<QObject*>(QStringLiteral("methodDialog")))
+                if (o->property("opened").toBool()) dialog = qobject_cast<QQuickItem*>(o->property("contentItem").value<QObject*>());
+            // Beside the question: below it, over the screen's own empty margin.
+            ui->clickAt(QPointF(c.size.width() / 2.0, c.size.height() - 12));
+            (void)dialog;
+        }
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty(); }, 4000)) << "the question closes by touch";
+        spin(200);
+        EXPECT_FALSE(screen->paymentBloc()->state().method.has_value()) << "no method chosen";
+        EXPECT_FALSE(screen->closedWith().has_value()) << "the screen stays until it is left";
+        EXPECT_FALSE(screen->amountEntry()->sheetOpen()) << "nothing under the question reacted";
+        if (c.small) {
+            ASSERT_TRUE(ui->click("appBarBack"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("leaveDialog") != nullptr || screen->leaveQuestionOpen(); }));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("groupConfirm") != nullptr; }));
+            ASSERT_TRUE(ui->settle());
+            ASSERT_TRUE(ui->click("groupConfirm"));
+        } else {
+            ASSERT_TRUE(ui->click("paymentBack"));
+        }
+        ASSERT_TRUE(ui->waitFor([&] { return screen->closedWith().has_value(); }, 4000)) << "the payment is left";
+        const Order kept = read(id);
+        EXPECT_EQ(kept.status, OrderStatusEnum::processing) << "the order stays open";
+        EXPECT_EQ(kept.tableName, QStringLiteral("T1"));
+        EXPECT_TRUE(kept.orderTransactions.empty()) << "nothing was paid";
+        ui.reset();
+        root.reset();
+    }
+}
+
 // Why an item or one of its visible parts does not lie whole within the canvas's width (empty
 // when they all do).
 std::string outsideTheCanvas(const QQuickItem* item, qreal canvasWidth) {
