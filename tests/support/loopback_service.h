@@ -16,8 +16,9 @@ namespace pos::test {
 // (the failure reported as a fixture failure naming `what`).
 quint16 startLoopbackService(QProcess& process, const QString& program, const QStringList& args, const char* what, int waitMs);
 // One request to http://127.0.0.1:<port><path>: the status and the body (status 0 when no reply
-// came within ten seconds).
-std::pair<int, QByteArray> callLoopback(quint16 port, const QByteArray& method, const QString& path, const QByteArray& body = {});
+// came within ten seconds); with a bearer token, as a signed-in client sends it.
+std::pair<int, QByteArray> callLoopback(quint16 port, const QByteArray& method, const QString& path, const QByteArray& body = {},
+                                        const QString& bearer = {});
 // The "data" of a control reply; null (and a test failure) when the reply is not JSON.
 nlohmann::json controlReplyData(const std::pair<int, QByteArray>& reply);
 
