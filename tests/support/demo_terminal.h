@@ -12,6 +12,7 @@
 #include "support/demo_backoffice.h"
 #include "support/mosquitto_broker.h"
 #include "support/quick_fixture.h"
+#include "support/small_canvas_switch.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -53,7 +54,7 @@ public:
         env.crmUrl = base + QStringLiteral("/crm");
         env.mqttHost = broker.wsUri();
         env.invoiceUrl = base + QStringLiteral("/portal/invoices");
-        env.defaultLang = QStringLiteral("en");
+        env.defaultLang = language;
         TerminalStartOptions options;
         options.dataDirectory = dataDir.path();
         options.credentialService = credentialService;
@@ -61,9 +62,11 @@ public:
         options.installErrorHooks = false;  // the caller's own message handler stays
         options.deferredServices = deferredServices;
         getIt().reset();                    // a fresh process's registry
+        // The small-device canvas is chosen as a debug build's start chooses it.
+        if (small && !smallCanvas) smallCanvas = std::make_unique<SmallCanvasSwitch>("1");
         terminal = std::make_unique<TerminalStart>(ui.engine());
         if (!await(terminal->start(options)) || !terminal->root()) return QStringLiteral("the terminal did not start");
-        terminal->root()->window()->resize(1280, 900);
+        terminal->root()->window()->resize(small ? kSmallCanvas.size : kDesktopCanvas.size);
         ui.adoptWindow(terminal->root()->window());
         return {};
     }
@@ -72,6 +75,7 @@ public:
     void stopTerminal() {
         terminal.reset();
         getIt().reset();
+        smallCanvas.reset();
     }
 
     QString route() const { return terminal->root()->navigator()->currentName(); }
@@ -79,6 +83,10 @@ public:
     // Remote configuration, the notification sound and voice after the first frame, as the
     // terminal's own start makes them; off for the walks (no sound card, no speech engine).
     bool deferredServices = false;
+    // The language the terminal starts in ("en", "vi" …) and whether it starts on the small canvas.
+    QString language = QStringLiteral("en");
+    bool small = false;
+    std::unique_ptr<SmallCanvasSwitch> smallCanvas;
     KeyringSession keyring;
     MosquittoBroker broker;
     std::unique_ptr<DemoBackoffice> demo;

@@ -40,9 +40,10 @@ quint16 startLoopbackService(QProcess& process, const QString& program, const QS
 }
 
 std::pair<int, QByteArray> callLoopback(quint16 port, const QByteArray& method, const QString& path, const QByteArray& body,
-                                        int waitMs) {
+                                        const QString& bearer, int waitMs) {
     QNetworkAccessManager nam;
     QNetworkRequest req(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port) + path));
+    if (!bearer.isEmpty()) req.setRawHeader("Authorization", "Bearer " + bearer.toUtf8());
     if (!body.isEmpty()) req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     QNetworkReply* reply = nam.sendCustomRequest(req, method, body);
     QEventLoop loop;

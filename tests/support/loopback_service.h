@@ -17,9 +17,10 @@ namespace pos::test {
 // thread that started it ends, so a test or benchmark that dies leaves none behind.
 quint16 startLoopbackService(QProcess& process, const QString& program, const QStringList& args, const char* what, int waitMs);
 // One request to http://127.0.0.1:<port><path>: the status and the body (status 0 when no reply
-// came within `waitMs`; the request is then given up).
+// came within `waitMs`; the request is then given up); with a bearer token, as a signed-in client
+// sends it.
 std::pair<int, QByteArray> callLoopback(quint16 port, const QByteArray& method, const QString& path, const QByteArray& body = {},
-                                        int waitMs = 10000);
+                                        const QString& bearer = {}, int waitMs = 10000);
 // The "data" of a control reply; null (and a test failure) when the reply is not JSON.
 nlohmann::json controlReplyData(const std::pair<int, QByteArray>& reply);
 

@@ -29,7 +29,7 @@ QString DemoInventory::endpoint() const { return QStringLiteral("http://127.0.0.
 
 std::pair<int, QByteArray> DemoInventory::call(const QByteArray& method, const QString& path, const QByteArray& body,
                                                int waitMs) {
-    return callLoopback(port_, method, path, body, waitMs);
+    return callLoopback(port_, method, path, body, {}, waitMs);
 }
 
 nlohmann::json DemoInventory::fault(const nlohmann::json& f) {
