@@ -241,11 +241,6 @@ TEST(QmlFace, OnePropertyPerPlainMessage) {
     EXPECT_EQ(mo->propertyCount() - mo->propertyOffset(), 1099);
 }
 
-}  // namespace
-}  // namespace pos::test
-
-namespace {
-
 // A printer station is named by what the shop calls it, once: "Máy in quầy" is not read as
 // "Máy in Máy in quầy".
 TEST(CataloguePrinterNotice, TheStationsNameIsWrittenOnce) {
@@ -264,3 +259,4 @@ TEST(CataloguePrinterNotice, TheStationsNameIsWrittenOnce) {
 }
 
 }  // namespace
+}  // namespace pos::test
