@@ -805,6 +805,12 @@ TEST_F(ShiftMgmMoneyScreens, AnUnsureCashSafeMoveIsPutToTheManagerWhoDecides) {
         }
         ASSERT_TRUE(approveWithPin());
         ASSERT_TRUE(waitSheet());
+        if (c.small) {
+            // The side menu has slid away.
+            QQuickItem* home = ui->find(QStringLiteral("shiftManagementMobileHome"));
+            QObject* menu = home ? qvariant_cast<QObject*>(home->property("drawer")) : nullptr;
+            ASSERT_TRUE(menu && ui->waitFor([&] { return menu->property("position").toDouble() == 0; }));
+        }
         ASSERT_TRUE(keys(sheetBody(), QStringLiteral("2000")));
         typeReason("withdrawReason", QStringLiteral("Bank run"));
         demo->fault({{"method", "PUT"}, {"path", "/api/v1/kiosk/management/shift/cash-safe"}, {"status", 500}, {"times", 1}});
