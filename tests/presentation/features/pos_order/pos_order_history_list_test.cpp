@@ -117,9 +117,14 @@ TEST(PosOrderHistoryRulesTest, DatesTabsAndTaps) {
         EXPECT_EQ(HistoryRules::dateText(QString(), false), QStringLiteral("mm/dd/yyyy"));
     }
     {
+        // The day is written in the screen's order: the month first in English whatever the
+        // shop's money, the day first in Vietnamese.
         ScopedShop dong(Currency::vnd);
+        EXPECT_EQ(HistoryRules::dateText(QStringLiteral("2024-03-05 00:00:00.000"), true), QStringLiteral("03/05/2024"));
+        S::load(QStringLiteral("vi_VN"));
         EXPECT_EQ(HistoryRules::dateText(QStringLiteral("2024-03-05 00:00:00.000"), true), QStringLiteral("05/03/2024"));
         EXPECT_EQ(HistoryRules::dateText(std::nullopt, true), QStringLiteral("dd/mm/yyyy"));
+        S::load(QStringLiteral("en_US"));
     }
     using P = PosOrderStatusEnum;
     const std::vector<P> all = {P::all, P::waiting, P::serving, P::completed, P::refunded, P::failed};
