@@ -54,7 +54,7 @@ TEST_P(EnglishTexts, EveryPlainMessageHasItsText) {
         EXPECT_EQ(c.get(s), expected) << c.key;
         ++checked;
     }
-    EXPECT_EQ(checked, 1096);
+    EXPECT_EQ(checked, 1099);
 }
 
 TEST_P(EnglishTexts, EveryMessageWithArgumentsBuildsItsText) {
@@ -64,7 +64,7 @@ TEST_P(EnglishTexts, EveryMessageWithArgumentsBuildsItsText) {
         EXPECT_EQ(c.call(s), QString::fromUtf16(c.expected)) << c.key;
         keys.insert(c.key);
     }
-    EXPECT_EQ(keys.size(), 107u);
+    EXPECT_EQ(keys.size(), 110u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EnglishTexts, ::testing::Values("en", "en_US", "fr"));
@@ -87,7 +87,7 @@ TEST(CatalogueFile, ListsEveryMessageOnce) {
     }
     for (const auto& k : plainKeys) EXPECT_TRUE(en.contains(k)) << k;
     for (const auto& k : argKeys) EXPECT_TRUE(en.contains(k)) << k;
-    EXPECT_EQ(messages::kMessageCount, 1203);
+    EXPECT_EQ(messages::kMessageCount, 1209);
 }
 
 TEST(CatalogueFile, ArgumentOrderAndKinds) {

@@ -38,7 +38,7 @@ protected:
         if (!body.is_null()) r.body = json::OJson::parse(body.dump());
         const net::HttpResponse reply = await(other->send(r));
         EXPECT_EQ(reply.statusCode, 200) << path << " " << reply.rawBody.toStdString();
-        return reply.body ? Json::parse(json::dump(*reply.body)).value("data", Json()) : Json();
+        return reply.body ? reply.body->value("data", Json()) : Json();
     }
     // A dine-in order placed at table T1 of open-price lines {name, qty}; its id.
     std::string placeAtT1(const std::vector<std::pair<std::string, int>>& lines) {

@@ -692,7 +692,7 @@ TEST_F(TableOrderScreens, ASplitOffDishAndAMovedOrderAreInTheKitchenOnceUnderThe
         q.path = QStringLiteral("/api/v1/kds/management/orders");
         const net::HttpResponse reply = await(client->send(q));
         std::map<std::string, std::pair<std::string, std::vector<std::string>>> out;
-        const nlohmann::json data = nlohmann::json::parse(json::dump(*reply.body))["data"];
+        const nlohmann::json data = reply.body ? (*reply.body)["data"] : nlohmann::json::array();
         for (const auto& o : data) {
             auto& entry = out[o.value("id", std::string())];
             entry.first = o.value("tableName", nlohmann::json()).is_string() ? o["tableName"].get<std::string>() : std::string();
