@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QTest>
 #include <functional>
+#include <map>
 
 using namespace pos;
 using namespace pos::test;
