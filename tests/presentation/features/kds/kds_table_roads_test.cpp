@@ -190,7 +190,9 @@ TEST_F(KdsTableRoads, ARefusedItemSummarySaysSoAndARetryLoadsIt) {
     const std::string id = placeAtT1({{"Bánh mì", 2}});
     demo->fault({{"path", "/api/v1/kds/management/summary-items"}, {"status", 500}, {"times", 1}});
     openLive();
-    if (!vm()->summaryShown()) ASSERT_TRUE(tap(QStringLiteral("kdsSummaryButton")));
+    if (!vm()->summaryShown()) {
+        ASSERT_TRUE(tap(QStringLiteral("kdsSummaryButton")));
+    }
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("kdsSummaryFailed")) != nullptr; }, 8000));
     EXPECT_EQ(ui->findVisible(QStringLiteral("kdsSummaryEmpty")), nullptr) << "a failure is not an empty summary";
     EXPECT_TRUE(texts(ui->findVisible(QStringLiteral("kdsSummary"))).contains(S::current().kdsSummaryLoadFailed()));
