@@ -603,6 +603,9 @@ inline const PlainCase kPlainCases[] = {
      [](const S& s) { return s.cartsClearedOnLeaving(); }},
     {"shiftCloseFailed", -1, u"The shift could not be closed. You are still signed in, please try again.",
      [](const S& s) { return s.shiftCloseFailed(); }},
+    {"posOrderStatusPartlyRefunded", -1, u"Partly refunded", [](const S& s) { return s.posOrderStatusPartlyRefunded(); }},
+    {"orderPaidAmount", -1, u"Paid", [](const S& s) { return s.orderPaidAmount(); }},
+    {"kdsSummaryLoadFailed", -1, u"The item summary could not be loaded", [](const S& s) { return s.kdsSummaryLoadFailed(); }},
     {"quickSalePriceRequired", -1, u"The price must be greater than 0", [](const S& s) { return s.quickSalePriceRequired(); }},
     {"paymentLiveStatusUnavailable", -1, u"Live payment status is unavailable. Use Check payment to see the result.",
      [](const S& s) { return s.paymentLiveStatusUnavailable(); }},
@@ -1412,6 +1415,13 @@ inline const ArgCase kArgCases[] = {
     {"speakNewOrders", [](const S& s) { return s.speakNewOrders(0); }, u"No new order"},
     {"speakNewOrders", [](const S& s) { return s.speakNewOrders(1); }, u"1 new order"},
     {"speakNewOrders", [](const S& s) { return s.speakNewOrders(5); }, u"5 new orders"},
+    {"clearTableUnpaidConfirm", [](const S& s) { return s.clearTableUnpaidConfirm(QStringLiteral("#4, #6"), QStringLiteral("$12.00")); },
+     u"Not paid yet on this table: #4, #6 ($12.00 still to pay). Clearing the table does not close an order: it stays open on the "
+     u"table, to be paid or cancelled later. Clear the table?"},
+    {"orderPaidRefundedKept",
+     [](const S& s) { return s.orderPaidRefundedKept(QStringLiteral("$90.00"), QStringLiteral("$35.00"), QStringLiteral("$55.00")); },
+     u"Paid $90.00 · Refunded -$35.00 · Kept $55.00"},
+    {"orderKeptValue", [](const S& s) { return s.orderKeptValue(2); }, u"Kept (2)"},
 };
 
 }  // namespace pos::test

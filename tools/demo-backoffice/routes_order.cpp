@@ -650,7 +650,7 @@ DEMO_ROUTES(orders) {
             for (const auto& line : part.value("items", Json::array()))
                 for (auto& item : (*order)["orderItems"])
                     if (item.value("id", "") == line.value("orderItemId", "")) {
-                        const double moved = std::min(o::num(item, "qty"), o::num(line, "qty"));
+                        const double moved = std::max(0.0, std::min(o::num(item, "qty"), o::num(line, "qty")));
                         // The units that go were served or not as the request says; the line
                         // keeps the rest of its served count.
                         const double served = std::clamp(o::num(line, "deliveryQty"), 0.0, moved);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QTest>
 #include <functional>
+#include <map>
 
 using namespace pos;
 using namespace pos::test;
@@ -38,7 +39,7 @@ protected:
         if (!body.is_null()) r.body = json::OJson::parse(body.dump());
         const net::HttpResponse reply = await(other->send(r));
         EXPECT_EQ(reply.statusCode, 200) << path << " " << reply.rawBody.toStdString();
-        return reply.body ? Json::parse(json::dump(*reply.body)).value("data", Json()) : Json();
+        return reply.body ? reply.body->value("data", Json()) : Json();
     }
     // A dine-in order placed at table T1 of open-price lines {name, qty}; its id.
     std::string placeAtT1(const std::vector<std::pair<std::string, int>>& lines) {
@@ -189,7 +190,9 @@ TEST_F(KdsTableRoads, ARefusedItemSummarySaysSoAndARetryLoadsIt) {
     const std::string id = placeAtT1({{"Bánh mì", 2}});
     demo->fault({{"path", "/api/v1/kds/management/summary-items"}, {"status", 500}, {"times", 1}});
     openLive();
-    if (!vm()->summaryShown()) ASSERT_TRUE(tap(QStringLiteral("kdsSummaryButton")));
+    if (!vm()->summaryShown()) {
+        ASSERT_TRUE(tap(QStringLiteral("kdsSummaryButton")));
+    }
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("kdsSummaryFailed")) != nullptr; }, 8000));
     EXPECT_EQ(ui->findVisible(QStringLiteral("kdsSummaryEmpty")), nullptr) << "a failure is not an empty summary";
     EXPECT_TRUE(texts(ui->findVisible(QStringLiteral("kdsSummary"))).contains(S::current().kdsSummaryLoadFailed()));

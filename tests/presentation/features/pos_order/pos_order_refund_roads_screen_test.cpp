@@ -922,7 +922,7 @@ TEST_F(RefundRoads, ARecalledCashPaymentPrintsAsAVoidedCashSlipInItsTwoCopies) {
         const QString payment = detail->bloc()->state().order->orderTransactions.at(0).id.value_or(QString());
         ASSERT_TRUE(tap(QStringLiteral("action_recall")));
         ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
-        ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
+        DialogCenter::instance().top()->confirm();
         ASSERT_TRUE(counter.waitForClosed(1, 20000)) << "the voided payment's slip";
         const QString path = QStringLiteral("/api/v2/receipts/transaction/") + payment;
         const QStringList slip = demo->renderedText(path);

@@ -177,7 +177,8 @@ protected:
     }
     const Cart& activeCart() { return CartStateExt::activeCart(cart->state()); }
     // `fromHome`: the home screen stands under the table screen, as after a sign-in.
-    void open(const Canvas& c, const char* tableId, bool fromHome = false) {
+    // `withDialogs`: the shell's question dialogs are drawn over the screen, as in the terminal.
+    void open(const Canvas& c, const char* tableId, bool fromHome = false, bool withDialogs = false) {
         openScreenHost(c.small);
         if (fromHome) root->navigator()->push(QStringLiteral("/home"));
         TableOrderArgs args;
@@ -189,9 +190,13 @@ protected:
         root->navigator()->push(QStringLiteral("/table"));
         result = root->navigator()->push(QStringLiteral("/tableOrder"), args);
         ASSERT_TRUE(result);
-        ASSERT_TRUE(ui->loadString(QStringLiteral("import Pos.Features.TableOrder\nTableOrderScreen { table: RouteProbe.table }"),
-                                   c.size))
-            << ui->errors().toStdString();
+        const QString page =
+            withDialogs ? QStringLiteral("import QtQuick\nimport Pos.Features.TableOrder\nItem {\n"
+                                         "TableOrderScreen { anchors.fill: parent; table: RouteProbe.table }\n"
+                                         "Loader { anchors.fill: parent; source: "
+                                         "\"qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml\" } }")
+                        : QStringLiteral("import Pos.Features.TableOrder\nTableOrderScreen { table: RouteProbe.table }");
+        ASSERT_TRUE(ui->loadString(page, c.size)) << ui->errors().toStdString();
         ASSERT_TRUE(
             ui->waitFor([&] { return vm() && vm()->status() == QStringLiteral("success") && !vm()->orderLoading(); }, 6000))
             << ui->errors().toStdString();
@@ -624,7 +629,7 @@ TEST_F(TableOrderScreens, SolvingAndClearingTheTable) {
 TEST_F(TableOrderScreens, ClearingATableWithAnUnpaidOrderAsksFirstAndSaysItStaysOpen) {
     signIn(true);
     seed("tbl-hcm-3");
-    open(kDesktopCanvas, "tbl-hcm-3");
+    open(kDesktopCanvas, "tbl-hcm-3", false, true);
     // The dine-in and the gift-card orders owe money; the paid one does not.
     QStringList numbers;
     double owed = 0;
@@ -644,13 +649,16 @@ TEST_F(TableOrderScreens, ClearingATableWithAnUnpaidOrderAsksFirstAndSaysItStays
         shot(QStringLiteral("clear_unpaid_question"), kDesktopCanvas, lang);
     }
     S::load(QStringLiteral("en_US"));
+    // The question as drawn, answered by a tap on its own buttons.
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("dialogMessage") != nullptr; }));
+    EXPECT_EQ(ui->findVisible("dialogMessage")->property("text").toString(), DialogCenter::instance().top()->message());
     ASSERT_TRUE(tap("groupCancel"));
     ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() == nullptr; }));
     QTest::qWait(200);
     EXPECT_EQ(calls("PUT", clear), 0) << "Back clears nothing";
     EXPECT_FALSE(closedWith().has_value());
     ASSERT_TRUE(tap("clearTable"));
-    ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }, 4000));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("dialogMessage") != nullptr; }));
     ASSERT_TRUE(tap("groupConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }, 6000));
     EXPECT_EQ(calls("PUT", clear), 1);
@@ -662,7 +670,7 @@ TEST_F(TableOrderScreens, ClearingATableWithAnUnpaidOrderAsksFirstAndSaysItStays
     demo->call("POST", "/__control/tables/mark", R"({"tableId": "tbl-hcm-6", "status": "done"})");
     await(tables->getTableGroups(QStringLiteral("shop-hcm")));
     ASSERT_TRUE(waitUntil([&] { return tableOf("tbl-hcm-6").status == TableStatusEnum::done; }, 4000));
-    open(kDesktopCanvas, "tbl-hcm-6");
+    open(kDesktopCanvas, "tbl-hcm-6", false, true);
     ASSERT_TRUE(tap("clearTable"));
     ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }, 6000));
     EXPECT_EQ(DialogCenter::instance().top(), nullptr);
@@ -692,7 +700,7 @@ TEST_F(TableOrderScreens, ASplitOffDishAndAMovedOrderAreInTheKitchenOnceUnderThe
         q.path = QStringLiteral("/api/v1/kds/management/orders");
         const net::HttpResponse reply = await(client->send(q));
         std::map<std::string, std::pair<std::string, std::vector<std::string>>> out;
-        const nlohmann::json data = nlohmann::json::parse(json::dump(*reply.body))["data"];
+        const nlohmann::json data = reply.body ? (*reply.body)["data"] : nlohmann::json::array();
         for (const auto& o : data) {
             auto& entry = out[o.value("id", std::string())];
             entry.first = o.value("tableName", nlohmann::json()).is_string() ? o["tableName"].get<std::string>() : std::string();
@@ -713,8 +721,7 @@ TEST_F(TableOrderScreens, ASplitOffDishAndAMovedOrderAreInTheKitchenOnceUnderThe
     ASSERT_TRUE(tap("dropZone_" + part(1).value("title").toString()));
     ASSERT_TRUE(ui->waitFor([&] { return splitVm()->canSave(); }));
     ASSERT_TRUE(tap("saveSplit"));
-    ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }, 4000));
-    ASSERT_TRUE(tap("groupConfirm"));
+    ASSERT_TRUE(answerDialog(true));
     ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }, 6000));
     closeScreenHost();
     QString second;

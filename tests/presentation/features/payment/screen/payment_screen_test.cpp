@@ -827,12 +827,8 @@ TEST_F(PaymentScreenRoad, TheMethodQuestionIsLeftByTouchAndTheOrderStaysOpenForL
         if (c.small) {
             ui->clickAt(close->mapToScene(QPointF(close->width() / 2, close->height() / 2)));
         } else {
-            QQuickItem* dialog = nullptr;
-            for (QObject* o : ui->window()->findChildren<QObject*>(QStringLiteral("methodDialog")))
-                if (o->property("opened").toBool()) dialog = qobject_cast<QQuickItem*>(o->property("contentItem").value<QObject*>());
-            // Beside the question: below it, over the screen's own empty margin.
+            // Beside the question: below it, over the screen's own margin.
             ui->clickAt(QPointF(c.size.width() / 2.0, c.size.height() - 12));
-            (void)dialog;
         }
         ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty(); }, 4000)) << "the question closes by touch";
         spin(200);
