@@ -1350,8 +1350,9 @@ TEST_F(PaymentScreenRoad, ASplitSharesMethodPickedFromItsDropDownIsShownAndPaid)
                     ASSERT_TRUE(ui->click(pay));
                     ASSERT_TRUE(ui->waitFor([&] { return split.cashSheetOpen(); }, 4000)) << "the cash of the share is asked";
                     split.confirmCash();
-                    if (i == 0)
+                    if (i == 0) {
                         ASSERT_TRUE(ui->waitFor([&] { return share(0).value("paid").toBool(); }, 8000));
+                    }
                 }
                 ASSERT_TRUE(waitUntil([&] { return !vm->splitOpen(); }, 8000)) << "the last share settles the order";
                 const Order settled = read(id);
