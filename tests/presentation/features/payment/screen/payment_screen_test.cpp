@@ -1990,6 +1990,9 @@ TEST_F(PaymentScreenRoad, AQrWaitingWhileTheOrderIsPaidElsewhereEndsAsPaidAndIsN
 // ("Không lấy hoá đơn"). Through the window, the printer counting every receipt it prints.
 TEST_F(PaymentScreenRoad, TheReceiptIsPrintedByTheCustomersChoiceOnce) {
     Project::overrideForTests(QStringLiteral("ombrix"));
+    struct BrandBack {
+        ~BrandBack() { Project::resetOverride(); }
+    } brandBack;
     signInAt(QStringLiteral("shop-hcm"));
     S::load(QStringLiteral("vi_VN"));
     const int cashIndex = methodIndexOf(*settings, PaymentMethodTypeEnum::cash);
@@ -2038,7 +2041,6 @@ TEST_F(PaymentScreenRoad, TheReceiptIsPrintedByTheCustomersChoiceOnce) {
             ui.reset();
             root.reset();
         }
-    Project::resetOverride();
 }
 
 }  // namespace
