@@ -31,8 +31,8 @@ struct SetCashAdvance {
 // screen earlier), whatever the screen's state.
 struct CancelPaymentEvent {
     PaymentCallback callback;
-    std::optional<QString> orderId;
-    std::optional<QString> transactionId;
+    std::optional<QString> orderId{};
+    std::optional<QString> transactionId{};
 };
 struct UpdateTipEvent {
     qint64 tip = 0;  // minor units

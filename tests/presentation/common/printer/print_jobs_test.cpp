@@ -141,11 +141,13 @@ TEST_F(PrintJobsTest, TheCustomerReceiptIsTheBackOfficesBytesAndTheDrawerOpensOn
         std::optional<PaymentMethodTypeEnum> method;
         int receipts;
         int pulses;
+        bool held = false;  // the customer chooses the receipt afterwards
     };
     const std::vector<Case> cases = {
         {"cash payment", PrintActionTypeEnum::pay, PaymentMethodTypeEnum::cash, 2, 1},
         {"card payment", PrintActionTypeEnum::pay, PaymentMethodTypeEnum::credit, 2, 0},
         {"reprint", PrintActionTypeEnum::other, PaymentMethodTypeEnum::cash, 2, 0},
+        {"cash payment, receipt by the customer's choice", PrintActionTypeEnum::pay, PaymentMethodTypeEnum::cash, 0, 1, true},
     };
     for (const Case& c : cases) {
         FakeNetworkPrinter counter;
@@ -166,6 +168,7 @@ TEST_F(PrintJobsTest, TheCustomerReceiptIsTheBackOfficesBytesAndTheDrawerOpensOn
         e.orderId = id;
         e.actionType = c.trigger;
         e.reprint = true;
+        e.withoutReceipt = c.held;
         e.callback = done.fn();
         bloc->add(e);
         ASSERT_TRUE(counter.waitForClosed(1, 20000)) << c.name;
@@ -173,8 +176,12 @@ TEST_F(PrintJobsTest, TheCustomerReceiptIsTheBackOfficesBytesAndTheDrawerOpensOn
         EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt})) << c.name;
         const QByteArray bytes = counter.allBytes();
         const QByteArray receipt = demo.renderedDocument(QStringLiteral("/api/v2/receipts/customer/") + id);
-        ASSERT_FALSE(receipt.isEmpty()) << c.name;
-        EXPECT_EQ(bytes.count(receipt), c.receipts) << c.name << ": the receipt the back office rendered";
+        if (c.held) {
+            EXPECT_TRUE(receipt.isEmpty()) << c.name << ": no receipt asked for before the choice";
+        } else {
+            ASSERT_FALSE(receipt.isEmpty()) << c.name;
+            EXPECT_EQ(bytes.count(receipt), c.receipts) << c.name << ": the receipt the back office rendered";
+        }
         const test::EscposTranscript tr = test::decodeEscpos(bytes);
         EXPECT_EQ(tr.cuts, c.receipts) << c.name;
         EXPECT_EQ(tr.drawerPulses, c.pulses) << c.name;

@@ -2221,6 +2221,9 @@ TEST_F(PaymentScreenRoad, AQrWaitingWhileTheOrderIsPaidElsewhereEndsAsPaidAndIsN
 // ("Không lấy hoá đơn"). Through the window, the printer counting every receipt it prints.
 TEST_F(PaymentScreenRoad, TheReceiptIsPrintedByTheCustomersChoiceOnce) {
     Project::overrideForTests(QStringLiteral("ombrix"));
+    struct BrandBack {
+        ~BrandBack() { Project::resetOverride(); }
+    } brandBack;
     signInAt(QStringLiteral("shop-hcm"));
     S::load(QStringLiteral("vi_VN"));
     const int cashIndex = methodIndexOf(*settings, PaymentMethodTypeEnum::cash);
@@ -2269,7 +2272,6 @@ TEST_F(PaymentScreenRoad, TheReceiptIsPrintedByTheCustomersChoiceOnce) {
             ui.reset();
             root.reset();
         }
-    Project::resetOverride();
 }
 
 }  // namespace
