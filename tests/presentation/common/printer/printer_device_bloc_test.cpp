@@ -459,7 +459,6 @@ TEST_F(PrinterDeviceBlocTest, IngredientLabelsPrintOnePictureEachAndOneCutAfterT
 // A label printer's labels are drawn for its label: as wide as the label at the station's density
 // and never taller than it; a receipt printer's as wide as its roll.
 TEST_F(PrinterDeviceBlocTest, IngredientLabelsAreDrawnForTheStationsLabelSizeAndDensity) {
-    make();
     struct Case {
         const char* name;
         DevicePrinterMode mode;
@@ -497,7 +496,9 @@ TEST_F(PrinterDeviceBlocTest, IngredientLabelsAreDrawnForTheStationsLabelSizeAnd
                 EXPECT_EQ(line.rasterWidth, c.dots);
             }
             EXPECT_GT(strips, 0) << t.text().toStdString();
-            if (c.mostRows > 0) EXPECT_LE(strips * 24, (c.mostRows + 23) / 24 * 24) << "the picture fits the label";
+            if (c.mostRows > 0) {
+                EXPECT_LE(strips * 24, (c.mostRows + 23) / 24 * 24) << "the picture fits the label";
+            }
         }
     }
 }
