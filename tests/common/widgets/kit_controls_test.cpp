@@ -10,9 +10,12 @@
 #include "support/async_test.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/screen_check.h"
 #include "ui_core/widgets/tap_throttle.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -68,9 +71,27 @@ struct Page {
         return popup && popup->property("opened").toBool();
     }
     bool shown(const QString& name) const { return ui.findVisible(name) != nullptr; }
+    // The picture of the control and whatever it has open, cut out of the window (the page around
+    // a lone control is one colour); it fails the test when that part shows nothing.
     QString shot(const QString& what) {
-        return ui.screenshot(
-            QStringLiteral("kit-control-%1-%2").arg(what, small() ? QStringLiteral("small") : QStringLiteral("desktop")));
+        if (!ui.settle()) ADD_FAILURE() << "the page never settled";
+        const QImage window = ui.window()->grabWindow();
+        QRect part = control->mapRectToScene(QRectF(0, 0, control->width(), control->height())).toAlignedRect();
+        for (const QRect& layer : test::openLayers(ui.window())) part = part.united(layer);
+        const qreal ratio = window.devicePixelRatio();
+        part = QRect(QPoint(qRound(part.x() * ratio), qRound(part.y() * ratio)),
+                     QSize(qRound(part.width() * ratio), qRound(part.height() * ratio)))
+                   .adjusted(-24, -24, 24, 24)
+                   .intersected(window.rect());
+        const QImage picture = window.copy(part);
+        const QString name =
+            QStringLiteral("kit-control-%1-%2").arg(what, small() ? QStringLiteral("small") : QStringLiteral("desktop"));
+        if (const std::string blank = test::blankPictureFault(picture, {}, false); !blank.empty())
+            ADD_FAILURE() << "picture " << name.toStdString() << ": " << blank;
+        const QString dir = QStringLiteral(POS_BINARY_DIR "/screenshots");
+        QDir().mkpath(dir);
+        const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+        return !picture.isNull() && picture.save(path) ? path : QString();
     }
 };
 
@@ -129,7 +150,8 @@ const std::vector<KitControl>& kitControls() {
         tapOnce("closeTile", "CloseModalButton { onTapped: page.report('close') }"),
         tapOnce("closeMark", "CloseFullModalButton { onTapped: page.report('close') }"),
         tapOnce("textButton", "KitTextButton { text: 'Print'; onTapped: page.report('print') }"),
-        tapOnce("inkwell", "InkwellWidget { width: 200; height: 60; radius: 8; onTapped: page.report('tap') }"),
+        tapOnce("inkwell", "InkwellWidget { width: 200; height: 60; radius: 8; onTapped: page.report('tap')\n"
+                "Rectangle { anchors.fill: parent; radius: 8; color: Theme.primary } }"),
         {"checkBox", "CheckBoxWidget { onChanged: (v) => { value = v; page.report(v) } }",
          [](Page& p) {
              p.tapControl();
