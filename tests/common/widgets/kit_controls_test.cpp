@@ -217,6 +217,15 @@ const std::vector<KitControl>& kitControls() {
              ASSERT_TRUE(p.tap(QStringLiteral("nextPage")));
              EXPECT_EQ(p.reports(), 1);
              EXPECT_EQ(p.last().toInt(), 3);
+             // On the small canvas the row of buttons is wider than the widget and shows its end:
+             // "previous" is reached by swiping the row to the right, as a person does.
+             if (QQuickItem* prev = p.ui.findVisible(QStringLiteral("previousPage")); prev && p.small()) {
+                 const QPointF mid = p.control->mapToScene(QPointF(p.control->width() / 2, 0));
+                 const QPointF at(mid.x(), prev->mapToScene(QPointF(0, prev->height() / 2)).y());
+                 p.drag(at - QPointF(120, 0), at + QPointF(120, 0));
+                 ASSERT_TRUE(p.ui.waitFor([&] { return prev->mapToScene(QPointF(0, 0)).x() >= 0; }));
+                 QTest::qWait(350);  // past the double-tap interval of the drag's press
+             }
              ASSERT_TRUE(p.tap(QStringLiteral("previousPage")));
              EXPECT_EQ(p.last().toInt(), 2);
              // The page size: opened, a size chosen with the keys, closed.
