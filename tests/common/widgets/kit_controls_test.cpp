@@ -10,9 +10,12 @@
 #include "support/async_test.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/screen_check.h"
 #include "ui_core/widgets/tap_throttle.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -68,9 +71,27 @@ struct Page {
         return popup && popup->property("opened").toBool();
     }
     bool shown(const QString& name) const { return ui.findVisible(name) != nullptr; }
+    // The picture of the control and whatever it has open, cut out of the window (the page around
+    // a lone control is one colour); it fails the test when that part shows nothing.
     QString shot(const QString& what) {
-        return ui.screenshot(
-            QStringLiteral("kit-control-%1-%2").arg(what, small() ? QStringLiteral("small") : QStringLiteral("desktop")));
+        if (!ui.settle()) ADD_FAILURE() << "the page never settled";
+        const QImage window = ui.window()->grabWindow();
+        QRect part = control->mapRectToScene(QRectF(0, 0, control->width(), control->height())).toAlignedRect();
+        for (const QRect& layer : test::openLayers(ui.window())) part = part.united(layer);
+        const qreal ratio = window.devicePixelRatio();
+        part = QRect(QPoint(qRound(part.x() * ratio), qRound(part.y() * ratio)),
+                     QSize(qRound(part.width() * ratio), qRound(part.height() * ratio)))
+                   .adjusted(-24, -24, 24, 24)
+                   .intersected(window.rect());
+        const QImage picture = window.copy(part);
+        const QString name =
+            QStringLiteral("kit-control-%1-%2").arg(what, small() ? QStringLiteral("small") : QStringLiteral("desktop"));
+        if (const std::string blank = test::blankPictureFault(picture, {}, false); !blank.empty())
+            ADD_FAILURE() << "picture " << name.toStdString() << ": " << blank;
+        const QString dir = QStringLiteral(POS_BINARY_DIR "/screenshots");
+        QDir().mkpath(dir);
+        const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+        return !picture.isNull() && picture.save(path) ? path : QString();
     }
 };
 
@@ -129,7 +150,8 @@ const std::vector<KitControl>& kitControls() {
         tapOnce("closeTile", "CloseModalButton { onTapped: page.report('close') }"),
         tapOnce("closeMark", "CloseFullModalButton { onTapped: page.report('close') }"),
         tapOnce("textButton", "KitTextButton { text: 'Print'; onTapped: page.report('print') }"),
-        tapOnce("inkwell", "InkwellWidget { width: 200; height: 60; radius: 8; onTapped: page.report('tap') }"),
+        tapOnce("inkwell", "InkwellWidget { width: 200; height: 60; radius: 8; onTapped: page.report('tap')\n"
+                "Rectangle { anchors.fill: parent; radius: 8; color: Theme.primary } }"),
         {"checkBox", "CheckBoxWidget { onChanged: (v) => { value = v; page.report(v) } }",
          [](Page& p) {
              p.tapControl();
@@ -195,6 +217,15 @@ const std::vector<KitControl>& kitControls() {
              ASSERT_TRUE(p.tap(QStringLiteral("nextPage")));
              EXPECT_EQ(p.reports(), 1);
              EXPECT_EQ(p.last().toInt(), 3);
+             // On the small canvas the row of buttons is wider than the widget and shows its end:
+             // "previous" is reached by swiping the row to the right, as a person does.
+             if (QQuickItem* prev = p.ui.findVisible(QStringLiteral("previousPage")); prev && p.small()) {
+                 const QPointF mid = p.control->mapToScene(QPointF(p.control->width() / 2, 0));
+                 const QPointF at(mid.x(), prev->mapToScene(QPointF(0, prev->height() / 2)).y());
+                 p.drag(at - QPointF(120, 0), at + QPointF(120, 0));
+                 ASSERT_TRUE(p.ui.waitFor([&] { return prev->mapToScene(QPointF(0, 0)).x() >= 0; }));
+                 QTest::qWait(350);  // past the double-tap interval of the drag's press
+             }
              ASSERT_TRUE(p.tap(QStringLiteral("previousPage")));
              EXPECT_EQ(p.last().toInt(), 2);
              // The page size: opened, a size chosen with the keys, closed.
