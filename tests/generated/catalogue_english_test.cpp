@@ -104,7 +104,7 @@ TEST(CatalogueFile, ArgumentOrderAndKinds) {
     EXPECT_EQ(en.at("instrumentStatus").at("kind"), "select");
     int plurals = 0;
     for (const auto& [key, msg] : en.items()) plurals += msg.at("kind") == "plural";
-    EXPECT_EQ(plurals, 9);
+    EXPECT_EQ(plurals, 10);
 }
 
 }  // namespace

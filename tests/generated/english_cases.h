@@ -1246,6 +1246,21 @@ inline const PlainCase kPlainCases[] = {
     {"transactionsTitle", -1, u"Transactions", [](const S& s) { return s.transactionsTitle(); }},
     {"tryDownloadReportLater", -1, u"The report can not be downloaded now. Please try again later!",
      [](const S& s) { return s.tryDownloadReportLater(); }},
+    {"catalogueReloadFailed", -1, u"The products could not be loaded again. Pull the list down to try again.", [](const S& s) { return s.catalogueReloadFailed(); }},
+    {"invAuditAddCountedHint", -1, u"Scan or search ingredients below to add what you counted", [](const S& s) { return s.invAuditAddCountedHint(); }},
+    {"invAuditSelectWarehouseFirst", -1, u"Please select a warehouse first", [](const S& s) { return s.invAuditSelectWarehouseFirst(); }},
+    {"invAuditStartHint", -1, u"Select a warehouse and a name to start counting", [](const S& s) { return s.invAuditStartHint(); }},
+    {"invIngredientAlreadyAdded", -1, u"This ingredient is already in the list", [](const S& s) { return s.invIngredientAlreadyAdded(); }},
+    {"invLostMakeUpNeedsQuantity", -1, u"Enter a quantity above 0", [](const S& s) { return s.invLostMakeUpNeedsQuantity(); }},
+    {"invLostQuantity", -1, u"Lost quantity", [](const S& s) { return s.invLostQuantity(); }},
+    {"invNoIngredientsFound", -1, u"No ingredients found", [](const S& s) { return s.invNoIngredientsFound(); }},
+    {"invScanOrTypeSku", -1, u"Scan a barcode or type a SKU…", [](const S& s) { return s.invScanOrTypeSku(); }},
+    {"paymentCancelled", -1, u"The payment is cancelled. Choose another method.", [](const S& s) { return s.paymentCancelled(); }},
+    {"paymentSettledBeforeCancel", -1, u"The payment went through before it could be cancelled.", [](const S& s) { return s.paymentSettledBeforeCancel(); }},
+    {"shiftMoveNotConfirmed", -1, u"Not confirmed", [](const S& s) { return s.shiftMoveNotConfirmed(); }},
+    {"shiftMoveSend", -1, u"Send", [](const S& s) { return s.shiftMoveSend(); }},
+    {"shiftMoveWasNotSaved", -1, u"It was not saved", [](const S& s) { return s.shiftMoveWasNotSaved(); }},
+    {"shiftMoveWasSaved", -1, u"It was saved", [](const S& s) { return s.shiftMoveWasSaved(); }},
 };
 
 // Argument samples: integers 7, 8, ... by position (plural counts 0, 1 and 5), texts "T1", "T2",
@@ -1422,6 +1437,14 @@ inline const ArgCase kArgCases[] = {
      [](const S& s) { return s.orderPaidRefundedKept(QStringLiteral("$90.00"), QStringLiteral("$35.00"), QStringLiteral("$55.00")); },
      u"Paid $90.00 · Refunded -$35.00 · Kept $55.00"},
     {"orderKeptValue", [](const S& s) { return s.orderKeptValue(2); }, u"Kept (2)"},
+    {"invIngredientCount", [](const S& s) { return s.invIngredientCount(0); }, u"0 ingredients"},
+    {"invIngredientCount", [](const S& s) { return s.invIngredientCount(1); }, u"1 ingredient"},
+    {"invIngredientCount", [](const S& s) { return s.invIngredientCount(4); }, u"4 ingredients"},
+    {"invLostMakeUpTooMuch", [](const S& s) { return s.invLostMakeUpTooMuch(QStringLiteral("A0")); }, u"The make-up cannot be more than what is lost (A0)"},
+    {"shiftMoveOf", [](const S& s) { return s.shiftMoveOf(QStringLiteral("A0"), QStringLiteral("A1")); }, u"A0 of A1"},
+    {"shiftMoveSendNow", [](const S& s) { return s.shiftMoveSendNow(QStringLiteral("A0")); }, u"Send the A0 now?"},
+    {"shiftMoveStaysUnsure", [](const S& s) { return s.shiftMoveStaysUnsure(QStringLiteral("A0")); }, u"The A0 stays unconfirmed: the next try asks again"},
+    {"shiftMoveWasItSaved", [](const S& s) { return s.shiftMoveWasItSaved(QStringLiteral("A0"), QStringLiteral("A1")); }, u"The back office did not confirm the A0, and the shift cannot tell it apart. It now reads:\nA1\nWas it saved?"},
 };
 
 }  // namespace pos::test
