@@ -88,7 +88,7 @@ Item {
         }
         Text {
             width: parent.width
-            text: S.invAuditAddCountedHint
+            text: "Scan or search ingredients below to add counted items"
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Theme.disabledText

@@ -3,7 +3,6 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/utils/number_format.h"
-#include "presentation/features/inventory/common/quantity_text.h"
 
 #include <QHash>
 #include <array>
@@ -67,8 +66,13 @@ QColor auditStatusBackground(StatusAuditEnum status) {
 
 QString auditFigureText(std::optional<double> value) {
     if (!value || !std::isfinite(*value)) return QStringLiteral("--");
-    const double rounded = std::round(*value * 100.0) / 100.0;  // halves away from zero
-    return quantityText(rounded);
+    double rounded = std::round(*value * 100.0) / 100.0;  // halves away from zero
+    if (rounded == 0) rounded = 0;                          // no "-0.0"
+    std::array<char, 64> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), rounded);
+    QString text = QString::fromLatin1(buf.data(), int(res.ptr - buf.data()));
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
+    return text;
 }
 
 QString auditLineUnitTitle(const InventoryAuditItemModel& item, const IngredientQuantityModel* quantity) {
@@ -88,7 +92,7 @@ QString auditLineUnitTitle(const InventoryAuditItemModel& item, const Ingredient
 }
 
 namespace {
-QString lineFigure(std::optional<double> v) { return v ? quantityText(*v) : QStringLiteral("--"); }
+QString lineFigure(std::optional<double> v) { return v ? formatNumber(*v) : QStringLiteral("--"); }
 }  // namespace
 
 std::vector<AuditDetailLine> auditDetailLines(const InventoryAuditModel& audit, const std::vector<IngredientQuantityModel>& stock) {
@@ -126,11 +130,10 @@ std::vector<AuditDetailLine> auditDetailLines(const InventoryAuditModel& audit, 
 namespace {
 template <class Field>
 QString auditSumText(const std::optional<InventoryAuditModel>& audit, Field field) {
-    std::vector<UnitQuantity> lines;
+    double sum = 0;
     if (audit && audit->inventoryAuditItems)
-        for (const auto& item : *audit->inventoryAuditItems)
-            lines.push_back({item.*field, item.measureUnitCode.value_or(QString())});
-    return perUnitTotalText(lines);
+        for (const auto& item : *audit->inventoryAuditItems) sum += (item.*field).value_or(0);
+    return formatNumber(sum);
 }
 }  // namespace
 

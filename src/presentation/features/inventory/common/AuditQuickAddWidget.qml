@@ -166,7 +166,7 @@ Column {
                 Text {
                     anchors.fill: parent
                     visible: scanInput.text.length === 0
-                    text: S.invScanOrTypeSku
+                    text: "Scan barcode or type SKU..."
                     color: Theme.disabledText
                     font: scanInput.font
                     elide: Text.ElideRight
@@ -240,7 +240,7 @@ Column {
         }
         Text {
             objectName: "quickAddCount"
-            text: root.quickAdd.countText
+            text: root.quickAdd.count + " ingredients"
             color: Theme.disabledText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelMedium
@@ -252,7 +252,7 @@ Column {
                 objectName: "quickAddEmpty"
                 anchors.centerIn: parent
                 visible: root.quickAdd.count === 0
-                text: S.invNoIngredientsFound
+                text: "No ingredients found"
                 color: Theme.disabledText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyMedium

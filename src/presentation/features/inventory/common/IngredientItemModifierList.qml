@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Inventory
-import Pos.Shell
 import Pos.Widgets
 
 // The counted-ingredient cards of an IngredientItemModifierModel, one under the other with a
@@ -9,8 +8,6 @@ import Pos.Widgets
 ListView {
     id: list
     required property IngredientItemModifierModel rows
-    // The label of each card's typed figure.
-    property string fieldLabel: S.enterActualQuantity
     objectName: "countedList"
     clip: true
     model: list.rows
@@ -37,7 +34,6 @@ ListView {
         IngredientItemModifierWidget {
             width: entry.width
             rows: list.rows
-            fieldLabel: list.fieldLabel
             group: slides
             index: entry.index
             cardKey: entry.cardKey

@@ -12,8 +12,6 @@
 
 namespace pos::inventory {
 
-QString AuditQuickAddModel::countText() const { return S::current().invIngredientCount(count()); }
-
 struct AuditQuickAddModel::Offer {
     QString id;
     QString name;
@@ -177,7 +175,7 @@ void AuditQuickAddModel::onSkuScanned(const QString& code, Route route) {
         return;
     }
     if (counted(found->id)) {
-        showError(S::current().invIngredientAlreadyAdded());
+        showError(QStringLiteral("Ingredient already added to cart"));
         return;
     }
     const QString id = found->id;

@@ -1,5 +1,4 @@
 #include "presentation/features/inventory/dashboard/inventory_dashboard_view_model.h"
-#include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/core/async.h"
 #include "common/utils/date_time_utils.h"
@@ -268,7 +267,7 @@ QList<qreal> InventoryDashboardViewModel::chartValues() const {
     QMap<QString, qreal> perDay;
     for (const auto& r : s->recentTransactions) {
         if (!r.execDate) continue;
-        const QString day = inventoryLocalDay(*r.execDate).toString(Qt::ISODate);
+        const QString day = DateTimeUtils::toShopTimeZone(*r.execDate).date().toString(QStringLiteral("yyyy-MM-dd"));
         perDay[day] += r.totalAmount.value_or(0.0);
     }
     return perDay.values();
@@ -327,7 +326,8 @@ QVariantList InventoryDashboardViewModel::recent() const {
         const std::optional<QString>& party = outgoing ? r.destinationName : r.sourceName;
         QString date = QStringLiteral("-");
         if (r.execDate) {
-            date = inventoryDayMonthText(*r.execDate);
+            const QDate d = DateTimeUtils::toShopTimeZone(*r.execDate).date();
+            date = QStringLiteral("%1/%2").arg(d.day()).arg(d.month());
         }
         const qsizetype lines = r.ingredients ? qsizetype(r.ingredients->size()) : 0;
         out << QVariantMap{

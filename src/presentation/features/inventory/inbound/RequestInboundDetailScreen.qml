@@ -173,7 +173,6 @@ Item {
                         width: linesColumn.width
                         lines: vm.lines
                         showActualQuantity: vm.showActualQuantity
-                        showDiscount: vm.showDiscount
                     }
                     Rectangle {
                         objectName: "requestDetailSummary"

@@ -50,6 +50,7 @@ SlidableRow {
     onTriggered: function (key) { if (key === "delete") root.lines.remove(root.index) }
 
     InventoryModal { id: modal }
+    MoneyMaskedTextController { id: money }
 
     function insertIntoQuantity(label) {
         const at = Math.min(quantity.selectionStart, quantity.selectionEnd)
@@ -60,24 +61,20 @@ SlidableRow {
         quantity.forceActiveFocus()
     }
     function insertIntoCost(label) {
-        const at = Math.min(cost.selectionStart, cost.selectionEnd)
-        const composed = root.lines.keepCostText(root.lines.insertText(cost.text, cost.selectionStart, cost.selectionEnd, label))
-        cost.text = composed
-        cost.cursorPosition = Math.min(composed.length, at + label.length)
-        root.lines.setUnitCostText(root.index, composed)
+        money.text = root.lines.insertText(cost.text, cost.selectionStart, cost.selectionEnd, label)
+        cost.text = money.text
+        cost.cursorPosition = cost.length
+        root.lines.setUnitCost(root.index, money.numberValue)
         cost.forceActiveFocus()
     }
     function chooseUnit() {
         if (!root.unitChoosable) return
-        // The sheet takes the place of the typing: its bar goes.
-        quantity.focus = false
-        cost.focus = false
         modal.showSelectBottomSheet(function (value) { root.lines.chooseUnit(root.index, value) },
                                     root.lines.unitOptions(root.index), S.findByName, undefined, false,
                                     S.invActionsChangeMeasureUnit)
     }
     onQuantityTextChanged: if (!quantity.activeFocus) quantity.text = root.quantityText
-    onCostTextChanged: if (!cost.activeFocus) cost.text = root.costText
+    onCostTextChanged: if (!cost.activeFocus) { money.text = root.costText; cost.text = money.text }
 
     // The keys of the field being typed in, at the foot of the window.
     KeyboardShortcutAccessory {
@@ -300,7 +297,6 @@ SlidableRow {
                                 root.lines.setQuantity(root.index, kept)
                             }
                             onAccepted: quantity.focus = false
-                            Keys.onEscapePressed: quantity.focus = false
                             Text {
                                 anchors.fill: parent
                                 visible: quantity.text.length === 0
@@ -338,20 +334,18 @@ SlidableRow {
                             color: Theme.text
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.bodyMedium
-                            Component.onCompleted: cost.text = root.costText
-                            onTextEdited: {
-                                const kept = root.lines.keepCostText(cost.text)
-                                if (cost.text !== kept) {
-                                    const at = cost.cursorPosition
-                                    cost.text = kept
-                                    cost.cursorPosition = Math.min(kept.length, at)
-                                }
-                                root.lines.setUnitCostText(root.index, kept)
+                            Component.onCompleted: {
+                                money.configureForShopCurrency()
+                                money.text = root.costText
+                                cost.text = money.text
                             }
-                            // Leaving the field shows the cost as the line holds it.
-                            onActiveFocusChanged: if (!cost.activeFocus) cost.text = root.costText
+                            onTextEdited: {
+                                money.text = root.lines.keepCostText(cost.text)
+                                if (cost.text !== money.text) cost.text = money.text
+                                cost.cursorPosition = cost.length
+                                root.lines.setUnitCost(root.index, money.numberValue)
+                            }
                             onAccepted: cost.focus = false
-                            Keys.onEscapePressed: cost.focus = false
                             Text {
                                 anchors.fill: parent
                                 visible: cost.text.length === 0

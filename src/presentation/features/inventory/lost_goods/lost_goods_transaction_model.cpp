@@ -1,5 +1,4 @@
 #include "presentation/features/inventory/lost_goods/lost_goods_transaction_model.h"
-#include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
@@ -40,7 +39,7 @@ QCoro::Task<> LostGoodsTransactionModel::read(QString reportId) {
         type_ = found->transactionType.value_or(QString());
         const double quantity = found->ingredients.empty() ? 0 : found->ingredients.front().requestQuantity.value_or(0);
         quantity_ = lostTransactionQuantityText(quantity);
-        createdAt_ = found->createdAt ? inventoryDateTimeText(*found->createdAt) : QString();
+        createdAt_ = found->createdAt ? DateTimeUtils::getDate(*found->createdAt, QStringLiteral("MM/dd/yyyy, HH:mm")) : QString();
         Q_EMIT changed();
     };
     QCoro::Task<std::optional<TransactionModel>> call = holder->getLostTransactionById(reportId);

@@ -106,20 +106,18 @@ Rectangle {
                         MaterialIcon { visible: card.unitChoices.length > 1; name: "expand_more"; size: 18; color: "white"; anchors.verticalCenter: parent.verticalCenter }
                     }
                     TapHandler { enabled: card.unitChoices.length > 1; onTapped: unitMenu.open() }
-                    KitMenu {
+                    Menu {
                         id: unitMenu
                         objectName: "stockCardUnitMenu"
                         y: parent.height
                         Repeater {
                             model: card.unitChoices
-                            KitMenuItem {
+                            MenuItem {
                                 id: unitEntry
                                 required property var modelData
-                                required property int index
                                 objectName: "unit_" + unitEntry.modelData.code
                                 text: unitEntry.modelData.label
-                                checkable: true
-                                checked: unitEntry.index === card.unitIndex
+                                font.family: Theme.fontFamily
                                 onTriggered: card.unitChosen(card.index, unitEntry.modelData.code)
                             }
                         }
