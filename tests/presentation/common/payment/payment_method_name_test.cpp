@@ -1,5 +1,5 @@
-// A payment method's label in English (its own name, the shop's name for its kind, its type's or
-// its provider's label) beside its icon.
+// A payment method's label in English (the kinds every shop has by their labels; any other by its
+// own name, the shop's name for its kind, its type's or its provider's label) beside its icon.
 #include "data/models/order/order_test_support.h"
 #include "presentation/common/payment/payment_method_name.h"
 
@@ -23,10 +23,10 @@ TEST(PaymentMethods, LabelsAndIcons) {
     };
     const Case cases[] = {
         {R"({"type":"cash"})", "Cash", "ic_cash"},
-        {R"({"type":"cash","name":"  Till  "})", "Till", "ic_cash"},
+        {R"({"type":"cash","name":"  Till  "})", "Cash", "ic_cash"},
         {R"({"type":"cash","name":"   "})", "Cash", "ic_cash"},
         {R"({"type":"traditional_terminal"})", "Traditional Terminal", "ic_terminal"},
-        {R"({"type":"gift_card"})", "Gift card", "ic_cash"},
+        {R"({"type":"gift_card"})", "Gift card", "ic_gift_card"},
         {R"({"type":"pay_later"})", "Pay later", "ic_cash"},
         {R"({"type":"deduct"})", "", "ic_cash"},
         {R"({"type":"custom"})", "", "ic_cash"},
@@ -70,7 +70,8 @@ TEST(PaymentMethods, SettingNameFromTheShopsConfiguration) {
     // A method made from a transaction carries no name and takes the shop's label.
     const auto fromTx = TransactionUtils::getMethod(PaymentMethodTypeEnum::credit, QStringLiteral("finix"), std::nullopt);
     EXPECT_EQ(PaymentMethodSettingEx::displayName(*fromTx), QStringLiteral("House card"));
-    EXPECT_EQ(PaymentMethodSettingEx::displayName(paymentMethodOf(R"({"type":"cash"})")), QStringLiteral("Till"));
+    // Cash is one of the kinds every shop has: it reads in the screen's language, not as the shop named it.
+    EXPECT_EQ(PaymentMethodSettingEx::displayName(paymentMethodOf(R"({"type":"cash"})")), QStringLiteral("Cash"));
     // A blank name never asks the settings.
     EXPECT_EQ(PaymentMethodSettingEx::displayName(paymentMethodOf(R"({"type":"cash","name":" "})")), QStringLiteral("Cash"));
     EXPECT_EQ(PaymentMethodSettingEx::displayName(paymentMethodOf(R"({"type":"pay_later"})")), QStringLiteral("Pay later"));

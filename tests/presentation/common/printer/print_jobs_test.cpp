@@ -494,15 +494,17 @@ TEST_F(PrintJobsTest, TheReceiptOfASizedDiscountedDineInOrderMatchesTheOrderLine
                 after(addOn);
             }
     }
-    // The order's amounts, in the order the receipt gives them.
-    const std::vector<std::pair<QString, const char*>> totals = {{QStringLiteral("Tạm tính"), "subTotal"},
-                                                                 {QStringLiteral("Giảm giá"), "discountAmount"},
-                                                                 {QStringLiteral("Thuế VAT 8%"), "taxAmount"},
-                                                                 {QStringLiteral("Tổng cộng"), "grandTotal"}};
-    for (const auto& [label, key] : totals) {
+    // The order's amounts, in the order the receipt gives them. The shop's prices hold its VAT:
+    // the subtotal printed is the lines' sum, the kept subtotal with the tax inside it.
+    const double linesSum = order["subTotal"].get<double>() + order["taxAmount"].get<double>();
+    const std::vector<std::pair<QString, double>> totals = {{QStringLiteral("Tạm tính"), linesSum},
+                                                            {QStringLiteral("Giảm giá"), order["discountAmount"].get<double>()},
+                                                            {QStringLiteral("Thuế VAT 8%"), order["taxAmount"].get<double>()},
+                                                            {QStringLiteral("Tổng cộng"), order["grandTotal"].get<double>()}};
+    for (const auto& [label, amount] : totals) {
         const QString row = rowStarting(rows, label);
         ASSERT_FALSE(row.isEmpty()) << label.toStdString();
-        EXPECT_TRUE(row.endsWith(printedDong(order[key].get<double>()))) << row.toStdString();
+        EXPECT_TRUE(row.endsWith(printedDong(amount))) << row.toStdString();
         after(row);
     }
     EXPECT_TRUE(rows.contains(QStringLiteral("Bàn: T1 (Tại chỗ)"))) << "dine-in at its table";

@@ -147,7 +147,7 @@ TEST_F(HomeDecisions, ComboHeadersNameTheTotalAndThePerItemLimit) {
         const char* text;
     };
     const std::vector<Case> cases{
-        {0, 3, "(Select 3 items)"}, {1, 1, "(Select 1 item - Max quantity per item 1)"}, {0, std::nullopt, "(Select 0 item)"}};
+        {0, 3, "(Select 3 items)"}, {1, 1, "(Select 1 item - Max quantity per item 1)"}, {0, std::nullopt, "(Select 0 items)"}};
     for (const Case& c : cases) {
         LinkedProductGroup g;
         g.minTopping = c.min;

@@ -186,12 +186,12 @@ TEST_F(HomeScreenRoad, SearchProductSizeOptionsAddOnAndTheCartTotal) {
     EXPECT_DOUBLE_EQ(line.totalPrice, unit);
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartLine_0") != nullptr; }));
     EXPECT_EQ(ui->findVisible("cartTotalValue")->property("text").toString(), formatCurrency(stack->carts()->totalAmount()));
-    // The shop's prices hold its VAT: the cart asks what the sheet showed, the sub-total is that
-    // without the tax inside it.
+    // The shop's prices hold its VAT: the cart asks what the sheet showed; the kept sub-total is
+    // that without the tax inside it, the one shown is the lines' sum.
     EXPECT_DOUBLE_EQ(stack->carts()->totalAmount(), unit * 2);
     EXPECT_GT(stack->carts()->totalTaxAmount(), 0);
     EXPECT_DOUBLE_EQ(stack->carts()->subTotal() + stack->carts()->totalTaxAmount(), unit * 2);
-    EXPECT_EQ(ui->findVisible("cartSubTotalValue")->property("text").toString(), formatCurrency(stack->carts()->subTotal()));
+    EXPECT_EQ(ui->findVisible("cartSubTotalValue")->property("text").toString(), formatCurrency(unit * 2));
 
     // A catalogue product without choices still opens its sheet (the list does not say whether
     // the full product has any); it is added as it is, and a second one merges into its line.
