@@ -391,7 +391,7 @@ TEST_F(ShiftManagementScreens, TheHoursWorkedClockCountsOnTheFakeClock) {
         EXPECT_EQ(std::vector<QString>(seen.begin(), seen.begin() + static_cast<long>(c.ticks.size())), c.ticks)
             << "one second more a tick, from the fake clock's reading";
         EXPECT_TRUE(ui->waitFor([&] { return hours->property("text").toString() == seen.back(); })) << "as shown";
-        EXPECT_EQ(text("shiftStartText"), DateTimeUtils::getDate(*DateTime::parse(checkIn), std::nullopt, true));
+        EXPECT_EQ(text("shiftStartText"), DateTimeUtils::shownTime(*DateTime::parse(checkIn), ShownParts::dateTime));
     }
 }
 
