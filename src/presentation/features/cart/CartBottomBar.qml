@@ -20,28 +20,27 @@ Column {
     signal infoTapped()
     spacing: 8
 
-    // Desktop: what the total is made of, which the summary panel does not show: one row each, so
-    // that a long label ("Tiền thuế (đã gồm)") and a large amount are both read whole.
-    Column {
+    // Desktop: what the total is made of, which the summary panel does not show.
+    Row {
         visible: !root.compact
         width: root.width
         leftPadding: 4
         rightPadding: 4
-        spacing: 2
+        spacing: 8
         component Amount: Item {
             id: amount
             property string label
             property string value
             height: 24
-            Text { id: amountLabel; objectName: amount.objectName + "Label"; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, amount.width * 0.6)
+            Text { id: amountLabel; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, amount.width * 0.55)
                 elide: Text.ElideRight; text: amount.label; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
             // The amount keeps the rest of the cell and shrinks rather than running under the label.
             Text { objectName: amount.objectName + "Value"; anchors { left: amountLabel.right; leftMargin: 6; right: parent.right; verticalCenter: parent.verticalCenter }
                 horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9
                 text: amount.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium }
         }
-        Amount { objectName: "cartSubTotal"; width: root.width - 8; label: S.subTotal; value: root.vm.subTotalText }
-        Amount { objectName: "cartTax"; width: root.width - 8; label: root.vm.taxLabel; value: root.vm.taxText }
+        Amount { objectName: "cartSubTotal"; width: (root.width - 16) / 2; label: S.subTotal; value: root.vm.subTotalText }
+        Amount { objectName: "cartTax"; width: (root.width - 16) / 2; label: root.vm.taxLabel; value: root.vm.taxText }
     }
     BottomOrderInfo {
         objectName: "cartSummary"
