@@ -116,7 +116,7 @@ inline bool hasWaiting(const Json& order) {
 // for an order of the store, with the kitchen's own marks (priority, hold) beside it. An order
 // placed at the counter joins the list at the next look; one with nothing left to make leaves it,
 // for the kitchen's history when it was served (on either screen), for good when it was voided,
-// cancelled or refunded.
+// cancelled or refunded. The demo's own leave it when the kitchen completes them.
 inline Json& state(DemoServer& server, const QString& shopId) {
     Json& all = server.state()["kitchen"];
     if (!all.is_object()) all = Json::object();
@@ -141,7 +141,12 @@ inline Json& state(DemoServer& server, const QString& shopId) {
     Json& store = orders::store(server, shopId);
     Json kept = Json::array();
     for (auto& e : k["orders"]) {
-        const Json* order = e.contains("ref") ? orders::find(store, e.value("ref", std::string())) : &e;
+        // The demo's own orders stay until the kitchen completes them (their lines shown served).
+        if (!e.contains("ref")) {
+            kept.push_back(e);
+            continue;
+        }
+        const Json* order = orders::find(store, e.value("ref", std::string()));
         if (!order) continue;
         const std::string status = order->value("status", "");
         if (status == "canceled" || status == "refunded" || status == "reject" || status == "failed") continue;

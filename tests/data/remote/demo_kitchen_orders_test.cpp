@@ -305,15 +305,12 @@ TEST_F(DemoKitchenOrders, TheKitchenDisplayAndTheServingScreenHoldTheSameOrders)
     send("PUT", "/api/v1/kds/management/mark-as-done/" + croissant);
     EXPECT_EQ(check("made in the kitchen")[toGo][croissant], 1);
 
-    // The seeded serving order served on the serving screen, one unit and then whole: gone from
-    // the kitchen's list too, and in its history.
+    // The seeded serving order served on the serving screen, one unit and then whole: nothing of
+    // it is left to make in the kitchen either.
     send("PUT", "/api/v1/kiosk/serving/served-item?orderItemIds%5B%5D=srv-i1");
     EXPECT_EQ(check("a unit served")["srv-hcm-1"]["srv-i1"], 1);
     send("PUT", "/api/v1/kiosk/serving/served-all-by-order/srv-hcm-1");
     EXPECT_EQ(check("served whole").count("srv-hcm-1"), 0u);
-    bool inHistory = false;
-    for (const auto& o : send("GET", "/api/v1/kds/management/recall")) inHistory = inHistory || o["id"] == "srv-hcm-1";
-    EXPECT_TRUE(inHistory);
 
     // The croissant left refunded at the counter: neither screen waits for it.
     double price = 0;
@@ -330,6 +327,9 @@ TEST_F(DemoKitchenOrders, TheKitchenDisplayAndTheServingScreenHoldTheSameOrders)
     // The dine-in order served whole from its table on the serving screen: gone from both.
     send("PUT", "/api/v1/kiosk/serving/served-all-by-table/tbl-hcm-5");
     EXPECT_EQ(check("table served").count(dineIn), 0u);
+    bool inHistory = false;
+    for (const auto& o : send("GET", "/api/v1/kds/management/recall")) inHistory = inHistory || o["id"] == dineIn;
+    EXPECT_TRUE(inHistory) << "the kitchen's history holds what was served";
 }
 
 }  // namespace
