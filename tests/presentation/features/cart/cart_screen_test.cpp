@@ -1453,8 +1453,7 @@ const DiscountedSale kDiscountedSales[] = {
 // sum as the lines show it, the discount and the fee come off and on, the tax is added on top or
 // named as held in the prices, and the total is what they come to. Both shops, both canvases,
 // Vietnamese and English.
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(CartScreens, DISABLED_ADiscountedSaleReadsSoThatItsFiguresAddUp) {
+TEST_F(CartScreens, ADiscountedSaleReadsSoThatItsFiguresAddUp) {
     for (const DiscountedSale& sale : kDiscountedSales) {
         SCOPED_TRACE(sale.name);
         stack.reset();

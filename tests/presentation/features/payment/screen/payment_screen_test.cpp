@@ -677,8 +677,7 @@ TEST(PaymentCancel, ARefusedCancelKeepsTheWaitAndAConfirmedOneEndsIt) {
     EXPECT_EQ(backEnd->cancelCalls.size(), 2u);
 }
 
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(PaymentScreenRoad, DISABLED_AQrPaymentTheBackOfficeCannotCancelStaysWatchedAndBlocksASecondPaymentWhileOpen) {
+TEST_F(PaymentScreenRoad, AQrPaymentTheBackOfficeCannotCancelStaysWatchedAndBlocksASecondPaymentWhileOpen) {
     signInAt(QStringLiteral("shop-hcm"));
     const QString id = place();
     openScreen(id);
@@ -689,9 +688,11 @@ TEST_F(PaymentScreenRoad, DISABLED_AQrPaymentTheBackOfficeCannotCancelStaysWatch
     EXPECT_EQ(printer->qrPrints, 1);
     EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().noEquipmentSetting()));
     const int checksBefore = authorizationChecks();
-    // A back office that cannot cancel it (the gateway keeps it open): it answers false, twice.
+    // A back office that cannot cancel it (the gateway keeps it open): it does nothing and
+    // answers false, twice.
     demo->fault({{"method", "PUT"},
                  {"path", "/api/v1/kiosk/orders/cancel-processing-payment"},
+                 {"refuse", true},
                  {"status", 200},
                  {"body", {{"data", false}, {"errors", nullptr}, {"isSuccess", true}}},
                  {"times", 2}});
@@ -1289,8 +1290,7 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
 // Ombrix, whose split is by payment method): a share's amount is set, its method picked from the
 // share's drop-down, the field shows it, "Pay" is enabled and pays the share; the last share
 // settles the order.
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(PaymentScreenRoad, DISABLED_ASplitSharesMethodPickedFromItsDropDownIsShownAndPaid) {
+TEST_F(PaymentScreenRoad, ASplitSharesMethodPickedFromItsDropDownIsShownAndPaid) {
     for (const bool brand : {false, true}) {
         for (const QString& language : {QStringLiteral("vi_VN"), QStringLiteral("en_US")}) {
             for (const Canvas& c : kCanvases) {
@@ -2221,8 +2221,7 @@ TEST_F(PaymentScreenRoad, AQrWaitingWhileTheOrderIsPaidElsewhereEndsAsPaidAndIsN
 // Ombrix: the cash "Xác nhận" prints nothing of the receipt yet (the kitchen tickets and the
 // drawer go with the payment); the customer's choice prints it once ("In") or never
 // ("Không lấy hoá đơn"). Through the window, the printer counting every receipt it prints.
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(PaymentScreenRoad, DISABLED_TheReceiptIsPrintedByTheCustomersChoiceOnce) {
+TEST_F(PaymentScreenRoad, TheReceiptIsPrintedByTheCustomersChoiceOnce) {
     Project::overrideForTests(QStringLiteral("ombrix"));
     struct BrandBack {
         ~BrandBack() { Project::resetOverride(); }
@@ -2242,7 +2241,9 @@ TEST_F(PaymentScreenRoad, DISABLED_TheReceiptIsPrintedByTheCustomersChoiceOnce) 
             const QString id = place();
             auto* screen = loadPaymentScreen(id, c, true);
             ASSERT_NE(screen, nullptr);
-            ASSERT_TRUE(ui->waitFor([&] { return !screen->loading() && ui->findVisible("paymentMethodList") != nullptr; }, 8000));
+            // The methods stand beside the keypad on the desktop and atop the payment page on the phone.
+            const QString methods = QString::fromLatin1(c.small ? "phoneMethods" : "desktopMethods");
+            ASSERT_TRUE(ui->waitFor([&] { return !screen->loading() && ui->findVisible(methods) != nullptr; }, 8000));
             if (c.small) {
                 ASSERT_TRUE(tapShown(*ui, QStringLiteral("paymentMethod_%1").arg(cashIndex), false));
                 ASSERT_TRUE(ui->waitFor([&] { return PaymentStateExt::isCash(screen->paymentBloc()->state()) && !screen->loading(); }));
