@@ -9,6 +9,7 @@
 #include "common/core/service_locator.h"
 #include "common/mqtt/mqtt_client_manager.h"
 #include "common/utils/brand_texts.h"
+#include "common/utils/money_format.h"
 #include "data/models/order/order_ext.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/customer_api.h"
@@ -1307,7 +1308,12 @@ TEST_F(PaymentScreenRoad, ASplitSharesMethodPickedFromItsDropDownIsShownAndPaid)
                 ASSERT_TRUE(waitUntil(
                     [&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
                 openDialogsUi(c);
-                choose(PaymentMethodTypeEnum::cash);
+                const int cash = methodIndexOf(*settings, PaymentMethodTypeEnum::cash);
+                if (brand)  // Ombrix asks for no method when the screen opens
+                    vm->paymentBloc()->add(SetPaymentMethodEvent{settings->paymentMethods()[size_t(cash)]});
+                else
+                    choose(PaymentMethodTypeEnum::cash);
+                ASSERT_TRUE(waitUntil([&] { return PaymentStateExt::isCash(vm->paymentBloc()->state()); }));
                 vm->openSplit();
                 SplitPaymentViewModel& split = *vm->split();
                 ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitMethod_1") != nullptr; }, 8000));
@@ -1318,7 +1324,7 @@ TEST_F(PaymentScreenRoad, ASplitSharesMethodPickedFromItsDropDownIsShownAndPaid)
                 split.amountTyped(QStringLiteral("40.00"));
                 split.confirmAmount();
                 ASSERT_TRUE(waitUntil([&] { return !split.amountSheetOpen(); }, 8000));
-                const int cash = methodIndexOf(*settings, PaymentMethodTypeEnum::cash);
+                EXPECT_EQ(share(1).value("amount").toString(), formatCurrency(2900)) << "the other share takes the rest";
                 QString cashLabel;
                 for (const QVariant& m : split.methods())
                     if (m.toMap().value("value").toInt() == cash) cashLabel = m.toMap().value("label").toString();
