@@ -1516,6 +1516,12 @@ TEST_F(CartScreens, ADiscountedSaleReadsSoThatItsFiguresAddUp) {
                     EXPECT_EQ(text("cartSubTotalValue"), formatCurrency(sale.lines));
                     EXPECT_EQ(text("cartTaxValue"), formatCurrency(sale.tax));
                     EXPECT_EQ(label("cartTax"), taxLabel);
+                    bool wholeLabel = false;  // "(included)" is what tells the tax is not added
+                    if (QQuickItem* cell = ui->findVisible("cartTax"))
+                        for (QQuickItem* t : cell->findChildren<QQuickItem*>())
+                            if (t->inherits("QQuickText") && t->property("text").toString() == taxLabel)
+                                wholeLabel = !t->property("truncated").toBool();
+                    EXPECT_TRUE(wholeLabel) << "the tax's label reads to its end";
                     EXPECT_EQ(text("summaryExtraFeeAmount"), formatCurrency(sale.fee));
                     EXPECT_EQ(text("summaryDiscountAmount"), QStringLiteral("-") + formatCurrency(sale.discount));
                     EXPECT_EQ(text("cartTotalValue"), formatCurrency(sale.total));
