@@ -349,6 +349,8 @@ TEST(PaymentSummaryScreen, ADiscountedOrderReadsSoThatItsRowsAddUp) {
                     return item ? item->property("text").toString() : QString();
                 };
                 EXPECT_EQ(shown("summaryAmount_gross"), QString::fromUtf8(k.lines));
+                EXPECT_EQ(shown("summaryLabel_gross"), S::current().subTotal()) << "named as the cart names it";
+                EXPECT_NE(shown("summaryLabel_gross"), shown("summaryLabel_total"));
                 if (k.feeText)
                     EXPECT_EQ(shown("summaryAmount_extraFee"), QString::fromUtf8(k.feeText));
                 else
