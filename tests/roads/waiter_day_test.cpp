@@ -637,7 +637,9 @@ public:  // the steps are taken by address in the road's list
             << stepName() << ": the first table's screen shows " << shownOrderIds().join(u' ').toStdString();
         second = expectOrder(second.value("id", ""), tableId(0), tableName(0), secondLines);
         ASSERT_TRUE(selectOrder(first));
+        shot(QStringLiteral("merged_table"));
         ASSERT_TRUE(orderAction(QStringLiteral("mergeOrder")));
+        ASSERT_TRUE(shows(QStringLiteral("mergeOrderScreen"))) << stepName() << ": " << hands.stuckPicture().toStdString();
         const QString candidate = QString::fromStdString(second.value("id", ""));
         ASSERT_TRUE(tap(QStringLiteral("selectCandidate_") + candidate));
         shot(QStringLiteral("merge_question"));

@@ -66,6 +66,15 @@ public:
         }
         return found.isEmpty() ? nullptr : found.back();
     }
+    // The item of that name drawn on top at its centre, or null when something covers each.
+    QQuickItem* uncovered(const QString& name) {
+        for (QQuickItem* i : allShown(name)) {
+            QQuickItem* top = drawnTopmostAt(ui.window(), i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
+            for (QQuickItem* up = top; up; up = up->parentItem())
+                if (up == i) return i;
+        }
+        return nullptr;
+    }
     bool shows(const QString& name, int timeoutMs = 10000) {
         return ui.waitFor([&] { return shown(name) != nullptr; }, timeoutMs);
     }
@@ -88,6 +97,9 @@ public:
             return false;
         }
         if (!comeToRest([&] { return shown(name); })) return false;
+        // What lies over it for a while (a toast, a dialog fading out) goes first, as a person
+        // waits for it.
+        ui.waitFor([&] { return uncovered(name) != nullptr; }, 8000);
         QQuickItem* item = reachable(name);
         if (!item) return false;
         return tapItem(item);
