@@ -11,6 +11,7 @@
 //
 // One road, on the desktop canvas in Quận 1 (dong, VAT of 8 % included) in Vietnamese and on the
 // small canvas in Brooklyn (dollars, tax of 8.875 % on top) in English.
+#include "generated/s.h"
 #include "support/backoffice_records.h"
 #include "support/demo_terminal.h"
 #include "support/road_hands.h"
@@ -282,7 +283,7 @@ public:  // the steps are taken by address in the road's list
     // The shop's tables, from the home screen.
     bool openTables() {
         if (!at(QStringLiteral("/home"))) return false;
-        if (!tap(small() ? QStringLiteral("bottomEntry_tables") : QStringLiteral("headerEntry_tables"))) return false;
+        if (!tap(QStringLiteral("headerEntry_tables"))) return false;
         return at(QStringLiteral("/table"));
     }
     // A table's orders, from the table screen.
@@ -411,6 +412,8 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(at(QStringLiteral("/setting")));
         if (small()) {
             ASSERT_TRUE(tap(QStringLiteral("mobileMenu/hardwareSetting")));
+            // The phone's hardware rows are read by their titles.
+            ASSERT_TRUE(hands.tapText(S::current().printers()));
         } else {
             ASSERT_TRUE(tap(QStringLiteral("menu_hardware")));
             ASSERT_TRUE(tap(QStringLiteral("hardwareRow_1")));
@@ -422,9 +425,15 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
         const QString kitchen = shop().dong ? QString::fromUtf8("Bếp") : QStringLiteral("Kitchen");
         EXPECT_TRUE(shows(QStringLiteral("printerRow_") + kitchen)) << visibleNames().toStdString();
-        ASSERT_TRUE(tap(small() ? QStringLiteral("appBarBack") : QStringLiteral("tabletBack")));
-        if (small() && app.route() != QStringLiteral("/home")) {
-            ASSERT_TRUE(tap(QStringLiteral("appBarBack")));
+        if (small()) {
+            // Back page by page: the printers, the hardware, the settings.
+            for (int page = 0; page < 3 && app.route() != QStringLiteral("/home"); ++page) {
+                const QString title = textOf(QStringLiteral("appBarTitle"));
+                ASSERT_TRUE(tap(QStringLiteral("appBarBack")));
+                ui.waitFor([&] { return app.route() == QStringLiteral("/home") || textOf(QStringLiteral("appBarTitle")) != title; });
+            }
+        } else {
+            ASSERT_TRUE(tap(QStringLiteral("tabletBack")));
         }
         ASSERT_TRUE(at(QStringLiteral("/home")));
     }
@@ -542,7 +551,7 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(tap(QStringLiteral("editOrder")));
         if (small()) {
             ASSERT_TRUE(at(QStringLiteral("/editOrder")));
-            ASSERT_TRUE(tap(QStringLiteral("editAddItem")));
+            ASSERT_TRUE(tap(QStringLiteral("editAddNewItem")));
         } else {
             ASSERT_TRUE(at(QStringLiteral("/home")));
         }
@@ -704,7 +713,7 @@ public:  // the steps are taken by address in the road's list
         const QString question = textOf(QStringLiteral("dialogMessage"));
         EXPECT_TRUE(question.contains(QStringLiteral("#%1").arg(split.value("incrementId", 0))))
             << stepName() << ": the question does not name the order: " << question.toStdString();
-        EXPECT_TRUE(question.contains(QString::number(std::llround(totalOf(shop(), splitLines) / (shop().dong ? 100 : 1)) / (shop().dong ? 1000 : 1))))
+        EXPECT_TRUE(question.contains(money(totalOf(shop(), splitLines))))
             << stepName() << ": the question does not say what it owes: " << question.toStdString();
         shot(QStringLiteral("clear_question"));
         ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
@@ -720,7 +729,7 @@ public:  // the steps are taken by address in the road's list
     void readHistory() {
         StepScope s(*this, "history");
         ASSERT_TRUE(at(QStringLiteral("/home")));
-        ASSERT_TRUE(tap(small() ? QStringLiteral("bottomEntry_posOrders") : QStringLiteral("headerEntry_posOrders")));
+        ASSERT_TRUE(tap(QStringLiteral("headerEntry_posOrders")));
         ASSERT_TRUE(at(QStringLiteral("/posOrder")));
         const QString card = QStringLiteral("orderCard_") + QString::fromStdString(split.value("id", ""));
         ASSERT_TRUE(shows(card, 15000)) << visibleNames().toStdString();
@@ -735,8 +744,15 @@ public:  // the steps are taken by address in the road's list
         const QString hhmm = placed.toTimeZone(QTimeZone(shop().zone)).toString(QStringLiteral("HH:mm"));
         EXPECT_TRUE(time->property("text").toString().contains(hhmm))
             << stepName() << ": the card's time reads " << time->property("text").toString().toStdString() << ", the shop's clock " << hhmm.toStdString();
+        shot(QStringLiteral("history_card"));
         app.terminal->root()->navigator()->popUntilNamed(QStringLiteral("/home"));
         ASSERT_TRUE(at(QStringLiteral("/home")));
+    }
+
+    // Money as the shop writes it ("43.000 đ", "$4.68").
+    QString money(double cents) const {
+        if (!shop().dong) return QStringLiteral("$") + QLocale(QLocale::English).toString(cents / 100.0, 'f', 2);
+        return QLocale(QLocale::Vietnamese, QLocale::Vietnam).toString(qint64(std::llround(cents / 100.0))) + QStringLiteral(" đ");
     }
 
     test::DemoTerminal app;

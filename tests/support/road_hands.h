@@ -119,6 +119,35 @@ public:
         QQuickItem* i = inner();
         return i && tapItem(i);
     }
+    // A tap on the row or button that reads `text` (a list whose rows carry no name), once it
+    // shows uncovered.
+    bool tapText(const QString& text, int timeoutMs = 10000) {
+        const auto find = [&]() -> QQuickItem* {
+            const QRectF window(QPointF(0, 0), QSizeF(ui.window()->size()));
+            QQuickItem* found = nullptr;
+            std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
+                if (found || !i || !i->isVisible() || i->opacity() <= 0) return;
+                if (i->metaObject()->indexOfProperty("font") >= 0 && i->property("text").toString() == text &&
+                    window.contains(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)))) {
+                    QQuickItem* top = drawnTopmostAt(ui.window(), i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
+                    for (QQuickItem* up = top; up; up = up->parentItem())
+                        if (up == i || up == i->parentItem()) found = i;
+                    if (found) return;
+                }
+                for (QQuickItem* c : i->childItems()) walk(c);
+            };
+            walk(ui.window()->contentItem());
+            return found;
+        };
+        if (!ui.waitFor([&] { return find() != nullptr; }, timeoutMs)) {
+            ADD_FAILURE() << step << ": nothing reading " << text.toStdString() << " shows on " << route().toStdString() << " "
+                          << stuckPicture().toStdString();
+            return false;
+        }
+        if (!comeToRest(find)) return false;
+        QQuickItem* item = find();
+        return item && tapItem(item);
+    }
     // A tap at a point of the window (beside a dialog, on an empty part of the screen).
     void tapAt(QPointF windowPos) {
         ui.settle();
@@ -129,7 +158,9 @@ public:
         if (!tap(field)) return false;
         QQuickItem* item = shown(field);
         if (!item) return false;
-        // What the field held goes first, as a long press and delete would.
+        // What the field held goes first, from its end (the tap put the cursor where it landed).
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QCoreApplication::sendEvent(ui.window(), &end);
         for (int i = item->property("text").toString().size(); i > 0; --i) {
             QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
             QCoreApplication::sendEvent(ui.window(), &back);
