@@ -191,6 +191,26 @@ public:  // the steps are taken by address in the road's list
         at(QStringLiteral("/home"));
     }
 
+    // Back, screen by screen, by the back button each screen shows, to the route.
+    bool backTo(const QString& target) {
+        for (int screen = 0; screen < 6 && app.route() != target; ++screen) {
+            const QString from = app.route();
+            const QString title = textOf(QStringLiteral("appBarTitle"));
+            QString back;
+            ui.waitFor([&] {
+                for (const char* name : {"paymentBack", "tabletBack", "appBarBack"})
+                    if (hands.uncovered(QString::fromLatin1(name))) {
+                        back = QString::fromLatin1(name);
+                        return true;
+                    }
+                return false;
+            });
+            if (back.isEmpty() || !tap(back)) break;
+            ui.waitFor([&] { return app.route() != from || textOf(QStringLiteral("appBarTitle")) != title; });
+        }
+        return at(target);
+    }
+
     // ---- the back office, the kitchen and the printer ----
     // The open orders the back office holds on a table, oldest first.
     Json openOrdersAt(const QString& table) {
@@ -472,21 +492,7 @@ public:  // the steps are taken by address in the road's list
                 if (!tap(QStringLiteral("key_") + c)) return nullptr;
             if (!tap(QStringLiteral("ticketConfirm"))) return nullptr;
         }
-        if (!at(QStringLiteral("/payment"))) return nullptr;
-        // The question of the method, left by a tap beside it: the payment stays, with no method.
-        if (!ui.waitFor([&] { return paymentDialog() == QStringLiteral("method"); })) {
-            ADD_FAILURE() << stepName() << ": the payment does not ask for a method " << hands.stuckPicture().toStdString();
-            return nullptr;
-        }
-        shot(QStringLiteral("method_question"));
-        hands.tapAt(QPointF(8, ui.window()->height() - 8));
-        EXPECT_TRUE(ui.waitFor([&] { return paymentDialog().isEmpty(); }))
-            << stepName() << ": a tap beside the method question leaves it open " << hands.stuckPicture().toStdString();
-        EXPECT_EQ(app.route(), QStringLiteral("/payment"));
-        // Back to the selling screen: the order is left open.
-        if (!tap(small() ? QStringLiteral("appBarBack") : QStringLiteral("paymentBack"))) return nullptr;
-        if (hands.shows(QStringLiteral("groupConfirm"), 2000)) tap(QStringLiteral("groupConfirm"));
-        if (!at(QStringLiteral("/home"))) return nullptr;
+        if (!leavePaymentUnpaid(QStringLiteral("/home"))) return nullptr;
         Json made = Json::array();
         ui.waitFor([&] { return !(made = records->ordersSince(known)).empty(); }, 10000);
         if (made.size() != 1) {
@@ -500,6 +506,30 @@ public:  // the steps are taken by address in the road's list
         expectKitchen(id, tableName(table), lines);
         expectKitchenTicket(tableName(table), lines);
         return order;
+    }
+    // The payment the shop opens at once after a placement or an edit, left for later: its
+    // question of the method closed by a tap beside it (the payment stays, with no method),
+    // then the payment by its back button, to the screen `then`.
+    bool leavePaymentUnpaid(const QString& then) {
+        if (!at(QStringLiteral("/payment"))) return false;
+        if (!ui.waitFor([&] { return paymentDialog() == QStringLiteral("method"); })) {
+            ADD_FAILURE() << stepName() << ": the payment does not ask for a method " << hands.stuckPicture().toStdString();
+            return false;
+        }
+        shot(QStringLiteral("method_question"));
+        hands.tapAt(QPointF(8, ui.window()->height() - 8));
+        EXPECT_TRUE(ui.waitFor([&] { return paymentDialog().isEmpty(); }))
+            << stepName() << ": a tap beside the method question leaves it open " << hands.stuckPicture().toStdString();
+        EXPECT_EQ(app.route(), QStringLiteral("/payment"));
+        // The phone asks whether to leave the payment; leaving keeps the order open. (A tap
+        // while the question of the method still fades out does not reach the back button: a
+        // person taps again.)
+        for (int tries = 0; tries < 3 && app.route() != then && !hands.shown(QStringLiteral("groupConfirm")); ++tries) {
+            if (!tap(small() ? QStringLiteral("appBarBack") : QStringLiteral("paymentBack"))) return false;
+            ui.waitFor([&] { return app.route() == then || hands.shown(QStringLiteral("groupConfirm")); }, 3000);
+        }
+        if (app.route() != then && !tap(QStringLiteral("groupConfirm"))) return false;
+        return at(then);
     }
     static bool BackofficeRecordsPaidNothing(const Json& order) { return test::BackofficeRecords::paid(order) == 0; }
 
@@ -550,21 +580,29 @@ public:  // the steps are taken by address in the road's list
         expectTableScreen(first, firstLines);
         ASSERT_TRUE(tap(QStringLiteral("editOrder")));
         if (small()) {
+            // The phone's edit adds dishes on a list of its own, then goes back to the edit.
             ASSERT_TRUE(at(QStringLiteral("/editOrder")));
             ASSERT_TRUE(tap(QStringLiteral("editAddNewItem")));
+            ASSERT_TRUE(typeInto(QStringLiteral("addItemSearch"), QStringLiteral("croissant")));
+            ASSERT_TRUE(tap(QStringLiteral("addItem_") + QString::fromLatin1(kCroissant.id)));
+            ASSERT_TRUE(ui.waitFor([&] { return textOf(QStringLiteral("addItemAddedCount")).contains(u'1'); }))
+                << stepName() << ": the edit counts " << textOf(QStringLiteral("addItemAddedCount")).toStdString();
+            ASSERT_TRUE(tap(QStringLiteral("addItemBack")));
+            ASSERT_TRUE(at(QStringLiteral("/editOrder")));
         } else {
             ASSERT_TRUE(at(QStringLiteral("/home")));
+            ASSERT_TRUE(addDish(kCroissant));
         }
-        ASSERT_TRUE(addDish(kCroissant));
         shot(QStringLiteral("edit"));
         ASSERT_TRUE(tap(small() ? QStringLiteral("barMain") : QStringLiteral("summaryMain")));
-        if (hands.shows(QStringLiteral("groupConfirm"), 3000)) tap(QStringLiteral("groupConfirm"));
+        // Saved, the edit goes to the payment as the shop asks; left, the phone's edit closes
+        // back to the table, the tablet stays on its selling screen.
+        ASSERT_TRUE(leavePaymentUnpaid(small() ? QStringLiteral("/tableOrder") : QStringLiteral("/home")));
         firstLines.push_back({kCroissant, 1});
         first = expectOrder(first.value("id", ""), tableId(0), tableName(0), firstLines);
         expectKitchen(first.value("id", ""), tableName(0), firstLines);
         expectKitchenTicket(tableName(0), {{kCroissant, 1}});
-        app.terminal->root()->navigator()->popUntilNamed(QStringLiteral("/home"));
-        at(QStringLiteral("/home"));
+        ASSERT_TRUE(backTo(QStringLiteral("/home")));
     }
 
     // The tiramisu split off the first table's order to an order of its own: the split screen,
@@ -577,6 +615,14 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(selectOrder(first));
         ASSERT_TRUE(orderAction(QStringLiteral("splitOrder")));
         ASSERT_TRUE(at(QStringLiteral("/splitOrder")));
+        // On the phone the table's action sheet stays open over the split screen: the waiter
+        // closes it to reach the split.
+        if (small() && hands.shows(QStringLiteral("sheetClose"), 1000)) {
+            shot(QStringLiteral("split_under_sheet"));
+            ADD_FAILURE() << stepName() << ": the table's action sheet stays open over the split screen";
+            ASSERT_TRUE(tap(QStringLiteral("sheetClose")));
+            ASSERT_TRUE(ui.waitFor([&] { return !hands.shown(QStringLiteral("sheetClose")); }));
+        }
         QObject* vm = nullptr;
         ASSERT_TRUE(ui.waitFor([&] {
             QQuickItem* page = hands.shown(QStringLiteral("splitOrderScreen"));
@@ -623,12 +669,10 @@ public:  // the steps are taken by address in the road's list
         split = expectOrder(split.value("id", ""), tableId(2), tableName(2), splitLines);
         expectKitchen(split.value("id", ""), tableName(2), splitLines);
         expectKitchen(first.value("id", ""), tableName(0), firstLines);
-        app.terminal->root()->navigator()->pop();
-        ASSERT_TRUE(at(QStringLiteral("/table")));
+        ASSERT_TRUE(backTo(QStringLiteral("/table")));
         ASSERT_TRUE(openTable(2));
         expectTableScreen(split, splitLines);
-        app.terminal->root()->navigator()->pop();
-        ASSERT_TRUE(at(QStringLiteral("/table")));
+        ASSERT_TRUE(backTo(QStringLiteral("/table")));
     }
 
     // The second table merged into the first: its order comes over ("Merge table", the second
@@ -688,10 +732,9 @@ public:  // the steps are taken by address in the road's list
         EXPECT_EQ(test::BackofficeRecords::paid(order, "cash"), total) << stepName() << ": " << order.dump();
         EXPECT_EQ(order.value("grandTotal", 0.0), total) << stepName() << ": " << order.dump();
         EXPECT_TRUE(openOrdersAt(tableId(0)).empty()) << stepName() << ": " << openOrdersAt(tableId(0)).dump();
-        // Whichever screen the payment ends on, the waiter goes back to the tables.
-        ui.waitFor([&] { return app.route() != QStringLiteral("/payment"); }, 10000);
-        app.terminal->root()->navigator()->popUntilNamed(QStringLiteral("/home"));
-        ASSERT_TRUE(at(QStringLiteral("/home")));
+        // Paid, the payment closes to the table's screen; the waiter goes back home.
+        ASSERT_TRUE(ui.waitFor([&] { return app.route() != QStringLiteral("/payment"); }, 10000)) << hands.stuckPicture().toStdString();
+        ASSERT_TRUE(backTo(QStringLiteral("/home")));
     }
 
     // "Clear table" on the third table, whose moved order is not paid: the terminal asks first,
@@ -704,8 +747,7 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(openTable(2));
         if (small()) {
             EXPECT_EQ(hands.shown(QStringLiteral("clearTable")), nullptr) << stepName() << ": a table with an order offers a clear";
-            app.terminal->root()->navigator()->popUntilNamed(QStringLiteral("/home"));
-            ASSERT_TRUE(at(QStringLiteral("/home")));
+            ASSERT_TRUE(backTo(QStringLiteral("/home")));
             return;
         }
         ASSERT_TRUE(tap(QStringLiteral("clearTable")));
@@ -720,8 +762,7 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(at(QStringLiteral("/table")));
         EXPECT_EQ(records->order(QString::fromStdString(split.value("id", ""))).value("status", ""), "processing")
             << stepName() << ": the cleared table's order did not stay open";
-        app.terminal->root()->navigator()->popUntilNamed(QStringLiteral("/home"));
-        ASSERT_TRUE(at(QStringLiteral("/home")));
+        ASSERT_TRUE(backTo(QStringLiteral("/home")));
     }
 
     // The order history: the moved order's card names the table it stands at now, and its time
@@ -745,8 +786,7 @@ public:  // the steps are taken by address in the road's list
         EXPECT_TRUE(time->property("text").toString().contains(hhmm))
             << stepName() << ": the card's time reads " << time->property("text").toString().toStdString() << ", the shop's clock " << hhmm.toStdString();
         shot(QStringLiteral("history_card"));
-        app.terminal->root()->navigator()->popUntilNamed(QStringLiteral("/home"));
-        ASSERT_TRUE(at(QStringLiteral("/home")));
+        ASSERT_TRUE(backTo(QStringLiteral("/home")));
     }
 
     // Money as the shop writes it ("43.000 đ", "$4.68").

@@ -69,11 +69,22 @@ public:
     // The item of that name drawn on top at its centre, or null when something covers each.
     QQuickItem* uncovered(const QString& name) {
         for (QQuickItem* i : allShown(name)) {
+            // A touch area draws nothing itself: the control it lies on is what shows.
+            const bool drawsNothing = !(i->flags() & QQuickItem::ItemHasContents) && i->childItems().isEmpty();
+            QQuickItem* face = drawsNothing && i->parentItem() ? i->parentItem() : i;
             QQuickItem* top = drawnTopmostAt(ui.window(), i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
             for (QQuickItem* up = top; up; up = up->parentItem())
-                if (up == i) return i;
+                if (up == face) return i;
         }
         return nullptr;
+    }
+    // Whether a toast is what lies over the item's centre.
+    bool coveredByToast(const QString& name) {
+        QQuickItem* i = shown(name);
+        if (!i) return false;
+        for (QQuickItem* up = drawnTopmostAt(ui.window(), i->mapToScene(QPointF(i->width() / 2, i->height() / 2))); up; up = up->parentItem())
+            if (up->objectName() == QLatin1String("toastOverlay")) return true;
+        return false;
     }
     bool shows(const QString& name, int timeoutMs = 10000) {
         return ui.waitFor([&] { return shown(name) != nullptr; }, timeoutMs);
@@ -97,9 +108,13 @@ public:
             return false;
         }
         if (!comeToRest([&] { return shown(name); })) return false;
-        // What lies over it for a while (a toast, a dialog fading out) goes first, as a person
-        // waits for it.
-        ui.waitFor([&] { return uncovered(name) != nullptr; }, 8000);
+        // What lies over it for a while (a dialog fading out) goes first, as a person waits for
+        // it; a notice that stays over it is tapped away, as a person does.
+        if (!ui.waitFor([&] { return uncovered(name) != nullptr; }, 4000) && coveredByToast(name)) {
+            QQuickItem* i = shown(name);
+            if (i) tapItem(i);
+            ui.waitFor([&] { return uncovered(name) != nullptr; }, 4000);
+        }
         QQuickItem* item = reachable(name);
         if (!item) return false;
         return tapItem(item);
