@@ -346,6 +346,16 @@ public:  // the steps are taken by address in the road's list
         }
         return tap(name);
     }
+    // On the phone the table's action sheet stays open over the screen its action opened (the
+    // split screen, the merge screen), taking the taps meant for it: that is a fault, and the
+    // waiter closes the sheet to go on.
+    void closeLingeringActionSheet(const char* over) {
+        if (!small() || !ui.waitFor([&] { return hands.shown(QStringLiteral("sheetClose")) != nullptr; }, 1000)) return;
+        shot(QStringLiteral("sheet_over_") + QString::fromLatin1(over).replace(u' ', u'_'));
+        ADD_FAILURE() << stepName() << ": the table's action sheet stays open over the " << over;
+        tap(QStringLiteral("sheetClose"));
+        EXPECT_TRUE(ui.waitFor([&] { return !hands.shown(QStringLiteral("sheetClose")); }));
+    }
     // The table chooser of a move or a merge: the table tapped, then the question confirmed.
     bool chooseTable(int i) {
         return tap(QStringLiteral("table_") + tableName(i));
@@ -615,14 +625,7 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(selectOrder(first));
         ASSERT_TRUE(orderAction(QStringLiteral("splitOrder")));
         ASSERT_TRUE(at(QStringLiteral("/splitOrder")));
-        // On the phone the table's action sheet stays open over the split screen: the waiter
-        // closes it to reach the split.
-        if (small() && hands.shows(QStringLiteral("sheetClose"), 1000)) {
-            shot(QStringLiteral("split_under_sheet"));
-            ADD_FAILURE() << stepName() << ": the table's action sheet stays open over the split screen";
-            ASSERT_TRUE(tap(QStringLiteral("sheetClose")));
-            ASSERT_TRUE(ui.waitFor([&] { return !hands.shown(QStringLiteral("sheetClose")); }));
-        }
+        closeLingeringActionSheet("split screen");
         QObject* vm = nullptr;
         ASSERT_TRUE(ui.waitFor([&] {
             QQuickItem* page = hands.shown(QStringLiteral("splitOrderScreen"));
@@ -693,6 +696,7 @@ public:  // the steps are taken by address in the road's list
         shot(QStringLiteral("merged_table"));
         ASSERT_TRUE(orderAction(QStringLiteral("mergeOrder")));
         ASSERT_TRUE(shows(QStringLiteral("mergeOrderScreen"))) << stepName() << ": " << hands.stuckPicture().toStdString();
+        closeLingeringActionSheet("merge screen");
         const QString candidate = QString::fromStdString(second.value("id", ""));
         ASSERT_TRUE(tap(QStringLiteral("selectCandidate_") + candidate));
         shot(QStringLiteral("merge_question"));
@@ -720,9 +724,15 @@ public:  // the steps are taken by address in the road's list
         // Cash, on the question of the method or on the screen's list.
         ASSERT_TRUE(ui.waitFor([&] { QObject* vm = paymentVm(); return vm && !vm->property("loading").toBool(); }));
         ASSERT_TRUE(tap(QStringLiteral("paymentMethod_0")));
-        ASSERT_TRUE(ui.waitFor([&] { return !textOf(QStringLiteral("receivedField")).isEmpty(); }));
-        EXPECT_EQ(shownCents(shop(), textOf(QStringLiteral("paymentGrandTotal"))), total)
-            << stepName() << ": the payment asks " << textOf(QStringLiteral("paymentGrandTotal")).toStdString();
+        // What the payment asks: in the tablet's bar, on the phone's strip above the methods.
+        const QString due = small() ? hands.textsIn(QStringLiteral("paymentOrderStrip")).value(hands.textsIn(QStringLiteral("paymentOrderStrip")).size() - 1) : textOf(QStringLiteral("paymentGrandTotal"));
+        EXPECT_EQ(shownCents(shop(), due), total) << stepName() << ": the payment asks " << due.toStdString();
+        if (small()) {
+            // The phone's cash goes on to the summary, where it is paid.
+            ASSERT_TRUE(tap(QStringLiteral("phoneConfirm")));
+        } else {
+            ASSERT_TRUE(ui.waitFor([&] { return !textOf(QStringLiteral("receivedField")).isEmpty(); }));
+        }
         shot(QStringLiteral("payment"));
         ASSERT_TRUE(tap(QStringLiteral("payment-button-container")));
         Json order;
@@ -752,7 +762,8 @@ public:  // the steps are taken by address in the road's list
         }
         ASSERT_TRUE(tap(QStringLiteral("clearTable")));
         ASSERT_TRUE(shows(QStringLiteral("dialogMessage"))) << stepName() << ": clearing a table with an unpaid order asks nothing";
-        const QString question = textOf(QStringLiteral("dialogMessage"));
+        QString question = textOf(QStringLiteral("dialogMessage"));
+        question.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
         EXPECT_TRUE(question.contains(QStringLiteral("#%1").arg(split.value("incrementId", 0))))
             << stepName() << ": the question does not name the order: " << question.toStdString();
         EXPECT_TRUE(question.contains(money(totalOf(shop(), splitLines))))
