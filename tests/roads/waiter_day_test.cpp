@@ -281,6 +281,32 @@ public:  // the steps are taken by address in the road's list
             test::saveReceiptPng(printers.kitchen.connections().back().bytes, QStringLiteral("road_%1_%2_kitchen").arg(run(), QString::fromStdString(stepName())));
         return text;
     }
+    // Nothing more went to the kitchen printer: a dish already sent is not made twice.
+    void expectNoKitchenTicket() {
+        std::vector<test::EscposTranscript> jobs = test::printedSince(printers.kitchen, kitchenSeen);
+        kitchenSeen = printers.kitchen.connections().size();
+        QString text;
+        for (const auto& j : jobs) text += j.text() + u'\n';
+        EXPECT_TRUE(jobs.empty()) << stepName() << ": the kitchen printer printed " << jobs.size() << " more tickets:\n" << text.toStdString();
+    }
+    // The table's receipt printed once: the picture the back office rendered for the order, with
+    // the total the screen asked for in its text.
+    void expectReceipt(const std::string& orderId, double total) {
+        const QString path = QStringLiteral("/api/v2/receipts/customer/") + QString::fromStdString(orderId);
+        std::vector<test::EscposTranscript> jobs;
+        const bool printed = ui.waitFor(
+            [&] { return !(jobs = test::printedSince(printers.receipt, receiptsSeen)).empty() && !app.demo->renderedDocument(path).isEmpty(); },
+            15000);
+        ASSERT_TRUE(printed) << stepName() << ": no receipt of " << orderId << " was printed";
+        receiptsSeen = printers.receipt.connections().size();
+        EXPECT_EQ(jobs.size(), 1u) << stepName() << ": the receipt of " << orderId << " printed " << jobs.size() << " times";
+        EXPECT_EQ(test::pictureFault(jobs.front(), test::decodeEscpos(app.demo->renderedDocument(path))), "") << stepName();
+        QString text = app.demo->renderedText(path).join(u'\n');
+        text.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
+        EXPECT_TRUE(text.contains(money(total))) << stepName() << ": the receipt does not read " << money(total).toStdString() << ":\n"
+                                                  << text.toStdString();
+        test::saveReceiptPng(printers.receipt.connections().back().bytes, QStringLiteral("road_%1_%2_receipt").arg(run(), QString::fromStdString(stepName())));
+    }
     // A kitchen ticket of the order was printed: the table's name, each dish with its quantity,
     // and the time it was printed as the shop's clock reads it.
     void expectKitchenTicket(const QString& table, const Lines& lines) {
@@ -655,6 +681,7 @@ public:  // the steps are taken by address in the road's list
         split = expectOrder(split.value("id", ""), tableId(0), tableName(0), splitLines);
         expectKitchen(first.value("id", ""), tableName(0), firstLines);
         expectKitchen(split.value("id", ""), tableName(0), splitLines);
+        expectNoKitchenTicket();
     }
 
     // The split-off order moved to the third table: chosen on the first table's screen, the
@@ -672,6 +699,7 @@ public:  // the steps are taken by address in the road's list
         split = expectOrder(split.value("id", ""), tableId(2), tableName(2), splitLines);
         expectKitchen(split.value("id", ""), tableName(2), splitLines);
         expectKitchen(first.value("id", ""), tableName(0), firstLines);
+        expectNoKitchenTicket();
         ASSERT_TRUE(backTo(QStringLiteral("/table")));
         ASSERT_TRUE(openTable(2));
         expectTableScreen(split, splitLines);
@@ -710,6 +738,7 @@ public:  // the steps are taken by address in the road's list
         EXPECT_TRUE(openOrdersAt(tableId(1)).empty()) << stepName() << ": the second table still holds " << openOrdersAt(tableId(1)).dump();
         expectKitchen(first.value("id", ""), tableName(0), firstLines);
         expectOffKitchen(second.value("id", ""));
+        expectNoKitchenTicket();
     }
 
     // The first table paid in cash from its screen: the payment asks for the order's amount,
@@ -742,6 +771,10 @@ public:  // the steps are taken by address in the road's list
         EXPECT_EQ(test::BackofficeRecords::paid(order, "cash"), total) << stepName() << ": " << order.dump();
         EXPECT_EQ(order.value("grandTotal", 0.0), total) << stepName() << ": " << order.dump();
         EXPECT_TRUE(openOrdersAt(tableId(0)).empty()) << stepName() << ": " << openOrdersAt(tableId(0)).dump();
+        expectReceipt(first.value("id", ""), total);
+        // Paid, the table's dishes are still the kitchen's to make, once each.
+        expectKitchen(first.value("id", ""), tableName(0), firstLines);
+        expectNoKitchenTicket();
         // Paid, the payment closes to the table's screen; the waiter goes back home.
         ASSERT_TRUE(ui.waitFor([&] { return app.route() != QStringLiteral("/payment"); }, 10000)) << hands.stuckPicture().toStdString();
         ASSERT_TRUE(backTo(QStringLiteral("/home")));
@@ -813,6 +846,7 @@ public:  // the steps are taken by address in the road's list
     std::unique_ptr<test::BackofficeRecords> records;
     std::set<std::string> known;
     size_t kitchenSeen = 0;
+    size_t receiptsSeen = 0;
     int ticket = 0;
     // The orders of the day as the back office last held them, and their lines.
     Json first, second, split;
