@@ -142,8 +142,11 @@ public:
     // ---- selling through the window ----
     bool checkout() {
         // The small canvas shows the cart behind its floating bar.
-        if (small() && !tap(QStringLiteral("floatingCartBar"))) return false;
-        if (!tap(QStringLiteral("summaryMain"))) return false;
+        if (small()) {
+            if (!tap(QStringLiteral("floatingCartBar")) || !at(QStringLiteral("/cart")) || !tap(QStringLiteral("barMain"))) return false;
+        } else if (!tap(QStringLiteral("summaryMain"))) {
+            return false;
+        }
         if (!ui.waitFor([&] { return ui.findVisible("ticketField") || app.route() == "/payment"; }, 10000)) {
             ADD_FAILURE() << step() << ": neither the ticket sheet nor the payment shows";
             return false;
@@ -183,12 +186,19 @@ public:
         for (const auto& [id, n] : products)
             if (!addProduct(id, n)) return {};
         if (!checkout()) return {};
-        EXPECT_EQ(shownCents(textOf(QStringLiteral("paymentGrandTotal"))), total)
-            << step() << ": the payment asks " << textOf(QStringLiteral("paymentGrandTotal")).toStdString();
         if (!tap(QStringLiteral("paymentMethod_0"))) return {};
-        if (!ui.waitFor([&] { return !textOf(QStringLiteral("receivedField")).isEmpty(); })) {
-            ADD_FAILURE() << step() << ": the amount received stays empty";
-            return {};
+        if (small()) {
+            // The phone pays from its summary page: the amounts, then the pay button.
+            if (!tap(QStringLiteral("phoneConfirm")) || !shows(QStringLiteral("summaryAmount_total"))) return {};
+            EXPECT_EQ(shownCents(textOf(QStringLiteral("summaryAmount_total"))), total)
+                << step() << ": the payment asks " << textOf(QStringLiteral("summaryAmount_total")).toStdString();
+        } else {
+            EXPECT_EQ(shownCents(textOf(QStringLiteral("paymentGrandTotal"))), total)
+                << step() << ": the payment asks " << textOf(QStringLiteral("paymentGrandTotal")).toStdString();
+            if (!ui.waitFor([&] { return !textOf(QStringLiteral("receivedField")).isEmpty(); })) {
+                ADD_FAILURE() << step() << ": the amount received stays empty";
+                return {};
+            }
         }
         ui.settle();
         if (!tap(QStringLiteral("payment-button-container"))) return {};
@@ -331,13 +341,16 @@ public:
             ASSERT_EQ(pays.size(), 1u) << o.dump();
             EXPECT_EQ(pays[0].value("amount", 0.0), kCroissant + kBread + 500000) << o.dump();
         }
+        // Two online orders waiting for the shop, made as the README makes one: the shop takes
+        // the first and cancels it later, and turns the second down.
         open = placeOrder(Json::array({{{"productId", "p24"}, {"qty", 1}}}));
         ASSERT_FALSE(open.empty());
-        // An online order waiting for the shop, made as the README makes one.
         online = placeOrder(Json::array({{{"productId", "p22"}, {"qty", 1}}}));
         ASSERT_FALSE(online.empty());
-        const Json patch{{"shopId", kShop}, {"orderId", online}, {"set", {{"status", "waiting"}}}};
-        ASSERT_EQ(app.demo->call("POST", QStringLiteral("/__control/orders/patch"), QByteArray::fromStdString(patch.dump())).first, 200);
+        for (const std::string& id : {open, online}) {
+            const Json patch{{"shopId", kShop}, {"orderId", id}, {"set", {{"status", "waiting"}}}};
+            ASSERT_EQ(app.demo->call("POST", QStringLiteral("/__control/orders/patch"), QByteArray::fromStdString(patch.dump())).first, 200);
+        }
     }
 
     // ---- the history ----
@@ -403,7 +416,14 @@ public:
             if (ui.findVisible("posOrderDetailScreen")) tap(QStringLiteral("appBarBack"));
             ui.waitFor([&] { return ui.findVisible("posOrderDetailScreen") == nullptr; }, 8000);
         } else if (walk->shown(QStringLiteral("detailSummary"))) {
-            tap(QStringLiteral("sheetClose"));
+            // A detail that closes itself after its action is left to close.
+            ui.waitFor(
+                [&] {
+                    QQuickItem* c = walk->shown(QStringLiteral("sheetClose"));
+                    return !walk->shown(QStringLiteral("detailSummary")) || (c && c->isEnabled());
+                },
+                8000);
+            if (walk->shown(QStringLiteral("detailSummary"))) tap(QStringLiteral("sheetClose"));
             EXPECT_TRUE(ui.waitFor([&] { return walk->shown(QStringLiteral("detailSummary")) == nullptr; }, 8000))
                 << step() << ": the order's detail stays open";
         }
@@ -590,17 +610,16 @@ public:
             EXPECT_TRUE(ui.waitFor([&] { return walk->textsOf(payment).join('|').contains(money(800000)); }, 10000))
                 << walk->textsOf(payment).join('|').toStdString();
         }
-        closeSheet(payment);
+        closeSheet();
     }
-    void closeSheet(const QString& name) {
-        if (!walk->shown(name)) return;
-        if (walk->seen(QStringLiteral("sheetClose"))) {
-            tap(QStringLiteral("sheetClose"));
-        } else {
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(ui.window(), &esc);
-        }
-        EXPECT_TRUE(ui.waitFor([&] { return walk->shown(name) == nullptr; }, 8000)) << step() << ": " << name.toStdString() << " stays";
+    // The sheet over the history closed by its close mark, once the sheets above it have gone:
+    // no close mark shows any more.
+    void closeSheet() {
+        const QString close = QStringLiteral("sheetClose");
+        ui.waitFor([&] { return walk->allShown(close).size() <= 1; }, 8000);
+        if (walk->shown(close)) tap(close);
+        EXPECT_TRUE(ui.waitFor([&] { return walk->shown(close) == nullptr; }, 8000)) << step() << ": the sheet stays open";
+        listAtRest();
     }
 
     // The flan's cash payment recalled from its detail: the slip printed for it names the cash
@@ -649,10 +668,20 @@ public:
         closeDetail();
     }
 
-    // The open tiramisu order cancelled from its detail with a reason, and the online order
-    // rejected from its own: both read so at the back office and on their cards.
+    // The first online order taken and then cancelled from its detail with a reason, the second
+    // turned down from its own: both read so at the back office.
     void cancelAndReject() {
         StepScope s(*this, "cancel_reject");
+        ASSERT_TRUE(openDetail(open));
+        ASSERT_TRUE(tap(QStringLiteral("action_confirm")));
+        Json taken;
+        EXPECT_TRUE(ui.waitFor([&] { return (taken = records->order(QString::fromStdString(open))).value("status", "") == "confirm"; }, 10000))
+            << taken.dump();
+        if (small() && shows(QStringLiteral("responseConfirm"), 3000)) {
+            ASSERT_TRUE(tap(QStringLiteral("responseConfirm")));
+        }
+        closeDetail();
+        // Taken, not paid: it can be cancelled, with a reason.
         ASSERT_TRUE(openDetail(open));
         ASSERT_TRUE(tap(QStringLiteral("action_cancel")));
         ASSERT_TRUE(walk->typeInto(QStringLiteral("cancelReasonField"), QStringLiteral("het banh")));

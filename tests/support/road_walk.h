@@ -127,8 +127,21 @@ public:
         restingPlace([&] { return shown(name); });
         QQuickItem* item = reachable(name);
         if (!item) return false;
+        waitForToastsOff(item);
         clickMiddle(item);
         return true;
+    }
+    // A notice over the control (a toast at the top of a phone's screen) takes the tap: a person
+    // waits until it has gone.
+    void waitForToastsOff(QQuickItem* item) {
+        const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        ui_.waitFor(
+            [&] {
+                for (QQuickItem* t : shownStartingWith(QStringLiteral("toast_")))
+                    if (t->mapRectToScene(QRectF(0, 0, t->width(), t->height())).contains(middle)) return false;
+                return true;
+            },
+            10000);
     }
     // A tap on the control named `child` inside the item named `parent` (a card's own button).
     bool tapIn(const QString& parent, const QString& child, int timeoutMs = 10000) {
@@ -146,12 +159,14 @@ public:
         restingPlace(inner);
         QQuickItem* i = inner();
         if (!i) return false;
+        waitForToastsOff(i);
         clickMiddle(i);
         return true;
     }
     // A tap at an item already found (a list's live delegate), once it has come to rest.
     void tapItem(QQuickItem* item) {
         restingPlace([&] { return item; });
+        waitForToastsOff(item);
         clickMiddle(item);
     }
     // The delegates a list view lays out now, in the order of its rows: a delegate it keeps in
