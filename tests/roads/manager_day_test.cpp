@@ -408,7 +408,9 @@ public:
         const QString entry = walk->firstShown({QStringLiteral("headerEntry_posOrders"), QStringLiteral("bottomEntry_posOrders")});
         ASSERT_FALSE(entry.isEmpty()) << walk->visibleNames().toStdString();
         ASSERT_TRUE(tap(entry));
-        ASSERT_TRUE(at(QStringLiteral("/posOrder")));
+        ASSERT_TRUE(at(QStringLiteral("/posOrder")))
+            << test::placeFault(ui.window(), walk->reachable(entry)) << " "
+            << walk->reachable(entry)->mapRectToScene(QRectF(0, 0, 48, 48)).y();
         ASSERT_TRUE(ui.waitFor([&] { return !ui.findVisible("posOrderShimmer") && walk->shown(QStringLiteral("posOrderList")); }, 15000));
     }
     void closeDetail() {
