@@ -355,7 +355,13 @@ public:
 
     // ---- the history ----
     QString cardName(const std::string& id) const { return QStringLiteral("orderCard_") + QString::fromStdString(id); }
-    QStringList cardTexts(const std::string& id) { return test::RoadWalk::textsOf(liveCard(id)); }
+    QStringList cardTexts(const std::string& id) { return test::RoadWalk::textsOf(listedCard(id)); }
+    // The order's card among those the history lists now, in sight or scrolled away.
+    QQuickItem* listedCard(const std::string& id) {
+        for (QQuickItem* d : test::RoadWalk::liveDelegates(walk->shown(QStringLiteral("posOrderList"))))
+            if (d->objectName() == cardName(id)) return d;
+        return nullptr;
+    }
     // The order's card as the history draws it now: a live delegate of its list, inside the
     // list's viewport.
     QQuickItem* liveCard(const std::string& id) {
@@ -383,7 +389,7 @@ public:
         listAtRest();
         if (liveCard(id)) return true;
         QQuickItem* list = ui.findVisible("posOrderList");
-        for (int i = 0; list && i < 24 && !liveCard(id); ++i) walk->wheel(list, i < 8 ? 3 : -3);
+        for (int i = 0; list && i < 12 && !liveCard(id); ++i) walk->drag(list, (i < 4 ? -0.5 : 0.5) * list->height());
         return ui.waitFor([&] { return liveCard(id) != nullptr; }, 3000);
     }
     // The history has read its page: its filters take taps again.
@@ -400,7 +406,7 @@ public:
     std::string seenCards() {
         std::string out;
         for (const std::string& id : {partly, whole, recalled, card, open, online})
-            if (liveCard(id)) out += id + " ";
+            if (listedCard(id)) out += id + " ";
         return "seen: " + out;
     }
     void openHistory() {
@@ -408,15 +414,16 @@ public:
         const QString entry = walk->firstShown({QStringLiteral("headerEntry_posOrders"), QStringLiteral("bottomEntry_posOrders")});
         ASSERT_FALSE(entry.isEmpty()) << walk->visibleNames().toStdString();
         ASSERT_TRUE(tap(entry));
-        ASSERT_TRUE(at(QStringLiteral("/posOrder")))
-            << test::placeFault(ui.window(), walk->reachable(entry)) << " "
-            << walk->reachable(entry)->mapRectToScene(QRectF(0, 0, 48, 48)).y();
+        ASSERT_TRUE(at(QStringLiteral("/posOrder")));
         ASSERT_TRUE(ui.waitFor([&] { return !ui.findVisible("posOrderShimmer") && walk->shown(QStringLiteral("posOrderList")); }, 15000));
     }
     void closeDetail() {
         if (small()) {
-            if (ui.findVisible("posOrderDetailScreen")) tap(QStringLiteral("appBarBack"));
-            ui.waitFor([&] { return ui.findVisible("posOrderDetailScreen") == nullptr; }, 8000);
+            // The phone's detail is a page of its own.
+            if (app.route() == QStringLiteral("/posOrderDetail")) {
+                tap(QStringLiteral("appBarBack"));
+                at(QStringLiteral("/posOrder"));
+            }
         } else if (walk->shown(QStringLiteral("detailSummary"))) {
             // A detail that closes itself after its action is left to close.
             ui.waitFor(
@@ -471,16 +478,16 @@ public:
             ASSERT_TRUE(tap(completed));
             const auto onlyPaid = [&] {
                 for (const std::string& id : {open, online})
-                    if (liveCard(id)) return false;
+                    if (listedCard(id)) return false;
                 for (const std::string& id : {partly, whole, recalled, card})
-                    if (!liveCard(id)) return false;
+                    if (!listedCard(id)) return false;
                 return true;
             };
             EXPECT_TRUE(ui.waitFor(onlyPaid, 10000)) << seenCards();
             walk->shot(QStringLiteral("history_completed"));
             // The tab tapped again lets every order show again.
             ASSERT_TRUE(tap(completed));
-            EXPECT_TRUE(ui.waitFor([&] { return liveCard(open) && liveCard(online); }, 10000))
+            EXPECT_TRUE(ui.waitFor([&] { return listedCard(open) && listedCard(online); }, 10000))
                 << walk->visibleNames().toStdString();
         } else {
             ADD_FAILURE() << step() << ": no status tabs: " << walk->visibleNames().toStdString();
@@ -490,22 +497,22 @@ public:
         EXPECT_TRUE(ui.waitFor(
             [&] {
                 for (const std::string& id : {partly, whole, recalled, card, open, online})
-                    if (liveCard(id)) return false;
+                    if (listedCard(id)) return false;
                 return walk->seen(QStringLiteral("posOrderEmpty")) != nullptr;
             },
             10000))
             << walk->visibleNames().toStdString();
         walk->shot(QStringLiteral("history_dine_in"));
         ASSERT_TRUE(tap(QStringLiteral("type_all")));
-        EXPECT_TRUE(ui.waitFor([&] { return liveCard(partly) != nullptr; }, 10000));
+        EXPECT_TRUE(ui.waitFor([&] { return listedCard(partly) != nullptr; }, 10000));
         // A search by the order's number finds that order alone.
         const Json first = records->order(QString::fromStdString(whole));
         ASSERT_TRUE(walk->typeInto(QStringLiteral("posOrderSearch"), QString::number(first.value("incrementId", 0))));
-        EXPECT_TRUE(ui.waitFor([&] { return liveCard(whole) && !liveCard(partly); }, 10000))
+        EXPECT_TRUE(ui.waitFor([&] { return listedCard(whole) && !listedCard(partly); }, 10000))
             << seenCards();
         walk->shot(QStringLiteral("history_search"));
         ASSERT_TRUE(walk->typeInto(QStringLiteral("posOrderSearch"), QString()));
-        EXPECT_TRUE(ui.waitFor([&] { return liveCard(partly) && liveCard(online); }, 10000));
+        EXPECT_TRUE(ui.waitFor([&] { return listedCard(partly) && listedCard(online); }, 10000));
     }
 
     // One croissant of the 90 000 đ cash order goes back: the card, the detail and the reprint
@@ -752,8 +759,19 @@ public:
             {QStringLiteral("statistic_statisticRefundedAmount"), kCroissant + kBread + kTiramisu},
             {QStringLiteral("statistic_voidedAmount"), kTiramisu},       {QStringLiteral("statistic_openOrderAmount"), kFlan},
         };
+        // The phone folds the drawer's rows under the summary until it is opened, and shows the
+        // statistics nowhere on its home: it is read from the summary and the tips.
+        if (small()) {
+            ASSERT_TRUE(tap(QStringLiteral("summaryExpandStrip")));
+        }
+        const auto bringUp = [&](const QString& row) {
+            QQuickItem* page = walk->shown(QStringLiteral("shiftManagementMobileHome"));
+            for (int i = 0; page && i < 4 && !walk->shown(row); ++i) walk->drag(page, -0.3 * page->height());
+            return shows(row, 3000);
+        };
         for (const auto& [row, cents] : rows) {
-            if (!shows(row, 5000)) {
+            if (small() && row.startsWith(QLatin1String("statistic_"))) continue;
+            if (!bringUp(row)) {
                 ADD_FAILURE() << step() << ": no " << row.toStdString() << " on " << app.route().toStdString() << ": "
                               << walk->visibleNames().toStdString();
                 continue;
@@ -766,6 +784,7 @@ public:
                                                              {QStringLiteral("statistic_openOrders"), 1},
                                                              {QStringLiteral("statistic_ordersTaken"), 6}};
         for (const auto& [row, n] : counts) {
+            if (small()) break;
             if (!shows(row, 5000)) {
                 ADD_FAILURE() << step() << ": no " << row.toStdString() << ": " << walk->visibleNames().toStdString();
                 continue;
@@ -773,6 +792,7 @@ public:
             EXPECT_EQ(valueOf(row), QString::number(n)) << row.toStdString();
         }
         // The tips shared: each share as the fixture's percentage of the shift's own tips.
+        if (small()) bringUp(QStringLiteral("tipSharingItem"));
         const QList<QQuickItem*> shares = walk->shownStartingWith(QStringLiteral("tipSharingItem"));
         EXPECT_EQ(shares.size(), 2) << walk->visibleNames().toStdString();
         QStringList shown;

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QWheelEvent>
+#include <QTest>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <cstdlib>
@@ -131,15 +131,16 @@ public:
         clickMiddle(item);
         return true;
     }
-    // A notice over the control (a toast at the top of a phone's screen) takes the tap: a person
-    // waits until it has gone.
+    // While notices show, their layer takes the taps over its whole place, the gaps between the
+    // notices too (a phone's header lies under it): a person waits until they have gone.
     void waitForToastsOff(QQuickItem* item) {
         const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         ui_.waitFor(
             [&] {
-                for (QQuickItem* t : shownStartingWith(QStringLiteral("toast_")))
-                    if (t->mapRectToScene(QRectF(0, 0, t->width(), t->height())).contains(middle)) return false;
-                return true;
+                if (shownStartingWith(QStringLiteral("toast_")).isEmpty()) return true;
+                QQuickItem* layer = ui_.find(QStringLiteral("toastOverlay"));
+                QQuickItem* frame = layer && layer->parentItem() ? layer->parentItem() : layer;
+                return !frame || !frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height())).contains(middle);
             },
             10000);
     }
@@ -247,15 +248,15 @@ public:
         return found;
     }
 
-    // The wheel turned over an item (a list scrolls as under a finger's drag); `notches` > 0
-    // brings what lies below into sight.
-    void wheel(QQuickItem* over, int notches) {
-        const QPointF at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
-        for (int i = 0; i < std::abs(notches); ++i) {
-            QWheelEvent e(at, ui_.window()->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(ui_.window(), &e);
-        }
+    // A finger's drag over an item by `dy` (a list scrolls on: a drag up brings what lies below
+    // into sight), slow enough to leave no fling behind.
+    void drag(QQuickItem* over, qreal dy) {
+        QWindow* w = ui_.window();
+        const QPointF from = over->mapToScene(QPointF(over->width() / 2, over->height() / 2 - dy / 2));
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+        constexpr int kSteps = 12;
+        for (int i = 1; i <= kSteps; ++i) QTest::mouseMove(w, (from + QPointF(0, dy * i / kSteps)).toPoint(), 20);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, (from + QPointF(0, dy)).toPoint(), 200);
         ui_.settle();
     }
 
