@@ -341,6 +341,22 @@ public:
             ASSERT_EQ(pays.size(), 1u) << o.dump();
             EXPECT_EQ(pays[0].value("amount", 0.0), kCroissant + kBread + 500000) << o.dump();
         }
+        // A sale of the cashier's at the same counter, paid in cash: another employee's order,
+        // which the manager's shift does not count.
+        {
+            const QString cashier = app.demo->token(QStringLiteral("user-cashier"), QString::fromLatin1(kShop));
+            ++ticket;
+            const Json body{{"orderItems", Json::array({{{"productId", "p24"}, {"qty", 2}}})}, {"toGo", true}, {"ticketNumber", ticket}};
+            const auto placed = test::callLoopback(app.demo->port(), "POST", QStringLiteral("/api/v1/kiosk/orders/place-order"),
+                                                   QByteArray::fromStdString(body.dump()), cashier);
+            ASSERT_EQ(placed.first, 200) << placed.second.toStdString();
+            others = Json::parse(placed.second.toStdString(), nullptr, false).value("data", Json::object()).value("orderId", "");
+            const Json pay{{"orderId", others}, {"paymentMethod", "cash"}, {"proceeds", 2 * kTiramisu}};
+            const auto paid = test::callLoopback(app.demo->port(), "PUT", QStringLiteral("/api/v1/kiosk/orders/payment"),
+                                                 QByteArray::fromStdString(pay.dump()), cashier);
+            ASSERT_EQ(paid.first, 200) << paid.second.toStdString();
+            EXPECT_EQ(paidOrder(others).value("createdBy", ""), "user-cashier");
+        }
         // Two online orders waiting for the shop, made as the README makes one: the shop takes
         // the first and cancels it later, and turns the second down.
         open = placeOrder(Json::array({{{"productId", "p24"}, {"qty", 1}}}));
@@ -461,7 +477,7 @@ public:
         openHistory();
         if (HasFatalFailure()) return;
         const Json all = records->orders(50);
-        ASSERT_GE(all.size(), 6u) << all.dump();
+        ASSERT_GE(all.size(), 7u) << all.dump();
         // Today's heading shows above the cards.
         EXPECT_FALSE(walk->shownStartingWith(QStringLiteral("dayHeading")).isEmpty()) << walk->visibleNames().toStdString();
         for (const std::string& id : {partly, whole, recalled, card, open, online}) {
@@ -814,6 +830,8 @@ public:
     size_t receiptsSeen = 0;
     // The day's orders: refunded in part, refunded whole, recalled, paid by card, left open, online.
     std::string partly, whole, recalled, card, open, online;
+    // The cashier's own sale of the day.
+    std::string others;
     std::vector<std::pair<std::string, qint64>> stepTimes;
     QElapsedTimer clock;
 };
