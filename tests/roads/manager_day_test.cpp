@@ -48,6 +48,9 @@ constexpr double kBread = 3000000;      // p22
 constexpr double kTiramisu = 4900000;   // p24
 constexpr double kStartCash = 50000000;
 constexpr double kVat = 8.0;
+// The manager's withdrawal and the purchase payout of the day.
+constexpr double kWithdrawn = 5000000;
+constexpr double kPaidOut = 2000000;
 
 // Whole dong.
 double dong(double cents) { return std::round(cents / 100.0) * 100.0; }
@@ -723,6 +726,63 @@ public:
         closeDetail();
     }
 
+    // The manager's PIN asked before a move of money: typed into its field (a popup) or on its
+    // keypad (a sheet), then confirmed.
+    void approveWithPin() {
+        ASSERT_TRUE(shows(QStringLiteral("pinInput"))) << walk->visibleNames().toStdString();
+        if (shows(QStringLiteral("sheetConfirm"), 1000)) {
+            for (const QChar c : QStringLiteral("1234")) ASSERT_TRUE(tap(QStringLiteral("key_") + c));
+            ASSERT_TRUE(tap(QStringLiteral("sheetConfirm")));
+        } else {
+            ASSERT_TRUE(walk->typeInto(QStringLiteral("pinInput"), QStringLiteral("1234")));
+            ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
+        }
+        ASSERT_TRUE(ui.waitFor([&] { return walk->shown(QStringLiteral("pinInput")) == nullptr; }, 8000));
+    }
+    // A manager withdrawal of 50 000 đ and a purchase payout of 20 000 đ from the shift area: both
+    // leave the drawer (the shop keeps no cash safe), each with its reason.
+    void moneyMoves() {
+        const auto move = [&](const char* header, const char* drawer, const QString& amount, const QString& reason) {
+            if (small()) {
+                ASSERT_TRUE(tap(QStringLiteral("shiftMenuAppDrawer")));
+                ASSERT_TRUE(tap(QString::fromLatin1(drawer)));
+            } else {
+                ASSERT_TRUE(tap(QString::fromLatin1(header)));
+            }
+            approveWithPin();
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(shows(QStringLiteral("withdrawConfirm"))) << walk->visibleNames().toStdString();
+            for (const QChar c : amount) ASSERT_TRUE(tap(QStringLiteral("key_") + c));
+            ASSERT_TRUE(walk->typeInto(QStringLiteral("withdrawReason"), reason));
+            const size_t before = records->get(QStringLiteral("/api/v1/kiosk/management/shift/") + QString::fromLatin1(kShop))
+                                      .value("withdrawals", Json::array())
+                                      .size();
+            ASSERT_TRUE(tap(QStringLiteral("withdrawConfirm")));
+            EXPECT_TRUE(ui.waitFor(
+                [&] {
+                    return records->get(QStringLiteral("/api/v1/kiosk/management/shift/") + QString::fromLatin1(kShop))
+                               .value("withdrawals", Json::array())
+                               .size() == before + 1;
+                },
+                10000))
+                << step() << ": the back office holds no new withdrawal";
+            EXPECT_TRUE(ui.waitFor([&] { return walk->shown(QStringLiteral("withdrawConfirm")) == nullptr; }, 8000));
+        };
+        move("headerManagerWithdraw", "drawerManagerWithdraw", QStringLiteral("50000"), QStringLiteral("Ngan hang"));
+        if (HasFatalFailure()) return;
+        move("headerPurchasePayout", "drawerPurchasePayout", QStringLiteral("20000"), QStringLiteral("Sua tuoi"));
+        if (HasFatalFailure()) return;
+        const Json shift = records->get(QStringLiteral("/api/v1/kiosk/management/shift/") + QString::fromLatin1(kShop));
+        const Json w = shift.value("withdrawals", Json::array());
+        ASSERT_EQ(w.size(), 2u) << shift.dump();
+        EXPECT_EQ(w[0].value("type", ""), "manager_withdrawal") << w.dump();
+        EXPECT_EQ(w[0].value("amount", 0.0), 5000000) << w.dump();
+        EXPECT_EQ(w[0].value("reason", ""), "Ngan hang") << w.dump();
+        EXPECT_EQ(w[1].value("type", ""), "purchase_payout") << w.dump();
+        EXPECT_EQ(w[1].value("amount", 0.0), 2000000) << w.dump();
+        EXPECT_EQ(w[1].value("reason", ""), "Sua tuoi") << w.dump();
+    }
+
     // The shift area's figures against the day's orders, worked out here: sales kept after the
     // refunds, the items kept, the refunded orders (the partial one counted), the drawer's cash
     // and the tips shared from the shift's own tips.
@@ -734,6 +794,16 @@ public:
         ASSERT_TRUE(tap(QStringLiteral("drawerEntry_shift")));
         ASSERT_TRUE(ui.waitFor([&] { return app.route() == "/shift-management" || app.route() == "/shift"; }, 15000))
             << app.route().toStdString();
+        moneyMoves();
+        if (HasFatalFailure()) return;
+        // The phone's menu of the shift area may still stand open beside the page: a tap beside
+        // it closes it.
+        if (small() && walk->shown(QStringLiteral("drawerManagerWithdraw"))) {
+            ui.settle();
+            ui.clickAt(QPointF(ui.window()->width() - 16, ui.window()->height() / 2));
+            EXPECT_TRUE(ui.waitFor([&] { return walk->shown(QStringLiteral("drawerManagerWithdraw")) == nullptr; }, 8000))
+                << step() << ": the shift menu stays open";
+        }
         // Kept: one croissant and the flan of the first order, the whole card sale.
         const double keptFirst = 2 * kCroissant + kFlan - kCroissant;
         const double cardTotal = kCroissant + kBread;
@@ -756,7 +826,9 @@ public:
         EXPECT_EQ(f.value("openOrderAmount", 0.0), kFlan) << f.dump();
         EXPECT_EQ(f.value("ordersTaken", 0), 6) << f.dump();
         EXPECT_EQ(f.value("drawerCashSale", 0.0), cashKept) << f.dump();
-        EXPECT_EQ(f.value("netCash", 0.0), kStartCash + cashKept) << f.dump();
+        EXPECT_EQ(f.value("managerWithdrawals", 0.0), kWithdrawn) << f.dump();
+        EXPECT_EQ(f.value("purchasePayout", 0.0), kPaidOut) << f.dump();
+        EXPECT_EQ(f.value("netCash", 0.0), kStartCash + cashKept - kWithdrawn - kPaidOut) << f.dump();
         EXPECT_EQ(f.value("totalTips", 0.0), tips) << f.dump();
         double shared = 0;
         for (const Json& t : f.value("tipSharing", Json::array())) shared += t.value("tipAmount", 0.0);
@@ -771,14 +843,24 @@ public:
         const std::vector<std::pair<QString, double>> rows = {
             {QStringLiteral("reportRow_shiftGrossSale"), gross},         {QStringLiteral("reportRow_shiftTaxes"), taxes},
             {QStringLiteral("reportRow_netSale"), gross - taxes},        {QStringLiteral("reportRow_startCashDrawer"), kStartCash},
-            {QStringLiteral("reportRow_cashDrawer"), cashKept},          {QStringLiteral("reportRow_netCash"), kStartCash + cashKept},
+            {QStringLiteral("reportRow_cashDrawer"), cashKept},          {QStringLiteral("reportRow_netCash"), kStartCash + cashKept - kWithdrawn - kPaidOut},
+            {QStringLiteral("reportRow_managerWithdrawal"), kWithdrawn},  {QStringLiteral("reportRow_purchasePayout"), kPaidOut},
+            {QStringLiteral("reportRow_payout_0"), kPaidOut},
             {QStringLiteral("statistic_statisticRefundedAmount"), kCroissant + kBread + kTiramisu},
             {QStringLiteral("statistic_voidedAmount"), kTiramisu},       {QStringLiteral("statistic_openOrderAmount"), kFlan},
         };
         // The phone folds the drawer's rows under the summary until it is opened, and shows the
         // statistics nowhere on its home: it is read from the summary and the tips.
         if (small()) {
-            ASSERT_TRUE(tap(QStringLiteral("summaryExpandStrip")));
+            const auto unfolded = [&] {
+                QQuickItem* w = walk->shown(QStringLiteral("mobileShiftSummaryReportWidget"));
+                return w && w->property("expanded").toBool();
+            };
+            for (int i = 0; i < 3 && !unfolded(); ++i) {
+                ASSERT_TRUE(tap(QStringLiteral("summaryExpandStrip")));
+                ui.waitFor(unfolded, 3000);
+            }
+            ASSERT_TRUE(unfolded()) << step() << ": the summary stays folded";
         }
         const auto bringUp = [&](const QString& row) {
             QQuickItem* page = walk->shown(QStringLiteral("shiftManagementMobileHome"));
