@@ -48,6 +48,8 @@ constexpr double kBread = 3000000;      // p22
 constexpr double kTiramisu = 4900000;   // p24
 constexpr double kStartCash = 50000000;
 constexpr double kVat = 8.0;
+// The shop's clock: Asia/Ho_Chi_Minh, seven hours ahead of UTC all year.
+constexpr qint64 kShopUtcOffsetSeconds = 7 * 3600;
 // The manager's withdrawal and the purchase payout of the day.
 constexpr double kWithdrawn = 5000000;
 constexpr double kPaidOut = 2000000;
@@ -490,7 +492,18 @@ public:
             const QString number = QStringLiteral("#") + QString::number(o.value("incrementId", 0));
             EXPECT_TRUE(t.join('|').contains(number)) << id << ": " << t.join('|').toStdString();
             EXPECT_TRUE(t.join('|').contains(money(o.value("grandTotal", 0.0)))) << id << ": " << t.join('|').toStdString();
+            // The time the order was taken, as the shop's clock read it (Quận 1 is 7 hours ahead).
+            const QDateTime taken = QDateTime::fromString(QString::fromStdString(o.value("createdAt", "")), Qt::ISODateWithMs);
+            const QString shopTime = taken.toUTC().addSecs(kShopUtcOffsetSeconds).toString(QStringLiteral("HH:mm"));
+            EXPECT_TRUE(t.join('|').contains(shopTime)) << id << " taken at " << shopTime.toStdString() << ": " << t.join('|').toStdString();
         }
+        // The day's heading is the shop's day.
+        const QDate shopDay = QDateTime::currentDateTimeUtc().addSecs(kShopUtcOffsetSeconds).date();
+        QStringList headings;
+        for (QQuickItem* h : walk->shownStartingWith(QStringLiteral("dayHeading"))) headings << h->property("text").toString();
+        EXPECT_TRUE(headings.join('|').contains(QString::number(shopDay.year())) &&
+                    headings.join('|').contains(QStringLiteral("%1").arg(shopDay.day(), 2, 10, QChar(u'0'))))
+            << headings.join('|').toStdString();
         // The completed tab shows the paid orders only.
         const QString completed = QStringLiteral("statusTab_completed");
         if (shows(completed, 3000)) {
@@ -634,9 +647,29 @@ public:
             EXPECT_EQ(p[0].value("amount", 0.0), kCroissant + kBread + 800000) << o.dump();
         }
         EXPECT_EQ(o.value("tipAmount", 0.0), 800000) << o.dump();
-        if (walk->shown(payment)) {
-            EXPECT_TRUE(ui.waitFor([&] { return walk->textsOf(payment).join('|').contains(money(800000)); }, 10000))
-                << walk->textsOf(payment).join('|').toStdString();
+        ASSERT_TRUE(shows(payment)) << step() << ": the transactions close after the tip";
+        EXPECT_TRUE(ui.waitFor([&] { return walk->textsOf(payment).join('|').contains(money(800000)); }, 10000))
+            << walk->textsOf(payment).join('|').toStdString();
+        // The card bill reprinted from the transactions: the payment with its new tip.
+        {
+            const QString path = QStringLiteral("/api/v2/receipts/transaction/") + QString::fromStdString(pays[0].value("id", ""));
+            const size_t before = printers.receipt.connections().size();
+            ASSERT_TRUE(tapIn(payment, QStringLiteral("transactionReprint")));
+            EXPECT_TRUE(ui.waitFor(
+                [&] {
+                    const QByteArray bill = app.demo->renderedDocument(path);
+                    QByteArray bytes;
+                    for (size_t i = before; i < printers.receipt.connections().size(); ++i)
+                        if (printers.receipt.connections()[i].closedMs >= 0) bytes += printers.receipt.connections()[i].bytes;
+                    return !bill.isEmpty() && bytes.contains(bill);
+                },
+                15000))
+                << step() << ": the card bill the back office drew is not printed";
+            receiptsSeen = printers.receipt.connections().size();
+            const QString bill = app.demo->renderedText(path).join('\n');
+            EXPECT_TRUE(bill.contains(printed(800000)) && bill.contains(printed(kCroissant + kBread + 800000))) << bill.toStdString();
+            if (!printers.receipt.connections().empty())
+                test::saveReceiptPng(printers.receipt.connections().back().bytes, QStringLiteral("manager_%1_card_bill").arg(run()));
         }
         closeSheet();
     }
