@@ -666,8 +666,12 @@ public:
                 15000))
                 << step() << ": the card bill the back office drew is not printed";
             receiptsSeen = printers.receipt.connections().size();
-            const QString bill = app.demo->renderedText(path).join('\n');
-            EXPECT_TRUE(bill.contains(printed(800000)) && bill.contains(printed(kCroissant + kBread + 800000))) << bill.toStdString();
+            // What went to the order, the tip, and the payment's whole amount, which holds the tip.
+            const QStringList bill = app.demo->renderedText(path);
+            EXPECT_TRUE(lineWith(bill, QStringLiteral("Số tiền")).contains(printed(kCroissant + kBread))) << bill.join('\n').toStdString();
+            EXPECT_TRUE(lineWith(bill, QStringLiteral("Tiền boa")).contains(printed(800000))) << bill.join('\n').toStdString();
+            EXPECT_TRUE(lineWith(bill, QStringLiteral("Tổng cộng")).contains(printed(kCroissant + kBread + 800000)))
+                << bill.join('\n').toStdString();
             if (!printers.receipt.connections().empty())
                 test::saveReceiptPng(printers.receipt.connections().back().bytes, QStringLiteral("manager_%1_card_bill").arg(run()));
         }
