@@ -453,7 +453,9 @@ public:
                     return !walk->shown(QStringLiteral("detailSummary")) || (c && c->isEnabled());
                 },
                 8000);
-            if (walk->shown(QStringLiteral("detailSummary"))) tap(QStringLiteral("sheetClose"));
+            const QQuickItem* c = walk->shown(QStringLiteral("sheetClose"));
+            // A detail already closing by itself (its close mark disabled on the way out) is not tapped.
+            if (walk->shown(QStringLiteral("detailSummary")) && c && c->isEnabled()) tap(QStringLiteral("sheetClose"));
             EXPECT_TRUE(ui.waitFor([&] { return walk->shown(QStringLiteral("detailSummary")) == nullptr; }, 8000))
                 << step() << ": the order's detail stays open";
         }
@@ -682,6 +684,13 @@ public:
     void closeSheet() {
         const QString close = QStringLiteral("sheetClose");
         ui.waitFor([&] { return walk->allShown(close).size() <= 1; }, 8000);
+        // A sheet already closing by itself (its close mark disabled on the way out) is left to go.
+        ui.waitFor(
+            [&] {
+                const QQuickItem* c = walk->shown(close);
+                return !c || c->isEnabled();
+            },
+            8000);
         if (walk->shown(close)) tap(close);
         EXPECT_TRUE(ui.waitFor([&] { return walk->shown(close) == nullptr; }, 8000)) << step() << ": the sheet stays open";
         listAtRest();

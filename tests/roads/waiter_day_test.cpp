@@ -374,9 +374,9 @@ public:  // the steps are taken by address in the road's list
         }
         return tap(name);
     }
-    // On the phone the table's action sheet stays open over the screen its action opened (the
-    // split screen, the merge screen), taking the taps meant for it: that is a fault, and the
-    // waiter closes the sheet to go on.
+    // On the phone the table's action sheet must close when its action opens a screen (the split
+    // screen, the merge screen): left open it would take the taps meant for that screen. One that
+    // lingers is a fault, and the waiter closes it to go on.
     void closeLingeringActionSheet(const char* over) {
         if (!small() || !ui.waitFor([&] { return hands.shown(QStringLiteral("sheetClose")) != nullptr; }, 1000)) return;
         shot(QStringLiteral("sheet_over_") + QString::fromLatin1(over).replace(u' ', u'_'));
@@ -875,10 +875,8 @@ TEST_P(WaiterDay, FromSeatingGuestsToTheClearedTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, WaiterDay, ::testing::Values(DayCase{test::kDesktopCanvas, kQuan1, "vi"}), caseName);
-// Not run by default yet: on the phone the table's action sheet stays open over the split and
-// the merge screens its actions open (the road reports it and closes the sheet); every other
-// step passes. Run it with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Roads, WaiterDay, ::testing::Values(DayCase{test::kSmallCanvas, kBrooklyn, "en"}), caseName);
+INSTANTIATE_TEST_SUITE_P(Roads, WaiterDay,
+                         ::testing::Values(DayCase{test::kDesktopCanvas, kQuan1, "vi"}, DayCase{test::kSmallCanvas, kBrooklyn, "en"}),
+                         caseName);
 
 }  // namespace
