@@ -1,4 +1,5 @@
 #include "presentation/features/inventory/dashboard/inventory_dashboard_view_model.h"
+#include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/core/async.h"
 #include "common/utils/date_time_utils.h"
@@ -267,7 +268,7 @@ QList<qreal> InventoryDashboardViewModel::chartValues() const {
     QMap<QString, qreal> perDay;
     for (const auto& r : s->recentTransactions) {
         if (!r.execDate) continue;
-        const QString day = DateTimeUtils::toShopTimeZone(*r.execDate).date().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString day = inventoryLocalDay(*r.execDate).toString(Qt::ISODate);
         perDay[day] += r.totalAmount.value_or(0.0);
     }
     return perDay.values();
@@ -326,8 +327,7 @@ QVariantList InventoryDashboardViewModel::recent() const {
         const std::optional<QString>& party = outgoing ? r.destinationName : r.sourceName;
         QString date = QStringLiteral("-");
         if (r.execDate) {
-            const QDate d = DateTimeUtils::toShopTimeZone(*r.execDate).date();
-            date = QStringLiteral("%1/%2").arg(d.day()).arg(d.month());
+            date = inventoryDayMonthText(*r.execDate);
         }
         const qsizetype lines = r.ingredients ? qsizetype(r.ingredients->size()) : 0;
         out << QVariantMap{

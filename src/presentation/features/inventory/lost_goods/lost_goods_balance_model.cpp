@@ -5,6 +5,7 @@
 #include <cmath>
 #include "data/models/inventory/inventory_util.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/common/quantity_text.h"
 #include "presentation/features/inventory/lost_goods/lost_goods_cubit.h"
 #include "shell/services/shell_services.h"
 
@@ -74,8 +75,13 @@ void LostGoodsBalanceModel::submit(const QString& text) {
     const auto* report = balancedReport(cubit_.lock().get(), reportId_);
     const double quantity = lostTypedQuantity(text);
     const S& s = S::current();
-    if (!report || quantity <= 0 || quantity > report->qtyLost.value_or(0)) {
-        if (ToastCenter* toasts = toastCenter()) toasts->showError(s.pleaseFillInAllRequiredFields(), s.error());
+    if (!report) return;
+    // What is wrong, in words: no quantity, or more than was lost.
+    QString wrong;
+    if (!(quantity > 0)) wrong = s.invLostMakeUpNeedsQuantity();
+    else if (quantity > report->qtyLost.value_or(0)) wrong = s.invLostMakeUpTooMuch(quantityText(report->qtyLost.value_or(0)));
+    if (!wrong.isEmpty()) {
+        if (ToastCenter* toasts = toastCenter()) toasts->showError(wrong, s.error());
         return;
     }
     spawn(book(quantity), QStringLiteral("LostGoodsBalanceSheet"));
