@@ -58,20 +58,19 @@ bool auditDifferenceIsZero(const AuditModel& audit) {
     QHash<QString, double> sums;
     if (audit.inventoryAuditItems)
         for (const AuditItemModel& item : *audit.inventoryAuditItems)
-            sums[item.measureUnitCode.value_or(QString())] += std::round(item.differenceQty.value_or(0) * 100.0) / 100.0;
+            sums[item.measureUnitCode.value_or(QString())] += item.differenceQty.value_or(0);
+    // As the total shows them: each unit's sum to two decimals.
     for (double sum : std::as_const(sums))
-        if (std::abs(sum) >= 0.005) return false;
+        if (std::round(sum * 100.0) != 0) return false;
     return true;
 }
 
 QString auditDifferenceTotal(const AuditModel& audit) {
     std::vector<UnitQuantity> lines;
     if (audit.inventoryAuditItems)
-        for (const AuditItemModel& item : *audit.inventoryAuditItems) {
-            const double rounded = std::round(item.differenceQty.value_or(0) * 100.0) / 100.0;
-            lines.push_back({rounded, item.measureUnitCode.value_or(QString())});
-        }
-    return perUnitTotalText(lines);
+        for (const AuditItemModel& item : *audit.inventoryAuditItems)
+            lines.push_back({item.differenceQty.value_or(0), item.measureUnitCode.value_or(QString())});
+    return perUnitTotalText(lines, 2);
 }
 
 QString auditChipText(const QString& text) {

@@ -27,7 +27,7 @@ QString quantityText(std::optional<double> quantity, const QString& unit) {
     return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
 }
 
-QString perUnitTotalText(const std::vector<UnitQuantity>& lines) {
+QString perUnitTotalText(const std::vector<UnitQuantity>& lines, int decimals) {
     std::vector<std::pair<QString, double>> sums;
     for (const UnitQuantity& line : lines) {
         auto at = std::find_if(sums.begin(), sums.end(), [&](const auto& s) { return s.first == line.unit; });
@@ -36,7 +36,8 @@ QString perUnitTotalText(const std::vector<UnitQuantity>& lines) {
     }
     if (sums.empty()) return quantityText(0.0);
     QStringList parts;
-    for (const auto& [unit, sum] : sums) parts << quantityText(std::optional<double>(sum), unit);
+    const double scale = std::pow(10.0, std::clamp(decimals, 0, 6));
+    for (const auto& [unit, sum] : sums) parts << quantityText(std::optional<double>(std::round(sum * scale) / scale), unit);
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 

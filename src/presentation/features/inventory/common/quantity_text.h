@@ -20,7 +20,7 @@ struct UnitQuantity {
 };
 // A total over lines never adds one unit to another: one sum per unit, in the order the units
 // first come, each in its unit, joined by " · " ("-500 ml · -0,5 kg"; "5,5 kg" for one unit);
-// "0" for no line.
-QString perUnitTotalText(const std::vector<UnitQuantity>& lines);
+// "0" for no line. Each sum is rounded to `decimals` places.
+QString perUnitTotalText(const std::vector<UnitQuantity>& lines, int decimals = 6);
 
 }  // namespace pos::inventory

@@ -112,7 +112,12 @@ TEST(RequestLineCardRules, TypedQuantitiesShortcutTextsAndKeys) {
     EXPECT_EQ(lineShortcutKeys(QStringLiteral("unitCost")), (QStringList{"00", "000"}));
     EXPECT_TRUE(lineShortcutKeys(QString()).isEmpty());
     EXPECT_EQ(RequestLineCardsModel::keepQuantityText(QStringLiteral("1.2.x")), QStringLiteral("1.2"));
-    EXPECT_EQ(RequestLineCardsModel::keepCostText(QStringLiteral("1,2a.5$")), QStringLiteral("1,2.5"));
+    // In dollars a comma groups and a point starts the decimals; in dong the other way round.
+    useShopCurrency(Currency::usd);
+    EXPECT_EQ(RequestLineCardsModel::keepCostText(QStringLiteral("1,2a.5$")), QStringLiteral("12.5"));
+    useShopCurrency(Currency::vnd);
+    EXPECT_EQ(RequestLineCardsModel::keepCostText(QStringLiteral("1.2a,5đ")), QStringLiteral("12,5"));
+    setShopContextProvider({});
 }
 
 TEST(RequestLineCardRules, EachCardOfAStateShowsItsLine) {
@@ -199,7 +204,7 @@ TEST(RequestLineCardRules, CostTextsFollowTheShopCurrency) {
     EXPECT_EQ(role(0, RequestLineCardsModel::TotalTextRole), QStringLiteral("$37.50"));
     EXPECT_EQ(model.currencySymbol(), QStringLiteral("$"));
     useShopCurrency(Currency::vnd);
-    EXPECT_EQ(role(2, RequestLineCardsModel::CostTextRole), QStringLiteral("15.000"));
+    EXPECT_EQ(role(2, RequestLineCardsModel::CostTextRole), QStringLiteral("15000")) << "a field's number, without grouping";
     EXPECT_EQ(model.currencySymbol(), QStringLiteral("đ"));
     setShopContextProvider({});
     bloc.close();

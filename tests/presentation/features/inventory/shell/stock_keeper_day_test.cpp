@@ -40,7 +40,9 @@ protected:
         return row.is_object() ? row.value("qty", 0.0) : 0.0;
     }
     RoadJson requestCoded(const std::string& code) {
-        for (const RoadJson& r : tenant()["requestTransactions"])
+        // The state is held while its rows are walked.
+        const RoadJson state = tenant();
+        for (const RoadJson& r : state["requestTransactions"])
             if (r.value("code", std::string()) == code) return r;
         return {};
     }
@@ -108,8 +110,8 @@ TEST_F(StockKeeperDay, ARequestLineInASmallerUnitIsPricedByThatUnit) {
         EXPECT_EQ(line.value("requestQuantity", 0.0), 2500.0);
         EXPECT_DOUBLE_EQ(line.value("unitCost", 0.0), 0.015) << "the cost of a millilitre: " << line.dump();
         const std::string code = input.value("code", std::string());
+        ASSERT_TRUE(requestCoded(code).is_object()) << code;
         const RoadJson kept = requestCoded(code);
-        ASSERT_TRUE(kept.is_object()) << code;
         EXPECT_DOUBLE_EQ(kept["ingredients"][0].value("unitCost", 0.0), 1.5) << "1,5 cents a millilitre: " << kept.dump();
 
         // The detail: 2500 ml at 0,015 đ, 37,5 đ.
@@ -174,7 +176,8 @@ TEST_F(StockKeeperDay, ANewAuditShowsInTheListAsTheFormCloses) {
         };
         EXPECT_TRUE(ui->waitFor(listed, 8000)) << "the list reads again after the create: " << shot("audit-not-listed").toStdString();
         bool held = false;
-        for (const RoadJson& a : tenant()["audits"]) held = held || a.value("name", std::string()) == "Evening count";
+        const RoadJson state = tenant();
+        for (const RoadJson& a : state["audits"]) held = held || a.value("name", std::string()) == "Evening count";
         EXPECT_TRUE(held);
     }
 }
@@ -210,7 +213,8 @@ TEST_F(StockKeeperDay, AnAuditInTwoUnitsNeverAddsOneUnitToTheOther) {
         };
         ASSERT_TRUE(ui->waitFor(listed, 8000)) << shot("two-units-list").toStdString();
         const QString difference = vi ? QString::fromUtf16(u"-500 ml · -0,5 kg") : QString::fromUtf16(u"-500 ml · -0.5 kg");
-        EXPECT_EQ(textOf(inside(row, QStringLiteral("auditDifference"))), S::current().differenceValue() + QStringLiteral(": ") + difference);
+        EXPECT_EQ(textOf(inside(row, QStringLiteral("auditDifference"))), S::current().differenceValue() + QStringLiteral(": ") + difference)
+            << textOf(inside(row, QStringLiteral("auditDifference"))).toStdString();
         ui->screenshot(QStringLiteral("stock-day-audit-list-%1-%2").arg(QLatin1String(canvas.name), QLatin1String(walk.language)));
 
         ASSERT_TRUE(tap(row));
