@@ -12,6 +12,11 @@
 
 namespace pos {
 
+namespace {
+// The data manager whose shop the lower layers read: the one opened last.
+const DataManagerImpl* installedManager = nullptr;
+}  // namespace
+
 DataManagerImpl::DataManagerImpl(std::unique_ptr<AppPreferencesImpl> preferences, std::shared_ptr<AppSecure> tokens,
                                  QString boxDirectory)
     : preferences_(std::move(preferences)), tokens_(std::move(tokens)), boxDirectory_(std::move(boxDirectory)) {
@@ -19,9 +24,13 @@ DataManagerImpl::DataManagerImpl(std::unique_ptr<AppPreferencesImpl> preferences
     AppPreferencesImpl* prefs = preferences_.get();
     setShopContextProvider([prefs]() { return prefs->shopContext(); });
     setCurrentShopProvider([prefs]() { return prefs->getShop(); });
+    installedManager = this;
 }
 
 DataManagerImpl::~DataManagerImpl() {
+    // A manager opened since keeps its providers when an older one goes.
+    if (installedManager != this) return;
+    installedManager = nullptr;
     setShopContextProvider({});
     setCurrentShopProvider({});
 }
