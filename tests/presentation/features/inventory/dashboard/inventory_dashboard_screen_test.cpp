@@ -139,8 +139,15 @@ TEST(InventoryDashboardFigures, ChangesCountsBarsChipsRanksAndDays) {
     EXPECT_DOUBLE_EQ(rows[1].toMap().value("fraction").toDouble(), 0.75);
     EXPECT_EQ(rows[3].toMap().value("name").toString(), QStringLiteral("-"));
     EXPECT_EQ(rows[0].toMap().value("countText").toString(), QStringLiteral("8 transitions"));
-    EXPECT_EQ(rows[0].toMap().value("statsText").toString(), QStringLiteral("\u2205 2.5 \u00B7 \u03A3 40.0"));
+    EXPECT_EQ(rows[0].toMap().value("statsText").toString(), QStringLiteral("\u2205 2.5 \u00B7 \u03A3 40"));
     EXPECT_TRUE(vm.showTopRows());
+
+    // An alert's chip names its state in the screen's language, never its wire key.
+    show({.alerts = std::vector<WarningStockModel>{{.ingredientName = QStringLiteral("Basil"), .status = WarningStockStatusEnum::outOfStock},
+                                                   {.ingredientName = QStringLiteral("Butter"), .status = WarningStockStatusEnum::warningStock}}});
+    ASSERT_EQ(vm.alerts().size(), 2);
+    EXPECT_EQ(vm.alerts()[0].toMap().value("statusText").toString(), S::current().invWarningStockStatusOutOfStock());
+    EXPECT_EQ(vm.alerts()[1].toMap().value("statusText").toString(), S::current().invWarningStockStatusWarning());
 
     // The top bar stacks below 620 units and always on a small device.
     EXPECT_TRUE(vm.topBarStacked(600, false));

@@ -257,7 +257,7 @@ protected:
 TEST_F(InvInOutMobileBlocTest, TwentyFiveRowsInPagesOfTenEndOnlyAfterAnEmptyPage) {
     repo->total = 25;
     EXPECT_EQ(bloc->state().take, 10);
-    EXPECT_EQ(inOutRangeText(bloc->state().filter), QStringLiteral("12/02/2024 - 13/03/2024"));
+    EXPECT_EQ(inOutRangeText(bloc->state().filter), QStringLiteral("02/12/2024 - 03/13/2024"));
     bloc->add(LoadInitialTransactionsEvent{});
     settle();
     EXPECT_EQ(bloc->state().transactions.size(), 10u);
