@@ -6,7 +6,8 @@
 //
 // - A request line switched to a smaller unit is priced by that unit: a litre of milk at 15 đ is
 //   0,015 đ a millilitre, on the line, in what is sent, in the service's request and on the
-//   detail; confirmed at 2000 ml the request is worth 30 đ, as the stock it added. The line's
+//   detail; confirmed at 2000 ml the request is worth 30 đ, as the stock it added and the one
+//   booking of the service's ledger. The line's
 //   quantity field keeps the form's buttons clear of its bar of keys: Confirm is tapped with the
 //   field still focused.
 // - A new audit shows in the audit list as the form closes, without the list opened again.
@@ -140,6 +141,20 @@ TEST_F(StockKeeperDay, ARequestLineInASmallerUnitIsPricedByThatUnit) {
         ASSERT_TRUE(ui->waitFor([&] { return sent("ConfirmQuantityRequestTransaction") == 1; }, 8000));
         ASSERT_TRUE(ui->waitFor([&] { return requestCoded(code).value("status", std::string()) == "confirmed"; }, 8000));
         EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), milkBefore + 2.0);
+        // The service's ledger books the request once: 2000 ml at 1,5 cents a millilitre, 30 đ.
+        const RoadJson ledger = tenant().value("stockTransactions", RoadJson::array());
+        int booked = 0;
+        for (const RoadJson& t : ledger) {
+            if (t.value("requestTransactionId", RoadJson()) != kept["id"]) continue;
+            ++booked;
+            ASSERT_EQ(t["lines"].size(), 1u) << t.dump();
+            const RoadJson& l = t["lines"][0];
+            EXPECT_EQ(l.value("measureUnitCode", std::string()), "ml");
+            EXPECT_DOUBLE_EQ(l.value("actualQuantity", 0.0), 2000.0);
+            EXPECT_DOUBLE_EQ(l.value("actualQuantity", 0.0) / l.value("ratio", 1.0), 2.0) << "two litres of the purchase unit";
+            EXPECT_DOUBLE_EQ(l.value("actualQuantity", 0.0) * l.value("unitCost", 0.0), 3000.0) << "30 đ in cents: " << l.dump();
+        }
+        EXPECT_EQ(booked, 1) << ledger.dump();
         EXPECT_TRUE(ui->waitFor([&] { return cellText("total", 0) == QString::fromUtf16(u"30\u00A0đ"); }, 8000))
             << cellText("total", 0).toStdString() << " " << shot("confirmed").toStdString();
         EXPECT_EQ(cellText("actual", 0), QStringLiteral("2000"));
