@@ -13,8 +13,14 @@
 namespace pos {
 
 namespace {
-// The data manager whose shop the lower layers read: the one opened last.
-const DataManagerImpl* installedManager = nullptr;
+
+// The data manager whose preferences the lower layers read: the one opened last. An earlier one
+// that closes after it leaves the providers to it.
+const DataManagerImpl*& providingManager() {
+    static const DataManagerImpl* manager = nullptr;
+    return manager;
+}
+
 }  // namespace
 
 DataManagerImpl::DataManagerImpl(std::unique_ptr<AppPreferencesImpl> preferences, std::shared_ptr<AppSecure> tokens,
@@ -24,13 +30,12 @@ DataManagerImpl::DataManagerImpl(std::unique_ptr<AppPreferencesImpl> preferences
     AppPreferencesImpl* prefs = preferences_.get();
     setShopContextProvider([prefs]() { return prefs->shopContext(); });
     setCurrentShopProvider([prefs]() { return prefs->getShop(); });
-    installedManager = this;
+    providingManager() = this;
 }
 
 DataManagerImpl::~DataManagerImpl() {
-    // A manager opened since keeps its providers when an older one goes.
-    if (installedManager != this) return;
-    installedManager = nullptr;
+    if (providingManager() != this) return;
+    providingManager() = nullptr;
     setShopContextProvider({});
     setCurrentShopProvider({});
 }
