@@ -78,6 +78,17 @@ public:
         smallCanvas.reset();
     }
 
+    // The terminal ended and started again as the next process would: its data folder, the
+    // keyring and the services stay, the window and the QML engine are new.
+    QString restartTerminal(const QString& credentialService, EnvModel::Patch extra = {}) {
+        // The window first, then the engine whose singletons hold the registry's pieces, then the
+        // registry: the box store is closed before the next start opens it.
+        terminal.reset();
+        ui.renewEngine();
+        stopTerminal();
+        return startTerminal(credentialService, std::move(extra));
+    }
+
     QString route() const { return terminal->root()->navigator()->currentName(); }
 
     // Remote configuration, the notification sound and voice after the first frame, as the
