@@ -594,7 +594,8 @@ public:
             ASSERT_TRUE(tap(QStringLiteral("kdsSummaryButton")));
         }
         ASSERT_TRUE(shows(QStringLiteral("kdsSummary")));
-        const Json summary = records->get(QStringLiteral("/api/v1/kds/management/summary-items"));
+        const Json reply = records->get(QStringLiteral("/api/v1/kds/management/summary-items"));
+        const Json summary = reply.is_object() ? reply.value("summaryItems", Json::array()) : reply;
         ASSERT_TRUE(summary.is_array() && !summary.empty()) << summary.dump();
         const auto summaryShows = [&] {
             const QStringList t = texts(shown(QStringLiteral("kdsSummary")));
@@ -626,21 +627,22 @@ public:
         ASSERT_TRUE(tap(QStringLiteral("kdsSettingsButton")));
         ASSERT_TRUE(at(QStringLiteral("/kdsSetting")));
         ASSERT_TRUE(shows(QStringLiteral("kdsAppearancePage")) || tap(QStringLiteral("kdsSettingMenu_appearance")));
-        ASSERT_TRUE(shows(QStringLiteral("kdsFontSizeRow")));
+        ASSERT_TRUE(tap(QStringLiteral("kdsFontSizeRow")));
         // The size beside the one in use.
         QString pick;
-        for (int i = 0; i < 6 && pick.isEmpty(); ++i) {
-            QQuickItem* chip = shown(QStringLiteral("kdsFontSize_%1").arg(i));
-            if (chip && !chip->property("selected").toBool() && !chip->property("checked").toBool()) pick = chip->objectName();
-        }
-        ASSERT_FALSE(pick.isEmpty()) << "no other font size to pick";
+        ASSERT_TRUE(ui.waitFor([&] {
+            for (int i = 0; i < 8 && pick.isEmpty(); ++i) {
+                QQuickItem* item = shown(QStringLiteral("kdsFontSize_%1").arg(i));
+                if (item && !item->property("chosen").toBool()) pick = item->objectName();
+            }
+            return !pick.isEmpty();
+        })) << "no other font size to pick";
+        shot(QStringLiteral("settings_font_menu"));
         ASSERT_TRUE(tap(pick));
-        shot(QStringLiteral("settings_font"));
         ASSERT_TRUE(tap(QStringLiteral("kdsSaveAppearance")));
-        ASSERT_TRUE(ui.waitFor([&] { return route() == "/kds" || shown(QStringLiteral("kdsAppearancePage")); }));
-        if (route() != QStringLiteral("/kds")) {
-            ASSERT_TRUE(tap(QStringLiteral("appBarBack")));
-        }
+        EXPECT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("kdsSaveAppearance")); })) << "the change is not saved";
+        shot(QStringLiteral("settings_saved"));
+        ASSERT_TRUE(tap(QStringLiteral("tabletBack")));
         ASSERT_TRUE(at(QStringLiteral("/kds")));
         vm = kdsVm();
         ASSERT_TRUE(vm);
