@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <functional>
@@ -149,11 +150,12 @@ public:
             for (QQuickItem* c : i->childItems()) collect(c);
         };
         collect(ui.window()->contentItem());
-        for (QQuickItem* row : rows) {
+        for (QPointer<QQuickItem> row : rows) {
             const qreal start = row->property("originX").toReal();
             row->setProperty("contentX", start);
             for (int guard = 0; guard < 40; ++guard) {
                 ui.settle();
+                if (!row) return;
                 if (QQuickItem* item = ui.findVisible(name)) {
                     // Brought wholly into the row's sight.
                     const QRectF r = item->mapRectToItem(row, QRectF(0, 0, item->width(), item->height()));
@@ -249,18 +251,20 @@ public:
             for (QQuickItem* c : i->childItems()) collect(c);
         };
         collect(ui.window()->contentItem());
-        for (QQuickItem* row : rows) {
+        // A row the screen drops meanwhile (a screen replaced) is left.
+        for (QPointer<QQuickItem> row : rows) {
             const qreal start = row->property("originX").toReal();
             if (row->property("atXEnd").toBool() && row->property("contentX").toReal() <= start) continue;
             row->setProperty("contentX", start);
             for (int guard = 0; guard < 40; ++guard) {
                 ui.settle();
+                if (!row) break;
                 out.merge(drawn(prefix));
                 if (row->property("atXEnd").toBool()) break;
                 const qreal end = row->property("contentWidth").toReal() + start - row->width();
                 row->setProperty("contentX", std::min(end, row->property("contentX").toReal() + row->width()));
             }
-            row->setProperty("contentX", start);
+            if (row) row->setProperty("contentX", start);
             ui.settle();
         }
         return out;
@@ -660,7 +664,7 @@ public:
         shot(QStringLiteral("pin"));
         ASSERT_TRUE(tap(QStringLiteral("pinInput")));
         ui.type(QStringLiteral("2468"));
-        if (shown(QStringLiteral("sheetConfirm"))) tap(QStringLiteral("sheetConfirm"));
+        ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
         EXPECT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("pinInput")); }, 10000)) << stuckShot().toStdString();
         ASSERT_TRUE(at(QStringLiteral("/kds")));
         QObject* vm = kdsVm();
