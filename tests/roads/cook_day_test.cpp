@@ -40,6 +40,7 @@ namespace {
 struct CookCase {
     const char* language;
 };
+void PrintTo(const CookCase& c, std::ostream* os) { *os << "desktop canvas, " << c.language; }
 
 std::string cookCaseName(const ::testing::TestParamInfo<CookCase>& info) {
     return std::string("desktop_") + info.param.language;
@@ -315,6 +316,14 @@ public:
         }
         for (const auto& [id, t] : cards)
             if (!open.contains(id)) return "the card of " + id + " is drawn, the kitchen does not hold it";
+        // The serving screen reads the same store: it counts the dishes the kitchen has left.
+        qint64 left = 0;
+        for (const Json& o : held)
+            for (const Json& line : o.value("orderItems", Json::array())) left += line.value("qty", 0) - line.value("deliveryQty", 0);
+        const Json serving = records->get(QStringLiteral("/api/v1/kiosk/serving/by-orders/shop-hcm"));
+        const qint64 unserved = serving.is_object() ? serving.value("unservedItems", qint64(-1)) : -1;
+        if (unserved != left)
+            return "the serving route counts " + std::to_string(unserved) + " dishes to bring, the kitchen " + std::to_string(left) + " to make";
         return {};
     }
     void expectKitchenAgrees() {
