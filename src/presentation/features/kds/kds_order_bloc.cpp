@@ -8,7 +8,6 @@
 #include "data/repositories/kds_repository.h"
 #include "presentation/features/kds/kds_order_merge.h"
 
-#include <QSet>
 #include <algorithm>
 
 namespace pos {
@@ -340,18 +339,7 @@ QCoro::Task<> KdsOrderBloc::onSyncServingOrder(KdsSyncServingOrderEvent e, Emit 
     }
     settleUncertain(sentAt, &e.orderIds);
     const M::Lists current{emit.state().orders, emit.state().holdOrders};
-    const std::vector<KdsOrder> fetched = reply->data.value_or(std::vector<KdsOrder>{});
-    M::Lists next = M::refetched(current, fetched, appClock().now());
-    // An order asked for that the kitchen no longer holds (merged into another, cancelled) leaves
-    // the display: nothing of it is left to make.
-    QSet<QString> gone(e.orderIds.begin(), e.orderIds.end());
-    for (const auto& o : fetched)
-        if (o.id) gone.remove(*o.id);
-    if (!gone.isEmpty()) {
-        const auto isGone = [&gone](const KdsOrder& o) { return o.id && gone.contains(*o.id); };
-        std::erase_if(next.active, isGone);
-        std::erase_if(next.held, isGone);
-    }
+    M::Lists next = M::refetched(current, reply->data.value_or(std::vector<KdsOrder>{}), appClock().now());
     emit(emit.state().copyWith({.orders = std::move(next.active), .holdOrders = std::move(next.held)}));
     addIfOpen(KdsOrderGetSummaryItems{});
 }
