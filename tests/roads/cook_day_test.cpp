@@ -26,8 +26,8 @@
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <functional>
 #include <map>
@@ -42,14 +42,12 @@ struct CookCase {
 };
 void PrintTo(const CookCase& c, std::ostream* os) { *os << "desktop canvas, " << c.language; }
 
-std::string cookCaseName(const ::testing::TestParamInfo<CookCase>& info) {
-    return std::string("desktop_") + info.param.language;
-}
+std::string cookCaseName(const ::testing::TestParamInfo<CookCase>& info) { return std::string("desktop_") + info.param.language; }
 
 // Prices of the fixture's catalogue, in cents of dong.
-constexpr double kCoffeeM = 3500000;     // p01, size M
-constexpr double kCroissant = 3500000;   // p23
-constexpr double kBanhMi = 3000000;      // p22
+constexpr double kCoffeeM = 3500000;    // p01, size M
+constexpr double kCroissant = 3500000;  // p23
+constexpr double kBanhMi = 3000000;     // p22
 
 class CookDay : public ::testing::TestWithParam<CookCase> {
 public:
@@ -133,7 +131,8 @@ public:
         };
         walk(ui.window()->contentItem());
         if (!found)
-            if (QQuickItem* i = ui.findVisible(name); i && window.contains(i->mapToScene(QPointF(i->width() / 2, i->height() / 2))))
+            if (QQuickItem* i = ui.findVisible(name);
+                i && window.contains(i->mapToScene(QPointF(i->width() / 2, i->height() / 2))))
                 found = i;
         return found;
     }
@@ -179,11 +178,15 @@ public:
                           << stuckShot().toStdString();
             return false;
         }
-        if (!ui.waitFor([&] { return !ui.loading(); }, timeoutMs)) ADD_FAILURE() << stepName << ": the screen never stops loading";
-        if (!ui.waitFor([&] {
-                QQuickItem* item = shown(name);
-                return item && item->isEnabled() && !item->property("disabled").toBool() && !item->property("loading").toBool();
-            }, timeoutMs)) {
+        if (!ui.waitFor([&] { return !ui.loading(); }, timeoutMs))
+            ADD_FAILURE() << stepName << ": the screen never stops loading";
+        if (!ui.waitFor(
+                [&] {
+                    QQuickItem* item = shown(name);
+                    return item && item->isEnabled() && !item->property("disabled").toBool() &&
+                           !item->property("loading").toBool();
+                },
+                timeoutMs)) {
             ADD_FAILURE() << stepName << ": " << name.toStdString() << " stays disabled";
             return false;
         }
@@ -304,10 +307,12 @@ public:
                 const QString name = QString::fromStdString(line.value("productName", ""));
                 const QString counts = QStringLiteral("%1/%2").arg(line.value("deliveryQty", 0)).arg(line.value("qty", 0));
                 if (it->second.count(counts + QStringLiteral("  ") + name) != 1)
-                    return id + " does not draw " + (counts + "  " + name).toStdString() + " once: " + it->second.join(u'|').toStdString();
+                    return id + " does not draw " + (counts + "  " + name).toStdString() +
+                           " once: " + it->second.join(u'|').toStdString();
                 for (const Json& type : line.value("optionTypes", Json::array()))
                     for (const Json& option : type.value("options", Json::array()))
-                        if (option.is_string() && !it->second.join(u'|').contains(QString::fromStdString(option.get<std::string>())))
+                        if (option.is_string() &&
+                            !it->second.join(u'|').contains(QString::fromStdString(option.get<std::string>())))
                             return id + " does not draw the option " + option.get<std::string>();
                 if (line.value("note", Json()).is_string() && !line["note"].get<std::string>().empty() &&
                     !it->second.contains(QString::fromStdString(line["note"].get<std::string>())))
@@ -319,11 +324,13 @@ public:
         // The serving screen reads the same store: it counts the dishes the kitchen has left.
         qint64 left = 0;
         for (const Json& o : held)
-            for (const Json& line : o.value("orderItems", Json::array())) left += line.value("qty", 0) - line.value("deliveryQty", 0);
+            for (const Json& line : o.value("orderItems", Json::array()))
+                left += line.value("qty", 0) - line.value("deliveryQty", 0);
         const Json serving = records->get(QStringLiteral("/api/v1/kiosk/serving/by-orders/shop-hcm"));
         const qint64 unserved = serving.is_object() ? serving.value("unservedItems", qint64(-1)) : -1;
         if (unserved != left)
-            return "the serving route counts " + std::to_string(unserved) + " dishes to bring, the kitchen " + std::to_string(left) + " to make";
+            return "the serving route counts " + std::to_string(unserved) + " dishes to bring, the kitchen " +
+                   std::to_string(left) + " to make";
         return {};
     }
     void expectKitchenAgrees() {
@@ -342,7 +349,8 @@ public:
         const QString counts = texts(shown(QStringLiteral("servingCounts"))).join(u'|');
         const QString unserved = QString::number(page.is_object() ? page.value("unservedItems", 0) : 0);
         if (!texts(shown(QStringLiteral("servingCounts"))).contains(unserved))
-            return "the header counts " + counts.toStdString() + ", the back office " + unserved.toStdString() + " dishes to bring";
+            return "the header counts " + counts.toStdString() + ", the back office " + unserved.toStdString() +
+                   " dishes to bring";
         std::set<std::string> open;
         for (const Json& o : orders) {
             const std::string id = o.value("id", o.value("orderId", ""));
@@ -368,9 +376,8 @@ public:
     // A call the shop's counter terminal makes (signed in as the manager); its reply's data.
     Json counter(const QByteArray& method, const QString& path, const Json& body = Json()) {
         if (counterToken.isEmpty()) counterToken = app.demo->token();
-        const auto [status, reply] =
-            test::callLoopback(app.demo->port(), method, path, body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()),
-                               counterToken);
+        const auto [status, reply] = test::callLoopback(
+            app.demo->port(), method, path, body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()), counterToken);
         EXPECT_EQ(status, 200) << stepName << ": " << path.toStdString() << " " << reply.left(400).toStdString();
         const Json j = Json::parse(reply.toStdString(), nullptr, false);
         return j.is_object() ? j.value("data", Json()) : Json();
@@ -394,13 +401,17 @@ public:
     }
     std::string placeAtTable(const char* tableId, const char* tableName, Json lines) {
         const Json placed = counter("POST", QStringLiteral("/api/v1/kiosk/orders/place-order"),
-                                    {{"shopId", "shop-hcm"}, {"toGo", false}, {"tableId", tableId}, {"tableName", tableName},
+                                    {{"shopId", "shop-hcm"},
+                                     {"toGo", false},
+                                     {"tableId", tableId},
+                                     {"tableName", tableName},
                                      {"orderItems", std::move(lines)}});
         return placed.value("orderId", std::string());
     }
     std::string placeToGo(int ticket, Json lines) {
-        const Json placed = counter("POST", QStringLiteral("/api/v1/kiosk/orders/place-order"),
-                                    {{"shopId", "shop-hcm"}, {"toGo", true}, {"ticketNumber", ticket}, {"orderItems", std::move(lines)}});
+        const Json placed =
+            counter("POST", QStringLiteral("/api/v1/kiosk/orders/place-order"),
+                    {{"shopId", "shop-hcm"}, {"toGo", true}, {"ticketNumber", ticket}, {"orderItems", std::move(lines)}});
         return placed.value("orderId", std::string());
     }
     Json order(const std::string& id) { return records->order(QString::fromStdString(id)); }
@@ -427,11 +438,13 @@ public:
         ASSERT_TRUE(typeInto(QStringLiteral("pinField"), QStringLiteral("2468")));
         ASSERT_TRUE(tap(QStringLiteral("enterButton")));
         ASSERT_TRUE(tap(QStringLiteral("shopRow_0")));
-        ASSERT_TRUE(ui.waitFor([&] { return route() == landing || ui.findVisible("confirmButton") || ui.findVisible("continueShiftButton"); },
-                               15000))
+        ASSERT_TRUE(ui.waitFor(
+            [&] { return route() == landing || ui.findVisible("confirmButton") || ui.findVisible("continueShiftButton"); },
+            15000))
             << stuckShot().toStdString();
         if (route() != landing) {
-            ASSERT_TRUE(tap(ui.findVisible("continueShiftButton") ? QStringLiteral("continueShiftButton") : QStringLiteral("confirmButton")));
+            ASSERT_TRUE(tap(ui.findVisible("continueShiftButton") ? QStringLiteral("continueShiftButton")
+                                                                  : QStringLiteral("confirmButton")));
         }
         ASSERT_TRUE(at(landing));
     }
@@ -444,10 +457,14 @@ public:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(shows(QStringLiteral("servingOrderScreen")));
         // The screen hears the shop's orders before the counter places any.
-        ASSERT_TRUE(ui.waitFor([&] {
-            auto* vm = qobject_cast<ServingOrderViewModel*>(qvariant_cast<QObject*>(ui.find("servingOrderScreen")->property("model")));
-            return vm && vm->listener() && vm->listener()->isSubscribed();
-        }, 15000)) << "the serving screen never listens to the shop's orders";
+        ASSERT_TRUE(ui.waitFor(
+            [&] {
+                auto* vm = qobject_cast<ServingOrderViewModel*>(
+                    qvariant_cast<QObject*>(ui.find("servingOrderScreen")->property("model")));
+                return vm && vm->listener() && vm->listener()->isSubscribed();
+            },
+            15000))
+            << "the serving screen never listens to the shop's orders";
         expectServingAgrees();
     }
 
@@ -455,12 +472,14 @@ public:
     // order with ticket 17. Each arrives once, with the option, the note and the ticket.
     void servingReceivesCounterOrders() {
         StepScope s(*this, "serving_counter_orders");
-        dineIn = placeAtTable("tbl-hcm-1", "T1", Json::array({coffeeLine(2, "Mang ra trước"), plainLine("p22", "Bánh mì thịt nướng", kBanhMi, 1)}));
+        dineIn = placeAtTable("tbl-hcm-1", "T1",
+                              Json::array({coffeeLine(2, "Mang ra trước"), plainLine("p22", "Bánh mì thịt nướng", kBanhMi, 1)}));
         toGo = placeToGo(17, Json::array({plainLine("p23", "Bánh croissant bơ", kCroissant, 1)}));
         ASSERT_FALSE(dineIn.empty());
         ASSERT_FALSE(toGo.empty());
         const QString card = QStringLiteral("servingOrderCard_");
-        ASSERT_TRUE(ui.waitFor([&] { return drawnAlong(card).contains(dineIn) && drawnAlong(card).contains(toGo); }, 10000)) << stuckShot().toStdString();
+        ASSERT_TRUE(ui.waitFor([&] { return drawnAlong(card).contains(dineIn) && drawnAlong(card).contains(toGo); }, 10000))
+            << stuckShot().toStdString();
         const QString dine = drawnAlong(card).at(dineIn).join(u'|');
         EXPECT_TRUE(dine.contains(QString::fromUtf8("Ít đường"))) << dine.toStdString();
         EXPECT_TRUE(dine.contains(QString::fromUtf8("Mang ra trước"))) << dine.toStdString();
@@ -477,12 +496,15 @@ public:
         const std::string coffee = lineId(order(dineIn), "p01");
         ASSERT_FALSE(coffee.empty());
         ASSERT_TRUE(tap(QStringLiteral("servingOrderCounter_") + QString::fromStdString(coffee)));
-        EXPECT_TRUE(ui.waitFor([&] {
-            const Json k = records->kitchenOrder(dineIn);
-            for (const auto& i : k.value("orderItems", Json::array()))
-                if (i.value("productId", "") == "p01") return i.value("deliveryQty", 0) == 1;
-            return false;
-        }, 10000)) << records->kitchenOrder(dineIn).dump();
+        EXPECT_TRUE(ui.waitFor(
+            [&] {
+                const Json k = records->kitchenOrder(dineIn);
+                for (const auto& i : k.value("orderItems", Json::array()))
+                    if (i.value("productId", "") == "p01") return i.value("deliveryQty", 0) == 1;
+                return false;
+            },
+            10000))
+            << records->kitchenOrder(dineIn).dump();
         ASSERT_TRUE(tap(QStringLiteral("servingOrderServedAll_") + QString::fromStdString(toGo)));
         EXPECT_TRUE(ui.waitFor([&] { return !drawnAlong(QStringLiteral("servingOrderCard_")).contains(toGo); }, 10000));
         EXPECT_TRUE(records->kitchenOrder(toGo).is_null()) << records->kitchenOrder(toGo).dump();
@@ -502,15 +524,23 @@ public:
         ASSERT_TRUE(ui.waitFor([&] { return route() == "/onboarding" || route() == "/kds" || route() == "/startShift"; }, 15000));
         if (route() == QStringLiteral("/onboarding")) signIn(QStringLiteral("/kds"));
         if (route() == QStringLiteral("/startShift")) {
-            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("confirmButton") || ui.findVisible("continueShiftButton"); }, 10000));
-            ASSERT_TRUE(tap(ui.findVisible("continueShiftButton") ? QStringLiteral("continueShiftButton") : QStringLiteral("confirmButton")));
+            ASSERT_TRUE(
+                ui.waitFor([&] { return ui.findVisible("confirmButton") || ui.findVisible("continueShiftButton"); }, 10000));
+            ASSERT_TRUE(tap(ui.findVisible("continueShiftButton") ? QStringLiteral("continueShiftButton")
+                                                                  : QStringLiteral("confirmButton")));
         }
         ASSERT_TRUE(at(QStringLiteral("/kds")));
         ASSERT_TRUE(shows(QStringLiteral("kdsHomeScreen")));
-        ASSERT_TRUE(ui.waitFor([&] { QObject* vm = kdsVm(); return vm && qobject_cast<KdsHomeViewModel*>(vm) && qobject_cast<KdsHomeViewModel*>(vm)->live(); }, 15000))
+        ASSERT_TRUE(ui.waitFor(
+            [&] {
+                QObject* vm = kdsVm();
+                return vm && qobject_cast<KdsHomeViewModel*>(vm) && qobject_cast<KdsHomeViewModel*>(vm)->live();
+            },
+            15000))
             << "the kitchen display never listens to the shop's orders";
         expectKitchenAgrees();
-        EXPECT_TRUE(kitchenCard(dineIn).contains(QStringLiteral("1/2  ") + QString::fromUtf8("Cà phê đen đá"))) << kitchenCard(dineIn).toStdString();
+        EXPECT_TRUE(kitchenCard(dineIn).contains(QStringLiteral("1/2  ") + QString::fromUtf8("Cà phê đen đá")))
+            << kitchenCard(dineIn).toStdString();
     }
 
     // Orders placed at the counter while the display is open arrive through the broker once
@@ -538,7 +568,9 @@ public:
         const std::string banhMi = kitchenLine(dineIn, "p22");
         ASSERT_FALSE(banhMi.empty());
         ASSERT_TRUE(tap(QStringLiteral("kdsLine_") + QString::fromStdString(banhMi)));
-        EXPECT_TRUE(ui.waitFor([&] { return kitchenCard(dineIn).contains(QStringLiteral("1/1  ") + QString::fromUtf8("Bánh mì thịt nướng")); }, 10000))
+        EXPECT_TRUE(ui.waitFor(
+            [&] { return kitchenCard(dineIn).contains(QStringLiteral("1/1  ") + QString::fromUtf8("Bánh mì thịt nướng")); },
+            10000))
             << kitchenCard(dineIn).toStdString();
         ASSERT_TRUE(tap(QStringLiteral("kdsComplete_") + QString::fromStdString(table2)));
         EXPECT_TRUE(ui.waitFor([&] { return kitchenCard(table2).isEmpty() && records->kitchenOrder(table2).is_null(); }, 10000))
@@ -558,9 +590,11 @@ public:
         ASSERT_TRUE(shows(QStringLiteral("kdsRecallSheet")));
         shot(QStringLiteral("recall_sheet"));
         ASSERT_TRUE(tap(QStringLiteral("kdsRecallButton")));
-        ASSERT_TRUE(ui.waitFor([&] { return !records->kitchenOrder(table2).is_null(); }, 10000)) << "the kitchen does not hold the recalled order";
+        ASSERT_TRUE(ui.waitFor([&] { return !records->kitchenOrder(table2).is_null(); }, 10000))
+            << "the kitchen does not hold the recalled order";
         ASSERT_TRUE(tap(QStringLiteral("kdsHomeButton")));
-        ASSERT_TRUE(ui.waitFor([&] { return kitchenCard(table2).contains(QStringLiteral("0/1  ") + QString::fromUtf8("Cà phê đen đá")); }, 10000))
+        ASSERT_TRUE(ui.waitFor(
+            [&] { return kitchenCard(table2).contains(QStringLiteral("0/1  ") + QString::fromUtf8("Cà phê đen đá")); }, 10000))
             << kitchenCard(table2).toStdString();
         expectKitchenAgrees();
     }
@@ -577,7 +611,8 @@ public:
                 {{"orderId", toGo2},
                  {"reason", "returned_goods"},
                  {"refundItem", {{"totalAmount", kCroissant}, {"orderItems", Json::array({{{"id", croissant}}})}}}});
-        EXPECT_TRUE(ui.waitFor([&] { return kitchenCard(toGo2).contains(QStringLiteral("0/1  ") + QString::fromUtf8("Bánh croissant bơ")); }, 10000))
+        EXPECT_TRUE(ui.waitFor(
+            [&] { return kitchenCard(toGo2).contains(QStringLiteral("0/1  ") + QString::fromUtf8("Bánh croissant bơ")); }, 10000))
             << kitchenCard(toGo2).toStdString();
         EXPECT_FALSE(kitchenCard(toGo2).contains(QStringLiteral("/2  "))) << kitchenCard(toGo2).toStdString();
         expectKitchenAgrees();
@@ -591,7 +626,8 @@ public:
         ASSERT_FALSE(table3.empty());
         ASSERT_TRUE(ui.waitFor([&] { return !kitchenCard(table3).isEmpty(); }, 10000)) << stuckShot().toStdString();
         counter("PUT", QStringLiteral("/api/v1/kiosk/merge-order"), {{"fromOrderId", table3}, {"toOrderId", dineIn}});
-        EXPECT_TRUE(ui.waitFor([&] { return kitchenCard(table3).isEmpty() && kitchenCard(dineIn).contains(QString::fromUtf8("Bánh flan")); }, 10000))
+        EXPECT_TRUE(ui.waitFor(
+            [&] { return kitchenCard(table3).isEmpty() && kitchenCard(dineIn).contains(QString::fromUtf8("Bánh flan")); }, 10000))
             << kitchenCard(table3).toStdString() << " / " << kitchenCard(dineIn).toStdString();
         EXPECT_EQ(kitchenCard(dineIn).count(QString::fromUtf8("Bánh flan")), 1) << kitchenCard(dineIn).toStdString();
         expectKitchenAgrees();
@@ -618,7 +654,8 @@ public:
             }
             return true;
         };
-        EXPECT_TRUE(ui.waitFor(summaryShows, 10000)) << summary.dump() << " / " << texts(shown(QStringLiteral("kdsSummary"))).join(u'|').toStdString();
+        EXPECT_TRUE(ui.waitFor(summaryShows, 10000))
+            << summary.dump() << " / " << texts(shown(QStringLiteral("kdsSummary"))).join(u'|').toStdString();
         app.demo->fault({{"path", "/api/v1/kds/management/summary-items"}, {"status", 500}, {"times", 1}});
         ASSERT_TRUE(tap(QStringLiteral("kdsRefresh")));
         ASSERT_TRUE(shows(QStringLiteral("kdsSummaryFailed"))) << stuckShot().toStdString();
@@ -626,7 +663,8 @@ public:
         EXPECT_TRUE(texts(shown(QStringLiteral("kdsSummary"))).contains(S::current().kdsSummaryLoadFailed()));
         shot(QStringLiteral("summary_failed"));
         ASSERT_TRUE(tap(QStringLiteral("kdsSummaryRetry")));
-        EXPECT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("kdsSummaryFailed")) && summaryShows(); }, 10000)) << stuckShot().toStdString();
+        EXPECT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("kdsSummaryFailed")) && summaryShows(); }, 10000))
+            << stuckShot().toStdString();
         expectKitchenAgrees();
     }
 
@@ -690,8 +728,10 @@ public:
         ASSERT_TRUE(ui.waitFor([&] { return route() == "/onboarding" || route() == "/kds" || route() == "/startShift"; }, 15000));
         if (route() == QStringLiteral("/onboarding")) signIn(QStringLiteral("/kds"));
         if (route() == QStringLiteral("/startShift")) {
-            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("confirmButton") || ui.findVisible("continueShiftButton"); }, 10000));
-            ASSERT_TRUE(tap(ui.findVisible("continueShiftButton") ? QStringLiteral("continueShiftButton") : QStringLiteral("confirmButton")));
+            ASSERT_TRUE(
+                ui.waitFor([&] { return ui.findVisible("confirmButton") || ui.findVisible("continueShiftButton"); }, 10000));
+            ASSERT_TRUE(tap(ui.findVisible("continueShiftButton") ? QStringLiteral("continueShiftButton")
+                                                                  : QStringLiteral("confirmButton")));
         }
         ASSERT_TRUE(at(QStringLiteral("/kds")));
         ASSERT_TRUE(shows(QStringLiteral("comingSoonScreen")));
