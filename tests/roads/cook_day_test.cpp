@@ -137,7 +137,7 @@ public:
         return found;
     }
     bool shows(const QString& name, int timeoutMs = 10000) {
-        if (ui.waitFor([&] { return shown(name) != nullptr; }, std::min(timeoutMs, 3000))) return true;
+        if (ui.waitFor([&] { return shown(name) != nullptr; }, std::min(timeoutMs, 500))) return true;
         swipeTo(name);
         return ui.waitFor([&] { return shown(name) != nullptr; }, timeoutMs);
     }
