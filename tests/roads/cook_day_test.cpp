@@ -61,6 +61,9 @@ public:
         clock.start();
     }
     void TearDown() override {
+        // The process's PIN questions and dialogs go with the day (the next case starts afresh).
+        VerificationCenter::instance().dismissAll();
+        DialogCenter::instance().dismissAll();
         app.stopTerminal();
         resetShellSwitches();
         Config::resetForTests();
@@ -710,6 +713,11 @@ public:
         ASSERT_TRUE(shows(QStringLiteral("pinInput")));
         shot(QStringLiteral("pin"));
         ASSERT_TRUE(tap(QStringLiteral("pinInput")));
+        // The field takes the keys once it has the focus the tap gave it.
+        EXPECT_TRUE(ui.waitFor([&] {
+            QQuickItem* field = shown(QStringLiteral("pinInput"));
+            return field && field->hasActiveFocus();
+        })) << "the PIN field does not take the focus";
         ui.type(QStringLiteral("2468"));
         ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
         EXPECT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("pinInput")); }, 10000)) << stuckShot().toStdString();
