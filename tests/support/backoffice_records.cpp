@@ -70,7 +70,7 @@ Json BackofficeRecords::kitchenOrders() {
 
 Json BackofficeRecords::kitchenOrder(const std::string& orderId) {
     for (const Json& o : kitchenOrders())
-        if (o.value("orderId", std::string()) == orderId) return o;
+        if (o.value("id", std::string()) == orderId) return o;
     return nullptr;
 }
 

@@ -7,6 +7,8 @@
 #include "app/terminal_start.h"
 #include "common/core/service_locator.h"
 #include "presentation/app/app_root.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/routes/app_navigate.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
@@ -76,6 +78,20 @@ public:
         terminal.reset();
         getIt().reset();
         smallCanvas.reset();
+    }
+
+    // The terminal ended and started again as the next process would: its data folder, the
+    // keyring and the services stay, the window and the QML engine are new.
+    QString restartTerminal(const QString& credentialService, EnvModel::Patch extra = {}) {
+        // The window first, then the engine whose singletons hold the registry's pieces, then the
+        // registry: the box store is closed before the next start opens it.
+        // Nor does a new process find the old one's open dialogs and PIN questions.
+        VerificationCenter::instance().dismissAll();
+        DialogCenter::instance().dismissAll();
+        terminal.reset();
+        ui.renewEngine();
+        stopTerminal();
+        return startTerminal(credentialService, std::move(extra));
     }
 
     QString route() const { return terminal->root()->navigator()->currentName(); }

@@ -14,11 +14,25 @@
 
 namespace pos::test {
 
-QuickFixture::QuickFixture() : engine_(std::make_unique<QQmlApplicationEngine>()) {
+QuickFixture::QuickFixture() : engine_(std::make_unique<QQmlApplicationEngine>()) { prepareEngine(); }
+
+void QuickFixture::prepareEngine() {
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(engine_.get(), &QQmlApplicationEngine::warnings, [this](const QList<QQmlError>& list) {
         for (const auto& e : list) errors_ += e.toString() + QLatin1Char('\n');
     });
+}
+
+void QuickFixture::renewEngine() {
+    if (window_) window_->hide();
+    window_ = nullptr;
+    delete textRoot_.data();
+    ownWindow_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    engine_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    prepareEngine();
 }
 
 QuickFixture::~QuickFixture() {

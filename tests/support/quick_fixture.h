@@ -26,6 +26,9 @@ public:
     ~QuickFixture();
 
     QQmlApplicationEngine& engine() { return *engine_; }
+    // A fresh engine, as a new process of the application would start with: what the old one
+    // made goes with it (call it once the window it loaded is gone). What it reported stays.
+    void renewEngine();
     // Gives the view an object by name: as a context property, and as the engine's own object of
     // the application's QML singleton of that name (Theme, AppHandler, Toasts …).
     void setContextObject(const QString& name, QObject* object);
@@ -65,6 +68,7 @@ public:
     QString screenshotAsItIs(const QString& name);
 
 private:
+    void prepareEngine();
     bool finish(QObject* root, QSize itemWindowSize);
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<QQuickWindow> ownWindow_;

@@ -158,6 +158,20 @@ DEMO_ROUTES(kitchen) {
             for (const auto& o : viewsOf(server, shop, k[list]))
                 for (const auto& id : ids)
                     if (o.value("id", Json()) == id) out.push_back(o);
+        // An order of the shop the kitchen does not hold (merged into another, cancelled at the
+        // till) is answered with nothing left to make: a display that asks for it after the change
+        // drops its card.
+        Json& store = demo::orders::store(server, shop);
+        for (const auto& id : ids) {
+            if (!id.is_string()) continue;
+            const bool found = std::any_of(out.begin(), out.end(), [&id](const Json& o) { return o.value("id", Json()) == id; });
+            if (found) continue;
+            if (demo::orders::find(store, id.get<std::string>())) {
+                Json gone = kitchenView(server, shop, Json{{"ref", id}}, 0);
+                gone["orderItems"] = Json::array();
+                out.push_back(std::move(gone));
+            }
+        }
         return demo::ok(out);
     });
     // What is still to make, one line per product and size (a line without a size, or without a
