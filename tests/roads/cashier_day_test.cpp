@@ -232,8 +232,16 @@ public:  // the steps are taken by address in the road's list
         if (!item) return false;
         // A person's taps are further apart than the buttons' double-tap throttle.
         TapThrottle::resetForTests();
-        ui.clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        press(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
         return true;
+    }
+    // A finger's tap: down, a moment, up (a press and release in the same instant is taken by a
+    // tap handler as no tap at all).
+    void press(QPointF at) {
+        QTest::mouseMove(ui.window(), at.toPoint());
+        QTest::mousePress(ui.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        QTest::qWait(60);
+        QTest::mouseRelease(ui.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
     }
     // A tap on the control named `child` inside the item named `parent` (a card's own "+").
     bool tapIn(const QString& parent, const QString& child) {
@@ -273,14 +281,16 @@ public:  // the steps are taken by address in the road's list
         QQuickItem* i = inner();
         if (!i) return false;
         TapThrottle::resetForTests();
-        ui.clickAt(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
+        press(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
         return true;
     }
     bool typeInto(const QString& field, const QString& text) {
         if (!tap(field)) return false;
         QQuickItem* item = shown(field);
         if (!item) return false;
-        // What the field held goes first, as a cashier's long press and delete would.
+        // What the field held goes first, as a cashier's long press and delete would: from its end.
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QCoreApplication::sendEvent(ui.window(), &end);
         for (int i = item->property("text").toString().size(); i > 0; --i) {
             QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
             QCoreApplication::sendEvent(ui.window(), &back);
@@ -308,6 +318,12 @@ public:  // the steps are taken by address in the road's list
     // After a step that failed half-way: back to the home screen by the navigator (the road
     // itself is checked by the steps; this only lets the next one start where it should).
     void backHome() {
+        // A sheet left open is closed by its own mark.
+        for (const char* close : {"productSheetClose", "sheetClose"})
+            if (shown(QString::fromLatin1(close))) {
+                ADD_FAILURE() << stepName << " left a sheet open";
+                tap(QString::fromLatin1(close));
+            }
         if (route() == QStringLiteral("/home")) return;
         ADD_FAILURE() << stepName << " left the terminal on " << route().toStdString();
         app.terminal->root()->navigator()->popUntilNamed(QStringLiteral("/home"));
@@ -350,6 +366,7 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(at(QStringLiteral("/setting")));
         if (small()) {
             ASSERT_TRUE(tap(QStringLiteral("mobileMenu/hardwareSetting")));
+            ASSERT_TRUE(tap(QStringLiteral("mobileMenu/hardwarePrinterSetting")));
         } else {
             ASSERT_TRUE(tap(QStringLiteral("menu_hardware")));
             ASSERT_TRUE(tap(QStringLiteral("hardwareRow_1")));
@@ -362,9 +379,10 @@ public:  // the steps are taken by address in the road's list
         const QString kitchen = shop().dong ? QString::fromUtf8("Bếp") : QStringLiteral("Kitchen");
         EXPECT_TRUE(shows(QStringLiteral("printerRow_") + kitchen)) << visibleNames().toStdString();
         shot(QStringLiteral("printers_listed"));
-        ASSERT_TRUE(tap(small() ? QStringLiteral("appBarBack") : QStringLiteral("tabletBack")));
-        if (small() && route() != QStringLiteral("/home")) {
-            ASSERT_TRUE(tap(QStringLiteral("appBarBack")));
+        // Back page by page (a small device's settings are pages inside one another).
+        for (int i = 0; i < 4 && route() != QStringLiteral("/home"); ++i) {
+            ASSERT_TRUE(tap(small() ? QStringLiteral("appBarBack") : QStringLiteral("tabletBack")));
+            ui.settle();
         }
         ASSERT_TRUE(at(QStringLiteral("/home")));
         // Nothing asks for a receipt printer any more.
@@ -455,8 +473,10 @@ public:  // the steps are taken by address in the road's list
         return tap(QStringLiteral("floatingCartBar")) && shows(QStringLiteral("cartScreen"));
     }
     // The cart goes to the payment: the order is placed (the shop asks for a ticket number first).
-    bool checkout() {
+    bool checkout(int method = 0) {
         if (!openCart()) return false;
+        // A sale at the counter goes with the customer.
+        if (!tap(QStringLiteral("cartType_toGo"))) return false;
         if (!tapFirst({QStringLiteral("summaryMain"), QStringLiteral("barMain")})) return false;
         if (!ui.waitFor([&] { return ui.findVisible("ticketField") || route() == "/payment"; }, 10000)) {
             ADD_FAILURE() << stepName << ": neither the ticket sheet nor the payment shows";
@@ -467,7 +487,9 @@ public:  // the steps are taken by address in the road's list
             if (!keys(QString::number(ticket))) return false;
             if (!tap(QStringLiteral("ticketConfirm"))) return false;
         }
-        return paymentShown();
+        if (!paymentShown()) return false;
+        // The screen asks for a method first.
+        return chooseMethod(method);
     }
     QObject* payment() {
         QQuickItem* screen = ui.find("paymentScreen");
@@ -720,13 +742,15 @@ public:  // the steps are taken by address in the road's list
         EXPECT_EQ(payments[0].value("proceeds", 0.0), cash) << payments.dump();
     }
 
-    // Two lines, the first 15 % off its own price, then 10 % off the order and (Quận 1) its
+    // Two lines, the cake (the newest line, on top of the cart) 15 % off its own price, then 10 % off the order and (Quận 1) its
     // service fee of 5 %, paid in cash to the coin.
     void sellDiscountsAndFee() {
         StepScope s(*this, "sale_discounts_fee");
         known = records->orderIds();
         ASSERT_TRUE(findProduct(QString::fromUtf8("sữa đá"), QStringLiteral("p02")));
         ASSERT_TRUE(tapOnSheet(QStringLiteral("sizeChip_p02-S")));
+        ASSERT_TRUE(tapOnSheet(QStringLiteral("optionChip_o-s100")));
+        ASSERT_TRUE(tapOnSheet(QStringLiteral("optionChip_o-i100")));
         ASSERT_TRUE(tap(QStringLiteral("addToCartButton")));
         ASSERT_TRUE(findProduct(QStringLiteral("tiramisu"), QStringLiteral("p24")));
         if (shows(QStringLiteral("addToCartButton"), 1500)) {
@@ -744,10 +768,10 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(keys(QStringLiteral("15")));
         shot(QStringLiteral("line_discount"));
         ASSERT_TRUE(tap(QStringLiteral("discountItemConfirm")));
-        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("discountItemSheet")); }, 8000));
+        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("discountItemConfirm")); }, 8000));
         const double coffee = priceAt(shop(), 3200000), cake = priceAt(shop(), 4900000);
-        const double coffeeOff = coffee - coin(shop(), coffee * 15 / 100);
-        const Expected e = priced(shop(), {{coffeeOff, 1}, {cake, 1}}, 10, shop().dong ? 5 : 0);
+        const double cakeOff = cake - coin(shop(), cake * 15 / 100);
+        const Expected e = priced(shop(), {{coffee, 1}, {cakeOff, 1}}, 10, shop().dong ? 5 : 0);
         ASSERT_TRUE(checkout());
         // The order's discount and fee, on the payment's actions.
         const QString action = small() ? QStringLiteral("mobileAction_") : QStringLiteral("action_");
@@ -755,12 +779,12 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(tap(QStringLiteral("discountSuggest_10")));
         shot(QStringLiteral("order_discount"));
         ASSERT_TRUE(tap(QStringLiteral("discountConfirm")));
-        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("paymentDiscountSheet")); }, 8000));
+        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("discountConfirm")); }, 8000));
         if (shop().dong) {
             ASSERT_TRUE(tap(action + QStringLiteral("extraFee")));
             ASSERT_TRUE(tap(QStringLiteral("extraFee_0")));
             ASSERT_TRUE(tap(QStringLiteral("extraFeeConfirm")));
-            ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("paymentExtraFeeSheet")); }, 8000));
+            ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("extraFeeConfirm")); }, 8000));
         }
         expectDue(e.total);
         shot(QStringLiteral("payment"));
@@ -794,12 +818,13 @@ public:  // the steps are taken by address in the road's list
         // Two cappuccinos of size L: above the card reader's minimum.
         ASSERT_TRUE(findProduct(QStringLiteral("Cappuccino"), QStringLiteral("p09")));
         ASSERT_TRUE(tapOnSheet(QStringLiteral("sizeChip_p09-L")));
-        ASSERT_TRUE(tapOnSheet(QStringLiteral("stepUp")));
+        ASSERT_TRUE(tapOnSheet(QStringLiteral("optionChip_o-s0")));
+        ASSERT_TRUE(tapOnSheet(QStringLiteral("optionChip_o-i0")));
+        ASSERT_TRUE(tapInOnSheet(QStringLiteral("productQuantity"), QStringLiteral("stepPlus")));
         ASSERT_TRUE(tap(QStringLiteral("addToCartButton")));
         const Expected e = priced(shop(), {{priceAt(shop(), 6100000), 2}});
-        ASSERT_TRUE(checkout());
+        ASSERT_TRUE(checkout(online));
         expectDue(e.total);
-        ASSERT_TRUE(chooseMethod(online));
         ASSERT_TRUE(confirmPayment());
         std::string txn;
         ASSERT_TRUE(ui.waitFor([&] {
@@ -809,7 +834,7 @@ public:  // the steps are taken by address in the road's list
             return true;
         }, 10000)) << stepName << ": no online payment waits at the back office";
         if (shop().dong) {
-            ASSERT_TRUE(shows(QStringLiteral("qrDialog"))) << visibleNames().toStdString();
+            ASSERT_TRUE(shows(QStringLiteral("qrCancel"))) << visibleNames().toStdString();
             shot(QStringLiteral("qr"));
         }
         ASSERT_TRUE(records->decideOnlinePayment(txn, "succeeded")) << txn;
@@ -847,17 +872,16 @@ public:  // the steps are taken by address in the road's list
             ASSERT_TRUE(tap(QStringLiteral("addToCartButton")));
         }
         const Expected e = priced(shop(), {{priceAt(shop(), 2000000), 1}});
-        ASSERT_TRUE(checkout());
+        ASSERT_TRUE(checkout(online));
         expectDue(e.total);
-        ASSERT_TRUE(chooseMethod(online));
         ASSERT_TRUE(confirmPayment());
         const std::string txn = waitingPayment();
         ASSERT_FALSE(txn.empty()) << stepName << ": no QR payment waits at the back office";
-        ASSERT_TRUE(shows(QStringLiteral("qrDialog")));
+        ASSERT_TRUE(shows(QStringLiteral("qrCancel")));
         ASSERT_TRUE(tap(QStringLiteral("qrCancel")));
         EXPECT_TRUE(ui.waitFor([&] { return records->pendingOnlinePayments().empty(); }, 10000))
             << stepName << ": the cancelled QR still waits at the back office: " << records->pendingOnlinePayments().dump();
-        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("qrDialog")); }, 10000));
+        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("qrCancel")); }, 10000));
         ASSERT_TRUE(payCash());
         ASSERT_TRUE(home());
         const std::string id = checkSale(e, {{"cash", e.total}, {"credit", 0}}, {{"p25", 1, {}}});
@@ -888,7 +912,9 @@ public:  // the steps are taken by address in the road's list
         known = records->orderIds();
         ASSERT_TRUE(findProduct(QString::fromUtf8("trứng"), QStringLiteral("p05")));
         ASSERT_TRUE(tapOnSheet(QStringLiteral("sizeChip_p05-S")));
-        ASSERT_TRUE(tapOnSheet(QStringLiteral("stepUp")));
+        ASSERT_TRUE(tapOnSheet(QStringLiteral("optionChip_o-s50")));
+        ASSERT_TRUE(tapOnSheet(QStringLiteral("optionChip_o-i0")));
+        ASSERT_TRUE(tapInOnSheet(QStringLiteral("productQuantity"), QStringLiteral("stepPlus")));
         ASSERT_TRUE(tap(QStringLiteral("addToCartButton")));
         const Expected e = priced(shop(), {{priceAt(shop(), 4500000), 2}});
         const double first = coin(shop(), e.total / 3);
@@ -928,20 +954,24 @@ public:  // the steps are taken by address in the road's list
         known = records->orderIds();
         ASSERT_TRUE(tap(QStringLiteral("drawerButton")));
         ASSERT_TRUE(tap(QStringLiteral("drawerEntry_giftCard")));
-        ASSERT_TRUE(tap(QStringLiteral("homeGiftCardAdd_0")));
+        // A small device shows the gift cards on a screen of their own, with their cart below.
+        ASSERT_TRUE(tap(small() ? QStringLiteral("giftCardAdd_0") : QStringLiteral("homeGiftCardAdd_0")));
+        if (small()) {
+            ASSERT_TRUE(tap(QStringLiteral("giftCardCartBar")));
+        }
         // 100 000 đ, or $100.00 in Brooklyn's money.
         const double card = shop().dong ? 10000000 : 10000;
-        const QString total = small() ? QStringLiteral("cartBarTotal") : QStringLiteral("homeGiftCardTotal");
+        const QString total = small() ? QStringLiteral("giftCardTotal") : QStringLiteral("homeGiftCardTotal");
         ui.waitFor([&] { return shownCents(shop(), textOf(total)) == card; });
         EXPECT_EQ(shownCents(shop(), textOf(total)), card) << stepName << ": one tap reads " << textOf(total).toStdString();
         shot(QStringLiteral("gift_cards"));
         if (small()) {
-            ASSERT_TRUE(openCart());
             ASSERT_TRUE(tapFirst({QStringLiteral("barMain"), QStringLiteral("summaryMain")}));
         } else {
             ASSERT_TRUE(tapIn(QStringLiteral("homeGiftCardFoot"), QStringLiteral("summaryMain")));
         }
         ASSERT_TRUE(paymentShown());
+        ASSERT_TRUE(chooseMethod(cash));
         ASSERT_TRUE(typeInto(QStringLiteral("customerName"), QStringLiteral("Mai Tran")));
         ASSERT_TRUE(typeInto(QStringLiteral("customerEmail"), QStringLiteral("mai@example.com")));
         if (small()) {
@@ -979,11 +1009,8 @@ public:  // the steps are taken by address in the road's list
         const Expected e = priced(shop(), {{priceAt(shop(), 4900000), 1}, {priceAt(shop(), 3000000), 1}});
         const double held = shop().dong ? 7500000 : 7500;
         const double byCard = std::min(held, e.total);
-        ASSERT_TRUE(checkout());
+        ASSERT_TRUE(checkout(shop().dong ? int(cash) : int(giftCardMethod)));
         expectDue(e.total);
-        if (!shop().dong) {
-            ASSERT_TRUE(chooseMethod(giftCardMethod));
-        }
         if (!shows(QStringLiteral("redeemCodeField"), 3000)) {
             ASSERT_TRUE(tap((small() ? QStringLiteral("mobileAction_") : QStringLiteral("action_")) + QStringLiteral("giftCard")));
         }
@@ -991,8 +1018,8 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(tap(QStringLiteral("redeemCodeAdd")));
         ASSERT_TRUE(shows(QStringLiteral("giftCardCode_0"))) << visibleNames().toStdString();
         shot(QStringLiteral("gift_card_code"));
-        ASSERT_TRUE(tapIn(QStringLiteral("giftCardSheet"), QStringLiteral("sheetClose")));
-        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("giftCardSheet")); }));
+        ASSERT_TRUE(tap(QStringLiteral("sheetClose")));
+        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("redeemCodeField")); }));
         if (byCard < e.total) {
             ASSERT_TRUE(payCash());
         } else {
@@ -1048,17 +1075,17 @@ public:  // the steps are taken by address in the road's list
             << stepName << ": the refunded order stays on the kitchen display";
         leaveHistory();
     }
-    // One of the two lines of the discounted sale refunded: the tiramisu, at what it was sold for
-    // after the order's discount.
+    // One of the two lines of the discounted sale refunded: the coffee, at its share of what the
+    // customer paid.
     void refundPartial() {
         StepScope s(*this, "refund_partial");
         const Sale* sale = saleOf("sale_discounts_fee");
         ASSERT_NE(sale, nullptr) << "the discounted sale was not made";
         ASSERT_TRUE(startRefund(sale->id));
-        // The row of the tiramisu: its own name on it.
+        // The row of the coffee: its own name on it.
         QQuickItem* row = nullptr;
         const std::function<bool(QQuickItem*)> reads = [&](QQuickItem* t) {
-            if (t->property("text").toString().contains(QStringLiteral("tiramisu"), Qt::CaseInsensitive)) return true;
+            if (t->property("text").toString().contains(QString::fromUtf8("sữa đá"), Qt::CaseInsensitive)) return true;
             for (QQuickItem* c : t->childItems())
                 if (reads(c)) return true;
             return false;
@@ -1075,16 +1102,16 @@ public:  // the steps are taken by address in the road's list
             walk(ui.window()->contentItem());
             return row != nullptr;
         });
-        ASSERT_NE(row, nullptr) << stepName << ": no refund row reads tiramisu; visible: " << visibleNames().toStdString();
+        ASSERT_NE(row, nullptr) << stepName << ": no refund row reads the coffee; visible: " << visibleNames().toStdString();
         ASSERT_TRUE(tap(row->objectName()));
         ASSERT_TRUE(finishRefund());
         Json order;
         EXPECT_TRUE(ui.waitFor([&] { return test::BackofficeRecords::refunded(order = records->order(QString::fromStdString(sale->id))) > 0; }, 10000))
             << stepName << ": " << order.dump();
         EXPECT_EQ(order.value("status", ""), "completed") << order.dump();
-        // The cake's share of what the customer paid.
-        const double cake = priceAt(shop(), 4900000);
-        const double share = sale->e.total * cake / sale->e.lines;
+        // The coffee's share of what the customer paid.
+        const double coffee = priceAt(shop(), 3200000);
+        const double share = sale->e.total * coffee / sale->e.lines;
         EXPECT_NEAR(test::BackofficeRecords::refunded(order), share, shop().dong ? 1000 : 10) << order.dump();
         leaveHistory();
     }
@@ -1106,7 +1133,7 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(tap(QStringLiteral("shiftPrint_total")));
         shot(QStringLiteral("shift_slips"));
         const size_t before = printers.receipt.connections().size();
-        ASSERT_TRUE(tapIn(QStringLiteral("shiftPrintPopup"), QStringLiteral("groupConfirm")));
+        ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
         ASSERT_TRUE(at(QStringLiteral("/onboarding")));
         std::vector<test::EscposTranscript> slips;
         EXPECT_TRUE(ui.waitFor([&] { return !(slips = test::printedSince(printers.receipt, before)).empty(); }, 10000))
@@ -1138,7 +1165,7 @@ public:  // the steps are taken by address in the road's list
     int stuck = 0;
 };
 
-TEST_P(CashierDay, DISABLED_FromSignInToTheClosedShift) {
+TEST_P(CashierDay, FromSignInToTheClosedShift) {
     signIn();
     if (HasFatalFailure()) return;
     startCash();
@@ -1153,7 +1180,9 @@ TEST_P(CashierDay, DISABLED_FromSignInToTheClosedShift) {
     for (Step more : {&CashierDay::splitByAmountAndMethod, &CashierDay::sellGiftCard, &CashierDay::redeemGiftCard,
                       &CashierDay::refundWhole, &CashierDay::refundPartial})
         steps.push_back(more);
+    const QByteArray only = qgetenv("DAY_ONLY");
     for (Step step : steps) {
+        if (!only.isEmpty() && step != steps[only.toUInt()]) continue;
         backHome();
         (this->*step)();
     }
