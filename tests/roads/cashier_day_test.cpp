@@ -133,6 +133,9 @@ public:  // the steps are taken by address in the road's list
         StepScope(CashierDay& d, const std::string& name)
             : day(d), trace(__FILE__, __LINE__, "step: " + name) {
             day.stepName = name;
+            // What the printers took before this step is not this step's.
+            day.receiptsSeen = day.printers.receipt.connections().size();
+            day.kitchenSeen = day.printers.kitchen.connections().size();
             t.start();
         }
         ~StepScope() {
@@ -198,7 +201,7 @@ public:  // the steps are taken by address in the road's list
         return ui.waitFor([&] { return shown(name) != nullptr; }, timeoutMs);
     }
     // A tap at the item's place on screen, once it shows and takes taps.
-    bool tap(const QString& name, int timeoutMs = 10000) {
+    bool tap(const QString& name, int timeoutMs = 10000, bool whileLoading = false) {
         if (!shows(name, timeoutMs)) {
             ADD_FAILURE() << stepName << ": nothing named " << name.toStdString() << " shows on " << route().toStdString()
                           << "; visible: " << visibleNames().toStdString() << " "
@@ -207,7 +210,8 @@ public:  // the steps are taken by address in the road's list
         }
         // While the loading overlay shows it takes every tap, as it would a person's; a person
         // taps a button once it no longer looks disabled, and once it has come to rest.
-        if (!ui.waitFor([&] { return !ui.loading(); }, timeoutMs)) ADD_FAILURE() << stepName << ": the screen never stops loading";
+        if (!whileLoading && !ui.waitFor([&] { return !ui.loading(); }, timeoutMs))
+            ADD_FAILURE() << stepName << ": the screen never stops loading";
         const auto ready = [&] {
             QQuickItem* item = shown(name);
             return item && item->isEnabled() && !item->property("disabled").toBool() && !item->property("loading").toBool();
@@ -285,6 +289,8 @@ public:  // the steps are taken by address in the road's list
         return true;
     }
     bool typeInto(const QString& field, const QString& text) {
+        // A field with a clear mark is emptied by it.
+        if (shown(field + QStringLiteral("Clear")) && !tap(field + QStringLiteral("Clear"))) return false;
         if (!tap(field)) return false;
         QQuickItem* item = shown(field);
         if (!item) return false;
@@ -475,8 +481,11 @@ public:  // the steps are taken by address in the road's list
     // The cart goes to the payment: the order is placed (the shop asks for a ticket number first).
     bool checkout(int method = 0) {
         if (!openCart()) return false;
-        // A sale at the counter goes with the customer.
-        if (!tap(QStringLiteral("cartType_toGo"))) return false;
+        // A sale at the counter goes with the customer: the cart asks for a ticket, not a table.
+        for (int i = 0; i < 2 && !shown(QStringLiteral("cartTicketButton")); ++i) {
+            if (!tap(QStringLiteral("cartType_toGo"))) return false;
+            shows(QStringLiteral("cartTicketButton"), 3000);
+        }
         if (!tapFirst({QStringLiteral("summaryMain"), QStringLiteral("barMain")})) return false;
         if (!ui.waitFor([&] { return ui.findVisible("ticketField") || route() == "/payment"; }, 10000)) {
             ADD_FAILURE() << stepName << ": neither the ticket sheet nor the payment shows";
@@ -815,14 +824,14 @@ public:  // the steps are taken by address in the road's list
     void sellOnline() {
         StepScope s(*this, shop().dong ? "sale_qr_paid" : "sale_card_signed");
         known = records->orderIds();
-        // Two cappuccinos of size L: above the card reader's minimum.
+        // Four cappuccinos of size L: above the card reader's minimum, which asks for a signature.
         ASSERT_TRUE(findProduct(QStringLiteral("Cappuccino"), QStringLiteral("p09")));
         ASSERT_TRUE(tapOnSheet(QStringLiteral("sizeChip_p09-L")));
         ASSERT_TRUE(tapOnSheet(QStringLiteral("optionChip_o-s0")));
         ASSERT_TRUE(tapOnSheet(QStringLiteral("optionChip_o-i0")));
-        ASSERT_TRUE(tapInOnSheet(QStringLiteral("productQuantity"), QStringLiteral("stepPlus")));
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(tapInOnSheet(QStringLiteral("productQuantity"), QStringLiteral("stepPlus")));
         ASSERT_TRUE(tap(QStringLiteral("addToCartButton")));
-        const Expected e = priced(shop(), {{priceAt(shop(), 6100000), 2}});
+        const Expected e = priced(shop(), {{priceAt(shop(), 6100000), 4}});
         ASSERT_TRUE(checkout(online));
         expectDue(e.total);
         ASSERT_TRUE(confirmPayment());
@@ -845,7 +854,7 @@ public:  // the steps are taken by address in the road's list
             ASSERT_TRUE(tapIn(QStringLiteral("signatureButtons"), QStringLiteral("groupConfirm")));
         }
         ASSERT_TRUE(home());
-        checkSale(e, {{"credit", e.total}}, {{"p09", 2, {"L"}}});
+        checkSale(e, {{"credit", e.total}}, {{"p09", 4, {"L"}}});
     }
     // A signature drawn across the pad.
     bool sign(const QString& pad) {
@@ -979,7 +988,9 @@ public:  // the steps are taken by address in the road's list
         }
         expectDue(card);
         ASSERT_TRUE(payCash());
-        ASSERT_TRUE(home());
+        takeReceipt();
+        // The cashier is back where the sale began: the gift cards.
+        ASSERT_TRUE(at(small() ? QStringLiteral("/giftCard") : QStringLiteral("/home")));
         const Json sold = soldOrder();
         const std::string id = sold.value("id", "");
         const Json order = paidOrder(id);
@@ -988,8 +999,13 @@ public:  // the steps are taken by address in the road's list
         EXPECT_EQ(order.value("orderItems", Json::array()).size(), 1u) << order.dump();
         EXPECT_TRUE(records->kitchenOrder(id).is_null()) << stepName << ": a gift card reached the kitchen";
         // Back to the menu.
-        ASSERT_TRUE(tap(QStringLiteral("drawerButton")));
-        ASSERT_TRUE(tap(QStringLiteral("drawerEntry_home")));
+        if (small()) {
+            ASSERT_TRUE(tap(QStringLiteral("appBarBack")));
+            ASSERT_TRUE(at(QStringLiteral("/home")));
+        } else {
+            ASSERT_TRUE(tap(QStringLiteral("drawerButton")));
+            ASSERT_TRUE(tap(QStringLiteral("drawerEntry_home")));
+        }
         ASSERT_TRUE(shows(QStringLiteral("productSearch")));
     }
 
@@ -1016,6 +1032,12 @@ public:  // the steps are taken by address in the road's list
         }
         ASSERT_TRUE(typeInto(QStringLiteral("redeemCodeField"), QStringLiteral("GIFT-0001")));
         ASSERT_TRUE(tap(QStringLiteral("redeemCodeAdd")));
+        // The card's amount sheet offers what it holds, up to what is due.
+        ASSERT_TRUE(shows(QStringLiteral("giftCardAmountField")));
+        ui.waitFor([&] { return shownCents(shop(), textOf(QStringLiteral("giftCardAmountField"))) == byCard; });
+        EXPECT_EQ(shownCents(shop(), textOf(QStringLiteral("giftCardAmountField"))), byCard)
+            << stepName << ": the card offers " << textOf(QStringLiteral("giftCardAmountField")).toStdString();
+        ASSERT_TRUE(tap(QStringLiteral("giftCardApply")));
         ASSERT_TRUE(shows(QStringLiteral("giftCardCode_0"))) << visibleNames().toStdString();
         shot(QStringLiteral("gift_card_code"));
         ASSERT_TRUE(tap(QStringLiteral("sheetClose")));
@@ -1028,7 +1050,7 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(home());
         const std::string id = checkSale(e, {{"cash", e.total - byCard}}, {{"p24", 1, {}}, {"p22", 1, {}}});
         const Json order = records->order(QString::fromStdString(id));
-        EXPECT_EQ(test::BackofficeRecords::paid(order) + order.value("giftCardAmount", 0.0), e.total) << order.dump();
+        EXPECT_EQ(test::BackofficeRecords::paid(order), e.total) << stepName << ": the card and the cash together: " << order.dump();
     }
 
     // ---- refunds ----
@@ -1075,44 +1097,23 @@ public:  // the steps are taken by address in the road's list
             << stepName << ": the refunded order stays on the kitchen display";
         leaveHistory();
     }
-    // One of the two lines of the discounted sale refunded: the coffee, at its share of what the
-    // customer paid.
+    // Part of the quick sale given back: an amount typed (20 000 đ or $2.00) in cash; the order stays completed with that much refunded.
     void refundPartial() {
         StepScope s(*this, "refund_partial");
-        const Sale* sale = saleOf("sale_discounts_fee");
-        ASSERT_NE(sale, nullptr) << "the discounted sale was not made";
+        const Sale* sale = saleOf("sale_quick_with_change");
+        ASSERT_NE(sale, nullptr) << "the quick sale was not made";
         ASSERT_TRUE(startRefund(sale->id));
-        // The row of the coffee: its own name on it.
-        QQuickItem* row = nullptr;
-        const std::function<bool(QQuickItem*)> reads = [&](QQuickItem* t) {
-            if (t->property("text").toString().contains(QString::fromUtf8("sữa đá"), Qt::CaseInsensitive)) return true;
-            for (QQuickItem* c : t->childItems())
-                if (reads(c)) return true;
-            return false;
-        };
-        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
-            if (row || !i || !i->isVisible()) return;
-            if (i->objectName().startsWith(QStringLiteral("refundItem_"))) {
-                if (reads(i)) row = i;
-                return;
-            }
-            for (QQuickItem* c : i->childItems()) walk(c);
-        };
-        ui.waitFor([&] {
-            walk(ui.window()->contentItem());
-            return row != nullptr;
-        });
-        ASSERT_NE(row, nullptr) << stepName << ": no refund row reads the coffee; visible: " << visibleNames().toStdString();
-        ASSERT_TRUE(tap(row->objectName()));
+        const double back = shop().dong ? 2000000 : 200;
+        ASSERT_TRUE(tap(QStringLiteral("refundTab_amount")));
+        ASSERT_TRUE(tap(QStringLiteral("refundAmountField")));
+        ui.type(shop().dong ? QStringLiteral("20000") : QStringLiteral("2.00"));
+        shot(QStringLiteral("refund_amount"));
         ASSERT_TRUE(finishRefund());
         Json order;
         EXPECT_TRUE(ui.waitFor([&] { return test::BackofficeRecords::refunded(order = records->order(QString::fromStdString(sale->id))) > 0; }, 10000))
             << stepName << ": " << order.dump();
         EXPECT_EQ(order.value("status", ""), "completed") << order.dump();
-        // The coffee's share of what the customer paid.
-        const double coffee = priceAt(shop(), 3200000);
-        const double share = sale->e.total * coffee / sale->e.lines;
-        EXPECT_NEAR(test::BackofficeRecords::refunded(order), share, shop().dong ? 1000 : 10) << order.dump();
+        EXPECT_EQ(test::BackofficeRecords::refunded(order), back) << order.dump();
         leaveHistory();
     }
     const Sale* saleOf(const std::string& step) const {
@@ -1129,11 +1130,12 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(tap(QStringLiteral("drawerButton")));
         ASSERT_TRUE(tap(QStringLiteral("drawerLogout")));
         ASSERT_TRUE(tap(QStringLiteral("logoutEndShift")));
-        // With a printer for shift slips the closed shift's slips are offered: the totals.
-        ASSERT_TRUE(tap(QStringLiteral("shiftPrint_total")));
-        shot(QStringLiteral("shift_slips"));
+        // With a printer for shift slips the closed shift's slips are offered: the totals. The
+        // sign-out waits behind them (its spinner shows under the popup).
+        ASSERT_TRUE(tap(QStringLiteral("shiftPrint_total"), 10000, true));
+        ui.screenshotAsItIs(QStringLiteral("day_%1_shift_slips").arg(run()));
         const size_t before = printers.receipt.connections().size();
-        ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
+        ASSERT_TRUE(tap(QStringLiteral("groupConfirm"), 10000, true));
         ASSERT_TRUE(at(QStringLiteral("/onboarding")));
         std::vector<test::EscposTranscript> slips;
         EXPECT_TRUE(ui.waitFor([&] { return !(slips = test::printedSince(printers.receipt, before)).empty(); }, 10000))

@@ -69,7 +69,7 @@ double toServe(const Json& item) {
 // [order ids placed since the last look]}. An entry is a seeded order of the kitchen's own, or
 // {"ref": id} for an order of the store, with the kitchen's own marks (priority, hold) beside it.
 // An order placed at the counter joins the list at the next look; one that has nothing left to
-// make (served, voided, cancelled, refunded) leaves it.
+// make (served, voided, cancelled, refunded, a sale of gift cards) leaves it.
 Json& kitchen(demo::DemoServer& server, const QString& shopId) {
     Json& all = server.state()["kitchen"];
     if (!all.is_object()) all = Json::object();
@@ -98,6 +98,8 @@ Json& kitchen(demo::DemoServer& server, const QString& shopId) {
         if (!order) continue;
         const std::string status = order->value("status", "");
         if (status == "canceled" || status == "refunded" || status == "reject" || status == "failed") continue;
+        // A sale of gift cards has nothing for the kitchen to make.
+        if (order->value("orderItemType", Json()) == "gift_card") continue;
         bool toMake = false;
         for (const auto& i : order->value("orderItems", Json::array()))
             toMake = toMake || (!i.contains("deletedAt") && toServe(i) > i.value("deliveryQty", 0.0));
