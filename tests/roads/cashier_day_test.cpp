@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 using namespace pos;
 using Json = nlohmann::json;
@@ -155,6 +156,9 @@ public:  // the steps are taken by address in the road's list
         Json order;
     };
     std::vector<Sale> sales;
+    // What the day's payments took by method, and the cash given back, as the steps worked it out.
+    std::map<std::string, double> taken;
+    double refundedCash = 0;
 
     // ---- a person's hands ----
     QString route() { return app.route(); }
@@ -713,8 +717,10 @@ public:  // the steps are taken by address in the road's list
         const std::string id = sold.value("id", "");
         const Json order = paidOrder(id);
         expectFigures(order, e);
-        for (const auto& [method, amount] : paidBy)
+        for (const auto& [method, amount] : paidBy) {
             EXPECT_EQ(test::BackofficeRecords::paid(order, method), amount) << stepName << ": paid by " << method << ": " << order.dump();
+            taken[method] += amount;
+        }
         expectReceipt(id, e.total, receiptReads, copies);
         if (!kitchen.empty()) expectKitchen(id, kitchen);
         sales.push_back({stepName, id, e, order});
@@ -999,12 +1005,14 @@ public:  // the steps are taken by address in the road's list
         const std::string id = soldOrder().value("id", "");
         EXPECT_TRUE(ui.waitFor([&] { return test::BackofficeRecords::paid(records->order(QString::fromStdString(id)), "cash") == first; }, 10000))
             << stepName << ": the first share is not paid: " << records->order(QString::fromStdString(id)).dump();
+        taken["cash"] += first;
         ASSERT_TRUE(tap(QStringLiteral("splitMethod_1")));
         ASSERT_TRUE(tap(QStringLiteral("dropdownChoice_%1").arg(int(ownTerminal))));
         shot(QStringLiteral("split_second"));
         ASSERT_TRUE(tap(QStringLiteral("splitPay_1")));
         ASSERT_TRUE(home());
-        checkSale(e, {{"cash", first}, {"traditional_terminal", e.total - first}}, {{"p05", 2, {}}});
+        checkSale(e, {{"traditional_terminal", e.total - first}}, {{"p05", 2, {}}});
+        EXPECT_EQ(test::BackofficeRecords::paid(records->order(QString::fromStdString(id)), "cash"), first) << stepName;
     }
 
     // A gift card sold from the side menu's gift cards: one tap on its "+" is one card; the
@@ -1047,6 +1055,7 @@ public:  // the steps are taken by address in the road's list
         const Json order = paidOrder(id);
         EXPECT_EQ(order.value("grandTotal", 0.0), card) << order.dump();
         EXPECT_EQ(test::BackofficeRecords::paid(order, "cash"), card) << order.dump();
+        taken["cash"] += card;
         EXPECT_EQ(order.value("orderItems", Json::array()).size(), 1u) << order.dump();
         EXPECT_TRUE(records->kitchenOrder(id).is_null()) << stepName << ": a gift card reached the kitchen";
         // Back to the menu.
@@ -1146,6 +1155,7 @@ public:  // the steps are taken by address in the road's list
         EXPECT_TRUE(ui.waitFor([&] { return (order = records->order(QString::fromStdString(combo->id))).value("status", "") == "refunded"; }, 10000))
             << stepName << ": " << order.dump();
         EXPECT_EQ(test::BackofficeRecords::refunded(order), combo->e.total) << order.dump();
+        refundedCash += combo->e.total;
         EXPECT_TRUE(ui.waitFor([&] { return records->kitchenOrder(combo->id).is_null(); }, 10000))
             << stepName << ": the refunded order stays on the kitchen display";
         leaveHistory();
@@ -1167,6 +1177,7 @@ public:  // the steps are taken by address in the road's list
             << stepName << ": " << order.dump();
         EXPECT_EQ(order.value("status", ""), "completed") << order.dump();
         EXPECT_EQ(test::BackofficeRecords::refunded(order), back) << order.dump();
+        refundedCash += back;
         leaveHistory();
     }
     const Sale* saleOf(const std::string& step) const {
@@ -1199,9 +1210,13 @@ public:  // the steps are taken by address in the road's list
             EXPECT_EQ(test::pictureFault(slips.front(), rendered), "") << stepName << ": the slip";
             test::saveReceiptPng(printers.receipt.connections().back().bytes, QStringLiteral("day_%1_shift_slip").arg(run()));
         }
+        // The slip reads the day's cash as the steps took and gave it back: the start, the cash
+        // sales, the cash refunds and what the drawer holds.
         const QString text = app.demo->renderedText(path).join(u'\n');
-        EXPECT_TRUE(text.contains(money(startingCash))) << stepName << ": the slip does not read the start cash "
-                                                          << money(startingCash).toStdString() << ":\n" << text.toStdString();
+        const double cashSales = taken["cash"];
+        for (const double amount : {startingCash, cashSales, refundedCash, startingCash + cashSales - refundedCash})
+            EXPECT_TRUE(text.contains(money(amount))) << stepName << ": the slip does not read " << money(amount).toStdString() << ":\n"
+                                                       << text.toStdString();
     }
 
     double startingCash = 0;
