@@ -78,9 +78,21 @@ if [ "${POS_DEMO_STAGE:-}" != "run" ]; then
   targets=(demo-backoffice)
   [ "$servers_only" = 1 ] || targets+=(pos-terminal)
   cmake --build "$build" -j "${POS_JOBS:-$(nproc)}" --target "${targets[@]}"
-  exec env POS_DEMO_STAGE=run POS_DEMO_BRAND="$brand" POS_DEMO_SMALL="$small" POS_DEMO_FRESH="$fresh" \
+  # The second stage runs in a process group of its own, and a Ctrl+C or a `kill` of this script
+  # is passed on to all of it (the session bus does not pass signals to what it runs), so that
+  # ending this script ends the terminal, the servers and the broker with it.
+  set -m
+  env POS_DEMO_STAGE=run POS_DEMO_BRAND="$brand" POS_DEMO_SMALL="$small" POS_DEMO_FRESH="$fresh" \
     POS_DEMO_SERVERS_ONLY="$servers_only" \
-    POS_DEMO_BUILD_DIR="$build" dbus-run-session -- bash "$root/scripts/run-demo.sh" ${args[@]+"${args[@]}"}
+    POS_DEMO_BUILD_DIR="$build" dbus-run-session -- bash "$root/scripts/run-demo.sh" ${args[@]+"${args[@]}"} &
+  stage=$!
+  set +m
+  trap 'kill -TERM -- "-$stage" 2>/dev/null || true' INT TERM HUP
+  status=0
+  wait "$stage" || status=$?
+  # A signal ends the wait early: wait again for the stage to finish its clean-up.
+  while kill -0 "$stage" 2>/dev/null; do wait "$stage" || true; done
+  exit "$status"
 fi
 
 work="$(mktemp -d)"
@@ -195,4 +207,8 @@ if [ "$small" = "1" ]; then
   echo "run-demo: the small-device canvas (375 × 900)"
 fi
 echo "run-demo: the $brand edition, back office on http://127.0.0.1:$http_port, inventory on http://127.0.0.1:$inventory_port/graphql (the servers' logs in $logs); close the window or press Ctrl+C to quit"
-"$build/src/app/pos-terminal" ${args[@]+"${args[@]}"}
+# In the background and waited for, so that a signal reaches the clean-up at once rather than after
+# the terminal has quit by itself; the terminal ends with the servers.
+"$build/src/app/pos-terminal" ${args[@]+"${args[@]}"} &
+pids+=($!)
+wait "${pids[-1]}"

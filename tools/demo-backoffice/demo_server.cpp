@@ -324,6 +324,7 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         try {
             reply = r.handler(req);
         } catch (const std::exception& e) {
+            qWarning("demo-backoffice: %s %s failed: %s", qPrintable(req.method), qPrintable(req.path), e.what());
             reply = error(500, QStringLiteral("internal_error"), QString::fromUtf8(e.what()), req.path);
         }
         if (req.method != QLatin1String("GET")) saveState();

@@ -154,8 +154,8 @@ inline void publishOrderChange(DemoServer& server, const QString& shopId, const 
     server.publish(QStringLiteral("order_shop_") + shopId, Json{{"event", "item_change"}, {"data", data}});
 }
 
-// Sends a placed order to the shop's kitchen display, which shows it from the store until its
-// lines are served (routes_kitchen.cpp).
+// Sends a placed order to the shop's kitchen orders, which the kitchen display and the serving
+// screen show from the store until its lines are served (kitchen_store.h).
 inline void sendToKitchen(DemoServer& server, const QString& shopId, const std::string& orderId) {
     Json& all = server.state()["kitchen"];
     if (!all.is_object()) all = Json::object();
@@ -163,16 +163,6 @@ inline void sendToKitchen(DemoServer& server, const QString& shopId, const std::
     if (!k.is_object()) k = Json::object();
     if (!k["sent"].is_array()) k["sent"] = Json::array();
     k["sent"].push_back(orderId);
-}
-
-// A waiting order of the serving fixture (see routes_serving.cpp), once the serving routes have
-// copied the shop's fixture; null otherwise.
-inline Json* findServingOrder(DemoServer& server, const QString& shopId, const std::string& id) {
-    Json& all = server.state()["serving"];
-    if (!all.is_object() || !all.contains(ss(shopId))) return nullptr;
-    for (auto& o : all[ss(shopId)])
-        if (o.value("id", "") == id) return &o;
-    return nullptr;
 }
 
 inline void route(DemoServer& server, const char* method, const QString& path, Body body) {

@@ -1,119 +1,17 @@
-// The kitchen display's endpoints over a kitchen per shop: a few dishes of its own (fresh, aged,
-// prioritised and held, seeded on its first use) and every order placed at the counter, read from
-// the order store, so a line served here is served on the serving screen too and the other way
-// round. Kept in the state file; an "order_shop" event is pushed to the broker after every change.
-#include "order_store.h"
+// The kitchen display's endpoints over the shop's kitchen orders (kitchen_store.h), the ones the
+// serving screen reads too. Kept in the state file; an "order_shop" event is pushed to the broker
+// after every change.
+#include "kitchen_store.h"
 
-#include <QDateTime>
 #include <algorithm>
 
 namespace {
 
 using demo::Json;
+using demo::kitchen::storeOrderOf;
+using demo::kitchen::toServe;
 
-QString isoAt(qint64 offsetSecs) { return QDateTime::currentDateTimeUtc().addSecs(offsetSecs).toString(Qt::ISODateWithMs); }
-QString nowIso() { return isoAt(0); }
-
-// Two fresh orders, one that has waited twenty minutes, a prioritised one and one held for
-// thirty minutes more; times are taken when the kitchen is first used (or reset).
-Json seedOrders(const QString& shopId) {
-    const std::string shop = demo::ss(shopId);
-    auto item = [&](const char* id, const char* order, const char* name, int qty) {
-        return Json{{"id", id},
-                    {"productId", std::string("p-") + id},
-                    {"productName", name},
-                    {"productSizeName", "M"},
-                    {"qty", qty},
-                    {"deliveryQty", 0},
-                    {"orderId", order},
-                    {"isShow", true},
-                    {"optionTypes", Json::array()},
-                    {"linkedProducts", Json::array()}};
-    };
-    auto order = [&](const char* id, const char* table, bool toGo, int number, qint64 ageSecs, Json items) {
-        return Json{{"id", id},
-                    {"tableName", table ? Json(table) : Json()},
-                    {"shopId", shop},
-                    {"toGo", toGo},
-                    {"incrementId", number},
-                    {"createdAt", demo::ss(isoAt(-ageSecs))},
-                    {"orderType", "product"},
-                    {"position", number - 100},
-                    {"orderItems", std::move(items)}};
-    };
-    Json aged = order("kds-o3", "T4", false, 103, 20 * 60, Json::array({item("kds-i4", "kds-o3", "Cơm tấm", 1)}));
-    Json prioritised = order("kds-o4", nullptr, true, 104, 3 * 60, Json::array({item("kds-i5", "kds-o4", "Cà phê sữa", 2)}));
-    prioritised["priorityTime"] = demo::ss(isoAt(-60));
-    Json held = order("kds-o5", "T2", false, 105, 5 * 60, Json::array({item("kds-i6", "kds-o5", "Bún chả", 1)}));
-    held["holdOrderTime"] = demo::ss(isoAt(30 * 60));
-    return Json::array({
-        order("kds-o1", "T1", false, 101, 0,
-              Json::array({item("kds-i1", "kds-o1", "Phở bò", 2), item("kds-i2", "kds-o1", "Trà đá", 1)})),
-        order("kds-o2", nullptr, true, 102, 0, Json::array({item("kds-i3", "kds-o2", "Bánh mì", 1)})),
-        aged,
-        prioritised,
-        held,
-    });
-}
-
-// The units of a line the kitchen makes: a unit refunded is not made (nor served).
-double toServe(const Json& item) {
-    const auto n = [&item](const char* key) {
-        const auto it = item.find(key);
-        return it != item.end() && it->is_number() ? it->get<double>() : 0.0;
-    };
-    return std::max(0.0, n("qty") - n("qtyRefunded"));
-}
-
-// The kitchen of the caller's shop: {"orders": [entry], "completed": [entry], "settings", "sent":
-// [order ids placed since the last look]}. An entry is a seeded order of the kitchen's own, or
-// {"ref": id} for an order of the store, with the kitchen's own marks (priority, hold) beside it.
-// An order placed at the counter joins the list at the next look; one that has nothing left to
-// make (served, voided, cancelled, refunded, a sale of gift cards) leaves it.
-Json& kitchen(demo::DemoServer& server, const QString& shopId) {
-    Json& all = server.state()["kitchen"];
-    if (!all.is_object()) all = Json::object();
-    Json& k = all[demo::ss(shopId)];
-    if (!k.is_object()) k = Json::object();
-    if (!k.contains("orders")) {
-        k["orders"] = seedOrders(shopId);
-        k["completed"] = Json::array();
-        k["settings"] = Json::array();
-    }
-    // An order sent again (lines merged or split into it) is shown once, where it stands.
-    for (const auto& id : k.value("sent", Json::array())) {
-        const bool shown = std::any_of(k["orders"].begin(), k["orders"].end(),
-                                       [&id](const Json& e) { return e.value("ref", Json()) == id; });
-        if (!shown) k["orders"].push_back({{"ref", id}});
-    }
-    k["sent"] = Json::array();
-    Json& store = demo::orders::store(server, shopId);
-    Json kept = Json::array();
-    for (auto& e : k["orders"]) {
-        if (!e.contains("ref")) {
-            kept.push_back(e);
-            continue;
-        }
-        const Json* order = demo::orders::find(store, e.value("ref", std::string()));
-        if (!order) continue;
-        const std::string status = order->value("status", "");
-        if (status == "canceled" || status == "refunded" || status == "reject" || status == "failed") continue;
-        // A sale of gift cards has nothing for the kitchen to make.
-        if (order->value("orderItemType", Json()) == "gift_card") continue;
-        bool toMake = false;
-        for (const auto& i : order->value("orderItems", Json::array()))
-            toMake = toMake || (!i.contains("deletedAt") && toServe(i) > i.value("deliveryQty", 0.0));
-        if (toMake) kept.push_back(e);
-    }
-    k["orders"] = kept;
-    return k;
-}
-
-// The store order an entry stands for (null for the kitchen's own).
-Json* storeOrderOf(demo::DemoServer& server, const QString& shopId, const Json& entry) {
-    if (!entry.contains("ref")) return nullptr;
-    return demo::orders::find(demo::orders::store(server, shopId), entry.value("ref", std::string()));
-}
+QString nowIso() { return demo::kitchen::isoAt(0); }
 
 // Option groups as the kitchen reads them: each group's name and its chosen options' names.
 Json optionNames(const Json& types) {
@@ -132,28 +30,36 @@ Json optionNames(const Json& types) {
 // An entry as the kitchen display reads it: a store order's live lines with their options and
 // add-ons, the kitchen's own marks and its place in the list.
 Json kitchenView(demo::DemoServer& server, const QString& shopId, const Json& entry, qint64 position) {
-    const Json* order = storeOrderOf(server, shopId, entry);
-    if (!order) return entry;
+    const Json* stored = storeOrderOf(server, shopId, entry);
+    // The demo's own orders carry their lines and add-ons in the kitchen's form already; their
+    // options are read by name like the store's.
+    const bool own = stored == nullptr;
+    const Json* order = own ? &entry : stored;
     Json items = Json::array();
     for (const auto& i : order->value("orderItems", Json::array())) {
-        if (i.contains("deletedAt") || toServe(i) <= 0) continue;
+        if ((i.contains("deletedAt") && !i["deletedAt"].is_null()) || toServe(i) <= 0) continue;
         const Json options = optionNames(i.value("optionTypes", Json::array()));
         Json linked = Json::array();
-        for (const auto& g : i.value("linkedProductGroups", Json::array()))
-            for (const auto& lp : g.value("linkedProducts", Json::array()))
-                linked.push_back({{"name", lp.value("name", Json())},
-                                  {"qty", lp.value("qty", 0)},
-                                  {"optionTypes", optionNames(lp.value("optionTypes", Json::array()))}});
+        const auto addLinked = [&linked](const Json& lp) {
+            linked.push_back({{"name", lp.value("name", Json())},
+                              {"qty", lp.value("qty", 0)},
+                              {"optionTypes", optionNames(lp.value("optionTypes", Json::array()))}});
+        };
+        if (own)
+            for (const auto& lp : i.value("linkedProducts", Json::array())) addLinked(lp);
+        else
+            for (const auto& g : i.value("linkedProductGroups", Json::array()))
+                for (const auto& lp : g.value("linkedProducts", Json::array())) addLinked(lp);
         items.push_back({{"id", i.value("id", Json())},
                          {"productId", i.value("productId", Json())},
                          {"productName", i.value("productName", Json())},
                          {"productSizeName", i.value("productSizeName", Json())},
                          {"productSizeId", i.value("productSizeId", Json())},
                          {"qty", qint64(toServe(i))},
-                         {"deliveryQty", qint64(std::min(toServe(i), i.value("deliveryQty", 0.0)))},
+                         {"deliveryQty", qint64(demo::kitchen::served(i))},
                          {"orderId", order->value("id", Json())},
                          {"note", i.value("note", Json())},
-                         {"isShow", true},
+                         {"isShow", i.value("isShow", Json(true)).is_boolean() ? i.value("isShow", true) : true},
                          {"optionTypes", options},
                          {"linkedProducts", linked}});
     }
@@ -168,7 +74,7 @@ Json kitchenView(demo::DemoServer& server, const QString& shopId, const Json& en
                 {"ticketNumber", order->value("ticketNumber", Json())},
                 {"createdAt", order->value("createdAt", Json())},
                 {"orderType", "product"},
-                {"position", position},
+                {"position", own ? entry.value("position", Json(position)) : Json(position)},
                 {"priorityTime", entry.value("priorityTime", Json())},
                 {"holdOrderTime", entry.value("holdOrderTime", Json())},
                 {"orderItems", items}};
@@ -235,7 +141,7 @@ void kds(demo::DemoServer& server, const char* method, const char* tail, Body bo
                  [&server, body](const demo::Request& req) {
                      const auto session = server.currentUser(req);
                      if (!session) return demo::unauthorized();
-                     return body(req, kitchen(server, session->shopId), session->shopId);
+                     return body(req, demo::kitchen::state(server, session->shopId), session->shopId);
                  });
 }
 
@@ -369,7 +275,7 @@ DEMO_ROUTES(kitchen) {
     server.route("PUT", "/api/v1/kds/management/mark-as-done/:id", [&server](const demo::Request& req) {
         const auto session = server.currentUser(req);
         if (!session) return demo::unauthorized();
-        Json& k = kitchen(server, session->shopId);
+        Json& k = demo::kitchen::state(server, session->shopId);
         const std::string itemId = demo::ss(req.param("id"));
         for (auto& o : k["orders"])
             for (auto& i : linesOf(server, session->shopId, o))
@@ -388,7 +294,7 @@ DEMO_ROUTES(kitchen) {
     server.route("PUT", "/api/v1/kds/management/order-completed/:id", [&server](const demo::Request& req) {
         const auto session = server.currentUser(req);
         if (!session) return demo::unauthorized();
-        Json& k = kitchen(server, session->shopId);
+        Json& k = demo::kitchen::state(server, session->shopId);
         Json& orders = k["orders"];
         const std::string id = demo::ss(req.param("id"));
         for (auto it = orders.begin(); it != orders.end(); ++it) {

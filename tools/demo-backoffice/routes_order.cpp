@@ -1,5 +1,6 @@
 // Orders: placing, reading, editing (void and recall), discounts, extra fees, order history,
 // online orders, refunds and the table actions, over the in-memory store of order_store.h.
+#include "kitchen_store.h"
 #include "order_store.h"
 
 #include <algorithm>
@@ -399,7 +400,7 @@ DEMO_ROUTES(orders) {
         for (const auto& id : req.queryValues(QStringLiteral("orderIds[]"))) {
             if (Json* order = o::find(s, demo::ss(id)))
                 out.push_back(*order);
-            else if (Json* waiting = o::findServingOrder(server, who.shopId, demo::ss(id)))
+            else if (Json* waiting = demo::kitchen::findSeeded(server, who.shopId, demo::ss(id)))
                 out.push_back(*waiting);
         }
         return demo::ok(out);

@@ -1,8 +1,8 @@
 // Serving: the items still to be taken to the guests, by order, by table and by product, and
-// marking them served (one item, an order, a table or the whole shop). The orders are the open
-// orders of the order store together with a few waiting ones from fixtures/serving.json, kept in
-// memory per shop; a served item has its delivered quantity raised to its quantity.
-#include "order_store.h"
+// marking them served (one item, an order, a table or the whole shop). The orders are the
+// kitchen's (kitchen_store.h), the ones the kitchen display shows; a served item has its
+// delivered quantity raised to its quantity, and a refunded unit is not served.
+#include "kitchen_store.h"
 
 #include <algorithm>
 #include <set>
@@ -16,51 +16,13 @@ using Session = demo::DemoServer::Session;
 
 using demo::orders::mayOpen;
 
-// The waiting fixture orders of the shop, copied on first use.
-Json& seeded(demo::DemoServer& server, const QString& shopId) {
-    Json& all = server.state()["serving"];
-    if (!all.is_object()) all = Json::object();
-    Json& s = all[demo::ss(shopId)];
-    if (!s.is_array()) {
-        const Json& fixture = server.fixture(QStringLiteral("serving"));
-        const Json list =
-            fixture.is_object() ? fixture.value("orders", Json::object()).value(demo::ss(shopId), Json::array()) : Json::array();
-        s = list.is_array() ? list : Json::array();
-        // Waiting since a few minutes before the first look, one after the other.
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        qint64 minutes = 7 * qint64(s.size());
-        for (auto& o : s) {
-            if (!o.contains("createdAt") || o["createdAt"].is_null())
-                o["createdAt"] = demo::ss(now.addSecs(-60 * minutes).toString(Qt::ISODateWithMs));
-            minutes -= 7;
-        }
-    }
-    return s;
-}
-
-// Every open order of the shop, fixture ones first, as pointers into the stores so that
-// serving changes them in place.
-std::vector<Json*> openOrders(demo::DemoServer& server, const QString& shopId) {
-    std::vector<Json*> out;
-    for (auto& o : seeded(server, shopId))
-        if (o.value("status", "") == "processing") out.push_back(&o);
-    std::vector<Json*> placed;
-    for (auto& [id, o] : demo::orders::store(server, shopId)["orders"].items())
-        if (o.value("status", "") == "processing") placed.push_back(&o);
-    std::sort(placed.begin(), placed.end(),
-              [](const Json* a, const Json* b) { return a->value("createdAt", "") < b->value("createdAt", ""); });
-    out.insert(out.end(), placed.begin(), placed.end());
-    return out;
-}
+using demo::kitchen::openOrders;
 
 qint64 whole(const Json& item, const char* key) {
     const auto it = item.find(key);
     return it != item.end() && it->is_number() ? qint64(it->get<double>()) : 0;
 }
-qint64 left(const Json& item) {
-    if (item.contains("deletedAt") && !item["deletedAt"].is_null()) return 0;
-    return std::max<qint64>(0, whole(item, "qty") - whole(item, "deliveryQty"));
-}
+qint64 left(const Json& item) { return qint64(demo::kitchen::waiting(item)); }
 
 // Option groups as the serving rows carry them: the group's name and its options' names.
 Json optionNames(const Json& types) {
@@ -79,8 +41,8 @@ Json itemView(const Json& item) {
                 {"productId", item.value("productId", Json())},
                 {"productName", item.value("productName", Json())},
                 {"productSizeName", item.value("productSizeName", Json())},
-                {"qty", whole(item, "qty")},
-                {"deliveryQty", whole(item, "deliveryQty")},
+                {"qty", qint64(demo::kitchen::toServe(item))},
+                {"deliveryQty", qint64(demo::kitchen::served(item))},
                 {"note", item.value("note", Json())},
                 {"optionTypes", optionNames(item.value("optionTypes", Json::array()))},
                 {"linkedProducts", item.value("linkedProducts", Json::array())}};

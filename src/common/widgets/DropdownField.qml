@@ -46,11 +46,16 @@ FormContainer {
         Popup {
             id: menu
             y: parent.height + 8
-            width: parent.width
+            // As wide as the whole field, from its frame's left edge: the rows' words have the
+            // room the field has, not only what its arrow leaves.
+            width: root.width
             height: Math.min(list.contentHeight, 8 * 48) + topPadding + bottomPadding
             margins: 8
             padding: 4
-            onAboutToShow: root.listed = true
+            onAboutToShow: {
+                root.listed = true
+                x = -parent.mapToItem(root, 0, 0).x
+            }
             background: Rectangle {
                 color: "white"
                 radius: 12

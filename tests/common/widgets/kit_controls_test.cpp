@@ -278,6 +278,12 @@ const std::vector<KitControl>& kitControls() {
              ASSERT_TRUE(p.ui.waitFor([&] { return p.popupOpen("menu"); }));
              ASSERT_TRUE(p.ui.waitFor([&] { return p.shown(QStringLiteral("dropdownChoice_1")); }));
              p.shot(QStringLiteral("dropdown-open"));
+             // The menu spans the whole field, from its frame's left edge.
+             QObject* menu = p.control->property("menu").value<QObject*>();
+             ASSERT_NE(menu, nullptr);
+             EXPECT_DOUBLE_EQ(menu->property("width").toDouble(), p.control->width());
+             const double rowLeft = p.ui.findVisible(QStringLiteral("dropdownChoice_1"))->mapToScene(QPointF(0, 0)).x();
+             EXPECT_NEAR(rowLeft, p.control->mapToScene(QPointF(0, 0)).x(), 8);
              ASSERT_TRUE(p.tap(QStringLiteral("dropdownChoice_1")));
              ASSERT_TRUE(p.ui.waitFor([&] { return !p.popupOpen("menu"); }));
              EXPECT_EQ(p.reports(), 1);

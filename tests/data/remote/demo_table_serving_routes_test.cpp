@@ -145,16 +145,21 @@ TEST_F(DemoFloorRoutes, RefusalsCarryACode) {
     EXPECT_EQ(failureCode(serving->servedAllByOrder(QStringLiteral("srv-none"))), "order_not_found");
 }
 
+// The serving views over the shop's kitchen orders: the kitchen's own five (kds-o1 at T1 with
+// two Phở bò and a Trà đá, kds-o2 to go with a Bánh mì, kds-o3 at T4 with a Cơm tấm, kds-o4 to go
+// with two Cà phê sữa, kds-o5 held at T2 with a Bún chả: 8 units) and the three of the serving
+// fixture (srv-hcm-1 at T2 with two Phở bò and one Trà đá of two left, srv-hcm-2 at T3 with a
+// Phở bò, srv-hcm-3 to go with three Bánh mì: 7 units).
 TEST_F(DemoFloorRoutes, ServingViewsAndServedChanges) {
     const auto byOrders = test::run(serving->getOrder(QStringLiteral("shop-hcm")));
     ASSERT_TRUE(byOrders.data && byOrders.data->data);
-    EXPECT_EQ(byOrders.data->data->size(), 3u);
-    EXPECT_EQ(byOrders.data->unservedItems, 7);
+    EXPECT_EQ(byOrders.data->data->size(), 5u + 3u);
+    EXPECT_EQ(byOrders.data->unservedItems, 8 + 7);
     for (const auto& o : *byOrders.data->data) EXPECT_TRUE(ServingOrderExt::isServing(o)) << o.id->toStdString();
 
     const auto byTables = test::run(serving->getOrderByTable(QStringLiteral("shop-hcm")));
     ASSERT_TRUE(byTables.data && byTables.data->data);
-    EXPECT_EQ(byTables.data->data->size(), 2u) << "the to-go order sits at no table";
+    EXPECT_EQ(byTables.data->data->size(), 4u) << "T1, T4, T2 and T3; the to-go orders sit at no table";
     for (const auto& t : *byTables.data->data) EXPECT_TRUE(ServingTableExt::isValid(t));
 
     const auto byItems = test::run(serving->getOrderByItem(QStringLiteral("shop-hcm")));
@@ -162,7 +167,7 @@ TEST_F(DemoFloorRoutes, ServingViewsAndServedChanges) {
     const auto pho = std::find_if(byItems.data->data->begin(), byItems.data->data->end(),
                                   [](const ServingItemProduct& p) { return p.productId == QStringLiteral("p-pho"); });
     ASSERT_NE(pho, byItems.data->data->end());
-    EXPECT_EQ(pho->orders->size(), 2u);
+    EXPECT_EQ(pho->orders->size(), 3u) << "kds-o1, srv-hcm-1 and srv-hcm-2";
 
     const auto ticket = test::run(serving->servedItem({QStringLiteral("srv-i1")}));
     ASSERT_TRUE(ticket.data);
@@ -173,7 +178,7 @@ TEST_F(DemoFloorRoutes, ServingViewsAndServedChanges) {
     EXPECT_EQ(print.id, QStringLiteral("srv-hcm-1"));
     ASSERT_EQ(print.orderItems.size(), 1u);
     EXPECT_EQ(print.orderItems[0].qty, 1);
-    EXPECT_EQ(test::run(serving->getOrder(QStringLiteral("shop-hcm"))).data->unservedItems, 6);
+    EXPECT_EQ(test::run(serving->getOrder(QStringLiteral("shop-hcm"))).data->unservedItems, 15 - 1);
 
     const auto tableTickets = test::run(serving->servedAllByTable(QStringLiteral("tbl-hcm-3")));
     ASSERT_TRUE(tableTickets.data);
@@ -182,11 +187,12 @@ TEST_F(DemoFloorRoutes, ServingViewsAndServedChanges) {
     EXPECT_TRUE(test::run(serving->servedAllByTable(QStringLiteral("tbl-hcm-3"))).data->empty()) << "nothing left there";
     EXPECT_EQ((*test::run(serving->servedAllByOrder(QStringLiteral("srv-hcm-3"))).data)["items"].size(), 1u);
 
-    // A newly placed order joins the list; serving the shop empties it.
+    // A newly placed order joins the list (14 - 1 at T3 - 3 to go + 2 new); serving the shop
+    // empties it.
     placeOrderOn("tbl-hcm-7", "T7");
     const auto withNew = test::run(serving->getOrder(QStringLiteral("shop-hcm")));
-    EXPECT_EQ(withNew.data->unservedItems, 2 + 2);
-    EXPECT_EQ(withNew.data->data->size(), 2u);
+    EXPECT_EQ(withNew.data->unservedItems, 14 - 1 - 3 + 2);
+    EXPECT_EQ(withNew.data->data->size(), 5u + 1u + 1u);
     EXPECT_EQ(test::run(serving->servedAll()).data, true);
     const auto none = test::run(serving->getOrder(QStringLiteral("shop-hcm")));
     EXPECT_EQ(none.data->unservedItems, 0);

@@ -163,7 +163,9 @@ protected:
 TEST_F(KdsApiTest, ReadsOrdersAndFetchesByIdsWithABodyOnGet) {
     const auto orders = test::run(repo->getOrders());
     ASSERT_TRUE(orders.data);
-    ASSERT_EQ(orders.data->size(), 5u);  // two fresh, one aged, one prioritised, one held
+    // The kitchen's own two fresh, one aged, one prioritised and one held, then the three
+    // waiting ones the serving screen shares with it.
+    ASSERT_EQ(orders.data->size(), 8u);
     EXPECT_TRUE(KdsOrderX::isServing(orders.data->front()));
     const auto some = test::run(repo->getOrdersByIds({{"kds-o2"}}));
     ASSERT_EQ(some.data->size(), 1u);

@@ -45,6 +45,8 @@
 #include <gtest/gtest.h>
 #include <QQuickItem>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace pos::test {
@@ -108,6 +110,39 @@ protected:
         getIt().reset();
         Config::resetForTests();
         S::load(QStringLiteral("en_US"));
+    }
+
+    // A card past the edge of its row is scrolled into sight first, as the cook or the runner
+    // would.
+    static void bringIntoView(QQuickItem* item) {
+        for (QQuickItem* p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
+            if (!p->inherits("QQuickListView") || p->property("orientation").toInt() != Qt::Horizontal) continue;
+            const QRectF r = item->mapRectToItem(p, QRectF(0, 0, item->width(), item->height()));
+            qreal dx = r.right() > p->width() ? r.right() - p->width() : 0;
+            if (r.left() - dx < 0) dx = r.left();
+            if (dx != 0) p->setProperty("contentX", p->property("contentX").toReal() + dx);
+            return;
+        }
+    }
+
+    // An item of a card that is not made yet lies further along a row of cards: the rows are
+    // swiped along, a row's width at a time, until it is there (false when no row holds it).
+    bool swipeTo(const QString& name) {
+        if (ui->findVisible(name)) return true;
+        QList<QQuickItem*> rows;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* i) {
+            if (!i->isVisible()) return;
+            if (i->inherits("QQuickListView") && i->property("orientation").toInt() == Qt::Horizontal) rows << i;
+            for (QQuickItem* c : i->childItems()) collect(c);
+        };
+        collect(ui->window()->contentItem());
+        for (QQuickItem* row : rows)
+            while (!row->property("atXEnd").toBool()) {
+                const qreal end = row->property("contentWidth").toReal() + row->property("originX").toReal() - row->width();
+                row->setProperty("contentX", std::min(end, row->property("contentX").toReal() + row->width()));
+                if (ui->waitFor([&] { return ui->findVisible(name) != nullptr; }, 300)) return true;
+            }
+        return false;
     }
 
     bool toastSays(const QString& message) {

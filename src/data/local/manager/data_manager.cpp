@@ -12,6 +12,17 @@
 
 namespace pos {
 
+namespace {
+
+// The data manager whose preferences the lower layers read: the one opened last. An earlier one
+// that closes after it leaves the providers to it.
+const DataManagerImpl*& providingManager() {
+    static const DataManagerImpl* manager = nullptr;
+    return manager;
+}
+
+}  // namespace
+
 DataManagerImpl::DataManagerImpl(std::unique_ptr<AppPreferencesImpl> preferences, std::shared_ptr<AppSecure> tokens,
                                  QString boxDirectory)
     : preferences_(std::move(preferences)), tokens_(std::move(tokens)), boxDirectory_(std::move(boxDirectory)) {
@@ -19,9 +30,12 @@ DataManagerImpl::DataManagerImpl(std::unique_ptr<AppPreferencesImpl> preferences
     AppPreferencesImpl* prefs = preferences_.get();
     setShopContextProvider([prefs]() { return prefs->shopContext(); });
     setCurrentShopProvider([prefs]() { return prefs->getShop(); });
+    providingManager() = this;
 }
 
 DataManagerImpl::~DataManagerImpl() {
+    if (providingManager() != this) return;
+    providingManager() = nullptr;
     setShopContextProvider({});
     setCurrentShopProvider({});
 }

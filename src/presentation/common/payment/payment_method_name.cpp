@@ -41,22 +41,31 @@ std::optional<QString> mapProviderToDisplayName(const PaymentMethodModel& m) {
     return std::nullopt;
 }
 
+namespace {
+
+// The kinds every shop has, in the screen's language.
+std::optional<QString> commonKindName(PaymentMethodTypeEnum type) {
+    switch (type) {
+    case PaymentMethodTypeEnum::cash: return S::current().cash();
+    case PaymentMethodTypeEnum::traditional_terminal: return S::current().traditionalTerminal();
+    case PaymentMethodTypeEnum::gift_card: return S::current().giftCard();
+    case PaymentMethodTypeEnum::pay_later: return S::current().payLater();
+    case PaymentMethodTypeEnum::credit:
+    case PaymentMethodTypeEnum::deduct:
+    case PaymentMethodTypeEnum::custom: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 QString displayName(const PaymentMethodModel& m) {
     // The kinds every shop has read in the screen's language, whatever the shop named them; a
     // QR method without a name of its provider is named as what the customer does.
     if (m.type) {
-        switch (*m.type) {
-        case PaymentMethodTypeEnum::cash: return S::current().cash();
-        case PaymentMethodTypeEnum::traditional_terminal: return S::current().traditionalTerminal();
-        case PaymentMethodTypeEnum::gift_card: return S::current().giftCard();
-        case PaymentMethodTypeEnum::pay_later: return S::current().payLater();
-        case PaymentMethodTypeEnum::credit:
-            if (const auto provider = mapProviderToDisplayName(m); provider && isIncludedQR(m)) return *provider;
-            if (isIncludedQR(m)) return S::current().paymentMethodScanQr();
-            break;
-        case PaymentMethodTypeEnum::deduct:
-        case PaymentMethodTypeEnum::custom: break;
-        }
+        if (const auto common = commonKindName(*m.type)) return *common;
+        if (*m.type == PaymentMethodTypeEnum::credit && isIncludedQR(m))
+            return mapProviderToDisplayName(m).value_or(S::current().paymentMethodScanQr());
     }
     // Only an absent name asks the shop's settings; a blank one goes straight to the type.
     const std::optional<QString> text = m.name ? m.name : settingName(m);
@@ -65,17 +74,7 @@ QString displayName(const PaymentMethodModel& m) {
         if (!trimmed.isEmpty()) return trimmed;
     }
     if (!m.type) return {};
-    switch (*m.type) {
-    case PaymentMethodTypeEnum::cash: return S::current().cash();
-    case PaymentMethodTypeEnum::traditional_terminal: return S::current().traditionalTerminal();
-    case PaymentMethodTypeEnum::gift_card: return S::current().giftCard();
-    case PaymentMethodTypeEnum::pay_later: return S::current().payLater();
-    case PaymentMethodTypeEnum::credit:
-        if (!m.provider) return S::current().credit();
-        return mapProviderToDisplayName(m).value_or(S::current().credit());
-    case PaymentMethodTypeEnum::deduct:
-    case PaymentMethodTypeEnum::custom: return {};
-    }
+    if (*m.type == PaymentMethodTypeEnum::credit) return mapProviderToDisplayName(m).value_or(S::current().credit());
     return {};
 }
 

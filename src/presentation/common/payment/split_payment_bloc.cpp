@@ -46,6 +46,18 @@ void fitUnpaidShares(std::vector<SplitPayment>& shares, double unpaid, const QSt
 
 }  // namespace
 
+void SplitPaymentBloc::giveRestToAnEmptyShare(std::vector<SplitPayment>& shares, const QString& changedId) const {
+    SplitPaymentState probe = state();
+    probe.splitPayments = shares;
+    const double rest = Ext::unassignedAmount(probe);
+    if (rest <= 0) return;
+    for (auto& s : shares) {
+        if (s.isPaid || s.id == changedId || s.amount != 0 || Ext::isPaying(state(), s.id)) continue;
+        s.amount = rest;
+        return;
+    }
+}
+
 SplitPaymentBloc::SplitPaymentBloc(std::shared_ptr<PaymentInteractor> interactor, MethodOf methodOf)
     : Bloc<SplitPaymentState>(SplitPaymentState{}, QStringLiteral("SplitPaymentBloc")),
       interactor_(std::move(interactor)),
@@ -162,8 +174,9 @@ void SplitPaymentBloc::registerShareHandlers() {
         // The other unpaid shares keep their amounts, so this one may take only what they leave.
         const double room = Ext::unassignedAmount(state()) + share->amount;
         if (e.amount < 0 || e.amount > room) co_return answerSplit(e.callback, toString(PaymentErrorType::invalid_amount));
-        const auto shares = withShare(e.id, [&e](SplitPayment& s) { s.amount = e.amount; });
-        emit(state().copyWith({.splitPayments = *shares}));
+        auto shares = *withShare(e.id, [&e](SplitPayment& s) { s.amount = e.amount; });
+        giveRestToAnEmptyShare(shares, e.id);
+        emit(state().copyWith({.splitPayments = shares}));
         answerSplit(e.callback);
     });
     on<QuickSplitEvent>([this](QuickSplitEvent e, SplitEmitter emit) -> QCoro::Task<> {

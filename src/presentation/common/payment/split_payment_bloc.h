@@ -47,6 +47,9 @@ private:
     SplitPayment newShare(const std::vector<SplitPayment>& shares) const;
     // The shares with one unpaid, not paying share changed by `change`; nothing when none fits.
     std::optional<std::vector<SplitPayment>> withShare(const QString& id, const std::function<void(SplitPayment&)>& change) const;
+    // After a share's amount changed: what no unpaid share holds goes to the first other unpaid
+    // share that holds nothing yet (the next payer pays the rest); shares holding an amount keep it.
+    void giveRestToAnEmptyShare(std::vector<SplitPayment>& shares, const QString& changedId) const;
 
     // A share's payment: the order as it was when the share left, and the share as it was sent.
     // While its outcome is unknown no share of the order is sent: any tap on the order reads the

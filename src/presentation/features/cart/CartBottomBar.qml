@@ -31,11 +31,16 @@ Column {
             id: amount
             property string label
             property string value
-            height: 24
-            Text { id: amountLabel; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, amount.width * 0.55)
+            height: Math.max(24, amountLabel.height)
+            anchors.verticalCenter: parent.verticalCenter
+            // The label takes what the amount leaves and goes onto a second line rather than
+            // losing its words ("Tax amount (included)").
+            Text { id: amountLabel; anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, Math.max(amount.width * 0.45, amount.width - amountValue.implicitWidth - 6))
+                wrapMode: Text.WordWrap; maximumLineCount: 2
                 elide: Text.ElideRight; text: amount.label; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
             // The amount keeps the rest of the cell and shrinks rather than running under the label.
-            Text { objectName: amount.objectName + "Value"; anchors { left: amountLabel.right; leftMargin: 6; right: parent.right; verticalCenter: parent.verticalCenter }
+            Text { id: amountValue; objectName: amount.objectName + "Value"; anchors { left: amountLabel.right; leftMargin: 6; right: parent.right; verticalCenter: parent.verticalCenter }
                 horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9
                 text: amount.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium }
         }

@@ -47,22 +47,29 @@ Item {
                         GradientStop { position: 1; color: Theme.textVeil }
                     }
                 }
+                // The "+" sits in the top corner so that the card's price and expiry keep the tile's
+                // whole width and are read whole.
                 Column {
-                    anchors { left: parent.left; right: plus.left; bottom: parent.bottom; margins: 12 }
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
                     spacing: 2
                     Text {
+                        objectName: "homeGiftCardName_" + card.index
                         width: parent.width
                         text: card.modelData.name
                         elide: Text.ElideRight
                         color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold
                     }
                     Text {
+                        objectName: "homeGiftCardPrice_" + card.index
                         width: parent.width
                         text: card.modelData.price + "  ·  " + card.modelData.worth
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         color: Theme.primarySurface; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
                     }
                     Text {
+                        objectName: "homeGiftCardExpiry_" + card.index
                         visible: card.modelData.expiry.length > 0
                         width: parent.width
                         text: card.modelData.expiry
@@ -74,7 +81,7 @@ Item {
                 Rectangle {
                     id: plus
                     objectName: "homeGiftCardAdd_" + card.index
-                    anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
+                    anchors { right: parent.right; top: parent.top; margins: 10 }
                     width: 48; height: 48; radius: 12
                     color: Theme.primary
                     // Drawn only: a tap on it is the tile's own (one tap, one card).

@@ -315,6 +315,8 @@ Item {
                 }
                 ListView {
                     id: summaryList
+                    // Left out while the failure is said, so that its retry takes the finger.
+                    visible: !vm.summaryFailed
                     anchors { left: parent.left; right: parent.right; top: summaryTitle.bottom; bottom: hidden.top; margins: 12 }
                     clip: true
                     spacing: 8

@@ -90,11 +90,21 @@ TEST(SplitPaymentBloc, UnpaidSharesTogetherNeverExceedTheUnpaidAmount) {
         std::vector<double> amounts;
         double unassigned;
     };
+    // A share takes at most what the other unpaid shares leave; what it leaves goes to a share
+    // that holds nothing yet, or stays unassigned while every other share holds an amount.
     const Case cases[] = {
-        {1, 1900, QStringLiteral("invalid_amount"), {1200, 1800, 0}, 0},  {1, 1800, std::nullopt, {1200, 1800, 0}, 0},
-        {2, 100, QStringLiteral("invalid_amount"), {1200, 1800, 0}, 0},   {1, 1000, std::nullopt, {1200, 1000, 0}, 800},
-        {2, 900, QStringLiteral("invalid_amount"), {1200, 1000, 0}, 800}, {2, 800, std::nullopt, {1200, 1000, 800}, 0},
-        {0, 500, QStringLiteral("error"), {1200, 1000, 800}, 0},
+        {1, 1900, QStringLiteral("invalid_amount"), {1200, 1800, 0}, 0},
+        {1, 1800, std::nullopt, {1200, 1800, 0}, 0},
+        {2, 100, QStringLiteral("invalid_amount"), {1200, 1800, 0}, 0},
+        {1, 1000, std::nullopt, {1200, 1000, 800}, 0},
+        {2, 900, QStringLiteral("invalid_amount"), {1200, 1000, 800}, 0},
+        {2, 800, std::nullopt, {1200, 1000, 800}, 0},
+        {2, 300, std::nullopt, {1200, 1000, 300}, 500},
+        {1, 1600, QStringLiteral("invalid_amount"), {1200, 1000, 300}, 500},
+        {1, 1500, std::nullopt, {1200, 1500, 300}, 0},
+        {1, 0, std::nullopt, {1200, 0, 300}, 1500},
+        {2, 1800, std::nullopt, {1200, 0, 1800}, 0},
+        {0, 500, QStringLiteral("error"), {1200, 0, 1800}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "share " << c.share << " to " << c.amount);

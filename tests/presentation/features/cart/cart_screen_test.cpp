@@ -1453,8 +1453,7 @@ const DiscountedSale kDiscountedSales[] = {
 // sum as the lines show it, the discount and the fee come off and on, the tax is added on top or
 // named as held in the prices, and the total is what they come to. Both shops, both canvases,
 // Vietnamese and English.
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(CartScreens, DISABLED_ADiscountedSaleReadsSoThatItsFiguresAddUp) {
+TEST_F(CartScreens, ADiscountedSaleReadsSoThatItsFiguresAddUp) {
     for (const DiscountedSale& sale : kDiscountedSales) {
         SCOPED_TRACE(sale.name);
         stack.reset();
@@ -1517,6 +1516,12 @@ TEST_F(CartScreens, DISABLED_ADiscountedSaleReadsSoThatItsFiguresAddUp) {
                     EXPECT_EQ(text("cartSubTotalValue"), formatCurrency(sale.lines));
                     EXPECT_EQ(text("cartTaxValue"), formatCurrency(sale.tax));
                     EXPECT_EQ(label("cartTax"), taxLabel);
+                    bool wholeLabel = false;  // "(included)" is what tells the tax is not added
+                    if (QQuickItem* cell = ui->findVisible("cartTax"))
+                        for (QQuickItem* t : cell->findChildren<QQuickItem*>())
+                            if (t->inherits("QQuickText") && t->property("text").toString() == taxLabel)
+                                wholeLabel = !t->property("truncated").toBool();
+                    EXPECT_TRUE(wholeLabel) << "the tax's label reads to its end";
                     EXPECT_EQ(text("summaryExtraFeeAmount"), formatCurrency(sale.fee));
                     EXPECT_EQ(text("summaryDiscountAmount"), QStringLiteral("-") + formatCurrency(sale.discount));
                     EXPECT_EQ(text("cartTotalValue"), formatCurrency(sale.total));

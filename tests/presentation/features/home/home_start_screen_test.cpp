@@ -213,6 +213,13 @@ TEST_F(HomeStartRoad, OneTapOnAGiftCardIsOneCardInTheCart) {
             return n;
         };
         ASSERT_TRUE(ui->waitFor([&] { return cards() == 0; }));
+        // The card's name, price and expiry are read whole beside its "+".
+        for (const char* part : {"homeGiftCardName_", "homeGiftCardPrice_", "homeGiftCardExpiry_"})
+            for (int i = 0; i < 2; ++i) {
+                const QQuickItem* text = ui->findVisible(QString::fromLatin1(part) + QString::number(i));
+                ASSERT_NE(text, nullptr) << part << i;
+                EXPECT_FALSE(text->property("truncated").toBool()) << part << i << " " << text->property("text").toString().toStdString();
+            }
         ASSERT_TRUE(tap("homeGiftCardAdd_0"));
         ASSERT_TRUE(ui->waitFor([&] { return cards() >= 1; }));
         QTest::qWait(300);  // a second handler's card would have come by now

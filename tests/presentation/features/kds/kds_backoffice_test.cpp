@@ -186,16 +186,20 @@ TEST_F(KdsBackOfficeTest, TheKitchensOwnActionsComeBackAsEvents) {
     const auto& s = bloc->state();
     std::vector<QString> active;
     for (const auto& o : s.orders) active.push_back(*o.id);
-    EXPECT_EQ(active, (std::vector<QString>{"kds-o1", "kds-o2", "kds-o3", "kds-o4"}));
+    // The kitchen's own orders, then the waiting ones the serving screen shares with it.
+    EXPECT_EQ(active, (std::vector<QString>{"kds-o1", "kds-o2", "kds-o3", "kds-o4", "srv-hcm-1", "srv-hcm-2", "srv-hcm-3"}));
     ASSERT_EQ(s.holdOrders.size(), 1u);
     EXPECT_EQ(s.holdOrders[0].id, "kds-o5");
-    // Colours with a yellow after five and a red after fifteen minutes.
+    // Colours with a yellow after five and a red after fifteen minutes (the serving screen's
+    // orders have waited 21, 14 and 7 minutes).
     const KdsTransitionTimeSetting times{{300, 900}, {300, 900}};
     const DateTime now = DateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch(), true);
     std::vector<KdsOrderTypeStyle> styles;
     for (const auto& o : s.orders) styles.push_back(KdsOrderX::checkOrderType(o, times, now));
     EXPECT_EQ(styles, (std::vector<KdsOrderTypeStyle>{KdsOrderTypeStyle::normal, KdsOrderTypeStyle::normal,
-                                                      KdsOrderTypeStyle::red, KdsOrderTypeStyle::priority}));
+                                                      KdsOrderTypeStyle::red, KdsOrderTypeStyle::priority,
+                                                      KdsOrderTypeStyle::red, KdsOrderTypeStyle::yellow,
+                                                      KdsOrderTypeStyle::yellow}));
 
     // A served item: the ticket comes back, and the back office's event reloads the display.
     clearRequests();

@@ -112,17 +112,6 @@ protected:
             before = now;
         }
     }
-    // A card past the edge of its row is scrolled into sight first, as the cook would.
-    static void bringIntoView(QQuickItem* item) {
-        for (QQuickItem* p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
-            if (!p->inherits("QQuickListView") || p->property("orientation").toInt() != Qt::Horizontal) continue;
-            const QRectF r = item->mapRectToItem(p, QRectF(0, 0, item->width(), item->height()));
-            qreal dx = r.right() > p->width() ? r.right() - p->width() : 0;
-            if (r.left() - dx < 0) dx = r.left();
-            if (dx != 0) p->setProperty("contentX", p->property("contentX").toReal() + dx);
-            return;
-        }
-    }
     static constexpr int kTapApartMs = 320;
     int requests(const char* method, const std::string& path) {
         int n = 0;

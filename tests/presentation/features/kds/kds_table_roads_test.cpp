@@ -8,6 +8,7 @@
 #include "presentation/features/kds/kds_order_card_view.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -86,10 +87,12 @@ protected:
         walk(ui->window()->contentItem());
         return out;
     }
-    // How many drawn lines of all cards carry this dish.
+    // How many drawn lines of all cards carry this dish: a line reads its counts, then the
+    // dish's name ("0/1  Tiramisu").
     int linesOf(const QString& dish) {
+        const QRegularExpression line(QStringLiteral("^\\d+/\\d+  ") + QRegularExpression::escape(dish) + QStringLiteral("$"));
         int n = 0;
-        for (const auto& [id, t] : drawnCards()) n += int(t.count(dish));
+        for (const auto& [id, t] : drawnCards()) n += int(t.filter(line).size());
         return n;
     }
     // The card of the order, its texts joined (empty when it is not drawn).
@@ -100,8 +103,7 @@ protected:
     }
 };
 
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(KdsTableRoads, DISABLED_ASplitOffDishAndAMovedOrderReachTheDisplayOnceUnderTheirNewOrderAndTable) {
+TEST_F(KdsTableRoads, ASplitOffDishAndAMovedOrderReachTheDisplayOnceUnderTheirNewOrderAndTable) {
     // The kitchen's own demo dishes go first, so the floor's cards are all in sight.
     send("PUT", "/api/v1/kds/management/served-all-orders");
     const std::string first =
@@ -186,15 +188,20 @@ TEST_F(KdsTableRoads, ARefundedUnitLeavesTheCountAndAToGoCardNamesItsTicket) {
         << cardText(id).toStdString();
 }
 
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(KdsTableRoads, DISABLED_ARefusedItemSummarySaysSoAndARetryLoadsIt) {
+TEST_F(KdsTableRoads, ARefusedItemSummarySaysSoAndARetryLoadsIt) {
     send("PUT", "/api/v1/kds/management/served-all-orders");
     const std::string id = placeAtT1({{"Bánh mì", 2}});
-    demo->fault({{"path", "/api/v1/kds/management/summary-items"}, {"status", 500}, {"times", 1}});
     openLive();
     if (!vm()->summaryShown()) {
         ASSERT_TRUE(tap(QStringLiteral("kdsSummaryButton")));
     }
+    // The display has loaded (each load it makes on opening and going live answers); the cook's
+    // refresh then meets a back office that refuses the summary once.
+    settledRequests("GET", "/summary-items");
+    ASSERT_TRUE(ui->waitFor([&] { return texts(ui->findVisible(QStringLiteral("kdsSummary"))).contains(QStringLiteral("Bánh mì")); },
+                            8000));
+    demo->fault({{"path", "/api/v1/kds/management/summary-items"}, {"status", 500}, {"times", 1}});
+    ASSERT_TRUE(tap(QStringLiteral("kdsRefresh")));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("kdsSummaryFailed")) != nullptr; }, 8000));
     EXPECT_EQ(ui->findVisible(QStringLiteral("kdsSummaryEmpty")), nullptr) << "a failure is not an empty summary";
     EXPECT_TRUE(texts(ui->findVisible(QStringLiteral("kdsSummary"))).contains(S::current().kdsSummaryLoadFailed()));
@@ -203,10 +210,13 @@ TEST_F(KdsTableRoads, DISABLED_ARefusedItemSummarySaysSoAndARetryLoadsIt) {
         shot(QStringLiteral("summary_failed"), lang);
     }
     S::load(QStringLiteral("en_US"));
+    const int asked = requests("GET", "/summary-items");
+    passSeconds(1);  // the cook reads the message first (the clock stands still otherwise)
     ASSERT_TRUE(tap(QStringLiteral("kdsSummaryRetry")));
     ASSERT_TRUE(ui->waitFor([&] { return texts(ui->findVisible(QStringLiteral("kdsSummary"))).contains(QStringLiteral("Bánh mì")); },
                             8000))
-        << texts(ui->findVisible(QStringLiteral("kdsSummary"))).join('|').toStdString();
+        << texts(ui->findVisible(QStringLiteral("kdsSummary"))).join('|').toStdString() << " asked again "
+        << requests("GET", "/summary-items") - asked;
     EXPECT_EQ(ui->findVisible(QStringLiteral("kdsSummaryFailed")), nullptr);
     EXPECT_FALSE(id.empty());
 }

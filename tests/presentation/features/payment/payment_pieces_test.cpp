@@ -497,9 +497,10 @@ TEST_F(PaymentPiecesRoad, TheSplitSheetsShareTheOrderAndPayEachShareAtTheBackOff
     EXPECT_FALSE(split.amountSheetOpen());
     EXPECT_EQ(row(0).value("amount").toString(), "$40.00");
 
-    // Share 2: more than is left is refused and the sheet stays; "Remaining" fits.
+    // Share 2 took the rest; more than is left is refused and the sheet stays; "Remaining" fits.
+    EXPECT_EQ(row(1).value("amount").toString(), "$29.68") << "the share that held nothing takes the rest";
     split.openAmount(shareId(1));
-    EXPECT_EQ(split.amountText(), "") << "an empty share opens empty";
+    EXPECT_EQ(split.amountText(), "29.68");
     split.amountTyped(QStringLiteral("50.00"));
     split.confirmAmount();
     settle();

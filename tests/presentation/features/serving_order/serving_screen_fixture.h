@@ -54,9 +54,12 @@ protected:
     }
     const ServingOrderState& state() { return vm()->holder()->state(); }
     // The kit's buttons share a tap throttle on the app clock, which stands still here unless
-    // moved: a runner's taps lie apart, so the clock moves past the throttle before each one.
+    // moved: a runner's taps lie apart, so the clock moves past the throttle before each one. A
+    // card further along its row is swiped to first.
     bool tap(const QString& name) {
-        if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        const auto shown = [&] { return ui->findVisible(name) != nullptr; };
+        if (!ui->waitFor(shown, 1000) && !swipeTo(name) && !ui->waitFor(shown, 4000)) return false;
+        bringIntoView(ui->findVisible(name));
         QTest::qWait(50);
         clock->set(clock->now().addMSecs(320));
         return ui->click(name);

@@ -16,8 +16,10 @@ const QStringList kServingLanguages{"en_US", "vi_VN", "es_ES"};
 
 TEST_F(ServingScreens, ServesOneUnitThenAWholeOrderWithTicketsAtThePrinter) {
     open();
-    EXPECT_EQ(idsOf(vm()->orderCards(), "id"), QStringList({"srv-hcm-1", "srv-hcm-2", "srv-hcm-3"}));
-    EXPECT_EQ(vm()->counts().value(0).toMap().value("count").toInt(), 7);
+    // The kitchen's orders: its own five (8 units), then the three waiting at the pass (7 units).
+    EXPECT_EQ(idsOf(vm()->orderCards(), "id"),
+              QStringList({"kds-o1", "kds-o2", "kds-o3", "kds-o4", "kds-o5", "srv-hcm-1", "srv-hcm-2", "srv-hcm-3"}));
+    EXPECT_EQ(vm()->counts().value(0).toMap().value("count").toInt(), 8 + 7);
     EXPECT_EQ(counterIn(vm()->orderCards(), "srv-i1"), "0/2");
 
     // One tap on the counter serves one unit; the ticket goes to the pass printer.
@@ -27,7 +29,7 @@ TEST_F(ServingScreens, ServesOneUnitThenAWholeOrderWithTicketsAtThePrinter) {
         << printedTexts(printer.allBytes()).join('|').toStdString();
     ASSERT_TRUE(ui->waitFor([&] { return counterIn(vm()->orderCards(), "srv-i1") == "1/2"; }, 8000));
     EXPECT_EQ(requests("PUT", "/api/v1/kiosk/serving/served-item"), 1);
-    EXPECT_EQ(vm()->counts().value(0).toMap().value("count").toInt(), 6);
+    EXPECT_EQ(vm()->counts().value(0).toMap().value("count").toInt(), 8 + 7 - 1);
 
     // Served all of the to-go order: its ticket prints and the card leaves.
     ASSERT_TRUE(tap("servingOrderServedAll_srv-hcm-3"));
@@ -54,33 +56,42 @@ TEST_F(ServingScreens, ServesATableFromItsSheetAndClosesItWithTheLastUnit) {
     const int loadsBefore = requests("GET", "/api/v1/kiosk/serving/by-orders/shop-hcm");
     ASSERT_TRUE(tap("tab_1"));
     ASSERT_TRUE(ui->waitFor([&] { return vm()->tabIndex() == 1; }, 8000));
-    EXPECT_EQ(idsOf(vm()->tableCards(), "tableId"), QStringList({"tbl-hcm-2", "tbl-hcm-3"}));
+    // T1 and T4 hold the kitchen's own orders, T2 one of its own (held) and one waiting at the
+    // pass, T3 one waiting at the pass.
+    EXPECT_EQ(idsOf(vm()->tableCards(), "tableId"), QStringList({"tbl-hcm-1", "tbl-hcm-4", "tbl-hcm-2", "tbl-hcm-3"}));
     EXPECT_EQ(requests("GET", "/api/v1/kiosk/serving/by-orders/shop-hcm"), loadsBefore);
 
     // The sheet of T3: its only unit served prints and closes the sheet.
     ASSERT_TRUE(tap("servingTableCard_tbl-hcm-3"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("servingSheetCounter_srv-i3") != nullptr; }, 5000));
-    EXPECT_TRUE(vm()->tableCards().value(1).toMap().value("selected").toBool());
+    EXPECT_TRUE(vm()->tableCards().value(3).toMap().value("selected").toBool());
     ASSERT_TRUE(tap("servingSheetCounter_srv-i3"));
     ASSERT_TRUE(printer.waitForClosed(1, 20000));
     ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().value("open").toBool(); }, 5000)) << "closed with the table's last unit";
-    EXPECT_EQ(idsOf(vm()->tableCards(), "tableId"), QStringList({"tbl-hcm-2"}));
+    EXPECT_EQ(idsOf(vm()->tableCards(), "tableId"), QStringList({"tbl-hcm-1", "tbl-hcm-4", "tbl-hcm-2"}));
 
     // T2's sheet: one unit keeps it open; served all prints and closes it.
     ASSERT_TRUE(tap("servingTableCard_tbl-hcm-2"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("servingSheetCounter_srv-i1") != nullptr; }, 5000));
     ASSERT_TRUE(tap("servingSheetCounter_srv-i1"));
     ASSERT_TRUE(printer.waitForClosed(2, 20000));
-    ASSERT_TRUE(ui->waitFor(
-        [&] {
-            return vm()->sheet().value("orders").toList().value(0).toMap().value("rows").toList().value(0).toMap().value(
-                       "counter") == "1/2";
-        },
-        5000));
+    ASSERT_TRUE(ui->waitFor([&] { return counterIn(vm()->sheet().value("orders").toList(), "srv-i1") == "1/2"; }, 5000));
     EXPECT_TRUE(vm()->sheet().value("open").toBool());
     ASSERT_TRUE(tap("servingTableServedAll"));
     ASSERT_TRUE(printer.waitForClosed(3, 20000));
     ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().value("open").toBool(); }, 5000));
+    ASSERT_TRUE(ui->waitFor([&] { return idsOf(vm()->tableCards(), "tableId") == QStringList({"tbl-hcm-1", "tbl-hcm-4"}); }, 5000));
+
+    // The kitchen's own tables served all from their sheets: no table is left waiting.
+    int tickets = 3;
+    for (const char* table : {"tbl-hcm-1", "tbl-hcm-4"}) {
+        SCOPED_TRACE(table);
+        ASSERT_TRUE(tap(QStringLiteral("servingTableCard_") + QString::fromLatin1(table)));
+        ASSERT_TRUE(ui->waitFor([&] { return vm()->sheet().value("open").toBool(); }, 5000));
+        ASSERT_TRUE(tap("servingTableServedAll"));
+        ASSERT_TRUE(printer.waitForClosed(++tickets, 20000));
+        ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().value("open").toBool(); }, 5000));
+    }
     ASSERT_TRUE(ui->waitFor([&] { return vm()->tableCards().isEmpty(); }, 5000));
     EXPECT_NE(ui->findVisible("servingEmpty"), nullptr);
 }
@@ -89,7 +100,8 @@ TEST_F(ServingScreens, ServesOnTheItemTabAndRefreshReloadsTheShownTab) {
     open();
     ASSERT_TRUE(tap("tab_2"));
     ASSERT_TRUE(ui->waitFor([&] { return vm()->tabIndex() == 2; }, 8000));
-    EXPECT_EQ(idsOf(vm()->itemCards(), "productId"), QStringList({"p-pho", "p-tra", "p-banhmi"}));
+    EXPECT_EQ(idsOf(vm()->itemCards(), "productId"),
+              QStringList({"p-pho", "p-tra", "p-banhmi", "p-comtam", "p-caphesua", "p-buncha"}));
     ASSERT_TRUE(tap("servingItemCounter_srv-i4"));
     ASSERT_TRUE(printer.waitForClosed(1, 20000));
     ASSERT_TRUE(ui->waitFor([&] { return counterIn(vm()->itemCards(), "srv-i4") == "1/3"; }, 5000));

@@ -272,8 +272,7 @@ TEST_F(ShiftScreens, OpensInEachBrandOnBothCanvasesWithTheSmallDeviceSummaryAndS
 // A card order with one croissant given back and a cash order given back whole: the shift card
 // counts one order sold and both as cancelled & refunded, and the summary's refunds, card total
 // and total amount are those of the records, on both canvases.
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(ShiftScreens, DISABLED_TheShiftCardAndSummaryShowTheOrdersAsTheirRefundsLeftThem) {
+TEST_F(ShiftScreens, TheShiftCardAndSummaryShowTheOrdersAsTheirRefundsLeftThem) {
     signIn("shop-hcm");
     const auto send = [&](const char* method, const QString& path, nlohmann::json body) {
         net::HttpRequest r;
@@ -298,7 +297,8 @@ TEST_F(ShiftScreens, DISABLED_TheShiftCardAndSummaryShowTheOrdersAsTheirRefundsL
     for (const auto& l : placed["orderItems"])
         if (l["productId"] == "p23") croissant = l;
     double unit = 0;
-    for (const auto& l : send("GET", QString::fromStdString("/api/v2/kiosk/refund-items/" + card), nullptr)["items"])
+    const nlohmann::json refundable = send("GET", QString::fromStdString("/api/v2/kiosk/refund-items/" + card), nullptr);
+    for (const auto& l : refundable.value("items", nlohmann::json::array()))
         if (l["id"] == croissant["id"]) unit = l["refundPrice"].get<double>();
     ASSERT_GT(unit, 0);
     send("PUT", QStringLiteral("/api/v2/kiosk/orders/refund-items"),

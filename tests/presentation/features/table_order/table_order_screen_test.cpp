@@ -680,8 +680,7 @@ TEST_F(TableOrderScreens, ClearingATableWithAnUnpaidOrderAsksFirstAndSaysItStays
 // the split screen by taps, and the new order is moved to T4 on the table screen by taps: the
 // kitchen's list then holds every line once, under its own order and table, and the moved
 // order names T4 wherever it is read back (its record, the table of T4).
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(TableOrderScreens, DISABLED_ASplitOffDishAndAMovedOrderAreInTheKitchenOnceUnderTheirNewOrderAndTable) {
+TEST_F(TableOrderScreens, ASplitOffDishAndAMovedOrderAreInTheKitchenOnceUnderTheirNewOrderAndTable) {
     signIn(true);
     PlaceOrderRequest r;
     r.shopId = QStringLiteral("shop-hcm");
@@ -726,7 +725,9 @@ TEST_F(TableOrderScreens, DISABLED_ASplitOffDishAndAMovedOrderAreInTheKitchenOnc
     ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }, 6000));
     closeScreenHost();
     QString second;
-    for (const Order& o : *await(orders->getOrderByTable(QStringLiteral("tbl-hcm-1"))).data)
+    const auto atOne = await(orders->getOrderByTable(QStringLiteral("tbl-hcm-1")));
+    ASSERT_TRUE(atOne.data);
+    for (const Order& o : *atOne.data)
         if (o.id != first) second = o.id.value_or(QString());
     ASSERT_FALSE(second.isEmpty());
     {

@@ -63,12 +63,13 @@ QVariantList PaymentSummaryViewModel::rows() const {
     const double giftCards = PaymentStateExt::giftCardAmount(st);
     QVariantList out;
     // The extra fee is part of the total: a row of its own, so that the rows add up to it.
-    // The gross is the lines' sum as the lines show it; a tax held in the prices is named as
-    // included and is not added again.
+    // The first row is the lines' sum as the lines show it, named as the cart and the receipt
+    // name it (never as the total below); a tax held in the prices is named as included and is
+    // not added again.
     const double extraFee = order.extraFee.value_or(0);
     const double tax = order.taxAmount.value_or(0);
     const bool included = Pricing::priceIncludesTax();
-    out << row("gross", s().grossTotal(), Pricing::shownSubTotal(order.subTotal.value_or(0), tax, included));
+    out << row("gross", s().subTotal(), Pricing::shownSubTotal(order.subTotal.value_or(0), tax, included));
     if (extraFee != 0) out << row("extraFee", s().extraFee(), extraFee);
     out << row("tax", included ? s().taxIncludedAmount() : s().tax(), tax);
     out << row("discount", s().discount(), -order.discountAmount.value_or(0), "discount");

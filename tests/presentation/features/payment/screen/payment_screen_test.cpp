@@ -9,6 +9,7 @@
 #include "common/core/service_locator.h"
 #include "common/mqtt/mqtt_client_manager.h"
 #include "common/utils/brand_texts.h"
+#include "common/utils/money_format.h"
 #include "data/models/order/order_ext.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/customer_api.h"
@@ -677,8 +678,7 @@ TEST(PaymentCancel, ARefusedCancelKeepsTheWaitAndAConfirmedOneEndsIt) {
     EXPECT_EQ(backEnd->cancelCalls.size(), 2u);
 }
 
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(PaymentScreenRoad, DISABLED_AQrPaymentTheBackOfficeCannotCancelStaysWatchedAndBlocksASecondPaymentWhileOpen) {
+TEST_F(PaymentScreenRoad, AQrPaymentTheBackOfficeCannotCancelStaysWatchedAndBlocksASecondPaymentWhileOpen) {
     signInAt(QStringLiteral("shop-hcm"));
     const QString id = place();
     openScreen(id);
@@ -689,9 +689,11 @@ TEST_F(PaymentScreenRoad, DISABLED_AQrPaymentTheBackOfficeCannotCancelStaysWatch
     EXPECT_EQ(printer->qrPrints, 1);
     EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().noEquipmentSetting()));
     const int checksBefore = authorizationChecks();
-    // A back office that cannot cancel it (the gateway keeps it open): it answers false, twice.
+    // A back office that cannot cancel it (the gateway keeps it open): it does nothing and
+    // answers false, twice.
     demo->fault({{"method", "PUT"},
                  {"path", "/api/v1/kiosk/orders/cancel-processing-payment"},
+                 {"refuse", true},
                  {"status", 200},
                  {"body", {{"data", false}, {"errors", nullptr}, {"isSuccess", true}}},
                  {"times", 2}});
@@ -1289,8 +1291,7 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
 // Ombrix, whose split is by payment method): a share's amount is set, its method picked from the
 // share's drop-down, the field shows it, "Pay" is enabled and pays the share; the last share
 // settles the order.
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(PaymentScreenRoad, DISABLED_ASplitSharesMethodPickedFromItsDropDownIsShownAndPaid) {
+TEST_F(PaymentScreenRoad, ASplitSharesMethodPickedFromItsDropDownIsShownAndPaid) {
     for (const bool brand : {false, true}) {
         for (const QString& language : {QStringLiteral("vi_VN"), QStringLiteral("en_US")}) {
             for (const Canvas& c : kCanvases) {
@@ -1307,7 +1308,12 @@ TEST_F(PaymentScreenRoad, DISABLED_ASplitSharesMethodPickedFromItsDropDownIsShow
                 ASSERT_TRUE(waitUntil(
                     [&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
                 openDialogsUi(c);
-                choose(PaymentMethodTypeEnum::cash);
+                const int cash = methodIndexOf(*settings, PaymentMethodTypeEnum::cash);
+                if (brand)  // Ombrix asks for no method when the screen opens
+                    vm->paymentBloc()->add(SetPaymentMethodEvent{settings->paymentMethods()[size_t(cash)]});
+                else
+                    choose(PaymentMethodTypeEnum::cash);
+                ASSERT_TRUE(waitUntil([&] { return PaymentStateExt::isCash(vm->paymentBloc()->state()); }));
                 vm->openSplit();
                 SplitPaymentViewModel& split = *vm->split();
                 ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitMethod_1") != nullptr; }, 8000));
@@ -1318,7 +1324,7 @@ TEST_F(PaymentScreenRoad, DISABLED_ASplitSharesMethodPickedFromItsDropDownIsShow
                 split.amountTyped(QStringLiteral("40.00"));
                 split.confirmAmount();
                 ASSERT_TRUE(waitUntil([&] { return !split.amountSheetOpen(); }, 8000));
-                const int cash = methodIndexOf(*settings, PaymentMethodTypeEnum::cash);
+                EXPECT_EQ(share(1).value("amount").toString(), formatCurrency(2900)) << "the other share takes the rest";
                 QString cashLabel;
                 for (const QVariant& m : split.methods())
                     if (m.toMap().value("value").toInt() == cash) cashLabel = m.toMap().value("label").toString();
@@ -2221,8 +2227,7 @@ TEST_F(PaymentScreenRoad, AQrWaitingWhileTheOrderIsPaidElsewhereEndsAsPaidAndIsN
 // Ombrix: the cash "Xác nhận" prints nothing of the receipt yet (the kitchen tickets and the
 // drawer go with the payment); the customer's choice prints it once ("In") or never
 // ("Không lấy hoá đơn"). Through the window, the printer counting every receipt it prints.
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(PaymentScreenRoad, DISABLED_TheReceiptIsPrintedByTheCustomersChoiceOnce) {
+TEST_F(PaymentScreenRoad, TheReceiptIsPrintedByTheCustomersChoiceOnce) {
     Project::overrideForTests(QStringLiteral("ombrix"));
     struct BrandBack {
         ~BrandBack() { Project::resetOverride(); }
@@ -2242,7 +2247,9 @@ TEST_F(PaymentScreenRoad, DISABLED_TheReceiptIsPrintedByTheCustomersChoiceOnce) 
             const QString id = place();
             auto* screen = loadPaymentScreen(id, c, true);
             ASSERT_NE(screen, nullptr);
-            ASSERT_TRUE(ui->waitFor([&] { return !screen->loading() && ui->findVisible("paymentMethodList") != nullptr; }, 8000));
+            // The methods stand beside the keypad on the desktop and atop the payment page on the phone.
+            const QString methods = QString::fromLatin1(c.small ? "phoneMethods" : "desktopMethods");
+            ASSERT_TRUE(ui->waitFor([&] { return !screen->loading() && ui->findVisible(methods) != nullptr; }, 8000));
             if (c.small) {
                 ASSERT_TRUE(tapShown(*ui, QStringLiteral("paymentMethod_%1").arg(cashIndex), false));
                 ASSERT_TRUE(ui->waitFor([&] { return PaymentStateExt::isCash(screen->paymentBloc()->state()) && !screen->loading(); }));

@@ -304,8 +304,7 @@ public:
 // VAT in the prices (the back office keeps the subtotal less that VAT, 93 333); Brooklyn (8.875 %
 // on top) $10.00 of lines, 20 % off, $0.71 of tax. The card reads the lines' sum, the fee, the tax
 // as added or as held in the prices, the discount and the total, so that its rows add up.
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST(PaymentSummaryScreen, DISABLED_ADiscountedOrderReadsSoThatItsRowsAddUp) {
+TEST(PaymentSummaryScreen, ADiscountedOrderReadsSoThatItsRowsAddUp) {
     struct Case {
         const char* name;
         Currency currency;
@@ -314,8 +313,8 @@ TEST(PaymentSummaryScreen, DISABLED_ADiscountedOrderReadsSoThatItsRowsAddUp) {
         const char *lines, *feeText, *taxText, *discountText, *totalText;
     };
     const Case cases[] = {
-        {"quan1", Currency::vnd, true, 9333300, 416700, 666700, 1000000, 9416700, "100.000 đ", "4.167 đ", "6.667 đ", "-10.000 đ",
-         "94.167 đ"},
+        {"quan1", Currency::vnd, true, 9333300, 416700, 666700, 1000000, 9416700, "100.000\u00a0đ", "4.167\u00a0đ",
+         "6.667\u00a0đ", "-10.000\u00a0đ", "94.167\u00a0đ"},
         {"brooklyn", Currency::usd, false, 1000, 0, 71, 200, 871, "$10.00", nullptr, "$0.71", "-$2.00", "$8.71"},
     };
     for (const Case& k : cases) {
@@ -350,6 +349,8 @@ TEST(PaymentSummaryScreen, DISABLED_ADiscountedOrderReadsSoThatItsRowsAddUp) {
                     return item ? item->property("text").toString() : QString();
                 };
                 EXPECT_EQ(shown("summaryAmount_gross"), QString::fromUtf8(k.lines));
+                EXPECT_EQ(shown("summaryLabel_gross"), S::current().subTotal()) << "named as the cart names it";
+                EXPECT_NE(shown("summaryLabel_gross"), shown("summaryLabel_total"));
                 if (k.feeText)
                     EXPECT_EQ(shown("summaryAmount_extraFee"), QString::fromUtf8(k.feeText));
                 else
