@@ -54,7 +54,7 @@ TEST_P(EnglishTexts, EveryPlainMessageHasItsText) {
         EXPECT_EQ(c.get(s), expected) << c.key;
         ++checked;
     }
-    EXPECT_EQ(checked, 1109);
+    EXPECT_EQ(checked, 1117);
 }
 
 TEST_P(EnglishTexts, EveryMessageWithArgumentsBuildsItsText) {
@@ -64,7 +64,7 @@ TEST_P(EnglishTexts, EveryMessageWithArgumentsBuildsItsText) {
         EXPECT_EQ(c.call(s), QString::fromUtf16(c.expected)) << c.key;
         keys.insert(c.key);
     }
-    EXPECT_EQ(keys.size(), 114u);
+    EXPECT_EQ(keys.size(), 116u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EnglishTexts, ::testing::Values("en", "en_US", "fr"));
@@ -87,7 +87,7 @@ TEST(CatalogueFile, ListsEveryMessageOnce) {
     }
     for (const auto& k : plainKeys) EXPECT_TRUE(en.contains(k)) << k;
     for (const auto& k : argKeys) EXPECT_TRUE(en.contains(k)) << k;
-    EXPECT_EQ(messages::kMessageCount, 1223);
+    EXPECT_EQ(messages::kMessageCount, 1233);
 }
 
 TEST(CatalogueFile, ArgumentOrderAndKinds) {
@@ -104,7 +104,7 @@ TEST(CatalogueFile, ArgumentOrderAndKinds) {
     EXPECT_EQ(en.at("instrumentStatus").at("kind"), "select");
     int plurals = 0;
     for (const auto& [key, msg] : en.items()) plurals += msg.at("kind") == "plural";
-    EXPECT_EQ(plurals, 9);
+    EXPECT_EQ(plurals, 10);
 }
 
 }  // namespace

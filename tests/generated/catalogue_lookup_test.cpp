@@ -238,7 +238,7 @@ TEST_F(Catalogue, QmlFaceFollowsTheLanguage) {
 TEST(QmlFace, OnePropertyPerPlainMessage) {
     QmlMessages qml;
     const QMetaObject* mo = qml.metaObject();
-    EXPECT_EQ(mo->propertyCount() - mo->propertyOffset(), 1109);
+    EXPECT_EQ(mo->propertyCount() - mo->propertyOffset(), 1117);
 }
 
 // A printer station is named by what the shop calls it, once: "Máy in quầy" is not read as

@@ -399,7 +399,7 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(at(QStringLiteral("/setting")));
         if (small()) {
             ASSERT_TRUE(tap(QStringLiteral("mobileMenu/hardwareSetting")));
-            ASSERT_TRUE(tap(QStringLiteral("mobileMenu/hardwarePrinterSetting")));
+            ASSERT_TRUE(tap(QStringLiteral("mobileHardware/hardwarePrinterSetting")));
         } else {
             ASSERT_TRUE(tap(QStringLiteral("menu_hardware")));
             ASSERT_TRUE(tap(QStringLiteral("hardwareRow_1")));

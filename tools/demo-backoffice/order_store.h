@@ -429,7 +429,7 @@ inline ShiftPeriod periodOf(const Json& shift) {
             outText.empty() ? QDateTime::currentDateTimeUtc().addSecs(1) : QDateTime::fromString(qs(outText), Qt::ISODateWithMs)};
 }
 
-// The cash of a shift's drawer, from the shop's orders between its check-in and its check-out
+// The cash of a shift's drawer, from its employee's orders between its check-in and its check-out
 // (or now): cash taken for sales (tips included), cash handed back by refunds, and the net cash
 // the drawer should hold: opening cash + sales − refunds − pay-outs and manager withdrawals. A
 // manager withdrawal put into the cash safe (a deposit of action "manager_withdraw") is one of
@@ -477,7 +477,11 @@ inline ShiftCash shiftCash(DemoServer& server, const QString& shopId, const Json
         if (w.value("type", Json()) == "purchase_payout") c.purchasePayouts += num(w, "amount");
     }
     const ShiftPeriod period = periodOf(shift);
-    for (const auto& [id, order] : store(server, shopId)["orders"].items())
+    // The employee's own drawer: another employee's sales and refunds are on that one's shift,
+    // as its sales are (shiftSales).
+    const Json employee = shift.value("employeeId", Json());
+    for (const auto& [id, order] : store(server, shopId)["orders"].items()) {
+        if (employee.is_string() && order.value("createdBy", Json()) != employee) continue;
         for (const auto& t : order.value("orderTransactions", Json::array())) {
             if (!period.holds(t.value("createdAt", std::string()))) continue;
             const bool cash = t.value("paymentMethod", "") == "cash";
@@ -486,6 +490,7 @@ inline ShiftCash shiftCash(DemoServer& server, const QString& shopId, const Json
             else if (cash && (t.value("status", "") == "succeeded" || t.value("status", "") == "refunded"))
                 c.cashSales += num(t, "amount");
         }
+    }
     c.net = c.starting + c.cashSales - c.cashRefunds - c.withdrawals;
     return c;
 }

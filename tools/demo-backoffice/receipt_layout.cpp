@@ -497,12 +497,14 @@ Rendered cardBill(const pricing::ShopFacts& shop, const Json& order, const Json&
                                   : card   ? label(shop, "cardBill")
                                            : label(shop, "paymentBill") + " - " + methodName(shop, transaction);
         header(p, shop, order, title);
-        const double amount = receiptNumber(transaction, "amount");
+        // A payment's amount holds its tip: the bill shows what went to the order, the tip, and
+        // what the payment took in all.
+        const double charged = receiptNumber(transaction, "amount");
         const double tip = receiptNumber(transaction, "tip");
         p.row(methodName(shop, transaction), receiptText(transaction, "id"));
-        p.row(label(shop, "amount"), pricing::money(shop, amount));
+        p.row(label(shop, "amount"), pricing::money(shop, charged - tip));
         if (tip > 0) p.row(label(shop, "tip"), pricing::money(shop, tip));
-        p.row(label(shop, "total"), pricing::money(shop, amount + tip), true);
+        p.row(label(shop, "total"), pricing::money(shop, charged), true);
         p.rule();
         if (receiptText(transaction, "status") == "recalled") {
             p.centre(label(shop, "voided"));

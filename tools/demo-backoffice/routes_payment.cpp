@@ -129,6 +129,9 @@ Json transaction(Json& s, const Json& body, const std::string& method, double am
                 // The provider's method key ("gpay", "momo" …): a QR payment is recorded as one.
                 {"paymentType", providerMethodOf(body)},
                 {"deviceSerialNumber", body.value("terminalId", Json())},
+                // Taken at the shop's own terminal, in a batch still open: its tip can be adjusted.
+                {"isRetailTransaction", true},
+                {"isBatchClosed", false},
                 {"createdAt", demo::ss(o::nowIso())}};
 }
 

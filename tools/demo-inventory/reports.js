@@ -563,7 +563,7 @@ module.exports = function installReports(root, { failure, newId }) {
           ratio: request.ratio,
           requestQuantity: request.qtyLost,
           actualQuantity: request.qtyLost,
-          unitCost: Math.round(((ingredient.costPerUnit || 0) * 100) / request.ratio),
+          unitCost: Math.round(((ingredient.costPerUnit || 0) * 1e6) / request.ratio) / 1e4,
         }],
       });
       return true;

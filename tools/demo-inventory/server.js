@@ -294,7 +294,8 @@ const root = {
 //
 // Amounts are held in cents: a line's unitCost and (when it is no percentage) discountAmount,
 // its total and the request's totalAmount. The create and update inputs give unitCost and an
-// amount discount in currency units; they are stored × 100, rounded. Statuses: "requested" goes
+// amount discount in currency units; they are stored × 100, rounded (a unit cost to 4 decimals
+// of a cent, the rest to whole cents). A line's unitCost is the cost of one unit of its measure. Statuses: "requested" goes
 // to "approved" or "rejected", "approved" to "confirmed" (by the quantity confirmation, which
 // moves the stock); a request is edited or deleted only while "requested". An unknown id answers
 // false, a refused change a GraphQL error.
@@ -310,6 +311,12 @@ function isWarehouse(state, id) {
 
 function cents(amount) {
   return amount == null ? amount : Math.round(amount * 100);
+}
+
+// A unit cost in cents keeps the fractions of a cent a small measure's cost has (a litre at
+// 15 đ is 1,5 cents a millilitre), to 4 decimals; a line's total is whole cents.
+function unitCents(amount) {
+  return amount == null ? amount : Math.round(amount * 1e6) / 1e4;
 }
 
 // A line totals on its confirmed quantity once the request is confirmed, on the requested one
@@ -388,7 +395,7 @@ function storedLine(l, old) {
     measureUnitCode: given('measureUnitCode'),
     ratio: given('ratio'),
     requestQuantity: given('requestQuantity'),
-    unitCost: given('unitCost', cents),
+    unitCost: given('unitCost', unitCents),
     isPercentageDiscount: pct,
     discountAmount: given('discountAmount', (v) => (pct ? v : cents(v))) || 0,
     actualQuantity: given('actualQuantity'),

@@ -5,7 +5,8 @@ import Pos.Widgets
 import Pos.Shell
 
 // The page selector under paged tables: item range, page size, Previous / page numbers / Next.
-// One row from 600 logical pixels of width, two lines below.
+// One row from 600 logical pixels of width; below, the range, then the page size, then Previous,
+// the current page of the count ("2 / 8") and Next, each on a line of its own so nothing is cut.
 Rectangle {
     id: root
     property int currentPage: 1
@@ -48,13 +49,15 @@ Rectangle {
         contentWidth: controls.width
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        contentX: Math.max(0, contentWidth - width)
-        Row {
+        contentX: root.wide ? Math.max(0, contentWidth - width) : 0
+        Grid {
             id: controls
-            spacing: root.wide ? 16 : 12
+            columns: root.wide ? 2 : 1
+            columnSpacing: 16
+            rowSpacing: 8
+            verticalItemAlignment: Grid.AlignVCenter
             Row {
                 spacing: 4
-                anchors.verticalCenter: parent.verticalCenter
                 ComboBox {
                     objectName: "pageSizeMenu"
                     enabled: !root.loading
@@ -69,8 +72,21 @@ Rectangle {
             Row {
                 spacing: 4
                 PageButton { objectName: "previousPage"; text: S.previous; outlined: true; enabled: pages.canPrevious; onTapped: root.pageRequested(root.currentPage - 1) }
+                Text {
+                    objectName: "pageOfPages"
+                    visible: !root.wide
+                    width: Math.max(56, implicitWidth + 16)
+                    height: 44
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: Math.min(root.currentPage, Math.max(1, pages.totalPages)) + " / " + Math.max(1, pages.totalPages)
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.labelLarge
+                    font.weight: Font.DemiBold
+                }
                 Repeater {
-                    model: pages.pages
+                    model: root.wide ? pages.pages : []
                     Item {
                         id: pageEntry
                         required property var modelData

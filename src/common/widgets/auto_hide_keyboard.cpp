@@ -50,6 +50,16 @@ void AutoHideKeyboard::tappedAt(QPointF scenePos) {
     // types into it).
     if (!parentItem() || !parentItem()->isAncestorOf(focused)) return;
     if (focused->contains(focused->mapFromScene(scenePos))) return;
+    if (keepOnOverlay_) {
+        // Something shown on the window's overlay, above the screen, at the tap.
+        const auto children = window_->contentItem()->childItems();
+        for (QQuickItem* layer : children) {
+            if (!layer->inherits("QQuickOverlay")) continue;
+            const auto shown = layer->childItems();
+            for (QQuickItem* item : shown)
+                if (item->isVisible() && item->contains(item->mapFromScene(scenePos))) return;
+        }
+    }
     focused->setFocus(false);
     if (QInputMethod* input = QGuiApplication::inputMethod()) input->hide();
 }

@@ -4,7 +4,8 @@
 // taps before they are delivered and never takes one: a tap on a product still adds it, and a
 // later scanned code then reaches the screen's scanner, not the field the cashier last searched
 // in. A tap on the focused field, or on another field (which takes the focus itself), keeps the
-// keyboard; so does a field of a sheet or dialog over the screen.
+// keyboard; so does a field of a sheet or dialog over the screen. With `keepOnOverlay` a tap on
+// anything drawn above the screen (a bar of shortcut keys for the field, a sheet) keeps it too.
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQuickItem>
@@ -14,9 +15,13 @@ namespace pos::qml {
 class AutoHideKeyboard : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(AutoHideKeyboard)
+    Q_PROPERTY(bool keepOnOverlay MEMBER keepOnOverlay_ NOTIFY keepOnOverlayChanged FINAL)
 public:
     explicit AutoHideKeyboard(QQuickItem* parent = nullptr);
     ~AutoHideKeyboard() override;
+
+Q_SIGNALS:
+    void keepOnOverlayChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -26,6 +31,7 @@ private:
     void watch(QQuickWindow* window);
     void tappedAt(QPointF scenePos);
     QPointer<QQuickWindow> window_;
+    bool keepOnOverlay_ = false;
 };
 
 }  // namespace pos::qml

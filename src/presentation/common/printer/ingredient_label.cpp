@@ -5,6 +5,7 @@
 #include "printer_link/code128.h"
 #include "printer_link/print_renderings.h"
 #include "printer_link/printer_manager.h"
+#include "printer_link/tsc_formatter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -78,6 +79,26 @@ QCoro::Task<> sendLabel(printer::PrinterManager& manager, bool last, QImage pict
 
 int PrinterIngredientUtil::pictureWidth(bool paper58) { return paper58 ? 384 : 576; }
 
+int PrinterIngredientUtil::labelDots(double millimetres, int dpi) {
+    const int dots = int(std::floor(std::max(0.0, millimetres) * printer::TscUtils::dpiToDotMm(dpi)));
+    return std::max(8, dots / 8 * 8);
+}
+
+namespace {
+// A picture within the label: drawn at the label's width, made smaller (keeping its shape and
+// its width a whole number of bytes) only when it is taller than the label.
+QImage fitted(QImage picture, int maxHeight) {
+    if (picture.isNull() || maxHeight <= 0 || picture.height() <= maxHeight) return picture;
+    const int width = std::max(8, int(double(picture.width()) * maxHeight / picture.height()) / 8 * 8);
+    QImage scaled = picture.scaled(width, maxHeight, Qt::KeepAspectRatio, Qt::FastTransformation);
+    QImage out = canvas(picture.width(), scaled.height());
+    QPainter p(&out);
+    p.drawImage(QPointF(0, 0), scaled);
+    p.end();
+    return out;
+}
+}  // namespace
+
 QImage PrinterIngredientUtil::drawBarcodeLabel(int w, const QString& name, const QString& code) {
     try {
         const double h = 0.25 * w;
@@ -134,19 +155,21 @@ QImage PrinterIngredientUtil::drawQRLabel(int w, const std::optional<QString>& u
     }
 }
 
-QCoro::Task<> PrinterIngredientUtil::printBarcodeLabel(printer::PrinterManager& manager, bool last, QString name, QString code) {
+QCoro::Task<> PrinterIngredientUtil::printBarcodeLabel(printer::PrinterManager& manager, bool last, int width, int maxHeight,
+                                                       QString name, QString code) {
     try {
-        const QImage picture = drawBarcodeLabel(pictureWidth(manager.paperSize().isMm58()), name, code);
+        const QImage picture = fitted(drawBarcodeLabel(width, name, code), maxHeight);
         co_await sendLabel(manager, last, picture);
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("[PRINTER] an ingredient label was skipped"), std::current_exception());
     }
 }
 
-QCoro::Task<> PrinterIngredientUtil::printQRLabel(printer::PrinterManager& manager, bool last, std::optional<QString> unit,
-                                                  QString name, QString qrContent, QString codeLine) {
+QCoro::Task<> PrinterIngredientUtil::printQRLabel(printer::PrinterManager& manager, bool last, int width, int maxHeight,
+                                                  std::optional<QString> unit, QString name, QString qrContent,
+                                                  QString codeLine) {
     try {
-        const QImage picture = drawQRLabel(pictureWidth(manager.paperSize().isMm58()), unit, name, qrContent, codeLine);
+        const QImage picture = fitted(drawQRLabel(width, unit, name, qrContent, codeLine), maxHeight);
         co_await sendLabel(manager, last, picture);
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("[PRINTER] an ingredient label was skipped"), std::current_exception());

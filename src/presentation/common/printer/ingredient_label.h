@@ -1,6 +1,7 @@
 #pragma once
-// Stock labels of ingredients on a receipt printer: the name and the SKU as a Code 128 barcode,
-// or as a QR code with name, SKU and unit beside it, drawn as one raster picture per label.
+// Stock labels of ingredients: the name and the SKU as a Code 128 barcode, or as a QR code with
+// name, SKU and unit beside it, drawn as one raster picture per label, as wide as the station's
+// paper (a receipt printer's roll, a label printer's label at its density).
 #include <QCoroTask>
 #include <QImage>
 #include <QString>
@@ -21,17 +22,23 @@ struct IngredientLabelData {
 };
 
 namespace PrinterIngredientUtil {
-// Picture width: 384 dots on 58 mm paper, 576 on any other.
+// Picture width of a receipt printer: 384 dots on 58 mm paper, 576 on any other.
 int pictureWidth(bool paper58);
+// A label printer's label in dots at its density (dots a millimetre as the printer counts them:
+// 8 at 200 dpi, so 50 mm give 400), to whole bytes of a raster row.
+int labelDots(double millimetres, int dpi);
 // The pictures; a null image when drawing fails.
 QImage drawBarcodeLabel(int width, const QString& name, const QString& code);
 QImage drawQRLabel(int width, const std::optional<QString>& unit, const QString& name, const QString& qrContent,
                    const QString& codeLine);
 // One label, cut after it when it is the last; a label that cannot be drawn or sent is logged
 // and skipped.
-QCoro::Task<> printBarcodeLabel(printer::PrinterManager& manager, bool last, QString name, QString code);
-QCoro::Task<> printQRLabel(printer::PrinterManager& manager, bool last, std::optional<QString> unit, QString name,
-                           QString qrContent, QString codeLine);
+// `width` is the picture's width in dots; a picture taller than `maxHeight` (dots, 0 for a roll)
+// is drawn smaller to fit the label.
+QCoro::Task<> printBarcodeLabel(printer::PrinterManager& manager, bool last, int width, int maxHeight, QString name,
+                                QString code);
+QCoro::Task<> printQRLabel(printer::PrinterManager& manager, bool last, int width, int maxHeight, std::optional<QString> unit,
+                           QString name, QString qrContent, QString codeLine);
 }  // namespace PrinterIngredientUtil
 
 }  // namespace pos

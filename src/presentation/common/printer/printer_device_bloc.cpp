@@ -826,13 +826,19 @@ QCoro::Task<bool> PrinterDeviceBloc::printIngredientLabel(POSPrinterDevice stati
                 QStringLiteral("[PRINTER] ERROR CONNECT... %1 (ingredient labels)").arg(station.primaryId().value_or(QString())));
             co_return false;
         }
+        // A label printer's picture is its label at its density; a receipt printer's is its roll.
+        const bool labelStation = station.mode == DevicePrinterMode::label;
+        const int dpi = dpiOf(station.setting.dpi);
+        const int width = labelStation ? PrinterIngredientUtil::labelDots(double(station.setting.paperWidth), dpi)
+                                       : PrinterIngredientUtil::pictureWidth(manager->paperSize().isMm58());
+        const int maxHeight = labelStation ? PrinterIngredientUtil::labelDots(double(station.setting.paperHeight), dpi) : 0;
         for (size_t i = 0; i < labels.size(); ++i) {
             const IngredientLabelData& l = labels[i];
             const bool last = i + 1 == labels.size();
             if (mode == IngredientLabelPrintMode::qr)
-                co_await PrinterIngredientUtil::printQRLabel(*manager, last, l.measure, l.name, l.sku, l.sku);
+                co_await PrinterIngredientUtil::printQRLabel(*manager, last, width, maxHeight, l.measure, l.name, l.sku, l.sku);
             else
-                co_await PrinterIngredientUtil::printBarcodeLabel(*manager, last, l.name, l.sku);
+                co_await PrinterIngredientUtil::printBarcodeLabel(*manager, last, width, maxHeight, l.name, l.sku);
         }
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("[PRINTER] the ingredient labels failed"), std::current_exception());

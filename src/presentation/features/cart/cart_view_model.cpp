@@ -198,6 +198,7 @@ void CartViewModel::afterPlaced(const CartState& s) {
         args.isGiftCard = false;
         // On the small-device screen leaving the payment returns to the selling home.
         if (screen_) AppNavigate::popUtilHome();
+        paymentOpened_ = true;
         AppNavigate::pushNamed(QStringLiteral("/payment"), args);
     }
     if (carts_) carts_->add(ClearCartEvent{});
@@ -565,8 +566,9 @@ std::function<void(bool)> CartViewModel::placedCallback() {
     const CartState& s = carts_->state();
     const bool dineIn = s.carts.empty() ? false : CartStateExt::activeCart(s).type == CartType::dineIn;
     const bool leaveAfter = dineIn && !tableOrder_;
+    paymentOpened_ = false;
     return boundCallback(this, [this, leaveAfter](bool ok) {
-        if (ok && leaveAfter) Q_EMIT closeScreen();
+        if (ok && leaveAfter && !paymentOpened_) Q_EMIT closeScreen();
     });
 }
 

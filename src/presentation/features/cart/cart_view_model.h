@@ -264,6 +264,9 @@ private:
     bool screen_ = false;
     bool showAll_ = false;
     bool placing_ = false;
+    // The placement being made has opened the payment: the cart screen is left already, and the
+    // page on top is the payment's, which leaving the cart must not close.
+    bool paymentOpened_ = false;
     bool ticketForPlacing_ = false;
     int lastStatus_ = 0;
     QString fieldName_, fieldPhone_;

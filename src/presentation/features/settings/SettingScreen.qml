@@ -253,7 +253,7 @@ Rectangle {
                         SettingRow {
                             id: hardwareMenuRow
                             required property var modelData
-                            objectName: "mobileMenu" + hardwareMenuRow.modelData.route
+                            objectName: "mobileHardware" + hardwareMenuRow.modelData.route
                             title: hardwareMenuRow.modelData.title; height: AppConstants.kMobileButtonHight
                             onTapped: nested.push(screen.pageFor(hardwareMenuRow.modelData.route))
                         }

@@ -32,9 +32,14 @@ Grid {
             Column {
                 width: cell.width - 50
                 spacing: 4
+                // A long label ("Canceled & refunded orders") takes more lines rather than losing
+                // its last words.
                 Text {
+                    objectName: "shiftInfoLabel"
                     width: parent.width
                     text: cell.modelData.label
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                     color: Theme.textSecondary

@@ -601,6 +601,9 @@ void TableOrderScreenViewModel::runTableAction() {
 
 void TableOrderScreenViewModel::openMergeOrder() {
     if (!canMergeOrder()) return;
+    // On the phone the order's action sheet goes first: left open, it lies over the merge
+    // screen and takes its taps.
+    if (small_) Q_EMIT closeActionSheet();
     Q_EMIT openMergeScreen();
 }
 
@@ -639,6 +642,7 @@ void TableOrderScreenViewModel::splitOrder() {
     if (!o || !canSplitOrder()) return;
     SplitOrderArgs args;
     args.order = QVariant::fromValue(*o);
+    if (small_) Q_EMIT closeActionSheet();  // it would lie over the split screen
     const RouteResult pending = AppNavigate::pushNamed(QStringLiteral("/splitOrder"), args);
     if (!pending) return;
     connect(pending.get(), &PendingRoute::completed, this, [this](const QVariant& result) {

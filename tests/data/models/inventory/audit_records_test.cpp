@@ -28,7 +28,7 @@ std::vector<std::string> recordKeys(const OJson& o) {
 OJson auditRow() {
     return OJson::parse(R"({"id":"a1","name":"Count","warehouseId":"w1","status":"success","balanceDate":null,
         "createdAt":"2026-03-01T08:30:00Z","warehouse":{"name":"Main","deletedAt":null,"__typename":"AuditWarehouse"},
-        "inventoryAuditItems":[{"differenceQty":3,"active":null,"__typename":"InventoryAuditItem"}],"__typename":"InventoryAudit"})");
+        "inventoryAuditItems":[{"differenceQty":3,"measureUnitCode":"kg","active":null,"__typename":"InventoryAuditItem"}],"__typename":"InventoryAudit"})");
 }
 
 TEST(InventoryAuditVariables, HoldOnlyTheGivenKeysInDeclarationOrder) {
@@ -128,6 +128,7 @@ TEST(InventoryAuditRecords, ReadAllOrNothingAndWriteEveryFieldBack) {
     const auto row = Query$GetAudits$getAudits$data::fromJson(auditRow());
     ASSERT_TRUE(row.inventoryAuditItems.has_value());
     EXPECT_DOUBLE_EQ((*row.inventoryAuditItems)[0].differenceQty, 3.0);
+    EXPECT_EQ((*row.inventoryAuditItems)[0].measureUnitCode, QStringLiteral("kg")) << "a list's difference is summed per unit";
     const auto written = row.toJson();
     EXPECT_TRUE(written.contains("balanceDate") && written["balanceDate"].is_null());
     EXPECT_TRUE(written["inventoryAuditItems"][0]["differenceQty"].is_number_float());
@@ -196,7 +197,7 @@ TEST(InventoryAuditRows, ReadStraightHoldWhatTheResultRecordsHoldAndFailWhereThe
     balanced["status"] = "balance";
     balanced["balanceDate"] = "2026-03-31T23:00:00.123456+07:00";
     balanced["warehouse"]["deletedAt"] = "2026-06-30T17:00:00Z";
-    balanced["inventoryAuditItems"].push_back({{"differenceQty", -1.5}, {"active", true}, {"__typename", "InventoryAuditItem"}});
+    balanced["inventoryAuditItems"].push_back({{"differenceQty", -1.5}, {"measureUnitCode", "kg"}, {"active", true}, {"__typename", "InventoryAuditItem"}});
     auto noNested = auditRow();
     noNested["warehouse"] = nullptr;
     noNested["inventoryAuditItems"] = nullptr;

@@ -456,6 +456,53 @@ TEST_F(PrinterDeviceBlocTest, IngredientLabelsPrintOnePictureEachAndOneCutAfterT
     }
 }
 
+// A label printer's labels are drawn for its label: as wide as the label at the station's density
+// and never taller than it; a receipt printer's as wide as its roll.
+TEST_F(PrinterDeviceBlocTest, IngredientLabelsAreDrawnForTheStationsLabelSizeAndDensity) {
+    struct Case {
+        const char* name;
+        DevicePrinterMode mode;
+        qint64 widthMm, heightMm;
+        DPI dpi;
+        DevicePaperSize paper;
+        int dots;       // the raster's width
+        int mostRows;   // the picture's height at most (0: a roll)
+    };
+    const Case cases[] = {
+        {"label 50 x 30 mm at 200 dpi", DevicePrinterMode::label, 50, 30, DPI::dpi200, DevicePaperSize::mm76, 400, 240},
+        {"label 40 x 20 mm at 300 dpi", DevicePrinterMode::label, 40, 20, DPI::dpi300, DevicePaperSize::mm76, 480, 240},
+        {"label 60 x 40 mm at 600 dpi", DevicePrinterMode::label, 60, 40, DPI::dpi600, DevicePaperSize::mm58, 1440, 960},
+        {"receipt roll of 80 mm", DevicePrinterMode::receipt, 50, 30, DPI::dpi200, DevicePaperSize::mm76, 576, 0},
+        {"receipt roll of 58 mm", DevicePrinterMode::receipt, 50, 30, DPI::dpi200, DevicePaperSize::mm58, 384, 0},
+    };
+    for (const Case& c : cases) {
+        for (IngredientLabelPrintMode mode : {IngredientLabelPrintMode::qr, IngredientLabelPrintMode::barcode}) {
+            SCOPED_TRACE(std::string(c.name) + " " + toString(mode).toStdString());
+            FakeNetworkPrinter printer;
+            POSPrinterDevice station = at(printerDeviceBlocStation("Labels", {}), printer);
+            station.mode = c.mode;
+            station.paperSize = c.paper;
+            station.setting.paperWidth = c.widthMm;
+            station.setting.paperHeight = c.heightMm;
+            station.setting.dpi = c.dpi;
+            const std::vector<IngredientLabelData> labels{ingredientLabel(QStringLiteral("Fresh whole milk"), QStringLiteral("MILK-1L"))};
+            ASSERT_TRUE(test::await(bloc->printIngredientLabel(station, labels, mode)));
+            ASSERT_TRUE(printer.waitForClosed(1));
+            const test::EscposTranscript t = test::decodeEscpos(printer.connections()[0].bytes);
+            int strips = 0;
+            for (const test::PrintedLine& line : t.printed) {
+                if (line.rasterWidth == 0) continue;
+                ++strips;
+                EXPECT_EQ(line.rasterWidth, c.dots);
+            }
+            EXPECT_GT(strips, 0) << t.text().toStdString();
+            if (c.mostRows > 0) {
+                EXPECT_LE(strips * 24, (c.mostRows + 23) / 24 * 24) << "the picture fits the label";
+            }
+        }
+    }
+}
+
 TEST_F(PrinterDeviceBlocTest, IngredientLabelsOnAClosedPortAnswerFalse) {
     make(PrinterDeviceBloc::Options{.connectAttempts = 1, .retryBase = 10ms});
     FakeNetworkPrinter printer;

@@ -375,8 +375,8 @@ TEST(IngredientLabels, BarsFollowTheModulesAndOnlyTheLastLabelCuts) {
         printer,
         [&](printer::PrinterManager& m) -> QCoro::Task<> {
             for (int i = 0; i < 3; ++i)
-                co_await PrinterIngredientUtil::printBarcodeLabel(m, i == 2, QStringLiteral("Milk"),
-                                                                  QStringLiteral("ING-%1").arg(i));
+                co_await PrinterIngredientUtil::printBarcodeLabel(m, i == 2, PrinterIngredientUtil::pictureWidth(true), 0,
+                                                                  QStringLiteral("Milk"), QStringLiteral("ING-%1").arg(i));
         },
         escpos::PaperSize::mm58);
     const test::EscposTranscript t = test::decodeEscpos(bytes);

@@ -1103,6 +1103,36 @@ TEST_F(CartScreens, AUserWithoutTheDiscountRightSeesADimEditMarkThatDoesNothing)
     EXPECT_EQ(sheetNamed("discountItemSheet"), nullptr);
 }
 
+// On the phone, guests seated from the cart screen at a shop that pays at once: placing leaves the
+// cart screen for the payment of the new order, and that payment stays open once the placement
+// has ended (leaving the cart closes no page above it).
+TEST_F(CartScreens, OnThePhoneSeatingGuestsLeavesTheCartForThePaymentWhichStaysOpen) {
+    prepare(kSmallCanvas);
+    Navigator* nav = root->navigator();
+    nav->push(QStringLiteral("/home"));
+    nav->push(QStringLiteral("/cart"));
+    ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Cart/CartScreen.qml"), kSmallCanvas.size))
+        << ui->errors().toStdString();
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartScreen") != nullptr; })) << ui->errors().toStdString();
+    ASSERT_TRUE(stack->addLine(0));
+    ASSERT_TRUE(tap("cartType_dineIn"));
+    ASSERT_TRUE(tap("cartTableButton"));
+    const auto chooser = [&] { return sheetModel<ChooseTableViewModel>("chooseTableSheet"); };
+    ASSERT_TRUE(ui->waitFor([&] { return chooser() && !chooser()->tables().isEmpty() && !vm()->tables().isEmpty(); }, 6000));
+    const QVariantMap table = chooser()->tables().at(0).toMap();
+    ASSERT_TRUE(tap("table_" + table.value("name").toString()));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->crrTable() && stack->carts->crrTable()->id == table.value("id").toString(); }));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("chooseTableSheet") == nullptr; }));
+    ASSERT_TRUE(tap("barMain"));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }, 8000));
+    // The placement has ended: the placed cart is cleared and the cart holder is idle.
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().items.empty() && stack->carts->runningHandlers() == 0 && !vm()->placing(); }));
+    ASSERT_TRUE(ui->settle());
+    EXPECT_EQ(nav->currentName(), QStringLiteral("/payment"));
+    EXPECT_FALSE(nav->names().contains(QStringLiteral("/cart"))) << nav->names().join(u' ').toStdString();
+    EXPECT_TRUE(nav->names().contains(QStringLiteral("/home"))) << nav->names().join(u' ').toStdString();
+}
+
 TEST_F(CartScreens, TheTableChooserFromTheCartMarksItsTableAndDisablesNone) {
     openPanel(kDesktopCanvas);
     ASSERT_TRUE(stack->addLine(0));

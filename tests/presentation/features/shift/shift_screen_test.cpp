@@ -36,6 +36,7 @@
 #include "presentation/features/shift/shift_screen_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/support/demo_session.h"
+#include "presentation/support/screen_fit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
@@ -544,6 +545,12 @@ TEST_F(ShiftScreens, PicturesOfThePanelsTheSheetAndTheDialogInThreeLanguages) {
                 open(c);
                 ASSERT_TRUE(loaded());
                 const QString b = QString::fromLatin1(brand);
+                // The shift card's labels are read whole ("Canceled & refunded orders").
+                QList<QQuickItem*> labels;
+                visibleNamed(ui->window()->contentItem(), QStringLiteral("shiftInfoLabel"), labels);
+                EXPECT_EQ(labels.size(), 4);
+                for (const QQuickItem* label : labels)
+                    EXPECT_FALSE(label->property("truncated").toBool()) << label->property("text").toString().toStdString();
                 shot(b + QStringLiteral("_main"), lang);
                 if (!c.small) {
                     ASSERT_TRUE(tap(QStringLiteral("tab_2")) || tap(QStringLiteral("ptab_2")));

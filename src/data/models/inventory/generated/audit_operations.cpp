@@ -23,6 +23,7 @@ struct codec::Fields<inventory::Query$GetAudits$getAudits$data$inventoryAuditIte
     using R = inventory::Query$GetAudits$getAudits$data$inventoryAuditItems;
     static constexpr std::string_view name = "Query$GetAudits$getAudits$data$inventoryAuditItems";
     static constexpr auto list = std::tuple{codec::field(&R::differenceQty, "differenceQty"),
+                                            codec::field(&R::measureUnitCode, "measureUnitCode"),
                                             codec::field(&R::active, "active"),
                                             codec::field(&R::__typename, "__typename")};
 };
@@ -165,6 +166,10 @@ void read$Query$GetAudits$getAudits$data$inventoryAuditItems(const ::pos::json::
         gql::readSelected<decltype(S::differenceQty), D>(o, "differenceQty", r.differenceQty);
     else
         gql::checkSelected<decltype(S::differenceQty)>(o, "differenceQty");
+    if constexpr (requires(D & d) { d.measureUnitCode; })
+        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
+    else
+        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
     if constexpr (requires(D & d) { d.active; })
         gql::readSelected<decltype(S::active), D>(o, "active", r.active);
     else
@@ -376,6 +381,7 @@ const gql::Document& document$Query$GetAudits() {
       }
       inventoryAuditItems {
         differenceQty
+        measureUnitCode
         active
         __typename
       }

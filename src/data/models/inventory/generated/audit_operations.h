@@ -23,6 +23,7 @@ struct Query$GetAudits$getAudits$data$warehouse {
 
 struct Query$GetAudits$getAudits$data$inventoryAuditItems {
     double differenceQty = 0;
+    QString measureUnitCode;
     std::optional<bool> active;
     QString __typename;
     static Query$GetAudits$getAudits$data$inventoryAuditItems fromJson(const ::pos::json::OJson& object);

@@ -88,7 +88,7 @@ Item {
         }
         Text {
             width: parent.width
-            text: "Scan or search ingredients below to add counted items"
+            text: S.invAuditAddCountedHint
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Theme.disabledText

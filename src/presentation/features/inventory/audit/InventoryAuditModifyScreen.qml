@@ -66,7 +66,7 @@ Item {
                 spacing: 12
                 MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "warehouse"; size: 48; color: Theme.inactiveIcon }
                 Text {
-                    text: "Please select a warehouse first"
+                    text: S.invAuditSelectWarehouseFirst
                     color: Theme.disabledText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyMedium

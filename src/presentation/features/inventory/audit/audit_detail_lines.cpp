@@ -3,6 +3,7 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/utils/number_format.h"
+#include "presentation/features/inventory/common/quantity_text.h"
 
 #include <QHash>
 #include <array>
@@ -66,13 +67,8 @@ QColor auditStatusBackground(StatusAuditEnum status) {
 
 QString auditFigureText(std::optional<double> value) {
     if (!value || !std::isfinite(*value)) return QStringLiteral("--");
-    double rounded = std::round(*value * 100.0) / 100.0;  // halves away from zero
-    if (rounded == 0) rounded = 0;                          // no "-0.0"
-    std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), rounded);
-    QString text = QString::fromLatin1(buf.data(), int(res.ptr - buf.data()));
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
-    return text;
+    const double rounded = std::round(*value * 100.0) / 100.0;  // halves away from zero
+    return quantityText(rounded);
 }
 
 QString auditLineUnitTitle(const InventoryAuditItemModel& item, const IngredientQuantityModel* quantity) {
@@ -92,7 +88,7 @@ QString auditLineUnitTitle(const InventoryAuditItemModel& item, const Ingredient
 }
 
 namespace {
-QString lineFigure(std::optional<double> v) { return v ? formatNumber(*v) : QStringLiteral("--"); }
+QString lineFigure(std::optional<double> v) { return v ? quantityText(*v) : QStringLiteral("--"); }
 }  // namespace
 
 std::vector<AuditDetailLine> auditDetailLines(const InventoryAuditModel& audit, const std::vector<IngredientQuantityModel>& stock) {
@@ -130,10 +126,11 @@ std::vector<AuditDetailLine> auditDetailLines(const InventoryAuditModel& audit, 
 namespace {
 template <class Field>
 QString auditSumText(const std::optional<InventoryAuditModel>& audit, Field field) {
-    double sum = 0;
+    std::vector<UnitQuantity> lines;
     if (audit && audit->inventoryAuditItems)
-        for (const auto& item : *audit->inventoryAuditItems) sum += (item.*field).value_or(0);
-    return formatNumber(sum);
+        for (const auto& item : *audit->inventoryAuditItems)
+            lines.push_back({item.*field, item.measureUnitCode.value_or(QString())});
+    return perUnitTotalText(lines);
 }
 }  // namespace
 

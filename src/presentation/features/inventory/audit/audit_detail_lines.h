@@ -28,8 +28,8 @@ StatusAuditEnum shownStatus(const InventoryAuditModel& audit);
 QColor auditStatusColor(StatusAuditEnum status);
 QColor auditStatusBackground(StatusAuditEnum status);
 
-// A stock figure: "--" when absent, else rounded to two decimals in the shortest form that reads
-// back as that value, always with a decimal ("40.0", "2.5", "2.46", "-3.0").
+// A stock figure: "--" when absent, else rounded to two decimals, written as a quantity in the
+// shop language's decimals ("40", "2,5", "-3" in Vietnamese; "2.46" in English).
 QString auditFigureText(std::optional<double> value);
 
 // The unit a line is counted in, named from its stock entry's recipe measures: of two or more,
@@ -51,7 +51,8 @@ struct AuditDetailLine {
 
 // The lines of `audit` joined to `stock` by ingredient id (the first entry of an id counts).
 std::vector<AuditDetailLine> auditDetailLines(const InventoryAuditModel& audit, const std::vector<IngredientQuantityModel>& stock);
-// formatNumber of the sums of the items' actual and difference quantities (absent counts 0).
+// The sums of the items' actual and difference quantities (absent counts 0), one per unit:
+// grams are never added to litres ("-500 ml · -0,5 kg").
 QString auditTotalActualText(const std::optional<InventoryAuditModel>& audit);
 QString auditTotalDifferenceText(const std::optional<InventoryAuditModel>& audit);
 

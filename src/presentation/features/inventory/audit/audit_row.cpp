@@ -1,9 +1,12 @@
 #include "presentation/features/inventory/audit/audit_row.h"
+#include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/core/clock.h"
 #include "common/utils/date_time_utils.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/common/quantity_text.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace pos::inventory {
@@ -21,7 +24,7 @@ bool listWarehouseDeleted(const AuditModel& audit, const std::vector<WarehouseMo
     return w && w->deletedAt.has_value();
 }
 
-QString auditRowDate(const DateTime& at) { return DateTimeUtils::getDate(at, QStringLiteral("MM/dd/yyyy, HH:mm")); }
+QString auditRowDate(const DateTime& at) { return inventoryDateTimeText(at); }
 
 }  // namespace
 
@@ -51,23 +54,23 @@ std::optional<AuditRowWarehouse> auditRowWarehouse(const AuditModel& audit, cons
     return AuditRowWarehouse{name, deleted};
 }
 
-QString auditDifferenceTotal(const AuditModel& audit) {
-    double sum = 0;
+bool auditDifferenceIsZero(const AuditModel& audit) {
+    QHash<QString, double> sums;
     if (audit.inventoryAuditItems)
-        for (const AuditItemModel& item : *audit.inventoryAuditItems) sum += item.differenceQty.value_or(0);
-    double rounded = std::round(sum * 100.0) / 100.0;
-    if (rounded == 0) rounded = 0;  // no "-0.0"
-    QString text = QString::number(rounded, 'g', 17);
-    // The shortest text that reads back as the rounded number.
-    for (int digits = 1; digits <= 17; ++digits) {
-        const QString shorter = QString::number(rounded, 'g', digits);
-        if (shorter.toDouble() == rounded) {
-            text = shorter;
-            break;
-        }
-    }
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
-    return text;
+        for (const AuditItemModel& item : *audit.inventoryAuditItems)
+            sums[item.measureUnitCode.value_or(QString())] += item.differenceQty.value_or(0);
+    // As the total shows them: each unit's sum to two decimals.
+    for (double sum : std::as_const(sums))
+        if (std::round(sum * 100.0) != 0) return false;
+    return true;
+}
+
+QString auditDifferenceTotal(const AuditModel& audit) {
+    std::vector<UnitQuantity> lines;
+    if (audit.inventoryAuditItems)
+        for (const AuditItemModel& item : *audit.inventoryAuditItems)
+            lines.push_back({item.differenceQty.value_or(0), item.measureUnitCode.value_or(QString())});
+    return perUnitTotalText(lines, 2);
 }
 
 QString auditChipText(const QString& text) {
@@ -100,8 +103,9 @@ QVariantMap auditRowCard(const AuditModel& audit, const std::vector<WarehouseMod
         {QStringLiteral("warehouseDeleted"), warehouse && warehouse->deleted},
         {QStringLiteral("createdText"), auditChipText(auditRowDate(audit.createdAt.value_or(appClock().now())))},
         {QStringLiteral("itemsText"), auditChipText(s.numberIngredients(items))},
-        {QStringLiteral("differenceText"), auditChipText(s.differenceValue() + QStringLiteral(": ") + difference)},
-        {QStringLiteral("differenceZero"), difference == QStringLiteral("0.0")},
+        // A figure is never cut: a cut total of several units would read as another figure.
+        {QStringLiteral("differenceText"), s.differenceValue() + QStringLiteral(": ") + difference},
+        {QStringLiteral("differenceZero"), auditDifferenceIsZero(audit)},
         {QStringLiteral("balanceText"), audit.balanceDate ? auditChipText(auditRowDate(*audit.balanceDate)) : QString()},
         {QStringLiteral("canModify"), auditCanModify(audit, warehouses)},
         {QStringLiteral("canBalance"), auditCanBalance(audit, warehouses)},

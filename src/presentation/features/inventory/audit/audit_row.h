@@ -27,9 +27,11 @@ struct AuditRowWarehouse {
 // The list's warehouse name, else the audit's own copy's; none for an empty name. Deleted when
 // either of the two is.
 std::optional<AuditRowWarehouse> auditRowWarehouse(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses);
-// The items' differences summed (absent as 0) and rounded to 2 decimals, always with a decimal
-// point: "3.0", "-2.5", "1.25", "0.0".
+// The items' differences (absent as 0, each rounded to 2 decimals) summed per unit, each sum in
+// its unit and the shop language's decimals: "3 kg", "-500 ml · -0,5 kg", "0" for no item.
 QString auditDifferenceTotal(const AuditModel& audit);
+// Whether every unit's difference sums to nothing.
+bool auditDifferenceIsZero(const AuditModel& audit);
 // A chip's text: cut to its first 28 characters and "…".
 QString auditChipText(const QString& text);
 

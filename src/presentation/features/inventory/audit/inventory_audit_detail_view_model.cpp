@@ -1,4 +1,5 @@
 #include "presentation/features/inventory/audit/inventory_audit_detail_view_model.h"
+#include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
@@ -21,7 +22,6 @@
 namespace pos::inventory {
 
 namespace {
-const QString kAuditDateFormat = QStringLiteral("MM/dd/yyyy, HH:mm");
 
 }  // namespace
 
@@ -97,7 +97,7 @@ QString InventoryAuditDetailViewModel::createdAtText() const {
     const auto* a = heldAudit(cubit_.get());
     if (!a) return {};
     const DateTime at = a->createdAt ? *a->createdAt : appClock().now();
-    return S::current().createdAtValue(DateTimeUtils::getDate(at, kAuditDateFormat));
+    return S::current().createdAtValue(inventoryDateTimeText(at));
 }
 
 QString InventoryAuditDetailViewModel::statusTitle() const {
@@ -118,7 +118,7 @@ QColor InventoryAuditDetailViewModel::statusBackground() const {
 QString InventoryAuditDetailViewModel::balanceDateText() const {
     const auto* a = heldAudit(cubit_.get());
     if (!a || !a->balanceDate || !a->status || statusAuditFromValue(*a->status) != StatusAuditEnum::balance) return {};
-    return DateTimeUtils::getDate(*a->balanceDate, kAuditDateFormat);
+    return inventoryDateTimeText(*a->balanceDate);
 }
 
 QString InventoryAuditDetailViewModel::warehouseName() const {

@@ -160,14 +160,14 @@ QString InventoryAuditModifyViewModel::summaryTitle() const {
 }
 
 QString InventoryAuditModifyViewModel::summarySubtitle() const {
-    if (!completeMetadata()) return QStringLiteral("Select warehouse and name to start counting");
+    if (!completeMetadata()) return S::current().invAuditStartHint();
     QString warehouse = S::current().selectWarehouse();
     for (const auto& w : auditFormWarehouses(inventory_.get()))
         if (!w.deletedAt && w.id == cubit_->state().warehouseId) {
             warehouse = w.name.value_or(QString());
             break;
         }
-    return warehouse + QStringLiteral(" • ") + QString::number(itemCount()) + QStringLiteral(" items");
+    return warehouse + QStringLiteral(" • ") + S::current().invIngredientCount(itemCount());
 }
 
 int InventoryAuditModifyViewModel::itemCount() const {

@@ -213,7 +213,19 @@ void InventoryAuditViewModel::refresh() {
     startBound(this, auditReload(audits_), done, QStringLiteral("audit refresh"));
 }
 
-void InventoryAuditViewModel::add() { InventoryNavigate::pushNamed(QStringLiteral("/audit/modify"), InventoryAuditModifyArgs{}); }
+void InventoryAuditViewModel::readAgainWhenBack(const RouteResult& pending) {
+    if (!pending) return;
+    // The page may have created, counted, balanced or deleted an audit: the list reads again
+    // when it comes back, whatever the page answered.
+    const std::shared_ptr<AuditCubit> audits = audits_;
+    QObject::connect(pending.get(), &PendingRoute::completed, this, [audits](const QVariant&) {
+        if (audits) spawn(auditReload(audits), QStringLiteral("audit reload"));
+    });
+}
+
+void InventoryAuditViewModel::add() {
+    readAgainWhenBack(InventoryNavigate::pushNamed(QStringLiteral("/audit/modify"), InventoryAuditModifyArgs{}));
+}
 
 const AuditModel* InventoryAuditViewModel::rowAt(int index) const {
     if (!audits_) return nullptr;
@@ -224,13 +236,13 @@ const AuditModel* InventoryAuditViewModel::rowAt(int index) const {
 void InventoryAuditViewModel::openRow(int index) {
     const AuditModel* a = rowAt(index);
     if (!a) return;
-    InventoryNavigate::pushNamed(QStringLiteral("/audit/detail"), InventoryAuditDetailArgs{a->id.value_or(QString())});
+    readAgainWhenBack(InventoryNavigate::pushNamed(QStringLiteral("/audit/detail"), InventoryAuditDetailArgs{a->id.value_or(QString())}));
 }
 
 void InventoryAuditViewModel::editRow(int index) {
     const AuditModel* a = rowAt(index);
     if (!a || !auditCanModify(*a, inventory_ ? inventory_->state().warehouses : noAuditWarehouses())) return;
-    InventoryNavigate::pushNamed(QStringLiteral("/audit/modify"), InventoryAuditModifyArgs{a->id});
+    readAgainWhenBack(InventoryNavigate::pushNamed(QStringLiteral("/audit/modify"), InventoryAuditModifyArgs{a->id}));
 }
 
 void InventoryAuditViewModel::balanceRow(int index) {

@@ -4,11 +4,13 @@
 // offered too), the summary bar, one row per audit of the page with its rules, the page selector,
 // the pull-down refresh of small devices, the add actions, and each row's open, edit, balance and
 // delete (balance and delete asked first, run under the loading overlay, ended by a toast and,
-// after a success, page 1 again with the filters kept). A failed load shows its error with
+// after a success, page 1 again with the filters kept). The list also reads page 1 again when the
+// form, the detail or the editor it opened comes back (a create, a balance or a delete there). A failed load shows its error with
 // "Re-try"; "No data" is only for a list that is truly empty.
 #include "presentation/mixins/loading_overlay.h"
 
 #include "common/core/state_holder.h"
+#include "shell/routes/app_navigate.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
@@ -109,6 +111,7 @@ private:
     ToastCenter* toastCenter() const;
     // Asks, then runs `call` under the overlay and ends with its toast; a success reloads page 1.
     void askAndRun(int index, bool balance);
+    void readAgainWhenBack(const RouteResult& pending);
 
     std::shared_ptr<AuditCubit> audits_;
     std::shared_ptr<InventoryCubit> inventory_;

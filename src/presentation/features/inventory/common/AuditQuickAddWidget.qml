@@ -166,7 +166,7 @@ Column {
                 Text {
                     anchors.fill: parent
                     visible: scanInput.text.length === 0
-                    text: "Scan barcode or type SKU..."
+                    text: S.invScanOrTypeSku
                     color: Theme.disabledText
                     font: scanInput.font
                     elide: Text.ElideRight
@@ -240,7 +240,7 @@ Column {
         }
         Text {
             objectName: "quickAddCount"
-            text: root.quickAdd.count + " ingredients"
+            text: root.quickAdd.countText
             color: Theme.disabledText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelMedium
@@ -252,7 +252,7 @@ Column {
                 objectName: "quickAddEmpty"
                 anchors.centerIn: parent
                 visible: root.quickAdd.count === 0
-                text: "No ingredients found"
+                text: S.invNoIngredientsFound
                 color: Theme.disabledText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyMedium

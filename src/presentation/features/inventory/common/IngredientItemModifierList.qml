@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Inventory
+import Pos.Shell
 import Pos.Widgets
 
 // The counted-ingredient cards of an IngredientItemModifierModel, one under the other with a
@@ -8,6 +9,8 @@ import Pos.Widgets
 ListView {
     id: list
     required property IngredientItemModifierModel rows
+    // The label of each card's typed figure.
+    property string fieldLabel: S.enterActualQuantity
     objectName: "countedList"
     clip: true
     model: list.rows
@@ -34,6 +37,7 @@ ListView {
         IngredientItemModifierWidget {
             width: entry.width
             rows: list.rows
+            fieldLabel: list.fieldLabel
             group: slides
             index: entry.index
             cardKey: entry.cardKey

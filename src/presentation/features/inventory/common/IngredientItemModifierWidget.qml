@@ -21,6 +21,8 @@ SlidableRow {
     required property string actualText
     required property bool invalid
     required property string differenceText
+    // What the typed figure is: the counted quantity of an audit, the lost one of a loss.
+    property string fieldLabel: S.enterActualQuantity
     objectName: "countedCard_" + card.index
     implicitHeight: body.implicitHeight + 24
     actionFraction: 0.3
@@ -160,7 +162,7 @@ SlidableRow {
                 CountedFieldLabel {
                     width: parent.width
                     icon: "edit_note"
-                    text: S.enterActualQuantity
+                    text: card.fieldLabel
                 }
                 Rectangle {
                     objectName: "countedActualBox"

@@ -319,7 +319,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, empty.width - 32)
             horizontalAlignment: Text.AlignHCenter
-            text: picker.trimmedQuery.length > 0 ? "No result found" : S.noData
+            text: S.noData
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelLarge

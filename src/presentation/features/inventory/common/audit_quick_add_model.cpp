@@ -12,6 +12,8 @@
 
 namespace pos::inventory {
 
+QString AuditQuickAddModel::countText() const { return S::current().invIngredientCount(count()); }
+
 struct AuditQuickAddModel::Offer {
     QString id;
     QString name;
@@ -175,7 +177,7 @@ void AuditQuickAddModel::onSkuScanned(const QString& code, Route route) {
         return;
     }
     if (counted(found->id)) {
-        showError(QStringLiteral("Ingredient already added to cart"));
+        showError(S::current().invIngredientAlreadyAdded());
         return;
     }
     const QString id = found->id;

@@ -39,6 +39,8 @@ class AuditQuickAddModel : public QAbstractListModel {
     Q_PROPERTY(int offeredCount READ offeredCount NOTIFY offeredChanged FINAL)
     // The tiles listed now.
     Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
+    // "2 ingredients" in the catalogue's language.
+    Q_PROPERTY(QString countText READ countText NOTIFY countChanged FINAL)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged FINAL)
     Q_PROPERTY(bool searchExpanded READ searchExpanded NOTIFY searchExpandedChanged FINAL)
     // The window whose key events the barcode reader listens to.
@@ -63,6 +65,7 @@ public:
 
     int offeredCount() const;
     int count() const { return static_cast<int>(shown_.size()); }
+    QString countText() const;
     QString searchText() const { return searchText_; }
     bool searchExpanded() const { return searchExpanded_; }
     QObject* keyWindow() const;

@@ -1,5 +1,7 @@
 #include "presentation/features/inventory/common/ingredient_item_modifier_model.h"
 
+#include "presentation/features/inventory/common/quantity_text.h"
+
 #include "common/utils/decimal_text_input_formatter.h"
 #include "common/utils/keyed_debounce.h"
 #include "common/utils/number_format.h"
@@ -36,7 +38,7 @@ QVariantList cardUnitOptions(const IngredientItemModifierDataProps& row) {
 // The difference the host's row is counted at; empty while it is not counted or matches.
 QString cardDifferenceText(const IngredientItemModifierDataProps& row) {
     if (!row.actualQty || *row.actualQty == row.inStockQty) return {};
-    return formatNumber(*row.actualQty - row.inStockQty);
+    return quantityText(*row.actualQty - row.inStockQty);
 }
 }  // namespace
 
@@ -66,7 +68,7 @@ QVariant IngredientItemModifierModel::data(const QModelIndex& index, int role) c
     case IngredientIdRole: return card.own.ingredientId;
     case IngredientNameRole: return card.own.ingredientName;
     case SkuRole: return card.own.sku.value_or(QString());
-    case InStockTextRole: return formatNumber(card.own.inStockQty);
+    case InStockTextRole: return quantityText(card.own.inStockQty);
     case UnitCodeRole: return card.own.measureUnitCode;
     case UnitOptionsRole: return cardUnitOptions(card.own);
     case ActualTextRole: return card.text;

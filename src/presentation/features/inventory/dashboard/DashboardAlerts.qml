@@ -76,7 +76,7 @@ Rectangle {
                         id: chipText
                         objectName: "dashboardAlertStatus"
                         anchors.centerIn: parent
-                        text: row.modelData.status
+                        text: row.modelData.statusText
                         color: row.modelData.color
                         font.family: Theme.fontFamily
                         font.pixelSize: 11

@@ -179,6 +179,8 @@ QCoro::Task<> InventoryDashboardCubit::loadData() {
     WarningStockQuery alertQuery;
     alertQuery.limit = 5;
     alertQuery.start = 0;
+    // The alerts are what is low or gone; stock that is fine is no alert.
+    alertQuery.status = {WarningStockStatusEnum::warningStock, WarningStockStatusEnum::outOfStock};
     const RequestTransactionsQuery recentQuery = dashboardRequests(10, 0, std::nullopt);
     auto ingredientPage = dashboardRead(ingredients_->getIngredients(100, 0), first);
     auto stockPage = dashboardRead(reports_->getIngredientStock(stockQuery), first);
@@ -205,7 +207,12 @@ QCoro::Task<> InventoryDashboardCubit::loadData() {
     if (skus && skus->value) patch.totalSkus = skus->value->total;
     if (stock) patch.ingredientStock = stock->data;
     if (counts) patch.warningStockSummary = *counts;
-    if (alerts) patch.alerts = alerts->data;
+    if (alerts) {
+        std::vector<WarningStockModel> shown;
+        for (const auto& a : alerts->data)
+            if (a.status == WarningStockStatusEnum::warningStock || a.status == WarningStockStatusEnum::outOfStock) shown.push_back(a);
+        patch.alerts = std::move(shown);
+    }
     if (latest && latest->value) patch.recentTransactions = latest->value->transactions;
     if (warehouses) {
         std::vector<WarehouseStockTotal> totals;

@@ -1,4 +1,6 @@
 #include "presentation/features/inventory/dashboard/inventory_dashboard_view_model.h"
+#include "presentation/features/inventory/common/inventory_dates.h"
+#include "presentation/features/inventory/common/quantity_text.h"
 
 #include "common/core/async.h"
 #include "common/utils/date_time_utils.h"
@@ -267,7 +269,7 @@ QList<qreal> InventoryDashboardViewModel::chartValues() const {
     QMap<QString, qreal> perDay;
     for (const auto& r : s->recentTransactions) {
         if (!r.execDate) continue;
-        const QString day = DateTimeUtils::toShopTimeZone(*r.execDate).date().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString day = inventoryLocalDay(*r.execDate).toString(Qt::ISODate);
         perDay[day] += r.totalAmount.value_or(0.0);
     }
     return perDay.values();
@@ -282,6 +284,9 @@ QVariantList InventoryDashboardViewModel::alerts() const {
             {QStringLiteral("name"), a.ingredientName},
             {QStringLiteral("quantity"), dashboardAlertQuantity(a) + QLatin1Char(' ') + S::current().invDashboardLeft()},
             {QStringLiteral("status"), dashboardStatusName(a.status)},
+            {QStringLiteral("statusText"), a.status == WarningStockStatusEnum::outOfStock
+                                               ? S::current().invWarningStockStatusOutOfStock()
+                                               : S::current().invWarningStockStatusWarning()},
             {QStringLiteral("color"), dashboardColor(a.status == WarningStockStatusEnum::outOfStock ? kNegative : kAmber)}};
     return out;
 }
@@ -309,8 +314,8 @@ QVariantList InventoryDashboardViewModel::topIngredients() const {
             {QStringLiteral("fraction"), top > 0 ? qreal(row.transactionCount) / qreal(top) : 0.0},
             {QStringLiteral("countText"),
              QString::number(row.transactionCount) + QLatin1Char(' ') + S::current().invDashboardTopIngTransactions()},
-            {QStringLiteral("statsText"), QStringLiteral("\u2205 ") + QString::number(row.medianQty, 'f', 1) +
-                                              QStringLiteral(" \u00B7 \u03A3 ") + QString::number(row.totalQty, 'f', 1)},
+            {QStringLiteral("statsText"), QStringLiteral("\u2205 ") + quantityText(row.medianQty) + QStringLiteral(" \u00B7 \u03A3 ") +
+                                              quantityText(row.totalQty)},
             {QStringLiteral("last"), rank == int(s->topIngredients.size())}};
     }
     return out;
@@ -326,8 +331,7 @@ QVariantList InventoryDashboardViewModel::recent() const {
         const std::optional<QString>& party = outgoing ? r.destinationName : r.sourceName;
         QString date = QStringLiteral("-");
         if (r.execDate) {
-            const QDate d = DateTimeUtils::toShopTimeZone(*r.execDate).date();
-            date = QStringLiteral("%1/%2").arg(d.day()).arg(d.month());
+            date = inventoryDayMonthText(*r.execDate);
         }
         const qsizetype lines = r.ingredients ? qsizetype(r.ingredients->size()) : 0;
         out << QVariantMap{

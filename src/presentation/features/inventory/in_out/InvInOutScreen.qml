@@ -38,6 +38,22 @@ Item {
         title: S.invInOutTransactionsTitle
     }
 
+    Column {
+        objectName: "inOutEmpty"
+        visible: history.showEmpty
+        anchors.centerIn: parent
+        spacing: 12
+        MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "inventory_2"; size: 64; color: Theme.inactiveIcon }
+        Text {
+            objectName: "inOutEmptyText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: S.noData
+            color: Theme.hint
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.titleSmall
+        }
+    }
+
     Flickable {
         id: list
         objectName: "inOutMobileList"

@@ -127,7 +127,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 60
             readonly property real cell: (metrics.width - 2) / 3
-            Metric { width: metrics.cell; objectName: "transactionQuantity"; icon: "scale"; tone: Theme.primary; label: S.requestedQuantity; value: root.card.quantity }
+            Metric { width: metrics.cell; objectName: "transactionQuantity"; icon: "scale"; tone: Theme.primary; label: root.card.quantityLabel; value: root.card.quantity }
             Rectangle { width: 1; height: 32; anchors.verticalCenter: parent.verticalCenter; color: Theme.rowDivider }
             Metric { width: metrics.cell; objectName: "transactionUnitCost"; icon: "sell"; tone: Theme.icon; label: S.unitCost; value: root.card.unitCost }
             Rectangle { width: 1; height: 32; anchors.verticalCenter: parent.verticalCenter; color: Theme.rowDivider }

@@ -1,7 +1,10 @@
 #include "presentation/features/inventory/in_out/in_out_card_format.h"
+#include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/utils/money_format.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/common/quantity_text.h"
+#include "presentation/features/inventory/common/unit_cost_text.h"
 
 #include <QHash>
 #include <cmath>
@@ -39,15 +42,18 @@ QString inOutNumberText(std::optional<double> value) {
 }
 
 QString inOutQuantityText(const InOutTransactionItemModel& row) {
-    return inOutNumberText(row.requestQuantity) + QLatin1Char(' ') + row.measureUnitCode.value_or(QString());
+    const std::optional<double> moved = row.actualQuantity ? row.actualQuantity : row.requestQuantity;
+    const QString unit = row.measureUnitCode.value_or(QString());
+    if (!moved) return unit.isEmpty() ? QStringLiteral("-") : QStringLiteral("- ") + unit;
+    return quantityText(moved, unit);
 }
+
+bool inOutShowsMovedQuantity(const InOutTransactionItemModel& row) { return row.actualQuantity.has_value(); }
 
 QString inOutCardDateText(const InOutTransactionItemModel& row) {
     const auto& date = row.transferDate ? row.transferDate : row.createdAt;
     if (!date) return QStringLiteral("-");
-    // The wall-clock fields as the row carries them: UTC stays UTC, local stays local.
-    const QDateTime shown = date->isUtc() ? date->toQDateTime().toUTC() : date->toQDateTime().toLocalTime();
-    return shown.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    return inventoryDateTimeText(*date);
 }
 
 QString inOutOrderId(const std::optional<QString>& code) {
@@ -57,7 +63,8 @@ QString inOutOrderId(const std::optional<QString>& code) {
     return out.remove(kOrderPrefix);
 }
 
-QString inOutUnitCostText(const InOutTransactionItemModel& row) { return formatCurrency(row.unitCost.value_or(0)); }
+// A small measure's cost keeps its decimals (0,015 đ a millilitre), so that the card adds up.
+QString inOutUnitCostText(const InOutTransactionItemModel& row) { return unitCostText(row.unitCost.value_or(0) / 100.0); }
 QString inOutTotalText(const InOutTransactionItemModel& row) { return formatCurrency(row.total.value_or(0)); }
 
 std::optional<DateTime> InOutCodeGroup::transferDate() const {

@@ -26,13 +26,17 @@ InOutKindLook inOutKindLook(const std::optional<QString>& transactionType, const
 
 // "-" for none; a whole number without decimals ("3"), anything else with two ("2.50").
 QString inOutNumberText(std::optional<double> value);
-// The number, a space and the unit ("2.50 kg", "- kg").
+// The quantity that moved (the confirmed one, else the requested one) in the shop language's
+// decimals, a space and the unit ("2,5 kg" in Vietnamese, "- kg" for none).
 QString inOutQuantityText(const InOutTransactionItemModel& row);
+// Whether the card's quantity is the confirmed one (else the requested one).
+bool inOutShowsMovedQuantity(const InOutTransactionItemModel& row);
 // The transfer date, else the creation date, as "dd/MM/yyyy HH:mm" in the row's own zone; "-".
 QString inOutCardDateText(const InOutTransactionItemModel& row);
 // "1042" for the code "OrderNo-1042"; "" for a code without "OrderNo-" or none.
 QString inOutOrderId(const std::optional<QString>& code);
-// Unit cost and total in the shop currency (cents), zero when absent.
+// Unit cost (with the decimals a small measure needs) and total in the shop currency (cents),
+// zero when absent.
 QString inOutUnitCostText(const InOutTransactionItemModel& row);
 QString inOutTotalText(const InOutTransactionItemModel& row);
 

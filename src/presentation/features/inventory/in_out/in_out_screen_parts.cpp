@@ -31,6 +31,7 @@ QVariantMap inOutCardVariant(const InOutTransactionItemModel& row, qint64 number
         {QStringLiteral("destinationDeleted"), row.deletedDestination.value_or(false)},
         {QStringLiteral("orderId"), inOutOrderId(row.code)},
         {QStringLiteral("quantity"), inOutQuantityText(row)},
+        {QStringLiteral("quantityLabel"), inOutShowsMovedQuantity(row) ? s.quantity() : s.requestedQuantity()},
         {QStringLiteral("unitCost"), inOutUnitCostText(row)},
         {QStringLiteral("total"), inOutTotalText(row)},
     };

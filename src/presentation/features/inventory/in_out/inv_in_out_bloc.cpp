@@ -1,4 +1,5 @@
 #include "presentation/features/inventory/in_out/inv_in_out_bloc.h"
+#include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/core/async.h"
 #include "common/core/clock.h"
@@ -31,7 +32,7 @@ void answerInOut(const InOutDone& done, std::optional<QString> error) {
     if (done) done(std::move(error));
 }
 
-QString inOutDay(const DateTime& d) { return d.toLocal().toQDateTime().toString(QStringLiteral("dd/MM/yyyy")); }
+QString inOutDay(const DateTime& d) { return inventoryDateText(d); }
 
 }  // namespace
 

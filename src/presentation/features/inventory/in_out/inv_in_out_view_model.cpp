@@ -1,4 +1,5 @@
 #include "presentation/features/inventory/in_out/inv_in_out_view_model.h"
+#include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/utils/date_time_utils.h"
 #include "common/utils/keyed_debounce.h"
@@ -64,6 +65,12 @@ InvInOutViewModel::~InvInOutViewModel() {
 QObject* InvInOutViewModel::blocObject() const { return bloc_.get(); }
 QObject* InvInOutViewModel::inventoryObject() const { return inventory_.get(); }
 
+bool InvInOutViewModel::showEmpty() const {
+    if (!bloc_) return false;
+    const InvInOutMobileState& s = bloc_->state();
+    return s.transactions.empty() && (s.status == InvInOutMobileStatus::success || s.status == InvInOutMobileStatus::failure);
+}
+
 bool InvInOutViewModel::filterActive() const { return bloc_ && !inOutFilterIsEmpty(bloc_->state().filter); }
 
 QVariantList InvInOutViewModel::createChoices() const {
@@ -83,7 +90,7 @@ void InvInOutViewModel::showState() {
         QVariantList cards;
         for (const auto& row : g.transactions) cards.append(inOutCardVariant(row, 0, texts));
         const auto date = g.transferDate();
-        const QString subtitle = (date ? DateTimeUtils::getDate(*date) : QStringLiteral("-")) + QStringLiteral(" \u2022 ") +
+        const QString subtitle = (date ? inventoryDateText(*date) : QStringLiteral("-")) + QStringLiteral(" \u2022 ") +
                                  QString::number(g.transactions.size()) + QLatin1Char(' ') + texts.items();
         groups.append(QVariantMap{
             {QStringLiteral("code"), g.code}, {QStringLiteral("subtitle"), subtitle}, {QStringLiteral("cards"), cards}});

@@ -31,6 +31,8 @@ class InvInOutViewModel : public QObject {
     Q_PROPERTY(QVariantList groups READ groups NOTIFY changed FINAL)
     // The filter holds something: the filter button's active look.
     Q_PROPERTY(bool filterActive READ filterActive NOTIFY changed FINAL)
+    // A read answered with no movement: the page says there is nothing rather than stay blank.
+    Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY changed FINAL)
     // The search field's text: it follows the applied filter's code.
     Q_PROPERTY(QString codeText READ codeText NOTIFY codeTextChanged FINAL)
     Q_PROPERTY(pos::PullRefreshController* refresher READ refresher CONSTANT FINAL)
@@ -52,6 +54,7 @@ public:
 
     QVariantList groups() const { return groups_; }
     bool filterActive() const;
+    bool showEmpty() const;
     QString codeText() const { return codeText_; }
     PullRefreshController* refresher() const { return refresher_; }
     QObject* blocObject() const;

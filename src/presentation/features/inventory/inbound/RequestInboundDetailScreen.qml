@@ -173,6 +173,7 @@ Item {
                         width: linesColumn.width
                         lines: vm.lines
                         showActualQuantity: vm.showActualQuantity
+                        showDiscount: vm.showDiscount
                     }
                     Rectangle {
                         objectName: "requestDetailSummary"

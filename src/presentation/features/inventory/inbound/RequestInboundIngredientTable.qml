@@ -4,15 +4,16 @@ import Pos.Shell
 import Pos.Widgets
 
 // The lines of a stock request as a table: ingredient (with its unit below), quantity, the actual
-// quantity once the request is approved, unit cost and total. Each column is as wide as its widest
+// quantity once the request is approved, unit cost, the discount when a line has one, and total. Each column is as wide as its widest
 // cell, kept between 60 and 200; the ingredient column also takes what the others leave of the
 // width, and the table scrolls sideways when the columns need more: the cut edge then fades under
 // an arrow that says so.
 Flickable {
     id: root
-    // [{ingredientName, unitName, requestQuantity, actualQuantity, unitCost, total}] of texts.
+    // [{ingredientName, unitName, requestQuantity, actualQuantity, unitCost, discount, total}] of texts.
     property var lines: []
     property bool showActualQuantity: false
+    property bool showDiscount: false
     readonly property real headerHeight: 36
     readonly property real rowHeight: 56
     readonly property var columns: {
@@ -20,6 +21,8 @@ Flickable {
         if (root.showActualQuantity)
             out.push({ key: "actual", header: S.invStockActualQty, role: "actualQuantity", align: Text.AlignHCenter })
         out.push({ key: "unitCost", header: S.unitCost, role: "unitCost", align: Text.AlignHCenter })
+        if (root.showDiscount)
+            out.push({ key: "discount", header: S.discount, role: "discount", align: Text.AlignHCenter })
         out.push({ key: "total", header: S.total, role: "total", align: Text.AlignRight })
         return out
     }

@@ -18,6 +18,12 @@ Item {
     property bool isCreate: true
     // Below 600 the form is compact.
     readonly property bool compact: root.width < 600
+    // A line's quantity or cost is being typed in: its bar of shortcut keys lies at the foot of
+    // the window, and the buttons stand above it.
+    readonly property bool lineFieldTyping: {
+        const field = root.Window.activeFocusItem
+        return field !== null && (field.objectName === "lineQuantity" || field.objectName === "lineUnitCost")
+    }
 
     InventoryForm { id: form }
     RequestInboundModifyViewModel {
@@ -281,11 +287,15 @@ Item {
         id: buttons
         objectName: "modifyButtons"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors.bottomMargin: root.lineFieldTyping ? 56 : 0  // the bar's height
         vertical: false
         isDisableConfirm: !vm.canConfirm
         onCancel: vm.cancel()
         onConfirm: vm.submit()
     }
+
+    // A tap outside the field being typed in ends the typing (and its bar); a tap on the bar keeps it.
+    AutoHideKeyboard { anchors.fill: parent; z: 1000; keepOnOverlay: true }
 
     Component {
         id: drawerPicker

@@ -50,7 +50,6 @@ SlidableRow {
     onTriggered: function (key) { if (key === "delete") root.lines.remove(root.index) }
 
     InventoryModal { id: modal }
-    MoneyMaskedTextController { id: money }
 
     function insertIntoQuantity(label) {
         const at = Math.min(quantity.selectionStart, quantity.selectionEnd)
@@ -61,20 +60,24 @@ SlidableRow {
         quantity.forceActiveFocus()
     }
     function insertIntoCost(label) {
-        money.text = root.lines.insertText(cost.text, cost.selectionStart, cost.selectionEnd, label)
-        cost.text = money.text
-        cost.cursorPosition = cost.length
-        root.lines.setUnitCost(root.index, money.numberValue)
+        const at = Math.min(cost.selectionStart, cost.selectionEnd)
+        const composed = root.lines.keepCostText(root.lines.insertText(cost.text, cost.selectionStart, cost.selectionEnd, label))
+        cost.text = composed
+        cost.cursorPosition = Math.min(composed.length, at + label.length)
+        root.lines.setUnitCostText(root.index, composed)
         cost.forceActiveFocus()
     }
     function chooseUnit() {
         if (!root.unitChoosable) return
+        // The sheet takes the place of the typing: its bar goes.
+        quantity.focus = false
+        cost.focus = false
         modal.showSelectBottomSheet(function (value) { root.lines.chooseUnit(root.index, value) },
                                     root.lines.unitOptions(root.index), S.findByName, undefined, false,
                                     S.invActionsChangeMeasureUnit)
     }
     onQuantityTextChanged: if (!quantity.activeFocus) quantity.text = root.quantityText
-    onCostTextChanged: if (!cost.activeFocus) { money.text = root.costText; cost.text = money.text }
+    onCostTextChanged: if (!cost.activeFocus) cost.text = root.costText
 
     // The keys of the field being typed in, at the foot of the window.
     KeyboardShortcutAccessory {
@@ -297,6 +300,7 @@ SlidableRow {
                                 root.lines.setQuantity(root.index, kept)
                             }
                             onAccepted: quantity.focus = false
+                            Keys.onEscapePressed: quantity.focus = false
                             Text {
                                 anchors.fill: parent
                                 visible: quantity.text.length === 0
@@ -334,18 +338,20 @@ SlidableRow {
                             color: Theme.text
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.bodyMedium
-                            Component.onCompleted: {
-                                money.configureForShopCurrency()
-                                money.text = root.costText
-                                cost.text = money.text
-                            }
+                            Component.onCompleted: cost.text = root.costText
                             onTextEdited: {
-                                money.text = root.lines.keepCostText(cost.text)
-                                if (cost.text !== money.text) cost.text = money.text
-                                cost.cursorPosition = cost.length
-                                root.lines.setUnitCost(root.index, money.numberValue)
+                                const kept = root.lines.keepCostText(cost.text)
+                                if (cost.text !== kept) {
+                                    const at = cost.cursorPosition
+                                    cost.text = kept
+                                    cost.cursorPosition = Math.min(kept.length, at)
+                                }
+                                root.lines.setUnitCostText(root.index, kept)
                             }
+                            // Leaving the field shows the cost as the line holds it.
+                            onActiveFocusChanged: if (!cost.activeFocus) cost.text = root.costText
                             onAccepted: cost.focus = false
+                            Keys.onEscapePressed: cost.focus = false
                             Text {
                                 anchors.fill: parent
                                 visible: cost.text.length === 0

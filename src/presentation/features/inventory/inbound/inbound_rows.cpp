@@ -1,4 +1,5 @@
 #include "presentation/features/inventory/inbound/inbound_rows.h"
+#include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
@@ -44,7 +45,7 @@ QVariant RequestInboundRowModel::data(const QModelIndex& index, int role) const 
     // No total is shown as zero rather than as nothing: the column keeps its place.
     case TotalTextRole: return formatCurrency(r.totalAmount.value_or(0));
     case TypeTextRole: return r.transactionType ? title(*r.transactionType, S::current()) : QString();
-    case DateTextRole: return r.execDate ? DateTimeUtils::getDate(*r.execDate, QStringLiteral("MM/dd/yyyy, HH:mm")) : QString();
+    case DateTextRole: return r.execDate ? inventoryDateTimeText(*r.execDate) : QString();
     case CanEditRole: return requestInboundCanEdit(r);
     case CanDeleteRole: return requestInboundCanDelete(r);
     case IsFirstRole: return index.row() == 0;

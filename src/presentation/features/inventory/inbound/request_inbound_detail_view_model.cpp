@@ -1,4 +1,5 @@
 #include "presentation/features/inventory/inbound/request_inbound_detail_view_model.h"
+#include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/core/bound_task.h"
 #include "common/utils/date_time_utils.h"
@@ -8,10 +9,11 @@
 #include "generated/s.h"
 #include "presentation/features/inventory/common/holder_source.h"
 #include "presentation/features/inventory/common/manager_approval.h"
+#include "presentation/features/inventory/common/quantity_text.h"
 #include "presentation/features/inventory/inbound/inbound_rows.h"
 #include "presentation/features/inventory/inbound/request_inbound_detail_bloc.h"
 #include "presentation/features/inventory/inbound/request_line_units.h"
-#include "presentation/features/inventory/inbound/unit_cost_text.h"
+#include "presentation/features/inventory/common/unit_cost_text.h"
 #include "presentation/features/inventory/shell/inventory_navigator.h"
 #include "presentation/features/inventory/shell/inventory_route_args.h"
 #include "shell/services/registry_lookup.h"
@@ -22,9 +24,18 @@
 namespace pos::inventory {
 
 namespace {
-// A table number; nothing for a value the line does not have.
-QString detailQtyText(const std::optional<double>& v) { return v ? formatNumber(*v) : QString(); }
-QString detailMoneyText(const std::optional<double>& v) { return v ? formatCurrency(*v) : QString(); }
+// A quantity as a quantity in the shop language's decimals; nothing for a value the line does
+// not have.
+QString detailQtyText(const std::optional<double>& v) { return v ? quantityText(*v) : QString(); }
+// An amount in cents with the decimals a small measure's line needs (37,5 đ).
+QString detailMoneyText(const std::optional<double>& v) { return v ? unitCostText(*v / 100.0) : QString(); }
+bool hasDiscount(const TransactionItemModel& line) { return line.discountAmount.value_or(0) > 0; }
+// What a line takes off: "10 %" of a percentage, else the amount (cents); "" for none.
+QString detailDiscountText(const TransactionItemModel& line) {
+    if (!hasDiscount(line)) return {};
+    if (line.isPercentageDiscount.value_or(false)) return quantityText(*line.discountAmount) + QStringLiteral(" %");
+    return unitCostText(*line.discountAmount / 100.0);
+}
 }  // namespace
 
 QColor requestStatusBackground(RequestTransactionStatusEnum status) {
@@ -150,12 +161,8 @@ bool RequestInboundDetailViewModel::deletedDestination() const {
 QString RequestInboundDetailViewModel::execDateText() const {
     const auto* d = shownRequest(state());
     if (!d || !d->execDate) return {};
-    try {
-        return DateTimeUtils::date(*d->execDate, QStringLiteral("MM/dd/yyyy, HH:mm"));
-    } catch (...) {
-        // A date that does not read is left out.
-        return {};
-    }
+    // A date that does not read is left out.
+    return inventoryDateTimeText(*d->execDate);
 }
 
 bool RequestInboundDetailViewModel::canModify() const {
@@ -184,15 +191,24 @@ QVariantList RequestInboundDetailViewModel::lines() const {
             {QStringLiteral("actualQuantity"), detailQtyText(line.actualQuantity)},
             // The detail's amounts are in cents.
             {QStringLiteral("unitCost"), line.unitCost ? unitCostText(*line.unitCost / 100.0) : QString()},
+            {QStringLiteral("discount"), detailDiscountText(line)},
             {QStringLiteral("total"), detailMoneyText(line.total)},
         });
     }
     return out;
 }
 
+bool RequestInboundDetailViewModel::showDiscount() const {
+    const auto* d = shownRequest(state());
+    if (!d || !d->ingredients) return false;
+    for (const TransactionItemModel& line : *d->ingredients)
+        if (hasDiscount(line)) return true;
+    return false;
+}
+
 QString RequestInboundDetailViewModel::numberOfIngredientText() const {
     const auto* d = shownRequest(state());
-    return formatNumber(d && d->ingredients ? double(d->ingredients->size()) : 0.0);
+    return QString::number(d && d->ingredients ? d->ingredients->size() : 0);
 }
 
 QString RequestInboundDetailViewModel::totalValueText() const {
@@ -200,7 +216,7 @@ QString RequestInboundDetailViewModel::totalValueText() const {
     double sum = 0;
     if (d && d->ingredients)
         for (const TransactionItemModel& line : *d->ingredients) sum += line.total.value_or(0);
-    return formatCurrency(sum);
+    return detailMoneyText(sum);
 }
 
 void RequestInboundDetailViewModel::start() {

@@ -55,6 +55,8 @@ class RequestInboundDetailViewModel : public QObject, public BaseStatefulWidget 
     Q_PROPERTY(QString execDateText READ execDateText NOTIFY changed FINAL)
     Q_PROPERTY(bool canModify READ canModify NOTIFY changed FINAL)
     Q_PROPERTY(bool showActualQuantity READ showActualQuantity NOTIFY changed FINAL)
+    // Whether a line has a discount: the table then shows what each line takes off.
+    Q_PROPERTY(bool showDiscount READ showDiscount NOTIFY changed FINAL)
     // One {ingredientName, unitName, requestQuantity, actualQuantity, unitCost, total} of texts per
     // line, in the request's order.
     Q_PROPERTY(QVariantList lines READ lines NOTIFY changed FINAL)
@@ -92,6 +94,7 @@ public:
     QString execDateText() const;
     bool canModify() const;
     bool showActualQuantity() const;
+    bool showDiscount() const;
     QVariantList lines() const;
     QString numberOfIngredientText() const;
     QString totalValueText() const;

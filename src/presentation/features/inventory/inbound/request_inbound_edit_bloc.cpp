@@ -6,9 +6,11 @@
 #include "common/log/logger.h"
 #include "common/utils/money_format.h"
 #include "data/repositories/inventory/inbound/request_inbound_repository.h"
+#include "presentation/features/inventory/common/unit_cost_text.h"
 
 #include <QUuid>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace pos::inventory {
@@ -44,7 +46,8 @@ std::optional<QString> stockWarehouseOf(const RequestInboundEditState& s) {
 
 TransactionItemModel editableLine(const TransactionItemModel& stored) {
     TransactionItemModel line = stored;
-    line.unitCost = convertDollar(stored.unitCost.value_or(0));
+    // A cost of a small measure holds fractions of a cent (0,015 đ a millilitre): kept as they are.
+    line.unitCost = std::round(stored.unitCost.value_or(0) * 1e4) / 1e6;
     line.total = convertDollar(stored.total.value_or(0));
     // A percentage is no amount: dividing it would turn 10 % into 0.1 % on the next save.
     const bool percentage = stored.isPercentageDiscount.value_or(false);
@@ -121,7 +124,8 @@ RequestInboundEditBloc::RequestInboundEditBloc(std::shared_ptr<RequestInboundRep
         TransactionItemModel line;
         line.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         line.ingredientId = ingredient->id;
-        line.unitCost = ingredient->costPerUnit;
+        // The cost of one unit of the line's measure, not of the purchase unit.
+        line.unitCost = measureUnitCost(ingredient->costPerUnit.value_or(0), measure->ratio.value_or(1));
         line.requestQuantity = 1.0;
         line.measureUnitCode = measure->measureUnitCode;
         line.ratio = measure->ratio;

@@ -7,7 +7,7 @@
 #include "presentation/features/inventory/inbound/confirm_quantity_sheet_model.h"
 #include "presentation/features/inventory/inbound/request_inbound_edit_bloc.h"
 #include "presentation/features/inventory/inbound/request_line_units.h"
-#include "presentation/features/inventory/inbound/unit_cost_text.h"
+#include "presentation/features/inventory/common/unit_cost_text.h"
 
 #include <QHash>
 #include <QSet>
@@ -168,11 +168,12 @@ QVariant RequestLineCardsModel::data(const QModelIndex& index, int role) const {
     case QuantityTextRole: return InventoryUtil::formatQty(r.requestQuantity.value_or(1));
     case QuantityOutlinedRole: return r.quantityOutlined;
     // Without a cost the masked field shows its own zero.
-    case CostTextRole: return r.unitCost ? formatInputCurrency(roundWithCurrency(*r.unitCost)) : QString();
+    case CostTextRole: return unitCostFieldText(r.unitCost);
     case ShowTotalRole: return cost > 0 && requested > 0;
     case TotalFormulaRole:
         return InventoryUtil::formatQty(requested) + QStringLiteral(" × ") + unitCostText(cost) + QStringLiteral(" = ");
-    case TotalTextRole: return formatCurrency(cost * requested, {.isCent = false});
+    // With the decimals a small measure's cost needs (2500 × 0,015 đ = 37,5 đ).
+    case TotalTextRole: return unitCostText(cost * requested);
     case HasStockRole: return r.hasStock;
     case InStockTextRole: return InventoryUtil::formatQty(r.inStock);
     case RequestedTextRole: return InventoryUtil::formatQty(r.requested);
@@ -261,6 +262,16 @@ void RequestLineCardsModel::setUnitCost(int row, double amount) {
     bloc_->add(UpdateIngredientInboundEvent{line->copyWith({.unitCost = amount})});
 }
 
+void RequestLineCardsModel::setUnitCostText(int row, const QString& text) {
+    const TransactionItemModel* line = lineAt(row);
+    if (!line) return;
+    const std::optional<double> cost = typedUnitCost(text);
+    if (cost == line->unitCost) return;
+    TransactionItemModel changed = *line;
+    changed.unitCost = cost;
+    bloc_->add(UpdateIngredientInboundEvent{std::move(changed)});
+}
+
 QVariantList RequestLineCardsModel::unitOptions(int row) const {
     QVariantList out;
     const TransactionItemModel* line = lineAt(row);
@@ -284,6 +295,9 @@ void RequestLineCardsModel::chooseUnit(int row, const QVariant& code) {
     TransactionItemModel changed = *line;
     changed.measureUnitCode = measure->measureUnitCode;
     changed.ratio = measure->ratio;
+    // The same goods cost the same money in any unit: the cost follows the unit chosen.
+    if (line->unitCost)
+        changed.unitCost = convertedUnitCost(*line->unitCost, line->ratio.value_or(1), measure->ratio.value_or(1));
     bloc_->add(UpdateIngredientInboundEvent{std::move(changed)});
 }
 
@@ -295,12 +309,6 @@ void RequestLineCardsModel::remove(int row) {
 
 QString RequestLineCardsModel::keepQuantityText(const QString& typed) { return leadingDecimalText(typed); }
 
-QString RequestLineCardsModel::keepCostText(const QString& typed) {
-    QString out;
-    out.reserve(typed.size());
-    for (QChar c : typed)
-        if (isLineDigit(c) || c == QLatin1Char('.') || c == QLatin1Char(',')) out.append(c);
-    return out;
-}
+QString RequestLineCardsModel::keepCostText(const QString& typed) { return keepUnitCostFieldText(typed); }
 
 }  // namespace pos::inventory

@@ -112,8 +112,10 @@ public:
 
     // The quantity field of the row now reads `text`.
     Q_INVOKABLE void setQuantity(int row, const QString& text);
-    // The unit cost of the row is the amount its masked field shows.
+    // The unit cost of the row is `amount` (currency units, of the row's measure).
     Q_INVOKABLE void setUnitCost(int row, double amount);
+    // The cost as typed into the line's field (the currency's decimal mark); cleared: no cost.
+    Q_INVOKABLE void setUnitCostText(int row, const QString& text);
     // The row's recipe measures as options {title, value} (the unit's name, the unit code).
     Q_INVOKABLE QVariantList unitOptions(int row) const;
     // The row takes the recipe measure of `code` (its code and ratio); an unknown code does nothing.
@@ -121,7 +123,7 @@ public:
     Q_INVOKABLE void remove(int row);
 
     // The fields' edit filters: the quantity keeps its leading digits with at most one point,
-    // the unit cost its digits, points and commas.
+    // the unit cost its digits and the currency's decimal mark (at most six decimals).
     Q_INVOKABLE static QString keepQuantityText(const QString& typed);
     Q_INVOKABLE static QString keepCostText(const QString& typed);
     Q_INVOKABLE static QString insertText(const QString& text, int start, int end, const QString& inserted) {

@@ -133,6 +133,7 @@ Item {
                 objectName: "lostCreateCards"
                 anchors { left: parent.left; right: parent.right; top: pickedRule.bottom; bottom: parent.bottom }
                 rows: create.rows
+                fieldLabel: S.invLostQuantity
                 visible: cards.count > 0
             }
             Text {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include "data/models/inventory/inventory_util.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/common/quantity_text.h"
 #include "presentation/features/inventory/lost_goods/lost_goods_cubit.h"
 #include "shell/services/shell_services.h"
 
@@ -58,13 +59,21 @@ QString LostGoodsBalanceModel::ingredientName() const {
     return report && report->ingredient ? report->ingredient->name.value_or(QString()) : QString();
 }
 
+namespace {
+// The unit a report's quantity is in: its name, else its code.
+QString lostUnitName(const LostReportModel& report) {
+    QString unit = report.unit ? report.unit->name.value_or(QString()) : QString();
+    if (unit.isEmpty()) unit = report.measureUnitCode.value_or(QString());
+    return unit;
+}
+}  // namespace
+
 QString LostGoodsBalanceModel::lostText() const {
     const auto* report = balancedReport(cubit_.lock().get(), reportId_);
     if (!report) return {};
     // The exact figure: it is the most the field takes.
     QString text = S::current().lost() + QStringLiteral(": ") + InventoryUtil::formatQty(report->qtyLost.value_or(0));
-    QString unit = report->unit ? report->unit->name.value_or(QString()) : QString();
-    if (unit.isEmpty()) unit = report->measureUnitCode.value_or(QString());
+    const QString unit = lostUnitName(*report);
     if (!unit.isEmpty()) text += QLatin1Char(' ') + unit;
     return text;
 }
@@ -74,8 +83,14 @@ void LostGoodsBalanceModel::submit(const QString& text) {
     const auto* report = balancedReport(cubit_.lock().get(), reportId_);
     const double quantity = lostTypedQuantity(text);
     const S& s = S::current();
-    if (!report || quantity <= 0 || quantity > report->qtyLost.value_or(0)) {
-        if (ToastCenter* toasts = toastCenter()) toasts->showError(s.pleaseFillInAllRequiredFields(), s.error());
+    if (!report) return;
+    // What is wrong, in words: no quantity, or more than was lost.
+    QString wrong;
+    if (!(quantity > 0)) wrong = s.invLostMakeUpNeedsQuantity();
+    else if (quantity > report->qtyLost.value_or(0))
+        wrong = s.invLostMakeUpTooMuch(quantityText(report->qtyLost.value_or(0), lostUnitName(*report)));
+    if (!wrong.isEmpty()) {
+        if (ToastCenter* toasts = toastCenter()) toasts->showError(wrong, s.error());
         return;
     }
     spawn(book(quantity), QStringLiteral("LostGoodsBalanceSheet"));

@@ -1,9 +1,11 @@
 #include "presentation/features/inventory/lost_goods/lost_goods_rows.h"
+#include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/core/clock.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/number_format.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/common/quantity_text.h"
 
 #include <cmath>
 
@@ -11,7 +13,7 @@ namespace pos::inventory {
 
 QString lostReportTimeText(const LostReportModel& report) {
     const DateTime at = report.createdAt ? *report.createdAt : appClock().now();
-    return DateTimeUtils::getDate(at, QStringLiteral("MM/dd/yyyy, HH:mm"));
+    return inventoryDateTimeText(at);
 }
 
 QString lostTransactionQuantityText(double quantity) {
@@ -49,7 +51,7 @@ QVariant LostReportRowModel::data(const QModelIndex& index, int role) const {
     case WarehouseDeletedRole: return r.warehouse && r.warehouse->deletedAt.has_value();
     case TimeTextRole: return row.timeText;
     case ByTextRole: return S::current().by() + QLatin1Char(' ') + r.createdByName.value_or(QString());
-    case QuantityTextRole: return formatNumber(r.qtyLost.value_or(0));
+    case QuantityTextRole: return quantityText(r.qtyLost.value_or(0));
     case UnitNameRole: return r.unit ? r.unit->name.value_or(QString()) : QString();
     case BalanceableRole: return LostReportModelExt::hasActiveWarehouse(r);
     case IsFirstRole: return index.row() == 0;

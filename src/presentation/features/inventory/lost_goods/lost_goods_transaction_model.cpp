@@ -1,4 +1,5 @@
 #include "presentation/features/inventory/lost_goods/lost_goods_transaction_model.h"
+#include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
@@ -39,7 +40,7 @@ QCoro::Task<> LostGoodsTransactionModel::read(QString reportId) {
         type_ = found->transactionType.value_or(QString());
         const double quantity = found->ingredients.empty() ? 0 : found->ingredients.front().requestQuantity.value_or(0);
         quantity_ = lostTransactionQuantityText(quantity);
-        createdAt_ = found->createdAt ? DateTimeUtils::getDate(*found->createdAt, QStringLiteral("MM/dd/yyyy, HH:mm")) : QString();
+        createdAt_ = found->createdAt ? inventoryDateTimeText(*found->createdAt) : QString();
         Q_EMIT changed();
     };
     QCoro::Task<std::optional<TransactionModel>> call = holder->getLostTransactionById(reportId);

@@ -106,18 +106,20 @@ Rectangle {
                         MaterialIcon { visible: card.unitChoices.length > 1; name: "expand_more"; size: 18; color: "white"; anchors.verticalCenter: parent.verticalCenter }
                     }
                     TapHandler { enabled: card.unitChoices.length > 1; onTapped: unitMenu.open() }
-                    Menu {
+                    KitMenu {
                         id: unitMenu
                         objectName: "stockCardUnitMenu"
                         y: parent.height
                         Repeater {
                             model: card.unitChoices
-                            MenuItem {
+                            KitMenuItem {
                                 id: unitEntry
                                 required property var modelData
+                                required property int index
                                 objectName: "unit_" + unitEntry.modelData.code
                                 text: unitEntry.modelData.label
-                                font.family: Theme.fontFamily
+                                checkable: true
+                                checked: unitEntry.index === card.unitIndex
                                 onTriggered: card.unitChosen(card.index, unitEntry.modelData.code)
                             }
                         }

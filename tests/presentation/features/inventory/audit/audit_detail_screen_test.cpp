@@ -302,30 +302,32 @@ TEST_F(AuditDetailScreenTest, LinesShowTheSavedFiguresTheirUnitsAndTheStockOfThe
     open(test::kDesktopCanvas, "a-lines");
     ASSERT_EQ(vm()->lineModel()->count(), 4);
 
+    // Each figure is a quantity written as a quantity (never a compact "2,46K"); the totals add
+    // only lines of one unit, each unit on its own.
     struct LineCase {
         int row;
         const char* name;
         const char* subtitle;  // "<none>" when not shown
-        double inStock, actual, difference;
+        const char *inStock, *actual, *difference;
         bool chevron;
     };
     const LineCase lines[] = {
-        {0, "Milk", "MILK-1L | Litre", 40, 38.5, -1.5, true},
-        {1, "Coffee beans", "COF-1KG | Gram", 2456, 2400, -56, true},
-        {2, "", "<none>", 2, 3, 1, false},
-        {3, "Salt", "Kilogram", 3000, 2800, -200, true},  // one measure names the unit whatever the code
+        {0, "Milk", "MILK-1L | Litre", "40", "38.5", "-1.5", true},
+        {1, "Coffee beans", "COF-1KG | Gram", "2456", "2400", "-56", true},
+        {2, "", "<none>", "2", "3", "1", false},
+        {3, "Salt", "Kilogram", "3000", "2800", "-200", true},  // one measure names the unit whatever the code
     };
     for (const LineCase& l : lines) {
         SCOPED_TRACE(l.row);
         EXPECT_EQ(lineText(l.row, "auditLineName"), QString::fromUtf8(l.name));
         EXPECT_EQ(lineText(l.row, "auditLineSubtitle"), QString::fromUtf8(l.subtitle));
-        EXPECT_EQ(lineText(l.row, "auditFigure_inStock"), formatNumber(l.inStock));
-        EXPECT_EQ(lineText(l.row, "auditFigure_actual"), formatNumber(l.actual));
-        EXPECT_EQ(lineText(l.row, "auditFigure_difference"), formatNumber(l.difference));
+        EXPECT_EQ(lineText(l.row, "auditFigure_inStock"), QString::fromLatin1(l.inStock));
+        EXPECT_EQ(lineText(l.row, "auditFigure_actual"), QString::fromLatin1(l.actual));
+        EXPECT_EQ(lineText(l.row, "auditFigure_difference"), QString::fromLatin1(l.difference));
         EXPECT_EQ(inLine(l.row, "auditLineChevron") != nullptr, l.chevron);
     }
-    EXPECT_EQ(textOf("auditDetailTotal_actual"), formatNumber(38.5 + 2400 + 3 + 2800));
-    EXPECT_EQ(textOf("auditDetailTotal_difference"), formatNumber(-1.5 - 56 + 1 - 200));
+    EXPECT_EQ(textOf("auditDetailTotal_actual"), QString::fromUtf8("38.5 l \u00B7 5200 g \u00B7 3 kg"));
+    EXPECT_EQ(textOf("auditDetailTotal_difference"), QString::fromUtf8("-1.5 l \u00B7 -256 g \u00B7 1 kg"));
 
     // The breakdown opens under a line with a stock entry; the line without one ignores taps.
     struct PanelCase {
@@ -335,7 +337,7 @@ TEST_F(AuditDetailScreenTest, LinesShowTheSavedFiguresTheirUnitsAndTheStockOfThe
         const char* defective;
         const char* requested;
     };
-    const PanelCase panels[] = {{0, "40.0", "--", "0.0", "0.0"}, {1, "2.46", "0.5", "1.24", "0.0"}, {3, "3.0", "0.0", "--", "--"}};
+    const PanelCase panels[] = {{0, "40", "--", "0", "0"}, {1, "2.46", "0.5", "1.24", "0"}, {3, "3", "0", "--", "--"}};
     for (const PanelCase& p : panels) {
         SCOPED_TRACE(p.row);
         ASSERT_TRUE(tapLine(p.row));

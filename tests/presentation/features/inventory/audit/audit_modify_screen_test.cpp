@@ -324,7 +324,7 @@ TEST_F(AuditModifyScreenTest, TheCameraSheetAddsTheIngredientsItIsShownAndGivesT
         clock->advanceMs(200);
         ASSERT_TRUE(sources.current()->showFile(formCodePictures().milk));
         const QVariantMap toast = toastAfter(before);
-        EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), QStringLiteral("Ingredient already added to cart"));
+        EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invIngredientAlreadyAdded());
         EXPECT_EQ(vm()->itemCount(), 2);
         ASSERT_TRUE(ui->waitForFrame());
         EXPECT_EQ(textOf("qrScannerStatusText"), S::current().invQrScannerProcessed(3));

@@ -202,16 +202,16 @@ TEST_F(AuditScreenTest, TheFirstPageItsSummaryAndEveryRowsTextsAndRules) {
             bool edit, balance, remove;
         };
         const Row rows[] = {
-            {"draft", "Morning count", "Main kitchen", false, "3 ingredients", "Difference: 1.25", false, false, true, false, true},
-            {"success, all active", "Bar spot check", "Bar", false, "3 ingredients", "Difference: 0.0", true, false, true, true, true},
-            {"success, one inactive", "Bar shelf recount", "Bar", false, "3 ingredients", "Difference: 1.0", false, false, true, false, true},
-            {"success without items", "Empty sheet", "Main kitchen", false, "0 ingredients", "Difference: 0.0", true, false, true, false, true},
-            {"balanced", "Month end May", "Main kitchen", false, "2 ingredients", "Difference: 3.0", false, true, false, false, false},
-            {"warehouse deleted in the list", "Old room clear-out", "Old store room", true, "1 ingredient", "Difference: -1.0", false, false, false, false, true},
-            {"deleted only in the audit's own copy", "Closed depot final count", "Closed depot", true, "2 ingredients", "Difference: 1.0", false, false, true, true, true},
-            {"no warehouse at all, no item list", "Unassigned sheet", "", false, "0 ingredients", "Difference: 0.0", true, false, true, false, true},
+            {"draft", "Morning count", "Main kitchen", false, "3 ingredients", "Difference: 1.25 kg", false, false, true, false, true},
+            {"success, all active", "Bar spot check", "Bar", false, "3 ingredients", "Difference: 0 kg", true, false, true, true, true},
+            {"success, one inactive", "Bar shelf recount", "Bar", false, "3 ingredients", "Difference: 1 kg", false, false, true, false, true},
+            {"success without items", "Empty sheet", "Main kitchen", false, "0 ingredients", "Difference: 0", true, false, true, false, true},
+            {"balanced", "Month end May", "Main kitchen", false, "2 ingredients", "Difference: 3 kg", false, true, false, false, false},
+            {"warehouse deleted in the list", "Old room clear-out", "Old store room", true, "1 ingredient", "Difference: -1 kg", false, false, false, false, true},
+            {"deleted only in the audit's own copy", "Closed depot final count", "Closed depot", true, "2 ingredients", "Difference: 1 kg", false, false, true, true, true},
+            {"no warehouse at all, no item list", "Unassigned sheet", "", false, "0 ingredients", "Difference: 0", true, false, true, false, true},
             {"a long name kept, a long warehouse cut", "Quarterly full stock count of the main kitchen and pastry corner",
-             "Walk-in cold room, north win…", false, "1 ingredient", "Difference: -2.5", false, false, true, false, true},
+             "Walk-in cold room, north win…", false, "1 ingredient", "Difference: -2.5 kg", false, false, true, false, true},
         };
         for (int i = 0; i < int(std::size(rows)); ++i) {
             const Row& r = rows[i];
@@ -222,7 +222,8 @@ TEST_F(AuditScreenTest, TheFirstPageItsSummaryAndEveryRowsTextsAndRules) {
             EXPECT_EQ(card.value("warehouseText").toString(), QString::fromUtf8(r.warehouse));
             EXPECT_EQ(card.value("warehouseDeleted").toBool(), r.struck);
             EXPECT_EQ(card.value("itemsText").toString(), QString::fromLatin1(r.items));
-            EXPECT_EQ(card.value("differenceText").toString(), QString::fromLatin1(r.difference));
+            EXPECT_EQ(card.value("differenceText").toString(), QString::fromLatin1(r.difference))
+                << card.value("differenceText").toString().toStdString();
             EXPECT_EQ(card.value("differenceZero").toBool(), r.zero);
             EXPECT_EQ(card.value("balanceText").toString().isEmpty(), !r.balanced);
             EXPECT_EQ(card.value("canModify").toBool(), r.edit);
@@ -247,13 +248,14 @@ TEST_F(AuditScreenTest, TheFirstPageItsSummaryAndEveryRowsTextsAndRules) {
 }
 
 TEST(AuditRowRules, DifferenceTotalsAndChipTexts) {
+    S::load(QStringLiteral("en_US"));
     struct Case {
         std::vector<std::optional<double>> differences;
         const char* total;
     };
     const Case cases[] = {
-        {{1.5, -0.25, std::nullopt}, "1.25"}, {{2, -2}, "0.0"}, {{3}, "3.0"}, {{-2.5}, "-2.5"},
-        {{}, "0.0"},                          {{0.004}, "0.0"}, {{1.005, 0.001}, "1.01"},
+        {{1.5, -0.25, std::nullopt}, "1.25"}, {{2, -2}, "0"}, {{3}, "3"}, {{-2.5}, "-2.5"},
+        {{}, "0"},                            {{0.004}, "0"}, {{1.005, 0.001}, "1.01"}, {{-0.001}, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
@@ -263,6 +265,16 @@ TEST(AuditRowRules, DifferenceTotalsAndChipTexts) {
         a.inventoryAuditItems = items;
         EXPECT_EQ(auditDifferenceTotal(a), QString::fromLatin1(c.total));
     }
+    // Lines of different units are summed per unit, in the language's decimals.
+    AuditModel twoUnits;
+    twoUnits.inventoryAuditItems = std::vector{AuditItemModel{.differenceQty = -500, .measureUnitCode = QStringLiteral("ml")},
+                                               AuditItemModel{.differenceQty = -0.5, .measureUnitCode = QStringLiteral("kg")},
+                                               AuditItemModel{.differenceQty = 100, .measureUnitCode = QStringLiteral("ml")}};
+    EXPECT_EQ(auditDifferenceTotal(twoUnits), QString::fromUtf8("-400 ml \u00B7 -0.5 kg"));
+    EXPECT_FALSE(auditDifferenceIsZero(twoUnits));
+    S::load(QStringLiteral("vi_VN"));
+    EXPECT_EQ(auditDifferenceTotal(twoUnits), QString::fromUtf8("-400 ml \u00B7 -0,5 kg"));
+    S::load(QStringLiteral("en_US"));
     EXPECT_EQ(auditChipText(QString(28, QLatin1Char('a'))), QString(28, QLatin1Char('a')));
     EXPECT_EQ(auditChipText(QString(29, QLatin1Char('a'))), QString(28, QLatin1Char('a')) + QStringLiteral("…"));
     // With no warehouse list, the audit's own copy names the warehouse and nothing else is barred.

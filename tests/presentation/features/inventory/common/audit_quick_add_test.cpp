@@ -120,7 +120,7 @@ TEST(AuditQuickAdd, AnIngredientAlreadyCountedIsRefusedAndOneScanIsTakenOnce) {
         host.redraw();
         host.model.submitScan(QStringLiteral("TEA-9"));
         EXPECT_TRUE(host.added.isEmpty());
-        EXPECT_EQ(host.messages(), QStringList{QStringLiteral("Ingredient already added to cart")});
+        EXPECT_EQ(host.messages(), QStringList{S::current().invIngredientAlreadyAdded()});
         EXPECT_EQ(host.cleared, 1);
     }
     clock->advanceMs(1000);
@@ -143,7 +143,7 @@ TEST(AuditQuickAdd, AnIngredientAlreadyCountedIsRefusedAndOneScanIsTakenOnce) {
         clock->advanceMs(600);
         host.model.cameraScanned(QStringLiteral("TEA-9"));
         EXPECT_EQ(host.added, QStringList{QStringLiteral("tea")});
-        EXPECT_EQ(host.messages(), QStringList{QStringLiteral("Ingredient already added to cart")});
+        EXPECT_EQ(host.messages(), QStringList{S::current().invIngredientAlreadyAdded()});
         // A later scan of the same code by the reader is a scan of its own.
         host.model.onSkuScanned(QStringLiteral("tea-9"), AuditQuickAddModel::Route::reader);
         EXPECT_EQ(host.messages().size(), 2);

@@ -215,7 +215,7 @@ TEST(CountedIngredientCard, AUnitChoiceConvertsTheHeldQuantityWhenBothRatiosAllo
     // Round trip on the card: 2 becomes 2000 and then 2 again; the stock chip follows at once.
     CountedHost host({countedRow("a", 2)});
     host.model.chooseUnit(0, QStringLiteral("g"));
-    EXPECT_EQ(host.role(0, IngredientItemModifierModel::InStockTextRole), QStringLiteral("2K"));
+    EXPECT_EQ(host.role(0, IngredientItemModifierModel::InStockTextRole), QStringLiteral("2000")) << "a quantity, not a money figure";
     host.model.chooseUnit(0, QStringLiteral("kg"));
     EXPECT_EQ(host.role(0, IngredientItemModifierModel::InStockTextRole), QStringLiteral("2"));
     EXPECT_EQ(host.rows[0].inStockQty, 2.0);

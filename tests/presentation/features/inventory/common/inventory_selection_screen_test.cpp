@@ -427,8 +427,8 @@ TEST_F(PickerScreens, TheSearchFindsNameCodePhoneOrAddressAndSaysWhenNothingMatc
         {"ben nghe", {"Fresh Farm Produce"}, "", ""},
         {"district 1", {"Fresh Farm Produce", "Kho Trung Tâm"}, "", ""},
         {"   ", {"Fresh Farm Produce", "Dairy Co", "Kho Trung Tâm", "Cold Store"}, "", ""},
-        {"w2", {}, "No result found", "w2"},
-        {"  zzz  ", {}, "No result found", "zzz"},
+        {"w2", {}, "No data", "w2"},
+        {"  zzz  ", {}, "No data", "zzz"},
     };
     for (const Canvas& c : kCanvases)
         for (const Case& k : cases) {

@@ -204,7 +204,9 @@ TEST_F(InventoryDashboardCubitTest, AStartLoadsTheFiguresThenComparesEveryReques
     EXPECT_FALSE(s.ingredientStock.empty());
     ASSERT_TRUE(s.warningStockSummary.has_value());
     EXPECT_LE(s.alerts.size(), 5u);
-    EXPECT_EQ(sent("GetWarningStock").front().dump(), R"({"start":0,"limit":5})");
+    // Only what is low or gone is an alert.
+    EXPECT_EQ(sent("GetWarningStock").front().dump(), R"({"start":0,"limit":5,"status":["warning_stock","out_of_stock"]})");
+    for (const auto& a : s.alerts) EXPECT_NE(a.status, WarningStockStatusEnum::inStock);
     EXPECT_EQ(sent("GetIngredients").front().dump(), R"({"start":0,"limit":100})");
     EXPECT_EQ(sent("GetWarehouseStockValues").front().dump(), R"({"onlyGetActive":false})");
 

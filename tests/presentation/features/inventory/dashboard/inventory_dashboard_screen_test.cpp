@@ -139,19 +139,35 @@ TEST(InventoryDashboardFigures, ChangesCountsBarsChipsRanksAndDays) {
     EXPECT_DOUBLE_EQ(rows[1].toMap().value("fraction").toDouble(), 0.75);
     EXPECT_EQ(rows[3].toMap().value("name").toString(), QStringLiteral("-"));
     EXPECT_EQ(rows[0].toMap().value("countText").toString(), QStringLiteral("8 transitions"));
-    EXPECT_EQ(rows[0].toMap().value("statsText").toString(), QStringLiteral("\u2205 2.5 \u00B7 \u03A3 40.0"));
+    EXPECT_EQ(rows[0].toMap().value("statsText").toString(), QStringLiteral("\u2205 2.5 \u00B7 \u03A3 40"));
     EXPECT_TRUE(vm.showTopRows());
+
+    // An alert's chip names its state in the screen's language, never its wire key.
+    show({.alerts = std::vector<WarningStockModel>{{.ingredientName = QStringLiteral("Basil"), .status = WarningStockStatusEnum::outOfStock},
+                                                   {.ingredientName = QStringLiteral("Butter"), .status = WarningStockStatusEnum::warningStock}}});
+    ASSERT_EQ(vm.alerts().size(), 2);
+    EXPECT_EQ(vm.alerts()[0].toMap().value("statusText").toString(), S::current().invWarningStockStatusOutOfStock());
+    EXPECT_EQ(vm.alerts()[1].toMap().value("statusText").toString(), S::current().invWarningStockStatusWarning());
 
     // The top bar stacks below 620 units and always on a small device.
     EXPECT_TRUE(vm.topBarStacked(600, false));
     EXPECT_FALSE(vm.topBarStacked(620, false));
     EXPECT_TRUE(vm.topBarStacked(1200, true));
 
-    // The chart: one point per shop day in date order; 23:30 UTC is the next day in Ho Chi Minh City.
-    show({.recentTransactions = std::vector<RequestTransactionModel>{dashRequest(std::nullopt, "2026-04-11T23:30:00Z"), dashRequest(std::nullopt, "2026-04-10T03:00:00Z"),
-                                 dashRequest(std::nullopt, "2026-04-12T02:00:00Z"), dashRequest(std::nullopt)}});
+    // The chart: one point per day of the machine's clock, as every inventory screen reads the
+    // service's times, in date order (the shop's zone moves no request to another day); the
+    // recent list writes the day as the language does.
+    const auto at = [](int day, int hour, int minute) {
+        RequestTransactionModel r = dashRequest(std::nullopt);
+        r.execDate = DateTime::local(2026, 4, day, hour, minute);
+        return r;
+    };
+    show({.recentTransactions = std::vector<RequestTransactionModel>{at(11, 23, 30), at(10, 3, 0), at(11, 2, 0), dashRequest(std::nullopt)}});
     EXPECT_EQ(vm.chartValues(), (QList<qreal>{100, 200}));
-    EXPECT_EQ(vm.recent().value(0).toMap().value("date").toString(), QStringLiteral("12/4"));
+    EXPECT_EQ(vm.recent().value(0).toMap().value("date").toString(), QStringLiteral("04/11"));
+    S::load(QStringLiteral("vi_VN"));
+    EXPECT_EQ(vm.recent().value(0).toMap().value("date").toString(), QStringLiteral("11/04"));
+    S::load(QStringLiteral("en_US"));
     cubit->close();
 }
 

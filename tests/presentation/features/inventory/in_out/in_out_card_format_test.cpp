@@ -62,7 +62,14 @@ TEST(InOutCard, NumbersDatesCodesAndAmounts) {
     InOutTransactionItemModel row;
     row.measureUnitCode = QStringLiteral("kg");
     row.requestQuantity = 2.5;
-    EXPECT_EQ(inOutQuantityText(row), QStringLiteral("2.50 kg"));
+    EXPECT_EQ(inOutQuantityText(row), QStringLiteral("2.5 kg"));
+    EXPECT_FALSE(inOutShowsMovedQuantity(row));
+    // The card shows what moved: 18 kg received of 20 asked for.
+    row.requestQuantity = 20;
+    row.actualQuantity = 18;
+    EXPECT_EQ(inOutQuantityText(row), QStringLiteral("18 kg"));
+    EXPECT_TRUE(inOutShowsMovedQuantity(row));
+    row.actualQuantity = std::nullopt;
     row.requestQuantity = std::nullopt;
     EXPECT_EQ(inOutQuantityText(row), QStringLiteral("- kg"));
 

@@ -5,6 +5,7 @@
 #include "data/repositories/inventory/in_out/in_out_repository.h"
 #include "fakes/fake_clock.h"
 #include "fakes/log_capture.h"
+#include "generated/s.h"
 #include "presentation/features/inventory/in_out/inv_in_out_bloc.h"
 #include "support/async_test.h"
 
@@ -91,10 +92,15 @@ TEST_F(InvInOutBlocTest, OpensOnTheLastThirtyDaysAndSendsThemWithTheFirstPage) {
     EXPECT_EQ(opening.take, 10);
     EXPECT_EQ(opening.filter.toDate, DateTime::local(2024, 3, 13, 10, 30));
     EXPECT_EQ(opening.filter.fromDate, DateTime::local(2024, 2, 12, 10, 30));
-    EXPECT_EQ(inOutRangeText(opening.filter), QStringLiteral("12/02/2024 - 13/03/2024"));
+    // The days in the order of the language: month first in English, day first in Vietnamese.
+    S::load(QStringLiteral("en_US"));
+    EXPECT_EQ(inOutRangeText(opening.filter), QStringLiteral("02/12/2024 - 03/13/2024"));
     EXPECT_EQ(inOutRangeText({.fromDate = DateTime::local(2024, 3, 5)}), QString());
     EXPECT_EQ(inOutRangeText({.fromDate = DateTime::local(2024, 3, 5), .toDate = DateTime::local(2024, 3, 12, 23, 59, 59, 999)}),
-              QStringLiteral("05/03/2024 - 12/03/2024"));
+              QStringLiteral("03/05/2024 - 03/12/2024"));
+    S::load(QStringLiteral("vi_VN"));
+    EXPECT_EQ(inOutRangeText(opening.filter), QStringLiteral("12/02/2024 - 13/03/2024"));
+    S::load(QStringLiteral("en_US"));
 
     clock->advanceMs(60 * 1000);  // the range stays the one of the moment the holder was made
     repo->total = 3;
@@ -251,7 +257,7 @@ protected:
 TEST_F(InvInOutMobileBlocTest, TwentyFiveRowsInPagesOfTenEndOnlyAfterAnEmptyPage) {
     repo->total = 25;
     EXPECT_EQ(bloc->state().take, 10);
-    EXPECT_EQ(inOutRangeText(bloc->state().filter), QStringLiteral("12/02/2024 - 13/03/2024"));
+    EXPECT_EQ(inOutRangeText(bloc->state().filter), QStringLiteral("02/12/2024 - 03/13/2024"));
     bloc->add(LoadInitialTransactionsEvent{});
     settle();
     EXPECT_EQ(bloc->state().transactions.size(), 10u);

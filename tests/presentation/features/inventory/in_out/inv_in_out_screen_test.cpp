@@ -230,7 +230,7 @@ TEST_F(InvInOutScreenTest, TheSheetConfirmsOnlyAChangeAndClearDropsTheDates) {
     EXPECT_EQ(ui->findVisible(QStringLiteral("sheetConfirm"))->property("disabled").toBool(), true);
     EXPECT_NE(ui->findVisible(QStringLiteral("sheetClear")), nullptr);
     EXPECT_EQ(ui->findVisible(QStringLiteral("sheetRangeText"))->property("text").toString(),
-              QStringLiteral("11/02/2026 - 13/03/2026"));
+              QStringLiteral("02/11/2026 - 03/13/2026"));
 
     // A code typed and deleted again changes nothing.
     typeInto(QStringLiteral("sheetCodeSearchInput"), QStringLiteral("TR"));

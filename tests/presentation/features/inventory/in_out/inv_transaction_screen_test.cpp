@@ -69,7 +69,7 @@ TEST(InOutScreenParts, CalendarDaysPickedRangesAndPartyEntries) {
     };
     for (const auto& c : cases) EXPECT_EQ(inOutPickedRange(c.days), c.range) << c.days.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(inOutRangeText(DateTime::local(2024, 3, 5), DateTime::local(2024, 3, 12, 23, 59, 59, 999)),
-              QStringLiteral("05/03/2024 - 12/03/2024"));
+              QStringLiteral("03/05/2024 - 03/12/2024"));
     EXPECT_EQ(inOutFirstPickableDay(), QDate(2020, 1, 1));
 
     VendorModel named{.id = QStringLiteral("v-1"), .name = QStringLiteral("Dairy")};
@@ -196,7 +196,7 @@ protected:
 
 TEST_F(InvTransactionScreenTest, OpensOnTheLastThirtyDaysWithTheDemoMovementsAsCards) {
     open();
-    EXPECT_EQ(text(QStringLiteral("inOutRangeText")), QStringLiteral("11/02/2026 - 13/03/2026"));
+    EXPECT_EQ(text(QStringLiteral("inOutRangeText")), QStringLiteral("02/11/2026 - 03/13/2026"));
     const auto reads = historyReads();
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(reads[0]["start"], 0);
@@ -211,7 +211,7 @@ TEST_F(InvTransactionScreenTest, OpensOnTheLastThirtyDaysWithTheDemoMovementsAsC
     EXPECT_EQ(cardText(2, "transactionCode"), QStringLiteral("OrderNo-1042"));
     EXPECT_EQ(cardText(2, "transactionQuantityValue"), QStringLiteral("500 g"));
     // Without a transfer date the card shows when the order line was made.
-    EXPECT_EQ(cardText(2, "transactionDate"), QStringLiteral("06/03/2026 10:00"));
+    EXPECT_EQ(cardText(2, "transactionDate"), QStringLiteral("03/06/2026, 10:00"));
     const auto kindOf = [&](int i) { return vm()->cards().at(i).toMap().value(QStringLiteral("kindLabel")).toString(); };
     EXPECT_EQ(kindOf(3), QStringLiteral("Warehouse"));
     EXPECT_EQ(kindOf(4), QStringLiteral("Import"));
@@ -348,7 +348,7 @@ TEST_F(InvTransactionScreenTest, TheRangeCalendarOffersTheFilterDaysAndIncludesT
     ASSERT_TRUE(ui->waitFor([&] { return !picker->property("opened").toBool(); }));
     test::spin(20);
     EXPECT_EQ(historyReads().size(), before);
-    EXPECT_EQ(text(QStringLiteral("inOutRangeText")), QStringLiteral("11/02/2026 - 13/03/2026"));
+    EXPECT_EQ(text(QStringLiteral("inOutRangeText")), QStringLiteral("02/11/2026 - 03/13/2026"));
 
     // 5 to 6 March: the 6th counts whole.
     ASSERT_TRUE(tap(QStringLiteral("inOutRangeBox")));
@@ -359,7 +359,7 @@ TEST_F(InvTransactionScreenTest, TheRangeCalendarOffersTheFilterDaysAndIncludesT
     ASSERT_TRUE(tap(QStringLiteral("dateConfirm")));
     settle();
     EXPECT_EQ(historyReads().back()["dateRange"], Json::array({"2026-03-05T00:00:00.000", "2026-03-06T23:59:59.999"}));
-    EXPECT_EQ(text(QStringLiteral("inOutRangeText")), QStringLiteral("05/03/2026 - 06/03/2026"));
+    EXPECT_EQ(text(QStringLiteral("inOutRangeText")), QStringLiteral("03/05/2026 - 03/06/2026"));
     EXPECT_EQ(vm()->cards().size(), 3);  // the transfer and the order's two lines
 }
 

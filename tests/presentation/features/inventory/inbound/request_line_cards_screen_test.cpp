@@ -112,7 +112,12 @@ TEST(RequestLineCardRules, TypedQuantitiesShortcutTextsAndKeys) {
     EXPECT_EQ(lineShortcutKeys(QStringLiteral("unitCost")), (QStringList{"00", "000"}));
     EXPECT_TRUE(lineShortcutKeys(QString()).isEmpty());
     EXPECT_EQ(RequestLineCardsModel::keepQuantityText(QStringLiteral("1.2.x")), QStringLiteral("1.2"));
-    EXPECT_EQ(RequestLineCardsModel::keepCostText(QStringLiteral("1,2a.5$")), QStringLiteral("1,2.5"));
+    // In dollars a comma groups and a point starts the decimals; in dong the other way round.
+    useShopCurrency(Currency::usd);
+    EXPECT_EQ(RequestLineCardsModel::keepCostText(QStringLiteral("1,2a.5$")), QStringLiteral("12.5"));
+    useShopCurrency(Currency::vnd);
+    EXPECT_EQ(RequestLineCardsModel::keepCostText(QStringLiteral("1.2a,5đ")), QStringLiteral("12,5"));
+    setShopContextProvider({});
 }
 
 TEST(RequestLineCardRules, EachCardOfAStateShowsItsLine) {
@@ -199,7 +204,7 @@ TEST(RequestLineCardRules, CostTextsFollowTheShopCurrency) {
     EXPECT_EQ(role(0, RequestLineCardsModel::TotalTextRole), QStringLiteral("$37.50"));
     EXPECT_EQ(model.currencySymbol(), QStringLiteral("$"));
     useShopCurrency(Currency::vnd);
-    EXPECT_EQ(role(2, RequestLineCardsModel::CostTextRole), QStringLiteral("15.000"));
+    EXPECT_EQ(role(2, RequestLineCardsModel::CostTextRole), QStringLiteral("15000")) << "a field's number, without grouping";
     EXPECT_EQ(model.currencySymbol(), QStringLiteral("đ"));
     setShopContextProvider({});
     bloc.close();
@@ -342,9 +347,9 @@ TEST_F(LineCardsScreenTest, TypedQuantitiesAndCostsReachTheLine) {
         EXPECT_EQ(textIn(0, "lineQuantity"), QStringLiteral("1"));
         EXPECT_EQ(textIn(0, "lineUnitCost"), QStringLiteral("15.00"));
 
-        // The cost's digits enter the mask from the right: 1, 5, 0 give 1.50.
-        ASSERT_TRUE(retype(0, "lineUnitCost", QStringLiteral("150")));
-        EXPECT_EQ(textIn(0, "lineUnitCost"), QStringLiteral("1.50"));
+        // The cost is typed as it is written: 1, ., 5 give 1.5 (a comma is a grouping in dollars).
+        ASSERT_TRUE(retype(0, "lineUnitCost", QStringLiteral("1.5")));
+        EXPECT_EQ(textIn(0, "lineUnitCost"), QStringLiteral("1.5"));
         EXPECT_EQ(line("ing-milk").unitCost, 1.5);
 
         // 2 then 5 into the emptied quantity field: 2, then 25, and the total line follows.
@@ -413,10 +418,10 @@ TEST_F(LineCardsScreenTest, ShortcutKeysFollowTheFieldBeingTypedIn) {
     ASSERT_TRUE(focus(0, "lineUnitCost"));
     EXPECT_EQ(bar(), shown);
     EXPECT_EQ(barKeys(), (QStringList{"00", "000"}));
-    ASSERT_TRUE(retype(0, "lineUnitCost", QStringLiteral("150")));
+    ASSERT_TRUE(retype(0, "lineUnitCost", QStringLiteral("15")));
     ASSERT_TRUE(pressKey("00"));
-    EXPECT_EQ(textIn(0, "lineUnitCost"), QStringLiteral("150.00"));
-    EXPECT_EQ(line("ing-milk").unitCost, 150.0) << "the amount the mask shows";
+    EXPECT_EQ(textIn(0, "lineUnitCost"), QStringLiteral("1500"));
+    EXPECT_EQ(line("ing-milk").unitCost, 1500.0) << "the amount the field shows";
 
     // Another card's field brings its own bar; leaving both fields hides it.
     ASSERT_TRUE(focus(1, "lineQuantity"));
@@ -468,8 +473,8 @@ TEST_F(LineCardsScreenTest, MissingValuesUnitsStockAndOutsideChanges) {
     QTest::qWait(300);
     EXPECT_EQ(ui->findVisible(QStringLiteral("selectOptionRow_0")), nullptr) << "one measure: nothing to choose";
 
-    // A line without a cost: the banner names only the cost, the card is dimmed, the field shows
-    // the mask's zero; a line without a quantity shows 1 while it has none.
+    // A line without a cost: the banner names only the cost, the card is dimmed, the field is
+    // empty; a line without a quantity shows 1 while it has none.
     TransactionItemModel noCost = line("ing-milk");
     noCost.unitCost.reset();
     TransactionItemModel noQuantity = line("ing-salt");
@@ -478,7 +483,7 @@ TEST_F(LineCardsScreenTest, MissingValuesUnitsStockAndOutsideChanges) {
     EXPECT_EQ(textIn(0, "lineMissingText"), QStringLiteral("Missing: Unit cost"));
     EXPECT_TRUE(ui->waitFor([&] { return in(0, "lineCardFace") && qFuzzyCompare(in(0, "lineCardFace")->opacity(), 0.72); }));
     EXPECT_DOUBLE_EQ(in(1, "lineCardFace")->opacity(), 0.72);
-    EXPECT_EQ(textIn(0, "lineUnitCost"), QStringLiteral("0.00"));
+    EXPECT_EQ(textIn(0, "lineUnitCost"), QString());
     EXPECT_EQ(textIn(1, "lineMissingText"), QStringLiteral("Missing: Quantity"));
     EXPECT_EQ(textIn(1, "lineQuantity"), QStringLiteral("1"));
     EXPECT_EQ(textIn(2, "lineMissingText"), QStringLiteral("Missing: Material, Change Measure Unit, Ratio, Quantity, Unit cost"));
@@ -530,7 +535,7 @@ TEST_F(LineCardsScreenTest, FromAVendorNothingIsCheckedAndADeletedLineGoesAtOnce
     }
 }
 
-TEST_F(LineCardsScreenTest, InDongTheMaskHasNoDecimals) {
+TEST_F(LineCardsScreenTest, InDongTheCostTakesDecimalsAfterAComma) {
     useShopCurrency(Currency::vnd);
     service->reset();
     startForm(TransactionTypeEnum::importFromVendorsToWarehouses, "vendor-dairy", "wh-main", {"ing-milk"});
@@ -539,13 +544,21 @@ TEST_F(LineCardsScreenTest, InDongTheMaskHasNoDecimals) {
     bloc->add(UpdateIngredientInboundEvent{costly});
     idle();
     show(test::kDesktopCanvas);
-    EXPECT_EQ(textIn(0, "lineUnitCost"), QStringLiteral("15.000"));
+    EXPECT_EQ(textIn(0, "lineUnitCost"), QStringLiteral("15000"));
     ASSERT_TRUE(focus(0, "lineUnitCost"));
     QTest::keyClick(ui->window(), Qt::Key_End);
     ASSERT_TRUE(pressKey("000"));
-    EXPECT_EQ(textIn(0, "lineUnitCost"), QStringLiteral("15.000.000"));
+    EXPECT_EQ(textIn(0, "lineUnitCost"), QStringLiteral("15000000"));
     EXPECT_EQ(line("ing-milk").unitCost, 15000000.0);
+    // 12,5 đ stays 12,5 đ (not 13), and a point is a grouping.
+    ASSERT_TRUE(retype(0, "lineUnitCost", QStringLiteral("12,5")));
+    EXPECT_EQ(line("ing-milk").unitCost, 12.5);
+    ASSERT_TRUE(retype(0, "lineUnitCost", QStringLiteral("37.500")));
+    EXPECT_EQ(textIn(0, "lineUnitCost"), QStringLiteral("37500"));
+    EXPECT_EQ(line("ing-milk").unitCost, 37500.0);
+    ASSERT_TRUE(retype(0, "lineUnitCost", QStringLiteral("12,5")));
     dropFocus();
+    EXPECT_EQ(textIn(0, "lineUnitCost"), QStringLiteral("12,5"));
 }
 
 TEST_F(LineCardsScreenTest, PicturesOnBothCanvases) {

@@ -544,7 +544,10 @@ TEST_F(LostGoodsScreenTest, ABalanceAtOrBelowTheLostQuantityIsBookedInTheReports
                 ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() > reads; })) << "the list reloads";
                 EXPECT_EQ(sent("GetLostReports").back()["start"], 0);
             } else {
-                EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), s.pleaseFillInAllRequiredFields());
+                // What is wrong: more than is lost, or no quantity above 0.
+                const bool above = QString::fromLatin1(k.typed).trimmed().toDouble() > 1;
+                EXPECT_EQ(toast.value(QStringLiteral("message")).toString(),
+                          above ? s.invLostMakeUpTooMuch(QStringLiteral("1 Box")) : s.invLostMakeUpNeedsQuantity());
                 EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), s.error());
                 EXPECT_TRUE(sent("CreateLostReport").empty()) << "nothing is sent";
                 EXPECT_NE(balanceSheet(), nullptr) << "the sheet stays";
@@ -589,7 +592,8 @@ TEST_F(LostGoodsScreenTest, ABalanceTheBackEndRefusesKeepsTheSheetAndADeletedWar
     toasts = lastToastId();
     ASSERT_TRUE(tap("lostBalanceCompleted"));
     toast = lastToastAfter(toasts);
-    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().pleaseFillInAllRequiredFields());
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invLostMakeUpTooMuch(QStringLiteral("0 Litre")))
+        << "what is wrong, not a field left empty";
     EXPECT_EQ(sent("CreateLostReport").size(), 2u) << "the other terminal's and the refused one only";
 }
 
@@ -621,7 +625,7 @@ TEST_F(LostGoodsScreenTest, APartialBalanceLeavesTheRestOnTheRowAndTheSheetTakes
         EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), 27);
 
         // The sheet now offers 2 and refuses 3 without sending anything.
-        EXPECT_EQ(balance("3"), s.pleaseFillInAllRequiredFields());
+        EXPECT_EQ(balance("3"), s.invLostMakeUpTooMuch(QStringLiteral("2 Litre")));
         EXPECT_EQ(ui->findVisible(QStringLiteral("lostBalanceLost"))->property("text").toString(), QStringLiteral("Lost: 2 Litre"));
         EXPECT_EQ(sent("CreateLostReport").size(), 1u);
         closeSheetOutside();
@@ -630,7 +634,7 @@ TEST_F(LostGoodsScreenTest, APartialBalanceLeavesTheRestOnTheRowAndTheSheetTakes
         // The rest made up: the row reads 0 and the sheet takes nothing more.
         ASSERT_EQ(balance("2"), s.updateSuccessfully());
         ASSERT_TRUE(ui->waitFor([&] { return textIn("lost-milk", "lostQuantityValue") == QLatin1String("0"); }, 10000));
-        EXPECT_EQ(balance("0.1"), s.pleaseFillInAllRequiredFields());
+        EXPECT_EQ(balance("0.1"), s.invLostMakeUpTooMuch(QStringLiteral("0 Litre")));
         EXPECT_EQ(sent("CreateLostReport").size(), 2u);
         EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), 29);
         EXPECT_EQ(textIn("lost-1", "lostQuantityValue"), QStringLiteral("1")) << "another ingredient's loss is untouched";

@@ -198,8 +198,9 @@ TEST_F(StockKeeperRoads, AnIngredientIsCreatedWithARecipeUnitAndPricedPerUnit) {
     QStringList prices;
     for (const auto& chip : IngredientCard::of(made).value(QStringLiteral("chips")).toList())
         if (chip.toMap().value(QStringLiteral("kind")) == QStringLiteral("unitPrice")) prices << chip.toMap().value(QStringLiteral("text")).toString();
-    EXPECT_EQ(prices, (QStringList{IngredientCard::chipText(QStringLiteral("Kilogram: ") + IngredientCard::money(300)),
-                                   IngredientCard::chipText(QStringLiteral("Gram: ") + IngredientCard::money(0.3))}));
+    // A price chip is never cut.
+    EXPECT_EQ(prices, (QStringList{QStringLiteral("Kilogram: $300.00"), QStringLiteral("Gram: $0.30")}))
+        << prices.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(StockKeeperRoads, ARequestIsMadeApprovedAndConfirmedAndShowsAtOnceInTheHistoryTheReportAndTheDashboard) {

@@ -39,6 +39,16 @@ using namespace pos::test;
 
 namespace {
 
+// The page stack with the questions the main window puts above it.
+constexpr const char* kMoneyHost = R"(
+import QtQuick
+import Pos.App
+Item {
+    PageStack { anchors.fill: parent }
+    Loader { anchors.fill: parent; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
+}
+)";
+
 class ShiftMgmMoneyScreens : public DemoBackofficeTest, protected ScreenHost {
 protected:
     void SetUp() override {
@@ -97,7 +107,7 @@ protected:
     }
     void open(const Canvas& c) {
         openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadString(QString::fromLatin1(kPageStackHost), c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->loadString(QString::fromLatin1(kMoneyHost), c.size)) << ui->errors().toStdString();
         root->navigator()->removeAllAndPush(QStringLiteral("/home"));
         HomeViewModel home(nullptr, nullptr, nullptr, stack->user, stack->settings, nullptr);
         home.openEntry(QStringLiteral("shift"));
@@ -781,8 +791,7 @@ TEST_F(ShiftMgmMoneyScreens, PicturesOfTheCashCountAndTheSheetsInThreeLanguages)
 // the window with what was read. "It was not saved" and then "Not now" keep it unsure (nothing is
 // sent, the sheet stays); the next Confirm reads again and asks again, and "It was saved" closes
 // the sheet as done. The safe holds the deposit once.
-// Not yet passing on the merged tree: kept off until it is mended.
-TEST_F(ShiftMgmMoneyScreens, DISABLED_AnUnsureCashSafeMoveIsPutToTheManagerWhoDecides) {
+TEST_F(ShiftMgmMoneyScreens, AnUnsureCashSafeMoveIsPutToTheManagerWhoDecides) {
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
         demo->reset();

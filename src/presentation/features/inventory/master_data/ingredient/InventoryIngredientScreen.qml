@@ -104,7 +104,9 @@ Rectangle {
             onSkuTapped: { qrSheet.sku = cardItem.card.sku; qrSheet.ingredientName = cardItem.card.qrTitle; qrSheet.show() }
         }
         // Room under the last card, so that the floating button does not cover it.
-        bottomMargin: page.small ? 100 : 16
+        // On a small device the list ends above the "+" button, so no card lies under it.
+        anchors.bottomMargin: page.small ? 88 : 0
+        bottomMargin: 16
     }
 
     PaginationWidget {

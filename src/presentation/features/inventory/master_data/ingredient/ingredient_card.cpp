@@ -2,6 +2,7 @@
 
 #include "common/utils/money_format.h"
 #include "data/models/inventory/master_data.h"
+#include "presentation/features/inventory/common/unit_cost_text.h"
 
 #include <QVariantList>
 #include <cmath>
@@ -10,10 +11,10 @@ namespace pos::inventory {
 
 namespace {
 QVariantMap ingredientChip(const QString& kind, const QString& icon, const QString& text, const QString& color,
-                           bool tappable = false) {
+                           bool tappable = false, bool cut = true) {
     return QVariantMap{{QStringLiteral("kind"), kind},
                        {QStringLiteral("icon"), icon},
-                       {QStringLiteral("text"), IngredientCard::chipText(text)},
+                       {QStringLiteral("text"), cut ? IngredientCard::chipText(text) : text},
                        {QStringLiteral("color"), color},
                        {QStringLiteral("tappable"), tappable}};
 }
@@ -50,9 +51,11 @@ QVariantMap IngredientCard::of(const IngredientModel& ingredient) {
             for (const auto& m : *measures) {
                 const double ratio = m.ratio.value_or(0);
                 if (ratio <= 0 || !m.measureUnit || !m.measureUnit->name) continue;
+                // A small measure's price keeps its decimals ("Gram: 0,24 đ", not "Gram: 0 đ"),
+                // and a price is never cut.
                 chips << ingredientChip(QStringLiteral("unitPrice"), QStringLiteral("swap_horiz"),
-                                        *m.measureUnit->name + QStringLiteral(": ") + money(cost / ratio),
-                                        QStringLiteral("#2E7D32"));
+                                        *m.measureUnit->name + QStringLiteral(": ") + unitCostText(measureUnitCost(cost, ratio)),
+                                        QStringLiteral("#2E7D32"), false, false);
             }
         }
     }
