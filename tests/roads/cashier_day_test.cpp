@@ -1026,6 +1026,11 @@ public:  // the steps are taken by address in the road's list
         ASSERT_TRUE(home());
         // Each share prints its receipt.
         checkSale(e, {{"traditional_terminal", e.total - first}}, {{"p05", 2, {}}}, {}, 0);
+        // The shares' prints still on their way land before the next sale counts its own.
+        for (size_t n = 0; n != printers.receipt.connections().size();) {
+            n = printers.receipt.connections().size();
+            ui.waitFor([&] { return printers.receipt.connections().size() != n; }, 1500);
+        }
         EXPECT_EQ(test::BackofficeRecords::paid(records->order(QString::fromStdString(id)), "cash"), first) << stepName;
     }
 
