@@ -69,6 +69,7 @@ Json BackofficeRecords::kitchenOrders() {
 }
 
 Json BackofficeRecords::kitchenOrder(const std::string& orderId) {
+    // The display lists an order of the counter under the order's own id.
     for (const Json& o : kitchenOrders())
         if (o.value("id", std::string()) == orderId) return o;
     return nullptr;

@@ -116,7 +116,7 @@ inline bool hasWaiting(const Json& order) {
 // for an order of the store, with the kitchen's own marks (priority, hold) beside it. An order
 // placed at the counter joins the list at the next look; one with nothing left to make leaves it,
 // for the kitchen's history when it was served (on either screen), for good when it was voided,
-// cancelled or refunded. The demo's own leave it when the kitchen completes them.
+// cancelled or refunded; a sale of gift cards never joins it. The demo's own leave it when the kitchen completes them.
 inline Json& state(DemoServer& server, const QString& shopId) {
     Json& all = server.state()["kitchen"];
     if (!all.is_object()) all = Json::object();
@@ -150,6 +150,8 @@ inline Json& state(DemoServer& server, const QString& shopId) {
         if (!order) continue;
         const std::string status = order->value("status", "");
         if (status == "canceled" || status == "refunded" || status == "reject" || status == "failed") continue;
+        // A sale of gift cards has nothing for the kitchen to make.
+        if (order->value("orderItemType", Json()) == "gift_card") continue;
         if (hasWaiting(*order))
             kept.push_back(e);
         else

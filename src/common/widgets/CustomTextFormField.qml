@@ -53,6 +53,7 @@ Rectangle {
     }
     SvgIcon {
         id: clear
+        objectName: root.objectName + "Clear"
         visible: root.clearButton && root.hasText
         width: 16; height: 16
         anchors.right: parent.right

@@ -157,6 +157,7 @@ Rectangle {
                 }
             }
             Text {
+                objectName: "paymentGrandTotal"
                 visible: screen.vm.nestedPage !== "/customerInfo"
                 anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                 text: screen.vm.info.grandTotal
