@@ -389,14 +389,15 @@ TEST_F(CountedCardScreen, TypedChosenSlidAndPhotographed) {
         ASSERT_TRUE(ui->waitForFrame());
         EXPECT_TRUE(textIn(0, "countedDifferenceText").contains(QStringLiteral("-0.16")));
 
-        // The milk's unit through its sheet: millilitres, the stock chip reads 5K.
+        // The milk's unit through its sheet: millilitres, the stock chip reads 5000 (a quantity,
+        // never the money's "K").
         ASSERT_TRUE(tapItem(inCard(1, "countedUnit")));
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("selectOptionRow_1")) != nullptr; }));
         ASSERT_TRUE(tapItem(ui->findVisible(QStringLiteral("selectOptionRow_1"))));
         ASSERT_TRUE(ui->waitFor([&] { return host->rows[1].measureUnitCode == QLatin1String("ml"); }));
         EXPECT_EQ(host->rows[1].inStockQty, 5000.0);
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("selectOptionRow_1")) == nullptr; }));
-        EXPECT_EQ(textIn(1, "countedStockText"), QStringLiteral("5K"));
+        EXPECT_EQ(textIn(1, "countedStockText"), QStringLiteral("5000"));
 
         // An empty field is marked by the validation.
         host->model.editActual(2, QString(), 0);

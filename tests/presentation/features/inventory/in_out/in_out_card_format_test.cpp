@@ -83,12 +83,18 @@ TEST(InOutCard, NumbersDatesCodesAndAmounts) {
     row.total = 250000;
     EXPECT_EQ(inOutTotalText(row), formatCurrency(250000));
 
-    // The transfer date before the creation date, in the zone the row carries; else "-".
+    // The transfer date before the creation date, in the zone the row carries; else "-"; in the
+    // language's order: month first in English, day first in Vietnamese.
     EXPECT_EQ(inOutCardDateText(row), QStringLiteral("-"));
     row.createdAt = DateTime::utcOf(2026, 3, 5, 10, 7);
-    EXPECT_EQ(inOutCardDateText(row), QStringLiteral("05/03/2026 10:07"));
+    EXPECT_EQ(inOutCardDateText(row), QStringLiteral("03/05/2026, 10:07"));
     row.transferDate = DateTime::local(2026, 3, 4, 21, 30);
-    EXPECT_EQ(inOutCardDateText(row), QStringLiteral("04/03/2026 21:30"));
+    EXPECT_EQ(inOutCardDateText(row), QStringLiteral("03/04/2026, 21:30"));
+    S::load(QStringLiteral("vi_VN"));
+    EXPECT_EQ(inOutCardDateText(row), QStringLiteral("04/03/2026, 21:30"));
+    row.transferDate.reset();
+    EXPECT_EQ(inOutCardDateText(row), QStringLiteral("05/03/2026, 10:07"));
+    S::load(QStringLiteral("en_US"));
 }
 
 TEST(InOutCard, RowsGroupByTrimmedCodeInTheOrderOfTheirFirstRow) {
