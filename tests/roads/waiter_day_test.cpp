@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
+#include <QMetaProperty>
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <cmath>
@@ -590,6 +591,20 @@ public:  // the steps are taken by address in the road's list
         ASSERT_NE(vm, nullptr);
         const QString pill = vm->property("pillText").toString();
         EXPECT_EQ(shownCents(shop(), pill), totalOf(shop(), lines)) << stepName() << ": the table's bill reads " << pill.toStdString();
+        // Its sub-total is the lines' sum as the menu prices them, and a tax held in the prices is
+        // named as included, so that the rows add up to the bill as on the cart and the receipt.
+        double linesSum = 0;
+        for (const auto& [dish, qty] : lines) linesSum += priceAt(shop(), dish) * qty;
+        const QVariant summary = vm->property("summary");
+        const QMetaType type = summary.metaType();
+        const QMetaObject* meta = type.metaObject();
+        ASSERT_NE(meta, nullptr) << stepName() << ": the table's summary has no fields";
+        const auto field = [&](const char* name) {
+            const int i = meta->indexOfProperty(name);
+            return i < 0 ? QString() : meta->property(i).readOnGadget(summary.constData()).toString();
+        };
+        EXPECT_EQ(shownCents(shop(), field("subTotal")), linesSum) << stepName() << ": the sub-total reads " << field("subTotal").toStdString();
+        EXPECT_EQ(field("taxLabel"), shop().taxIncluded ? S::current().taxIncludedAmount() : S::current().tax()) << stepName();
         int units = 0;
         for (const QVariant& l : vm->property("lines").toList()) {
             const QVariantMap row = l.toMap();

@@ -45,7 +45,7 @@ BaseBottomSheet {
                         { label: S.subTotal, value: sheet.vm.summary.subTotal },
                         { label: S.discount, value: sheet.vm.summary.discount },
                         { label: S.extraFee, value: sheet.vm.summary.extraFee },
-                        { label: S.tax, value: sheet.vm.summary.tax }
+                        { label: sheet.vm.summary.taxLabel, value: sheet.vm.summary.tax }
                     ]
                     Item {
                         id: summaryRow

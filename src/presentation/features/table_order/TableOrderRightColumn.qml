@@ -95,7 +95,7 @@ Item {
                         { label: S.subTotal, value: root.vm.summary.subTotal },
                         { label: S.discount, value: root.vm.summary.discount },
                         { label: S.extraFee, value: root.vm.summary.extraFee },
-                        { label: S.tax, value: root.vm.summary.tax }
+                        { label: root.vm.summary.taxLabel, value: root.vm.summary.tax }
                     ]
                     Item {
                         id: summaryRow

@@ -4,6 +4,7 @@
 #include "common/core/bound_task.h"
 #include "common/core/project.h"
 #include "common/utils/money_format.h"
+#include "presentation/common/pricing/pricing_chain.h"
 #include "data/models/order/order_ext.h"
 #include "data/models/order/order_item_ext.h"
 #include "generated/message_runtime.h"
@@ -190,8 +191,13 @@ bool TableOrderScreenViewModel::canSplitOrder() const { return enablingOf(state(
 TableOrderSummary TableOrderScreenViewModel::summary() const {
     const Order* o = selected();
     const auto money = [](double cents) { return formatCurrency(cents); };
-    return {.subTotal = money(o ? o->subTotal.value_or(0) : 0),
-            .tax = money(o ? o->taxAmount.value_or(0) : 0),
+    // Read as the cart, the payment and the receipt read it: the lines' sum, and a tax held in
+    // the prices named as included, so that the rows add up to the total.
+    const bool included = Pricing::priceIncludesTax();
+    const double tax = o ? o->taxAmount.value_or(0) : 0;
+    return {.subTotal = money(Pricing::shownSubTotal(o ? o->subTotal.value_or(0) : 0, tax, included)),
+            .tax = money(tax),
+            .taxLabel = included ? S::current().taxIncludedAmount() : S::current().tax(),
             .extraFee = money(o ? o->extraFee.value_or(0) : 0),
             .discount = money(o ? -o->discountAmount.value_or(0) : 0),
             .total = money(o ? o->grandTotal : 0),
