@@ -438,10 +438,14 @@ public:
         ASSERT_TRUE(at(QStringLiteral("/posOrder")));
         ASSERT_TRUE(ui.waitFor([&] { return !ui.findVisible("posOrderShimmer") && walk->shown(QStringLiteral("posOrderList")); }, 15000));
     }
-    void closeDetail() {
+    // closesItself: the action just taken ends the detail by itself (a cancel, a reject), so the
+    // phone's page is waited for to go rather than tapped back (a tap there would leave the list).
+    void closeDetail(bool closesItself = false) {
         if (small()) {
             // The phone's detail is a page of its own.
-            if (app.route() == QStringLiteral("/posOrderDetail")) {
+            if (closesItself) {
+                at(QStringLiteral("/posOrder"));
+            } else if (app.route() == QStringLiteral("/posOrderDetail")) {
                 tap(QStringLiteral("appBarBack"));
                 at(QStringLiteral("/posOrder"));
             }
@@ -763,13 +767,13 @@ public:
         Json o;
         EXPECT_TRUE(ui.waitFor([&] { return (o = records->order(QString::fromStdString(open))).value("status", "") == "canceled"; }, 10000))
             << o.dump();
-        closeDetail();
+        closeDetail(true);
         ASSERT_TRUE(openDetail(online));
         ASSERT_TRUE(tap(QStringLiteral("action_reject")));
         if (small() && shows(QStringLiteral("responseConfirm"), 5000)) { ASSERT_TRUE(tap(QStringLiteral("responseConfirm"))); }
         EXPECT_TRUE(ui.waitFor([&] { return (o = records->order(QString::fromStdString(online))).value("status", "") == "reject"; }, 10000))
             << o.dump();
-        closeDetail();
+        closeDetail(true);
     }
 
     // The manager's PIN asked before a move of money: typed into its field (a popup) or on its
