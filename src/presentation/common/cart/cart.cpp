@@ -155,6 +155,9 @@ bool validate(const CartState& s) { return CartExt::validate(activeCart(s)); }
 bool hasBillableItem(const CartState& s) { return CartExt::hasBillableItem(activeCart(s)); }
 double subTotal(const CartState& s) { return CartExt::subTotal(activeCart(s)); }
 double totalTaxAmount(const CartState& s) { return CartExt::totalTaxAmount(activeCart(s)); }
+double shownSubTotal(const CartState& s) {
+    return Pricing::shownSubTotal(subTotal(s), totalTaxAmount(s), Pricing::priceIncludesTax());
+}
 std::vector<ExtraFee> extraFeeApplies(const CartState& s) { return CartExt::extraFeeApplies(activeCart(s), s.extraFees); }
 double extraFee(const CartState& s) { return CartExt::extraFee(activeCart(s), extraFeeApplies(s)); }
 double totalAmount(const CartState& s) {

@@ -146,6 +146,8 @@ bool validate(const CartState& s);
 bool hasBillableItem(const CartState& s);
 double subTotal(const CartState& s);
 double totalTaxAmount(const CartState& s);
+// The lines' sum as the lines show it: with their tax where the prices hold it.
+double shownSubTotal(const CartState& s);
 std::vector<ExtraFee> extraFeeApplies(const CartState& s);
 double extraFee(const CartState& s);
 double totalAmount(const CartState& s);

@@ -45,6 +45,7 @@ public:
     double discountAmount() const { return activeCart().discountAmount; }
     double subTotal() const { return CartStateExt::subTotal(state()); }
     double totalTaxAmount() const { return CartStateExt::totalTaxAmount(state()); }
+    double shownSubTotal() const { return CartStateExt::shownSubTotal(state()); }
     double extraFee() const { return CartStateExt::extraFee(state()); }
     double totalAmount() const { return CartStateExt::totalAmount(state()); }
     bool validate() const { return CartStateExt::validate(state()); }

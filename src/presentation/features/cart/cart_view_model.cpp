@@ -318,8 +318,7 @@ bool CartViewModel::hasToggle() const { return carts_ && carts_->activeCart().it
 QString CartViewModel::itemCountText() const { return S::current().countItem(carts_ ? int(carts_->itemQuantity()) : 0); }
 // The lines' sum as the lines show it, so that subtotal, fee, discount, tax and total add up.
 QString CartViewModel::subTotalText() const {
-    if (!carts_) return formatCurrency(0);
-    return formatCurrency(Pricing::shownSubTotal(carts_->subTotal(), carts_->totalTaxAmount(), Pricing::priceIncludesTax()));
+    return formatCurrency(carts_ ? carts_->shownSubTotal() : 0);
 }
 QString CartViewModel::extraFeeText() const { return formatCurrency(carts_ ? carts_->extraFee() : 0); }
 QString CartViewModel::discountText() const {

@@ -25,7 +25,6 @@
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/order_edit/order_bloc.h"
-#include "presentation/common/pricing/pricing_chain.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_profile_sync.h"
 #include "presentation/common/setting/setting_cubit.h"
@@ -400,8 +399,7 @@ QString HomeViewModel::cartCountText() const { return S::current().countItem(car
 
 int HomeViewModel::cartQuantity() const { return carts_ ? static_cast<int>(carts_->itemQuantity()) : 0; }
 QString HomeViewModel::cartSubTotalText() const {
-    if (!carts_) return formatCurrency(0);
-    return formatCurrency(Pricing::shownSubTotal(carts_->subTotal(), carts_->totalTaxAmount(), Pricing::priceIncludesTax()));
+    return formatCurrency(carts_ ? carts_->shownSubTotal() : 0);
 }
 QString HomeViewModel::cartTaxText() const { return formatCurrency(carts_ ? carts_->totalTaxAmount() : 0); }
 QString HomeViewModel::cartTotalText() const { return formatCurrency(carts_ ? carts_->totalAmount() : 0); }
