@@ -581,35 +581,31 @@ public:  // the steps are taken by address in the road's list
     // back office rendered for it, with the total the screen showed in its text.
     void expectReceipt(const std::string& orderId, double total, const QStringList& alsoReads = {}, size_t copies = 1) {
         const QString path = QStringLiteral("/api/v2/receipts/customer/") + QString::fromStdString(orderId);
-        std::vector<test::EscposTranscript> jobs;
-        const bool printed = ui.waitFor(
-            [&] {
-                jobs = test::printedSince(printers.receipt, receiptsSeen);
-                return !jobs.empty() && !app.demo->renderedDocument(path).isEmpty();
-            },
-            15000);
-        ASSERT_TRUE(printed) << stepName << ": no customer receipt of " << orderId << " was printed";
-        const test::EscposTranscript rendered = test::decodeEscpos(app.demo->renderedDocument(path));
-        // A second copy comes within the moment the first took, or not at all.
-        ui.waitFor([&] { return test::printedSince(printers.receipt, receiptsSeen).size() > copies; }, 1500);
-        jobs = test::printedSince(printers.receipt, receiptsSeen);
+        // The receipt jobs since the step began: a job that only opens the drawer is none.
+        const auto receipts = [&] {
+            std::vector<test::EscposTranscript> out;
+            for (test::EscposTranscript& job : test::printedSince(printers.receipt, receiptsSeen))
+                if (!test::pictureStrips(job).empty()) out.push_back(std::move(job));
+            return out;
+        };
+        // The order's receipt is the picture the back office rendered for it last (a split's first
+        // share prints the bill so far before it).
+        const auto receiptFault = [&] {
+            const test::EscposTranscript rendered = test::decodeEscpos(app.demo->renderedDocument(path));
+            std::string fault = "nothing printed";
+            for (const test::EscposTranscript& job : receipts())
+                if ((fault = test::pictureFault(job, rendered)).empty()) break;
+            return fault;
+        };
+        const bool printed = ui.waitFor([&] { return receiptFault().empty(); }, 15000);
+        EXPECT_TRUE(printed) << stepName << ": the receipt of " << orderId << " was not printed: " << receiptFault()
+                             << "; documents rendered: " << renderedPaths().toStdString();
+        // A further copy comes within the moment the first took, or not at all.
+        ui.waitFor([&] { return receipts().size() > copies; }, 1500);
+        const size_t jobs = receipts().size();
         receiptsSeen = printers.receipt.connections().size();
-        // A split's shares print as each is paid, and the back office keeps only the last
-        // document it rendered for the order: its receipt is printed, its text read below.
-        const bool shares = copies == 0;
-        if (shares) {
-            EXPECT_GE(jobs.size(), 1u) << stepName << ": the shares' receipts of " << orderId << " printed " << jobs.size() << " times";
-        } else {
-            EXPECT_EQ(jobs.size(), copies) << stepName << ": the receipt of " << orderId << " printed " << jobs.size()
-                                           << " times; documents rendered: " << renderedPaths().toStdString();
-        }
-        // The order's receipt is one of the jobs (a share's own receipt may come first).
-        std::string fault = "nothing printed";
-        for (const test::EscposTranscript& job : jobs)
-            if ((fault = test::pictureFault(job, rendered)).empty()) break;
-        if (!shares) {
-            EXPECT_EQ(fault, "") << stepName << ": receipt of " << orderId;
-        }
+        EXPECT_EQ(jobs, copies) << stepName << ": the receipt of " << orderId << " printed " << jobs
+                                << " times; documents rendered: " << renderedPaths().toStdString();
         const QString text = app.demo->renderedText(path).join(u'\n');
         for (const QString& want : QStringList{money(total)} + alsoReads)
             EXPECT_TRUE(text.contains(want)) << stepName << ": the receipt does not read " << want.toStdString() << ":\n" << text.toStdString();
@@ -1024,8 +1020,9 @@ public:  // the steps are taken by address in the road's list
         shot(QStringLiteral("split_second"));
         ASSERT_TRUE(tap(QStringLiteral("splitPay_1")));
         ASSERT_TRUE(home());
-        // Each share prints its receipt.
-        checkSale(e, {{"traditional_terminal", e.total - first}}, {{"p05", 2, {}}}, {}, 0);
+        // The first share prints the order's bill so far; the share that settles the order leaves
+        // the receipt to the finished order, which prints once: two receipts in all.
+        checkSale(e, {{"traditional_terminal", e.total - first}}, {{"p05", 2, {}}}, {}, 2);
         // The shares' prints still on their way land before the next sale counts its own.
         for (size_t n = 0; n != printers.receipt.connections().size();) {
             n = printers.receipt.connections().size();

@@ -109,6 +109,9 @@ void SplitPaymentViewModel::setPrinting(std::shared_ptr<PaymentPrintHook> printe
 void SplitPaymentViewModel::shareSucceeded() {
     if (!split_) return;
     const std::optional<SplitPayment> paying = split_->state().splitPaying;
+    // The share that settles the order prints only its card bill: the finished order's receipt
+    // follows at once, and the customer gets it once.
+    const bool settles = paying && paying->amount + 0.5 >= split_->unpaidAmount();
     split_->add(SplitPaySuccessEvent{});
     if (!paying) return;
     const QString transaction = paying->transactionId.value_or(QString());
@@ -119,6 +122,7 @@ void SplitPaymentViewModel::shareSucceeded() {
         const bool credit = paying->paymentMethod && paying->paymentMethod->type == PaymentMethodTypeEnum::credit;
         if (credit) p.creditTransactionId = transaction;
         p.reprint = true;  // a share's receipt: the kitchen tickets wait for the whole payment
+        p.receiptHeld = settles;
         p.autoPrint = true;
         printer_->printCustomerReceipt(p, boundCallback(this, [this] { showInfo(s().printerConnecting()); }),
                                        boundCallback(this, [this](std::optional<QString> error) {
