@@ -75,19 +75,20 @@ protected:
         if (cubit) cubit->close();
         S::load(QStringLiteral("en_US"));
     }
-    // The four ingredients of the pictures, whatever a test before deleted.
-    void seed() {
-        service->seed(QStringLiteral("tenant-demo"),
-                      {{"units", shownUnits()},
-                       {"ingredients",
-                        nlohmann::json::array(
-                            {shownIngredient(1, "Bột mì đa dụng", "FLOUR-0001", 25, true),
-                             shownIngredient(2, "Đường cát trắng tinh luyện loại một", "SUGAR-0002-EXTRA-LONG", 18.5, true),
-                             shownIngredient(3, "Sữa tươi", nullptr, 0, false),
-                             shownIngredient(4, "Cà phê hạt Robusta", "COFFEE-4", 120, true)})}});
+    // The four ingredients of the pictures, whatever a test before deleted, and `more` after them.
+    void seed(int more = 0) {
+        nlohmann::json list = nlohmann::json::array(
+            {shownIngredient(1, "Bột mì đa dụng", "FLOUR-0001", 25, true),
+             shownIngredient(2, "Đường cát trắng tinh luyện loại một", "SUGAR-0002-EXTRA-LONG", 18.5, true),
+             shownIngredient(3, "Sữa tươi", nullptr, 0, false), shownIngredient(4, "Cà phê hạt Robusta", "COFFEE-4", 120, true)});
+        for (int i = 0; i < more; ++i) {
+            const std::string sku = "EXTRA-" + std::to_string(i);
+            list.push_back(shownIngredient(5 + i, "Bơ lạt", sku.c_str(), 10 + i, true));
+        }
+        service->seed(QStringLiteral("tenant-demo"), {{"units", shownUnits()}, {"ingredients", list}});
     }
-    void open(const test::Canvas& c, const Language& l) {
-        seed();
+    void open(const test::Canvas& c, const Language& l, int more = 0) {
+        seed(more);
         S::load(QString::fromLatin1(l.code));
         openScreenHost(c.small);
         vm = std::make_unique<IngredientListViewModel>(cubit, repo, new IngredientLabelDialog(printers, nullptr));
@@ -97,7 +98,7 @@ protected:
             "InventoryIngredientScreen { anchors.fill: parent; model: ingredientTestModel }");
         ASSERT_TRUE(ui->loadString(qml, c.size)) << ui->errors().toStdString();
         vm->setToasts(root->toasts());
-        ASSERT_TRUE(ui->waitFor([&] { return vm->cards().size() == 4; }));
+        ASSERT_TRUE(ui->waitFor([&] { return vm->cards().size() == 4 + more; }));
         ASSERT_TRUE(ui->settle());
     }
     bool tap(const QString& name) {
@@ -240,6 +241,25 @@ TEST_F(IngredientScreenTest, TheListACardsQrSheetTheLabelDialogueAndTheForm) {
             ASSERT_TRUE(ui->waitFor([&] { return vm->formModel() == nullptr; })) << "closing the sheet reloads";
         }
     }
+}
+
+// On the phone a list longer than the screen scrolls its last card, chips and all, clear of the
+// floating "+" button.
+TEST_F(IngredientScreenTest, OnThePhoneTheLastCardEndsAboveTheAddButton) {
+    open(test::kSmallCanvas, kIngredientLanguages[2], 6);
+    QQuickItem* list = ui->findVisible(QStringLiteral("ingredientList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "the list scrolls";
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    ASSERT_TRUE(ui->settle());
+    QQuickItem* last = ui->findVisible(QStringLiteral("ingredientCard_9"));
+    ASSERT_NE(last, nullptr);
+    QQuickItem* fab = ui->findVisible(QStringLiteral("ingredientAddFab"));
+    ASSERT_NE(fab, nullptr);
+    const QRectF lastBox = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+    const QRectF fabBox = fab->mapRectToScene(QRectF(0, 0, fab->width(), fab->height()));
+    EXPECT_LE(lastBox.bottom(), fabBox.top()) << "the last card under the + button";
+    EXPECT_FALSE(shot(test::kSmallCanvas, kIngredientLanguages[2], "list-end").isEmpty());
 }
 
 // A swipe on a card of the small layout and its delete action: the question, then the delete at
