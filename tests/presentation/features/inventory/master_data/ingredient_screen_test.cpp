@@ -87,13 +87,18 @@ protected:
         }
         service->seed(QStringLiteral("tenant-demo"), {{"units", shownUnits()}, {"ingredients", list}});
     }
-    void open(const test::Canvas& c, const Language& l, int more = 0) {
+    // `withToasts` places the root view's toasts over the screen, as the window has them.
+    void open(const test::Canvas& c, const Language& l, int more = 0, bool withToasts = false) {
         seed(more);
         S::load(QString::fromLatin1(l.code));
         openScreenHost(c.small);
         vm = std::make_unique<IngredientListViewModel>(cubit, repo, new IngredientLabelDialog(printers, nullptr));
         ui->setContextObject(QStringLiteral("ingredientTestModel"), vm.get());
-        const QString qml = QStringLiteral(
+        const QString qml = withToasts ? QStringLiteral(
+            "import QtQuick\nimport Pos.Features.Inventory\nimport Pos.Shell\nimport Pos.App\n"
+            "Item { anchors.fill: parent\n"
+            "InventoryIngredientScreen { anchors.fill: parent; model: ingredientTestModel }\n"
+            "ToastOverlay {} }") : QStringLiteral(
             "import QtQuick\nimport Pos.Features.Inventory\nimport Pos.Shell\n"
             "InventoryIngredientScreen { anchors.fill: parent; model: ingredientTestModel }");
         ASSERT_TRUE(ui->loadString(qml, c.size)) << ui->errors().toStdString();
@@ -260,6 +265,43 @@ TEST_F(IngredientScreenTest, OnThePhoneTheLastCardEndsAboveTheAddButton) {
     const QRectF fabBox = fab->mapRectToScene(QRectF(0, 0, fab->width(), fab->height()));
     EXPECT_LE(lastBox.bottom(), fabBox.top()) << "the last card under the + button";
     EXPECT_FALSE(shot(test::kSmallCanvas, kIngredientLanguages[2], "list-end").isEmpty());
+}
+
+// On the phone the toast that ends a label print lies whole inside the window once it has slid
+// in, its title and message on as many lines as they need.
+TEST_F(IngredientScreenTest, OnThePhoneTheLabelPrintsToastStaysInsideTheWindow) {
+    open(test::kSmallCanvas, kIngredientLanguages[2], 0, true);
+    ASSERT_TRUE(swipeCard(0));
+    ASSERT_TRUE(tapInCard(0, "slideAction_print"));
+    ASSERT_TRUE(sheetOpen("ingredientLabelModeSheet"));
+    ASSERT_TRUE(tap(QStringLiteral("labelModeQr")));
+    ASSERT_TRUE(ui->waitFor([&] { return root->toasts()->count() > 0; }, 5000));
+    const QString name = QStringLiteral("toast_%1").arg(root->toasts()->toasts().last().toMap().value("id").toInt());
+    // It comes in from the window's edge and slides only inwards, never shown in place first and
+    // then thrown back out; within the slide's time it rests inside the window.
+    std::vector<qreal> places;
+    for (int i = 0; i < 14; ++i) {
+        if (QQuickItem* t = ui->findVisible(name)) places.push_back(t->x());
+        ui->waitForFrame();
+        test::spin(40);
+    }
+    ASSERT_FALSE(places.empty());
+    for (size_t i = 1; i < places.size(); ++i) EXPECT_LE(places[i], places[i - 1]) << "the toast moved back out at step " << i;
+    ASSERT_TRUE(ui->waitFor([&] {
+        QQuickItem* t = ui->findVisible(name);
+        return t && t->x() == 0;
+    })) << "the toast rests in place";
+    ASSERT_TRUE(ui->settle());
+    QQuickItem* toast = ui->findVisible(name);
+    ASSERT_NE(toast, nullptr);
+    const QRectF box = toast->mapRectToScene(QRectF(0, 0, toast->width(), toast->height()));
+    EXPECT_GE(box.left(), 8.0);
+    EXPECT_LE(box.right(), ui->window()->width() - 8.0);
+    EXPECT_GE(box.top(), 0.0);
+    for (QQuickItem* item : toast->findChildren<QQuickItem*>())
+        if (item->isVisible() && item->property("truncated").toBool())
+            ADD_FAILURE() << "cut: " << item->property("text").toString().toStdString();
+    EXPECT_FALSE(shot(test::kSmallCanvas, kIngredientLanguages[2], "print-toast").isEmpty());
 }
 
 // A swipe on a card of the small layout and its delete action: the question, then the delete at
