@@ -185,6 +185,11 @@ TEST_F(IngredientScreenTest, TheListACardsQrSheetTheLabelDialogueAndTheForm) {
             QQuickItem* summary = ui->findVisible(QStringLiteral("ingredientSummary"));
             ASSERT_NE(summary, nullptr);
             EXPECT_TRUE(summary->property("text").toString().startsWith(QStringLiteral("4 ")));
+            // A card names its state in the screen's language.
+            const QStringList states = test::visibleTexts(ui->find(QStringLiteral("ingredientList")), QStringLiteral("ingredientStatusText"));
+            ASSERT_FALSE(states.isEmpty());
+            EXPECT_EQ(states.first(), S::current().invWarehousesStatusActive());
+            EXPECT_TRUE(states.contains(S::current().invWarehousesStatusInactive()));
             EXPECT_FALSE(shot(c, l, "list").isEmpty());
 
             ASSERT_TRUE(tap(QStringLiteral("chip_sku")));
