@@ -6,7 +6,8 @@ import Pos.Shell
 
 // The page selector under paged tables: item range, page size, Previous / page numbers / Next.
 // One row from 600 logical pixels of width; below, the range, then the page size, then Previous,
-// the current page of the count ("2 / 8") and Next, each on a line of its own so nothing is cut.
+// the current page marked beside the count ("[2] / 8") and Next, each on a line of its own so
+// nothing is cut.
 Rectangle {
     id: root
     property int currentPage: 1
@@ -72,14 +73,23 @@ Rectangle {
             Row {
                 spacing: 4
                 PageButton { objectName: "previousPage"; text: S.previous; outlined: true; enabled: pages.canPrevious; onTapped: root.pageRequested(root.currentPage - 1) }
+                // The current page marked as on the wide row, then the count of pages.
+                PageButton {
+                    objectName: "currentPageMark"
+                    visible: !root.wide
+                    square: true
+                    selected: true
+                    enabled: false
+                    text: String(Math.min(root.currentPage, Math.max(1, pages.totalPages)))
+                }
                 Text {
                     objectName: "pageOfPages"
                     visible: !root.wide
-                    width: Math.max(56, implicitWidth + 16)
+                    width: implicitWidth + 12
                     height: 44
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    text: Math.min(root.currentPage, Math.max(1, pages.totalPages)) + " / " + Math.max(1, pages.totalPages)
+                    text: "/ " + Math.max(1, pages.totalPages)
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelLarge

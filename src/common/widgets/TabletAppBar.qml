@@ -33,8 +33,16 @@ Item {
         Text {
             width: parent.width - (leadingSlot.item ? leadingSlot.width + 16 : 0) - (root.showBack ? backTile.width + 16 : 0)
                    - (trailingSlot.item ? trailingSlot.width + 16 : 0)
+            // A title too long for one line takes a second one, smaller where it must, rather
+            // than losing its last words.
+            height: root.height - 8
             anchors.verticalCenter: parent.verticalCenter
+            verticalAlignment: Text.AlignVCenter
             text: root.title
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 14
             elide: Text.ElideRight
             color: Theme.text
             font.family: Theme.fontFamily

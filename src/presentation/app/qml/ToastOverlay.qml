@@ -133,12 +133,14 @@ Item {
                         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 8 }
                         onTapped: Toasts.runAction(toast.modelData.id)
                     }
-                    // Only a toast that has just come slides in; one made again for a changed list stays.
-                    x: overlay.slidIn(toast.modelData.id) ? 0 : overlay.width + 24
+                    // Only a toast that has just come slides in, from beyond the window's edge from
+                    // its first frame on; one made again for a changed list stays where it is.
+                    x: 0
                     NumberAnimation {
                         id: slide
                         target: toast
                         property: "x"
+                        from: overlay.width + 24
                         to: 0
                         duration: 400
                         easing.type: Easing.OutCubic

@@ -8,6 +8,21 @@
 
 namespace pos::inventory {
 
+QChar quantityDecimalMark() {
+    const QString language = appLanguage();
+    return language.startsWith(QLatin1String("vi")) || language.startsWith(QLatin1String("es")) ? QLatin1Char(',')
+                                                                                                  : QLatin1Char('.');
+}
+
+std::optional<double> typedQuantityNumber(const QString& text) {
+    QString plain = text.trimmed();
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 QString quantityText(double quantity) {
     if (!std::isfinite(quantity)) return QStringLiteral("-");
     const double rounded = std::round(quantity * 1e6) / 1e6;
@@ -15,9 +30,7 @@ QString quantityText(double quantity) {
     while (text.endsWith(QLatin1Char('0'))) text.chop(1);
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     if (text == QLatin1String("-0")) text = QStringLiteral("0");
-    const QString language = appLanguage();
-    if (language.startsWith(QLatin1String("vi")) || language.startsWith(QLatin1String("es")))
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (quantityDecimalMark() != QLatin1Char('.')) text.replace(QLatin1Char('.'), quantityDecimalMark());
     return text;
 }
 

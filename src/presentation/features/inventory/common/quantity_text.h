@@ -2,6 +2,7 @@
 // A quantity as the inventory screens write it: a quantity in its unit, never a compact money
 // figure ("2500 ml", not "2,5 N"), with the decimals the shop's language writes ("0,5" and "5"
 // in Vietnamese and Spanish, "0.5" in English; never "5.0" or "-0").
+#include <QChar>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -10,6 +11,13 @@ namespace pos::inventory {
 
 // The shortest text of the quantity (at most 6 decimals), no grouping.
 QString quantityText(double quantity);
+// The decimal mark the shop's language writes in a quantity: ',' in Vietnamese and Spanish, '.'
+// in English.
+QChar quantityDecimalMark();
+// A typed quantity: digits with one decimal mark, the language's or a point (a numeric pad's key
+// types a point whatever the language; quantities have no grouping). None for a text that does
+// not read as a number ("", ",", "2,5,5").
+std::optional<double> typedQuantityNumber(const QString& text);
 // The quantity, a space and its unit ("2500 ml"); the bare number without a unit; "-" for none.
 QString quantityText(std::optional<double> quantity, const QString& unit);
 

@@ -385,12 +385,19 @@ Item {
                                 }
                             }
                         }
+                        // The amounts' axis on the left, each point's day under it.
                         DashboardLineChart {
                             objectName: "dashboardChart"
                             visible: screen.vm.chartValues.length > 0
                             width: parent.width
-                            height: visible ? 200 : 0
+                            height: visible ? 230 : 0
                             values: screen.vm.chartValues
+                            dates: screen.vm.chartDates
+                            axisLabels: screen.vm.chartAxis
+                            axisTitle: S.value
+                            textColor: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 11
                         }
                         Text {
                             objectName: "dashboardChartEmpty"

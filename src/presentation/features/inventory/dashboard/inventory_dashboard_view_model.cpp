@@ -8,6 +8,7 @@
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/common/holder_source.h"
+#include "presentation/features/inventory/dashboard/dashboard_line_chart.h"
 #include "presentation/features/inventory/dashboard/inventory_dashboard_cubit.h"
 #include "presentation/features/inventory/common/card_list_model.h"
 #include "presentation/features/inventory/shell/inventory_navigator.h"
@@ -262,17 +263,43 @@ QVariantList InventoryDashboardViewModel::warehouses() const {
     return out;
 }
 
-QList<qreal> InventoryDashboardViewModel::chartValues() const {
+std::vector<std::pair<QString, qreal>> InventoryDashboardViewModel::chartDays() const {
     const auto* s = state();
     if (!s) return {};
-    // One point per shop-zone calendar day that has requests, in date order.
-    QMap<QString, qreal> perDay;
+    // One point per calendar day that has requests, in date order.
+    QMap<QString, std::pair<QString, qreal>> perDay;
     for (const auto& r : s->recentTransactions) {
         if (!r.execDate) continue;
         const QString day = inventoryLocalDay(*r.execDate).toString(Qt::ISODate);
-        perDay[day] += r.totalAmount.value_or(0.0);
+        auto& entry = perDay[day];
+        entry.first = inventoryDayMonthText(*r.execDate);
+        entry.second += r.totalAmount.value_or(0.0);
     }
-    return perDay.values();
+    std::vector<std::pair<QString, qreal>> out;
+    for (const auto& entry : std::as_const(perDay)) out.push_back(entry);
+    return out;
+}
+
+QList<qreal> InventoryDashboardViewModel::chartValues() const {
+    QList<qreal> out;
+    for (const auto& [day, sum] : chartDays()) out << sum;
+    return out;
+}
+
+QStringList InventoryDashboardViewModel::chartDates() const {
+    QStringList out;
+    for (const auto& [day, sum] : chartDays()) out << day;
+    return out;
+}
+
+QStringList InventoryDashboardViewModel::chartAxis() const {
+    const QList<qreal> values = chartValues();
+    if (values.isEmpty()) return {};
+    // Request amounts are cents, as on the recent requests' cards.
+    const qreal top = DashboardLineChart::topValue(values);
+    QStringList out;
+    for (int i = 0; i < DashboardLineChart::kGridLines; ++i) out << formatCurrency(top * i / (DashboardLineChart::kGridLines - 1));
+    return out;
 }
 
 QVariantList InventoryDashboardViewModel::alerts() const {

@@ -6,8 +6,8 @@
 // ingredients and the recent requests. The quick actions and the warehouse bars navigate.
 //
 // Money: warehouse stock values are whole currency units and are shown as they are; request
-// amounts are cents. Chart days and the recent requests' dates are calendar days of the shop's
-// time zone.
+// amounts are cents. Chart days and the recent requests' dates are calendar days as every
+// inventory screen reads the service's times, written in the order of the shop's language.
 #include "common/core/state_holder.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -15,6 +15,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <functional>
@@ -57,6 +58,10 @@ class InventoryDashboardViewModel : public QObject {
     Q_PROPERTY(QAbstractItemModel* warehouseModel READ warehouseModel CONSTANT FINAL)
     Q_PROPERTY(int warehouseCount READ warehouseCount NOTIFY changed FINAL)
     Q_PROPERTY(QList<qreal> chartValues READ chartValues NOTIFY changed FINAL)
+    // The day of each point ("18/04" in Vietnamese, "04/18" in English) and the amount of each of
+    // the chart's grid lines, from 0 to the highest day's sum.
+    Q_PROPERTY(QStringList chartDates READ chartDates NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList chartAxis READ chartAxis NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList alerts READ alerts NOTIFY changed FINAL)  // [{name, quantity, status, color}]
     Q_PROPERTY(bool topLoading READ topLoading NOTIFY changed FINAL)
     Q_PROPERTY(bool showTopRows READ showTopRows NOTIFY changed FINAL)
@@ -88,6 +93,8 @@ public:
     // The bar of the warehouse at `row` (0 ≤ row < warehouseCount()).
     QVariant warehouseAt(int row) const;
     QList<qreal> chartValues() const;
+    QStringList chartDates() const;
+    QStringList chartAxis() const;
     QVariantList alerts() const;
     bool topLoading() const;
     bool showTopRows() const;
@@ -113,6 +120,8 @@ Q_SIGNALS:
 
 private:
     const InventoryDashboardState* state() const;
+    // The chart's days that have requests, in date order: each day's text and its sum of amounts.
+    std::vector<std::pair<QString, qreal>> chartDays() const;
     // Takes the holder's warehouse figures when they are others than the bars show (or always,
     // after a change of language): the bars' model starts over.
     void takeBars(bool always);

@@ -86,10 +86,11 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
+                // The status is read whole; the code gives way first, then the total.
                 Text {
                     objectName: "rowCode"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 2
+                    Layout.preferredWidth: Math.ceil(implicitWidth)
+                    Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), root.width / 4)
                     text: root.code
                     elide: Text.ElideRight
                     color: Theme.text
@@ -98,8 +99,8 @@ Item {
                 }
                 Text {
                     objectName: "rowStatus"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 2
+                    Layout.preferredWidth: Math.ceil(implicitWidth)
+                    Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), root.width / 2)
                     text: root.statusText
                     elide: Text.ElideRight
                     color: root.statusColor
@@ -110,7 +111,8 @@ Item {
                 Text {
                     objectName: "rowTotal"
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 3
+                    Layout.preferredWidth: Math.ceil(implicitWidth)
+                    Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), root.width / 4)
                     horizontalAlignment: Text.AlignRight
                     text: root.totalText
                     elide: Text.ElideLeft

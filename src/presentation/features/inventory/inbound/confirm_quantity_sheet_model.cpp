@@ -3,6 +3,7 @@
 #include "common/core/bound_task.h"
 #include "data/models/inventory/inventory_util.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/common/quantity_text.h"
 #include "presentation/features/inventory/common/manager_approval.h"
 #include "presentation/features/inventory/inbound/request_inbound_detail_bloc.h"
 #include "presentation/features/inventory/inbound/request_line_units.h"
@@ -16,7 +17,7 @@ QString leadingDecimalText(const QString& typed) {
     for (; end < typed.size(); ++end) {
         const QChar c = typed.at(end);
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) continue;
-        if (c == QLatin1Char('.') && !point) {
+        if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !point) {
             point = true;
             continue;
         }
@@ -26,9 +27,8 @@ QString leadingDecimalText(const QString& typed) {
 }
 
 double typedActualQuantity(const QString& text) {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok ? InventoryUtil::transferQuantityFraction(v) : 0.0;
+    const std::optional<double> v = typedQuantityNumber(text);
+    return v ? InventoryUtil::transferQuantityFraction(*v) : 0.0;
 }
 
 // --- rows ---------------------------------------------------------------------------------
@@ -63,13 +63,13 @@ QVariant ConfirmQuantityLineModel::data(const QModelIndex& index, int role) cons
     case UnitNameRole: return r.unitName;
     case RequestQuantityTextRole: return r.requestQuantityText;
     case ActualQuantityRole: return r.actualQuantity;
-    case ActualTextRole: return InventoryUtil::formatQty(r.actualQuantity);
+    case ActualTextRole: return quantityText(r.actualQuantity);
     case OutlinedRole: return r.outlined;
     case HasStockRole: return r.hasStock;
-    case InStockTextRole: return InventoryUtil::formatQty(r.inStock);
-    case RequestedTextRole: return InventoryUtil::formatQty(r.requested);
-    case LostTextRole: return InventoryUtil::formatQty(r.lost);
-    case DefectiveTextRole: return InventoryUtil::formatQty(r.defective);
+    case InStockTextRole: return quantityText(r.inStock);
+    case RequestedTextRole: return quantityText(r.requested);
+    case LostTextRole: return quantityText(r.lost);
+    case DefectiveTextRole: return quantityText(r.defective);
     default: return {};
     }
 }
@@ -145,7 +145,7 @@ void ConfirmQuantitySheetModel::showState() {
             r.ingredientId = id;
             r.name = ingredient && ingredient->name ? *ingredient->name : line.ingredientName.value_or(QString());
             r.unitName = lineUnitName(line, ingredient);
-            r.requestQuantityText = InventoryUtil::formatQty(line.requestQuantity.value_or(0));
+            r.requestQuantityText = quantityText(line.requestQuantity.value_or(0));
             r.actualQuantity = actual != s.ingredientActualQuantities.end() ? actual->second : 0.0;
             r.hasStock = entry != nullptr;
             if (entry) {

@@ -24,11 +24,12 @@ namespace pos::inventory {
 class RequestInboundDetailBloc;
 struct RequestInboundDetailState;
 
-// The part of a typed quantity the field keeps: its leading digits, at most one point and the
-// digits after it ("12.5.3" keeps "12.5", "a1" keeps "").
+// The part of a typed quantity the field keeps: its leading digits, at most one decimal mark (a
+// point or a comma) and the digits after it ("12.5.3" keeps "12.5", "12,5," keeps "12,5", "a1"
+// keeps "").
 QString leadingDecimalText(const QString& typed);
-// The actual quantity a typed text gives: the number to 6 decimals, 0 for a text that is not one
-// (empty, a lone point).
+// The actual quantity a typed text gives ("2,5" or "2.5"): the number to 6 decimals, 0 for a text
+// that is not one (empty, a lone mark).
 double typedActualQuantity(const QString& text);
 
 class ConfirmQuantityLineModel : public QAbstractListModel {

@@ -7,6 +7,7 @@
 #include "presentation/features/inventory/inbound/confirm_quantity_sheet_model.h"
 #include "presentation/features/inventory/inbound/request_inbound_edit_bloc.h"
 #include "presentation/features/inventory/inbound/request_line_units.h"
+#include "presentation/features/inventory/common/quantity_text.h"
 #include "presentation/features/inventory/common/unit_cost_text.h"
 
 #include <QHash>
@@ -36,9 +37,8 @@ std::optional<double> typedRequestQuantity(const QString& text, std::optional<do
     bool hasDigit = false;
     for (QChar c : text) hasDigit = hasDigit || isLineDigit(c);
     if (!hasDigit) return std::nullopt;
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok ? std::optional<double>(InventoryUtil::transferQuantityFraction(v)) : current;
+    const std::optional<double> v = typedQuantityNumber(text);
+    return v ? std::optional<double>(InventoryUtil::transferQuantityFraction(*v)) : current;
 }
 
 QString insertShortcutText(const QString& text, int start, int end, const QString& inserted) {
@@ -50,7 +50,8 @@ QString insertShortcutText(const QString& text, int start, int end, const QStrin
 }
 
 QStringList lineShortcutKeys(const QString& field) {
-    if (field == QLatin1String("quantity")) return {QStringLiteral(".5"), QStringLiteral("00"), QStringLiteral("000")};
+    // The half is written with the language's decimal mark, as the field reads it back.
+    if (field == QLatin1String("quantity")) return {QString(quantityDecimalMark()) + QLatin1Char('5'), QStringLiteral("00"), QStringLiteral("000")};
     if (field == QLatin1String("unitCost")) return {QStringLiteral("00"), QStringLiteral("000")};
     return {};
 }
@@ -165,20 +166,20 @@ QVariant RequestLineCardsModel::data(const QModelIndex& index, int role) const {
     case UnitNameRole: return r.unitName;
     case UnitChoosableRole: return r.measureCount >= 2;
     // A line without a quantity starts its field at 1; the line itself stays without one.
-    case QuantityTextRole: return InventoryUtil::formatQty(r.requestQuantity.value_or(1));
+    case QuantityTextRole: return quantityText(r.requestQuantity.value_or(1));
     case QuantityOutlinedRole: return r.quantityOutlined;
     // Without a cost the masked field shows its own zero.
     case CostTextRole: return unitCostFieldText(r.unitCost);
     case ShowTotalRole: return cost > 0 && requested > 0;
     case TotalFormulaRole:
-        return InventoryUtil::formatQty(requested) + QStringLiteral(" × ") + unitCostText(cost) + QStringLiteral(" = ");
+        return quantityText(requested) + QStringLiteral(" × ") + unitCostText(cost) + QStringLiteral(" = ");
     // With the decimals a small measure's cost needs (2500 × 0,015 đ = 37,5 đ).
     case TotalTextRole: return unitCostText(cost * requested);
     case HasStockRole: return r.hasStock;
-    case InStockTextRole: return InventoryUtil::formatQty(r.inStock);
-    case RequestedTextRole: return InventoryUtil::formatQty(r.requested);
-    case LostTextRole: return InventoryUtil::formatQty(r.lost);
-    case DefectiveTextRole: return InventoryUtil::formatQty(r.defective);
+    case InStockTextRole: return quantityText(r.inStock);
+    case RequestedTextRole: return quantityText(r.requested);
+    case LostTextRole: return quantityText(r.lost);
+    case DefectiveTextRole: return quantityText(r.defective);
     default: return {};
     }
 }

@@ -27,17 +27,18 @@ struct TransactionItemModel;
 // unit, the ratio, the quantity, the unit cost (a zero counts as given).
 QStringList missingLineFields(const TransactionItemModel& line);
 
-// The quantity a typed text gives the line: the number to 6 decimals; absent for a text that
-// holds no digit (empty, a lone point), which leaves the line without a quantity; the line's own
-// quantity for any other text that is not a number ("2.5.5"), which changes nothing.
+// The quantity a typed text gives the line ("2,5" or "2.5"): the number to 6 decimals; absent for
+// a text that holds no digit (empty, a lone mark), which leaves the line without a quantity; the
+// line's own quantity for any other text that is not a number ("2.5.5"), which changes nothing.
 std::optional<double> typedRequestQuantity(const QString& text, std::optional<double> current);
 
 // The text after a shortcut key: the range from `start` to `end` (each the text's length when
 // negative) replaced by `inserted`.
 QString insertShortcutText(const QString& text, int start, int end, const QString& inserted);
 
-// The shortcut keys of a field: ".5", "00", "000" for the quantity, "00", "000" for the unit cost,
-// none for anything else.
+// The shortcut keys of a field: the half in the language's decimal mark (",5" in Vietnamese and
+// Spanish, ".5" in English), "00", "000" for the quantity, "00", "000" for the unit cost, none for
+// anything else.
 QStringList lineShortcutKeys(const QString& field);
 
 class RequestLineCardsModel : public QAbstractListModel {

@@ -132,11 +132,13 @@ Rectangle {
             MaterialIcon { name: "swap_horiz"; size: 18; color: Theme.text }
             Text { text: "Stock Flow"; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 14; font.weight: Font.DemiBold }
         }
-        Row {
+        // Four across; two by two on a narrow card, so that every label and figure is read whole.
+        Grid {
             id: flows
             width: parent.width
             spacing: 8
-            readonly property real cell: (width - 3 * spacing) / 4
+            columns: width < 420 ? 2 : 4
+            readonly property real cell: (width - (columns - 1) * spacing) / columns
             Repeater {
                 model: [
                     { label: S.invStockBegin, qty: card.begin, amount: card.beginAmount, tint: Theme.stockBlue, icon: "inventory" },

@@ -134,18 +134,21 @@ Rectangle {
                     MaterialIcon { visible: unit.choice; name: "expand_more"; size: 18; color: "white"; anchors.verticalCenter: parent.verticalCenter }
                 }
                 TapHandler { enabled: unit.choice; onTapped: unitMenu.open() }
-                Menu {
+                // The kit's menu, as on the ingredient stock report: the unit in use checked.
+                KitMenu {
                     id: unitMenu
                     objectName: "warningCardUnitMenu"
                     y: parent.height
                     Repeater {
                         model: card.unitChoices
-                        MenuItem {
+                        KitMenuItem {
                             id: unitEntry
                             required property var modelData
+                            required property int index
                             objectName: "warningUnit_" + unitEntry.modelData.code
                             text: unitEntry.modelData.label
-                            font.family: Theme.fontFamily
+                            checkable: true
+                            checked: unitEntry.index === card.unitIndex
                             onTriggered: card.unitChosen(card.index, unitEntry.modelData.code)
                         }
                     }

@@ -102,14 +102,12 @@ Item {
             }
             Item { width: 1; height: 4 }
             ReportFilterLabel { width: parent.width; text: S.invWarningStockFilterStatus }
-            Flickable {
-                width: parent.width; height: 44
-                contentWidth: chips.implicitWidth
-                clip: true
-                flickableDirection: Flickable.HorizontalFlick
-                boundsBehavior: Flickable.StopAtBounds
-                Row {
+            // The chips take a second line rather than running off the edge.
+            Item {
+                width: parent.width; height: chips.height
+                Flow {
                     id: chips
+                    width: parent.width
                     spacing: 8
                     StatusChip {
                         objectName: "warningStockAll"

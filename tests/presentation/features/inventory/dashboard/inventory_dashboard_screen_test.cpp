@@ -164,9 +164,13 @@ TEST(InventoryDashboardFigures, ChangesCountsBarsChipsRanksAndDays) {
     };
     show({.recentTransactions = std::vector<RequestTransactionModel>{at(11, 23, 30), at(10, 3, 0), at(11, 2, 0), dashRequest(std::nullopt)}});
     EXPECT_EQ(vm.chartValues(), (QList<qreal>{100, 200}));
+    // Each point's day in the language's order; the axis in amounts (cents) from 0 to the top day.
+    EXPECT_EQ(vm.chartDates(), (QStringList{"04/10", "04/11"}));
+    EXPECT_EQ(vm.chartAxis(), (QStringList{"$0.00", "$0.50", "$1.00", "$1.50", "$2.00"}));
     EXPECT_EQ(vm.recent().value(0).toMap().value("date").toString(), QStringLiteral("04/11"));
     S::load(QStringLiteral("vi_VN"));
     EXPECT_EQ(vm.recent().value(0).toMap().value("date").toString(), QStringLiteral("11/04"));
+    EXPECT_EQ(vm.chartDates(), (QStringList{"10/04", "11/04"}));
     S::load(QStringLiteral("en_US"));
     cubit->close();
 }
@@ -353,10 +357,32 @@ TEST_F(InventoryDashboardScreenTest, ScreenshotsWideNarrowAndSmallInThreeLanguag
             open(*shape.canvas, shape.size);
             ASSERT_TRUE(waitSettled());
             EXPECT_FALSE(shot(QStringLiteral("top")).isEmpty());
+            // The chart as drawn: a day under each point in the language's order, the amounts'
+            // axis named as a value.
+            scrollTo(QStringLiteral("dashboardChart"));
+            QQuickItem* chart = ui->findVisible(QStringLiteral("dashboardChart"));
+            ASSERT_NE(chart, nullptr);
+            const QStringList days = chart->property("dates").toStringList();
+            ASSERT_EQ(days.size(), chart->property("values").value<QList<qreal>>().size());
+            ASSERT_FALSE(days.isEmpty());
+            const bool dayFirst = QString::fromLatin1(lang) != QLatin1String("en_US");
+            EXPECT_EQ(days.first(), QString::fromLatin1(dayFirst ? "03/04" : "04/03")) << days.join(' ').toStdString();
+            EXPECT_EQ(chart->property("axisTitle").toString(), S::current().value());
+            const QStringList axis = chart->property("axisLabels").toStringList();
+            ASSERT_EQ(axis.size(), 5);
+            EXPECT_EQ(axis.first(), QStringLiteral("$0.00"));
+            EXPECT_GT(chart->width(), 300.0);
+            EXPECT_FALSE(shot(QStringLiteral("chart")).isEmpty());
             scrollTo(QStringLiteral("dashboardAlerts"));
             EXPECT_FALSE(shot(QStringLiteral("middle")).isEmpty());
             scrollTo(QStringLiteral("dashboardRecent_0"));
             EXPECT_FALSE(shot(QStringLiteral("bottom")).isEmpty());
+            // A request's amount is named as a value, never as a quantity.
+            QQuickItem* amount = ui->findVisible(QStringLiteral("dashboardRecentAmount"));
+            ASSERT_NE(amount, nullptr);
+            EXPECT_TRUE(amount->property("text").toString().startsWith(S::current().invDashboardTableAmount() + QStringLiteral("  $")))
+                << amount->property("text").toString().toStdString();
+            EXPECT_FALSE(amount->property("text").toString().contains(S::current().quantity(), Qt::CaseInsensitive));
             closeScreenHost();
         }
     }

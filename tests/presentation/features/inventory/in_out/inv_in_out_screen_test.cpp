@@ -170,6 +170,27 @@ TEST_F(InvInOutScreenTest, LinesGroupByTrimmedCodeAndTheFilterButtonStartsActive
     EXPECT_EQ(ui->findVisible(QStringLiteral("inOutFilterIcon"))->property("color").value<QColor>(), QColor(0xFB, 0x73, 0x31));
 }
 
+// A history without a movement shows the empty picture and its text under the header, in the
+// screen's language, never a blank page.
+TEST_F(InvInOutScreenTest, AHistoryWithoutMovementsSaysSo) {
+    service->seed(QStringLiteral("tenant-demo"), {{"requestTransactions", Json::array()}, {"fixtureStockTransactions", Json::array()}});
+    for (const char* language : {"vi_VN", "en_US"}) {
+        SCOPED_TRACE(language);
+        open(language);
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("inOutEmpty")) != nullptr; }, 5000));
+        QQuickItem* empty = ui->findVisible(QStringLiteral("inOutEmpty"));
+        EXPECT_EQ(ui->findVisible(QStringLiteral("inOutEmptyText"))->property("text").toString(), S::current().noData());
+        EXPECT_EQ(QString::fromLatin1(language) == QLatin1String("vi_VN"), S::current().noData() == QStringLiteral("Không có dữ liệu"));
+        // Drawn above the list and below the header, the search still at hand.
+        QQuickItem* header = ui->findVisible(QStringLiteral("inOutHeader"));
+        ASSERT_NE(header, nullptr);
+        EXPECT_GT(empty->mapToScene(QPointF(0, 0)).y(), header->mapToScene(QPointF(0, header->height())).y());
+        EXPECT_TRUE(test::visibleTexts(ui->find(QStringLiteral("invInOutScreen")), QStringLiteral("inOutGroupCode")).isEmpty());
+        EXPECT_FALSE(ui->screenshot(QStringLiteral("inventory-in-out-empty-small-%1").arg(S::localeName())).isEmpty());
+        closeScreenHost();
+    }
+}
+
 TEST_F(InvInOutScreenTest, TheHeaderSearchSendsTheTrimmedCodeAfterThePause) {
     open();
     const std::size_t before = historyReads().size();

@@ -193,6 +193,17 @@ TEST_F(InboundScreenTest, RowsShowTheirGatesAndStatusColoursOnBothCanvases) {
             S::load(QString::fromLatin1(language));
             repo->pages.push_back(FakeRequestInboundRepository::page(gateRows(), true));
             open(c, language);
+            // Every row's code, status and total are read whole, "Đã xác nhận" on the phone too.
+            for (const Gate& g : gates) {
+                QQuickItem* r = row(QString::fromLatin1(g.code));
+                ASSERT_NE(r, nullptr) << g.code;
+                for (const char* part : {"rowCode", "rowStatus", "rowTotal"}) {
+                    QQuickItem* text = inside(r, QString::fromLatin1(part));
+                    ASSERT_NE(text, nullptr) << g.code << " " << part;
+                    EXPECT_FALSE(text->property("truncated").toBool())
+                        << language << " " << g.code << " " << part << ": " << text->property("text").toString().toStdString();
+                }
+            }
             EXPECT_FALSE(ui->screenshot(QStringLiteral("inventory_inbound_list_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(language))).isEmpty());
         }
     }

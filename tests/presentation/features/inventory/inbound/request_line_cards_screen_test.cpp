@@ -112,6 +112,23 @@ TEST(RequestLineCardRules, TypedQuantitiesShortcutTextsAndKeys) {
     EXPECT_EQ(lineShortcutKeys(QStringLiteral("unitCost")), (QStringList{"00", "000"}));
     EXPECT_TRUE(lineShortcutKeys(QString()).isEmpty());
     EXPECT_EQ(RequestLineCardsModel::keepQuantityText(QStringLiteral("1.2.x")), QStringLiteral("1.2"));
+    // Vietnamese and Spanish write the half with a comma, and a comma reads as the decimal mark
+    // (a point, from a numeric pad, as well); the bar's key is written as the field reads it.
+    for (const char* language : {"vi_VN", "es_ES"}) {
+        SCOPED_TRACE(language);
+        S::load(QString::fromLatin1(language));
+        EXPECT_EQ(lineShortcutKeys(QStringLiteral("quantity")), (QStringList{",5", "00", "000"}));
+        const Quantity commas[] = {{"2,5", 2.0, 2.5}, {",5", std::nullopt, 0.5}, {"2,5,5", 2.5, 2.5}, {",", 3.0, std::nullopt},
+                                   {"2.5", 2.0, 2.5}};
+        for (const Quantity& q : commas) {
+            SCOPED_TRACE(q.typed);
+            EXPECT_EQ(typedRequestQuantity(QString::fromLatin1(q.typed), q.current), q.sent);
+        }
+        EXPECT_EQ(typedRequestQuantity(insertShortcutText(QStringLiteral("2"), 1, 1, lineShortcutKeys(QStringLiteral("quantity"))[0]), 2.0),
+                  2.5);
+        EXPECT_EQ(RequestLineCardsModel::keepQuantityText(QStringLiteral("1,2,x")), QStringLiteral("1,2"));
+    }
+    S::load(QStringLiteral("en_US"));
     // In dollars a comma groups and a point starts the decimals; in dong the other way round.
     useShopCurrency(Currency::usd);
     EXPECT_EQ(RequestLineCardsModel::keepCostText(QStringLiteral("1,2a.5$")), QStringLiteral("12.5"));
@@ -432,6 +449,32 @@ TEST_F(LineCardsScreenTest, ShortcutKeysFollowTheFieldBeingTypedIn) {
     EXPECT_EQ(line("ing-milk").requestQuantity, 3000.0);
     dropFocus();
     EXPECT_EQ(bar(), nullptr);
+}
+
+// In Vietnamese the bar's half carries the comma the screen writes, and the line reads it: ",5"
+// after 2 gives 2,5 on the field and 2.5 on the line, as 3,75 typed on the keyboard gives 3.75.
+TEST_F(LineCardsScreenTest, TheHalfKeyWritesTheLanguagesDecimalMark) {
+    const CardsLanguage vietnamese = kCardsLanguages[2];
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        service->reset();
+        startForm(TransactionTypeEnum::importFromVendorsToWarehouses, "vendor-dairy", "wh-main", {"ing-milk"});
+        show(c, vietnamese.code);
+        ASSERT_TRUE(retype(0, "lineQuantity", QStringLiteral("2")));
+        EXPECT_EQ(barKeys(), (QStringList{",5", "00", "000"}));
+        ASSERT_NE(ui->findVisible(QStringLiteral("shortcutKey_,5")), nullptr);
+        ASSERT_TRUE(pressKey(",5"));
+        EXPECT_EQ(textIn(0, "lineQuantity"), QStringLiteral("2,5"));
+        EXPECT_EQ(line("ing-milk").requestQuantity, 2.5);
+        EXPECT_EQ(in(0, "lineMissingBanner"), nullptr);
+        EXPECT_FALSE(shot(QStringLiteral("half-key"), vietnamese).isEmpty());
+        ASSERT_TRUE(retype(0, "lineQuantity", QStringLiteral("3,75")));
+        EXPECT_EQ(textIn(0, "lineQuantity"), QStringLiteral("3,75"));
+        EXPECT_EQ(line("ing-milk").requestQuantity, 3.75);
+        dropFocus();
+        EXPECT_EQ(textIn(0, "lineQuantity"), QStringLiteral("3,75"));
+        EXPECT_TRUE(textIn(0, "lineTotalFormula").startsWith(QStringLiteral("3,75 \u00D7 "))) << textIn(0, "lineTotalFormula").toStdString();
+    }
 }
 
 TEST_F(LineCardsScreenTest, MissingValuesUnitsStockAndOutsideChanges) {

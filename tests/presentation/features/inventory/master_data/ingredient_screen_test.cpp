@@ -75,29 +75,35 @@ protected:
         if (cubit) cubit->close();
         S::load(QStringLiteral("en_US"));
     }
-    // The four ingredients of the pictures, whatever a test before deleted.
-    void seed() {
-        service->seed(QStringLiteral("tenant-demo"),
-                      {{"units", shownUnits()},
-                       {"ingredients",
-                        nlohmann::json::array(
-                            {shownIngredient(1, "Bột mì đa dụng", "FLOUR-0001", 25, true),
-                             shownIngredient(2, "Đường cát trắng tinh luyện loại một", "SUGAR-0002-EXTRA-LONG", 18.5, true),
-                             shownIngredient(3, "Sữa tươi", nullptr, 0, false),
-                             shownIngredient(4, "Cà phê hạt Robusta", "COFFEE-4", 120, true)})}});
+    // The four ingredients of the pictures, whatever a test before deleted, and `more` after them.
+    void seed(int more = 0) {
+        nlohmann::json list = nlohmann::json::array(
+            {shownIngredient(1, "Bột mì đa dụng", "FLOUR-0001", 25, true),
+             shownIngredient(2, "Đường cát trắng tinh luyện loại một", "SUGAR-0002-EXTRA-LONG", 18.5, true),
+             shownIngredient(3, "Sữa tươi", nullptr, 0, false), shownIngredient(4, "Cà phê hạt Robusta", "COFFEE-4", 120, true)});
+        for (int i = 0; i < more; ++i) {
+            const std::string sku = "EXTRA-" + std::to_string(i);
+            list.push_back(shownIngredient(5 + i, "Bơ lạt", sku.c_str(), 10 + i, true));
+        }
+        service->seed(QStringLiteral("tenant-demo"), {{"units", shownUnits()}, {"ingredients", list}});
     }
-    void open(const test::Canvas& c, const Language& l) {
-        seed();
+    // `withToasts` places the root view's toasts over the screen, as the window has them.
+    void open(const test::Canvas& c, const Language& l, int more = 0, bool withToasts = false) {
+        seed(more);
         S::load(QString::fromLatin1(l.code));
         openScreenHost(c.small);
         vm = std::make_unique<IngredientListViewModel>(cubit, repo, new IngredientLabelDialog(printers, nullptr));
         ui->setContextObject(QStringLiteral("ingredientTestModel"), vm.get());
-        const QString qml = QStringLiteral(
+        const QString qml = withToasts ? QStringLiteral(
+            "import QtQuick\nimport Pos.Features.Inventory\nimport Pos.Shell\nimport Pos.App\n"
+            "Item { anchors.fill: parent\n"
+            "InventoryIngredientScreen { anchors.fill: parent; model: ingredientTestModel }\n"
+            "ToastOverlay {} }") : QStringLiteral(
             "import QtQuick\nimport Pos.Features.Inventory\nimport Pos.Shell\n"
             "InventoryIngredientScreen { anchors.fill: parent; model: ingredientTestModel }");
         ASSERT_TRUE(ui->loadString(qml, c.size)) << ui->errors().toStdString();
         vm->setToasts(root->toasts());
-        ASSERT_TRUE(ui->waitFor([&] { return vm->cards().size() == 4; }));
+        ASSERT_TRUE(ui->waitFor([&] { return vm->cards().size() == 4 + more; }));
         ASSERT_TRUE(ui->settle());
     }
     bool tap(const QString& name) {
@@ -179,6 +185,11 @@ TEST_F(IngredientScreenTest, TheListACardsQrSheetTheLabelDialogueAndTheForm) {
             QQuickItem* summary = ui->findVisible(QStringLiteral("ingredientSummary"));
             ASSERT_NE(summary, nullptr);
             EXPECT_TRUE(summary->property("text").toString().startsWith(QStringLiteral("4 ")));
+            // A card names its state in the screen's language.
+            const QStringList states = test::visibleTexts(ui->find(QStringLiteral("ingredientList")), QStringLiteral("ingredientStatusText"));
+            ASSERT_FALSE(states.isEmpty());
+            EXPECT_EQ(states.first(), S::current().invWarehousesStatusActive());
+            EXPECT_TRUE(states.contains(S::current().invWarehousesStatusInactive()));
             EXPECT_FALSE(shot(c, l, "list").isEmpty());
 
             ASSERT_TRUE(tap(QStringLiteral("chip_sku")));
@@ -240,6 +251,62 @@ TEST_F(IngredientScreenTest, TheListACardsQrSheetTheLabelDialogueAndTheForm) {
             ASSERT_TRUE(ui->waitFor([&] { return vm->formModel() == nullptr; })) << "closing the sheet reloads";
         }
     }
+}
+
+// On the phone a list longer than the screen scrolls its last card, chips and all, clear of the
+// floating "+" button.
+TEST_F(IngredientScreenTest, OnThePhoneTheLastCardEndsAboveTheAddButton) {
+    open(test::kSmallCanvas, kIngredientLanguages[2], 6);
+    QQuickItem* list = ui->findVisible(QStringLiteral("ingredientList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "the list scrolls";
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    ASSERT_TRUE(ui->settle());
+    QQuickItem* last = ui->findVisible(QStringLiteral("ingredientCard_9"));
+    ASSERT_NE(last, nullptr);
+    QQuickItem* fab = ui->findVisible(QStringLiteral("ingredientAddFab"));
+    ASSERT_NE(fab, nullptr);
+    const QRectF lastBox = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+    const QRectF fabBox = fab->mapRectToScene(QRectF(0, 0, fab->width(), fab->height()));
+    EXPECT_LE(lastBox.bottom(), fabBox.top()) << "the last card under the + button";
+    EXPECT_FALSE(shot(test::kSmallCanvas, kIngredientLanguages[2], "list-end").isEmpty());
+}
+
+// On the phone the toast that ends a label print lies whole inside the window once it has slid
+// in, its title and message on as many lines as they need.
+TEST_F(IngredientScreenTest, OnThePhoneTheLabelPrintsToastStaysInsideTheWindow) {
+    open(test::kSmallCanvas, kIngredientLanguages[2], 0, true);
+    ASSERT_TRUE(swipeCard(0));
+    ASSERT_TRUE(tapInCard(0, "slideAction_print"));
+    ASSERT_TRUE(sheetOpen("ingredientLabelModeSheet"));
+    ASSERT_TRUE(tap(QStringLiteral("labelModeQr")));
+    ASSERT_TRUE(ui->waitFor([&] { return root->toasts()->count() > 0; }, 5000));
+    const QString name = QStringLiteral("toast_%1").arg(root->toasts()->toasts().last().toMap().value("id").toInt());
+    // It comes in from the window's edge and slides only inwards, never shown in place first and
+    // then thrown back out; within the slide's time it rests inside the window.
+    std::vector<qreal> places;
+    for (int i = 0; i < 14; ++i) {
+        if (QQuickItem* t = ui->findVisible(name)) places.push_back(t->x());
+        ui->waitForFrame();
+        test::spin(40);
+    }
+    ASSERT_FALSE(places.empty());
+    for (size_t i = 1; i < places.size(); ++i) EXPECT_LE(places[i], places[i - 1]) << "the toast moved back out at step " << i;
+    ASSERT_TRUE(ui->waitFor([&] {
+        QQuickItem* t = ui->findVisible(name);
+        return t && t->x() == 0;
+    })) << "the toast rests in place";
+    ASSERT_TRUE(ui->settle());
+    QQuickItem* toast = ui->findVisible(name);
+    ASSERT_NE(toast, nullptr);
+    const QRectF box = toast->mapRectToScene(QRectF(0, 0, toast->width(), toast->height()));
+    EXPECT_GE(box.left(), 8.0);
+    EXPECT_LE(box.right(), ui->window()->width() - 8.0);
+    EXPECT_GE(box.top(), 0.0);
+    for (QQuickItem* item : toast->findChildren<QQuickItem*>())
+        if (item->isVisible() && item->property("truncated").toBool())
+            ADD_FAILURE() << "cut: " << item->property("text").toString().toStdString();
+    EXPECT_FALSE(shot(test::kSmallCanvas, kIngredientLanguages[2], "print-toast").isEmpty());
 }
 
 // A swipe on a card of the small layout and its delete action: the question, then the delete at

@@ -283,6 +283,17 @@ TEST_F(IngredientStockScreenTest, ScreenshotsOnBothCanvasesInThreeLanguages) {
             test::await(cubit->filterByIngredient(QStringLiteral("ing-sugar")));
             cubit->updateMeasureUnit(QStringLiteral("ing-sugar"), QStringLiteral("g"));
             ASSERT_TRUE(ui->waitForFrame());
+            // The page's title and the card's texts are read whole, on the phone too: no text of
+            // the card is cut, the title takes a second line where it needs one.
+            QQuickItem* bar = ui->findVisible(QStringLiteral("inventoryContentAppBar"));
+            ASSERT_NE(bar, nullptr);
+            QQuickItem* cardItem = ui->findVisible(QStringLiteral("stockFlow3"));
+            ASSERT_NE(cardItem, nullptr);
+            for (QQuickItem* part : {bar, cardItem})
+                for (QQuickItem* item : part->findChildren<QQuickItem*>())
+                    if (item->isVisible() && item->property("truncated").toBool())
+                        ADD_FAILURE() << "cut: " << item->property("text").toString().toStdString();
+            EXPECT_LE(cardItem->mapToScene(QPointF(cardItem->width(), 0)).x(), ui->window()->width() - 16);
             EXPECT_FALSE(shot(QStringLiteral("sugar-grams")).isEmpty());
             ASSERT_TRUE(tapItem(ui->findVisible(QStringLiteral("ingredientStockWarehouse"))));
             EXPECT_FALSE(shot(QStringLiteral("warehouse-open")).isEmpty());

@@ -324,6 +324,59 @@ TEST_F(WarningStockScreenTest, AFailedFirstLoadSaysWhatFailedAndItsRetryShowsPro
         }
 }
 
+// On the small canvas in Vietnamese nothing is cut: the page's title takes two lines, every status
+// chip lies inside the screen, the pager shows Previous, the current page marked and Next; the unit
+// choice opens the kit's menu, its unit in use checked.
+TEST_F(WarningStockScreenTest, OnTheSmallCanvasTitleChipsPagerAndUnitMenuAreWhole) {
+    S::load(QStringLiteral("vi_VN"));
+    open(test::kSmallCanvas);
+    const qreal right = ui->window()->width();
+    QQuickItem* bar = ui->findVisible(QStringLiteral("inventoryContentAppBar"));
+    ASSERT_NE(bar, nullptr);
+    bool titleFound = false;
+    for (QQuickItem* item : bar->findChildren<QQuickItem*>())
+        if (item->property("text").toString() == S::current().invReportsWarningStockTitle()) {
+            titleFound = true;
+            EXPECT_FALSE(item->property("truncated").toBool()) << "the title is whole";
+            EXPECT_GE(item->property("lineCount").toInt(), 2);
+        }
+    EXPECT_TRUE(titleFound);
+    for (const char* chip : {"warningStockAll", "warningStockStatus0", "warningStockStatus1", "warningStockStatus2"}) {
+        QQuickItem* item = ui->findVisible(QString::fromLatin1(chip));
+        ASSERT_NE(item, nullptr) << chip;
+        EXPECT_LE(item->mapToScene(QPointF(item->width(), 0)).x(), right - 16) << chip;
+    }
+    for (const char* control : {"previousPage", "currentPageMark", "nextPage"}) {
+        QQuickItem* item = ui->findVisible(QString::fromLatin1(control));
+        ASSERT_NE(item, nullptr) << control;
+        EXPECT_LE(item->mapToScene(QPointF(item->width(), 0)).x(), right) << control;
+    }
+    EXPECT_EQ(ui->findVisible(QStringLiteral("currentPageMark"))->property("text").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(ui->findVisible(QStringLiteral("currentPageMark"))->property("selected").toBool());
+    ASSERT_TRUE(tap("nextPage"));
+    ASSERT_TRUE(waitSettled());
+    EXPECT_EQ(ui->findVisible(QStringLiteral("currentPageMark"))->property("text").toString(), QStringLiteral("2"));
+    EXPECT_FALSE(shot(QStringLiteral("small-whole")).isEmpty());
+
+    QQuickItem* coffee = card(QStringLiteral("Coffee beans"));
+    if (!coffee) {
+        ASSERT_TRUE(tap("previousPage"));
+        ASSERT_TRUE(waitSettled());
+        coffee = card(QStringLiteral("Coffee beans"));
+    }
+    ASSERT_NE(coffee, nullptr);
+    ASSERT_TRUE(tapItem(coffee->findChild<QQuickItem*>(QStringLiteral("warningCardUnit"))));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("warningUnit_g")) != nullptr; }));
+    QQuickItem* grams = ui->findVisible(QStringLiteral("warningUnit_g"));
+    EXPECT_TRUE(QString::fromLatin1(grams->metaObject()->className()).contains(QLatin1String("KitMenuItem")))
+        << grams->metaObject()->className();
+    EXPECT_GE(grams->height(), 48.0);
+    EXPECT_FALSE(shot(QStringLiteral("small-unit-menu")).isEmpty());
+    ASSERT_TRUE(tap("warningUnit_g"));
+    ASSERT_TRUE(ui->waitForFrame());
+    EXPECT_EQ(textOf(card(QStringLiteral("Coffee beans")), "warningCardStock"), QStringLiteral("12500"));
+}
+
 TEST_F(WarningStockScreenTest, ScreenshotsOnBothCanvasesInThreeLanguages) {
     for (const char* lang : {"en_US", "es_ES", "vi_VN"}) {
         for (const test::Canvas* c : {&test::kDesktopCanvas, &test::kSmallCanvas}) {

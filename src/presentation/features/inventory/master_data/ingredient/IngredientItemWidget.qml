@@ -111,7 +111,8 @@ Item {
                             MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: root.card.active ? "check_circle" : "cancel"; size: 14; color: root.card.active ? Theme.warning : Theme.controlBorder }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: root.card.active ? "Active" : "Inactive"
+                                objectName: "ingredientStatusText"
+                                text: root.card.active ? S.invWarehousesStatusActive : S.invWarehousesStatusInactive
                                 color: root.card.active ? Theme.warning : Theme.textSecondary
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.labelSmall
