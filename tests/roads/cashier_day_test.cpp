@@ -1077,6 +1077,15 @@ public:  // the steps are taken by address in the road's list
         taken["cash"] += card;
         EXPECT_EQ(order.value("orderItems", Json::array()).size(), 1u) << order.dump();
         EXPECT_TRUE(records->kitchenOrder(id).is_null()) << stepName << ": a gift card reached the kitchen";
+        // The card's sale prints its receipt once, and before the next sale counts its own.
+        EXPECT_TRUE(ui.waitFor([&] { return !test::printedSince(printers.receipt, receiptsSeen).empty(); }, 10000))
+            << stepName << ": no receipt of the gift card's sale was printed";
+        for (size_t n = 0; n != printers.receipt.connections().size();) {
+            n = printers.receipt.connections().size();
+            ui.waitFor([&] { return printers.receipt.connections().size() != n; }, 1500);
+        }
+        EXPECT_EQ(test::printedSince(printers.receipt, receiptsSeen).size(), 1u) << stepName << ": the gift card's sale";
+        receiptsSeen = printers.receipt.connections().size();
         // Back to the menu.
         if (small()) {
             ASSERT_TRUE(tap(QStringLiteral("appBarBack")));
@@ -1226,8 +1235,9 @@ public:  // the steps are taken by address in the road's list
             for (QQuickItem* c : i->childItems()) read(c);
         };
         read(shown(row));
-        EXPECT_TRUE(texts.contains(money(paidForCake))) << stepName << ": the cake's row reads " << texts.join(u'|').toStdString()
-                                                        << " instead of " << money(paidForCake).toStdString();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return shownCents(shop(), t) == paidForCake; }))
+            << stepName << ": the cake's row reads " << texts.join(u'|').toStdString() << " instead of "
+            << money(paidForCake).toStdString();
         ASSERT_TRUE(tap(row));
         shot(QStringLiteral("refund_line"));
         ASSERT_TRUE(finishRefund());
@@ -1239,6 +1249,10 @@ public:  // the steps are taken by address in the road's list
         for (const Json& line : order.value("orderItems", Json::array()))
             EXPECT_EQ(line.value("qtyRefunded", 0), line.value("productId", "") == "p24" ? 1 : 0) << line.dump();
         refundedCash += paidForCake;
+        // The receipt printed again from the order reads the refund as the back office holds it.
+        const QString card = QStringLiteral("orderCard_") + QString::fromStdString(sale->id);
+        if (shown(QStringLiteral("action_print")) ? tap(QStringLiteral("action_print")) : tapIn(card, QStringLiteral("cardAction_print")))
+            expectReceipt(sale->id, sale->e.total, {money(paidForCake)});
         leaveHistory();
     }
     const Sale* saleOf(const std::string& step) const {

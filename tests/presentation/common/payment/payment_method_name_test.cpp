@@ -27,7 +27,7 @@ TEST(PaymentMethods, LabelsAndIcons) {
         {R"({"type":"cash","name":"  Till  "})", "Till", "ic_cash"},
         {R"({"type":"cash","name":"Tiền mặt"})", "Cash", "ic_cash"},
         {R"({"type":"cash","name":"cash"})", "Cash", "ic_cash"},
-        {R"({"type":"traditional_terminal","name":"Card (own terminal)"})", "Card (own terminal)", "ic_terminal"},
+        {R"j({"type":"traditional_terminal","name":"Card (own terminal)"})j", "Card (own terminal)", "ic_terminal"},
         {R"({"type":"traditional_terminal","name":"Máy POS truyền thống"})", "Traditional Terminal", "ic_terminal"},
         {R"({"type":"gift_card","name":"Thẻ quà tặng"})", "Gift card", "ic_gift_card"},
         {R"({"type":"credit","name":"Card reader","provider":{"method":"finix"}})", "Card reader", "ic_credit"},
@@ -104,7 +104,7 @@ TEST(PaymentMethods, SystemNamesFollowTheScreensLanguageShopNamesStay) {
         {R"({"type":"cash","name":"Cash"})", "Cash", "Tiền mặt"},
         {R"({"type":"cash","name":"Tiền mặt"})", "Cash", "Tiền mặt"},
         {R"({"type":"gift_card","name":"Gift card"})", "Gift card", "Thẻ quà tặng"},
-        {R"({"type":"traditional_terminal","name":"Thẻ (máy POS)"})", "Thẻ (máy POS)", "Thẻ (máy POS)"},
+        {R"j({"type":"traditional_terminal","name":"Thẻ (máy POS)"})j", "Thẻ (máy POS)", "Thẻ (máy POS)"},
         {R"({"type":"credit","name":"Card reader","provider":{"method":"finix"}})", "Card reader", "Card reader"},
     };
     for (const char* lang : {"en", "vi"})

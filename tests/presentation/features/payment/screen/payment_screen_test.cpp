@@ -2310,9 +2310,10 @@ TEST_F(PaymentScreenRoad, OnThePhoneTheBalanceIsWhatTheCashLeavesToPay) {
         const QString id = place();
         auto* screen = loadPaymentScreen(id, c);
         ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(ui->waitFor([&] { return !screen->loading() && ui->findVisible("phoneMethods") != nullptr; }, 8000));
-        ASSERT_TRUE(tapShown(*ui, QStringLiteral("paymentMethod_%1").arg(methodIndexOf(*settings, k.method)), false));
-        ASSERT_TRUE(ui->waitFor([&] { return screen->paymentBloc()->state().method &&
+        // The screen asks for the method first.
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method"; }, 8000));
+        screen->methodChooser()->select(methodIndexOf(*settings, k.method));
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty() && screen->paymentBloc()->state().method &&
                                              screen->paymentBloc()->state().method->type == k.method && !screen->loading(); }));
         if (k.keys) {
             ASSERT_TRUE(tapShown(*ui, QStringLiteral("receivedRow"), false));
