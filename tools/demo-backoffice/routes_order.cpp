@@ -563,7 +563,8 @@ DEMO_ROUTES(orders) {
             const auto shop = demo::pricing::shopFacts(server, demo::qs((*order).value("shopId", std::string())));
             std::map<std::string, double> units;
             for (const auto& line : body.value("refundItem", Json::object()).value("orderItems", Json::array())) {
-                const std::string id = line.value("id", Json()).is_string() ? line["id"].get<std::string>() : std::string();
+                const std::string id =
+                    line.is_object() && line.value("id", Json()).is_string() ? line["id"].get<std::string>() : std::string();
                 const Json* item = nullptr;
                 for (const auto& i : (*order)["orderItems"])
                     if (i.value("id", "") == id) item = &i;
