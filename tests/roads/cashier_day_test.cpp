@@ -1074,6 +1074,15 @@ public:  // the steps are taken by address in the road's list
         taken["cash"] += card;
         EXPECT_EQ(order.value("orderItems", Json::array()).size(), 1u) << order.dump();
         EXPECT_TRUE(records->kitchenOrder(id).is_null()) << stepName << ": a gift card reached the kitchen";
+        // The card's sale prints its receipt once, and before the next sale counts its own.
+        EXPECT_TRUE(ui.waitFor([&] { return !test::printedSince(printers.receipt, receiptsSeen).empty(); }, 10000))
+            << stepName << ": no receipt of the gift card's sale was printed";
+        for (size_t n = 0; n != printers.receipt.connections().size();) {
+            n = printers.receipt.connections().size();
+            ui.waitFor([&] { return printers.receipt.connections().size() != n; }, 1500);
+        }
+        EXPECT_EQ(test::printedSince(printers.receipt, receiptsSeen).size(), 1u) << stepName << ": the gift card's sale";
+        receiptsSeen = printers.receipt.connections().size();
         // Back to the menu.
         if (small()) {
             ASSERT_TRUE(tap(QStringLiteral("appBarBack")));
@@ -1124,9 +1133,9 @@ public:  // the steps are taken by address in the road's list
             ASSERT_TRUE(confirmPayment());
         }
         ASSERT_TRUE(home());
-        // A payment for less than the order (the card took the rest) prints its own receipt
-        // beside the order's.
-        const std::string id = checkSale(e, {{"cash", e.total - byCard}}, {{"p24", 1, {}}, {"p22", 1, {}}}, {}, 2);
+        // The card redeemed with the payment is part of it: the order's receipt, which lists the
+        // card beside the cash, is printed once.
+        const std::string id = checkSale(e, {{"cash", e.total - byCard}}, {{"p24", 1, {}}, {"p22", 1, {}}}, {}, 1);
         const Json order = records->order(QString::fromStdString(id));
         EXPECT_EQ(test::BackofficeRecords::paid(order), e.total) << stepName << ": the card and the cash together: " << order.dump();
     }
@@ -1194,6 +1203,53 @@ public:  // the steps are taken by address in the road's list
         EXPECT_EQ(order.value("status", ""), "completed") << order.dump();
         EXPECT_EQ(test::BackofficeRecords::refunded(order), back) << order.dump();
         refundedCash += back;
+        leaveHistory();
+    }
+    // The cake of the discounted sale given back by itself: it refunds what the customer paid
+    // for it, its own discounted price less its share of the order's 10 % with its share of the
+    // fee (Quận 1) or of the tax on top (Brooklyn), not its menu price. On the desktop in Quận 1:
+    // the lines 32 000 + (49 000 - 7 350) = 73 650 đ, the order's discount 7 365 đ, its fee
+    // 3 069 đ; the cake 41 650 - 7 365 x 41 650 / 73 650 + 3 069 x 41 650 / 73 650 = 39 221 đ.
+    void refundDiscountedLine() {
+        StepScope s(*this, "refund_discounted_line");
+        const Sale* sale = saleOf("sale_discounts_fee");
+        ASSERT_NE(sale, nullptr) << "the discounted sale was not made";
+        const double cake = priceAt(shop(), 4900000);
+        const double cakeOff = small() ? cake : cake - coin(shop(), cake * 15 / 100);
+        const double share = cakeOff / sale->e.lines;
+        const double taxOnTop = shop().taxIncluded ? 0.0 : cakeOff * shop().taxRate / 100 * (1 - sale->e.discount / sale->e.lines);
+        const double paidForCake = coin(shop(), cakeOff - sale->e.discount * share + sale->e.fee * share + taxOnTop);
+        ASSERT_LT(paidForCake, cakeOff + (shop().taxIncluded ? 0.0 : cakeOff * shop().taxRate / 100)) << "the discount shows";
+        ASSERT_TRUE(startRefund(sale->id));
+        const QString row = namedReading(QStringLiteral("refundItem_"), QStringLiteral("tiramisu"));
+        ASSERT_FALSE(row.isEmpty()) << stepName << ": no refund row of the cake; visible: " << visibleNames().toStdString();
+        // The row's amount, as the cashier reads it before choosing it.
+        QStringList texts;
+        std::function<void(QQuickItem*)> read = [&](QQuickItem* i) {
+            if (!i || !i->isVisible()) return;
+            const QString t = i->property("text").toString();
+            if (!t.isEmpty()) texts << t;
+            for (QQuickItem* c : i->childItems()) read(c);
+        };
+        read(shown(row));
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return shownCents(shop(), t) == paidForCake; }))
+            << stepName << ": the cake's row reads " << texts.join(u'|').toStdString() << " instead of "
+            << money(paidForCake).toStdString();
+        ASSERT_TRUE(tap(row));
+        shot(QStringLiteral("refund_line"));
+        ASSERT_TRUE(finishRefund());
+        Json order;
+        EXPECT_TRUE(ui.waitFor([&] { return test::BackofficeRecords::refunded(order = records->order(QString::fromStdString(sale->id))) > 0; }, 10000))
+            << stepName << ": " << order.dump();
+        EXPECT_EQ(test::BackofficeRecords::refunded(order), paidForCake) << order.dump();
+        EXPECT_EQ(order.value("status", ""), "completed") << order.dump();
+        for (const Json& line : order.value("orderItems", Json::array()))
+            EXPECT_EQ(line.value("qtyRefunded", 0), line.value("productId", "") == "p24" ? 1 : 0) << line.dump();
+        refundedCash += paidForCake;
+        // The receipt printed again from the order reads the refund as the back office holds it.
+        const QString card = QStringLiteral("orderCard_") + QString::fromStdString(sale->id);
+        if (shown(QStringLiteral("action_print")) ? tap(QStringLiteral("action_print")) : tapIn(card, QStringLiteral("cardAction_print")))
+            expectReceipt(sale->id, sale->e.total, {money(paidForCake)});
         leaveHistory();
     }
     const Sale* saleOf(const std::string& step) const {
@@ -1264,7 +1320,7 @@ TEST_P(CashierDay, FromSignInToTheClosedShift) {
                             &CashierDay::sellQuickSaleWithChange, &CashierDay::sellDiscountsAndFee, &CashierDay::sellOnline};
     if (shop().dong) steps.push_back(&CashierDay::qrCancelledThenCash);
     for (Step more : {&CashierDay::splitByAmountAndMethod, &CashierDay::sellGiftCard, &CashierDay::redeemGiftCard,
-                      &CashierDay::refundWhole, &CashierDay::refundPartial})
+                      &CashierDay::refundWhole, &CashierDay::refundPartial, &CashierDay::refundDiscountedLine})
         steps.push_back(more);
     for (Step step : steps) {
         backHome();

@@ -4,6 +4,7 @@
 #include "order_store.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -119,6 +120,23 @@ Json refundable(const Json& order) {
         out.push_back(e);
     }
     return out;
+}
+
+// What one unit of a line was paid: its price after its own discount, less its share of the
+// order's discount, with its share of the order's fees and, where tax comes on top, its tax as the
+// discount leaves it; in the shop's coin. The shares go by the unit's part of the lines' sum, as
+// the order's totals were priced over all the lines it was sold with.
+double paidForUnit(const demo::pricing::ShopFacts& shop, const Json& order, const Json& item) {
+    double gross = 0;
+    for (const auto& l : order.value("orderItems", Json::array()))
+        if (!l.contains("deletedAt") && o::num(l, "qty") > 0) gross += o::unitPrice(l) * o::num(l, "qty");
+    const double unit = o::unitPrice(item);
+    if (gross <= 0 || unit <= 0) return 0;
+    const double share = unit / gross;
+    const double discount = std::min(o::num(order, "discountAmount"), gross) * share;
+    const double fee = o::num(order, "extraFee") * share;
+    const double tax = shop.included ? 0.0 : demo::pricing::taxAfterDiscount(o::num(item, "unitTax"), unit, discount);
+    return std::max(0.0, demo::pricing::inShopUnits(shop, unit - discount + fee + tax));
 }
 
 Json paidEntry(const Json& t, double amount) {
@@ -482,10 +500,9 @@ DEMO_ROUTES(orders) {
         Json* order = o::find(s, demo::ss(req.param("id")));
         if (!order) return o::orderNotFound(req);
         const auto shop = demo::pricing::shopFacts(server, demo::qs((*order).value("shopId", std::string())));
-        // A unit refunds what it was sold for: its price, with its tax where that came on top.
-        const auto refundUnit = [&shop](const Json& item) {
-            return o::roundHalfAway(o::unitPrice(item) + (shop.included ? 0.0 : o::num(item, "unitTax")));
-        };
+        // A unit refunds what was paid for it, never more than is left to refund.
+        const double left = std::max(0.0, o::paid(*order) - o::refunded(*order));
+        const auto refundUnit = [&](const Json& item) { return std::min(paidForUnit(shop, *order, item), left); };
         Json items = Json::array();
         for (const auto& item : (*order)["orderItems"]) {
             const double qty = o::num(item, "qty") - o::num(item, "qtyRefunded");
@@ -541,6 +558,23 @@ DEMO_ROUTES(orders) {
             if (total <= 0 || total > left + 0.001)
                 return demo::error(400, QStringLiteral("invalid_refund_amount"),
                                    QStringLiteral("The refund exceeds what is left"), req.path);
+            // Each line given back refunds at most what was paid for one unit of it, and only a
+            // unit not refunded yet.
+            const auto shop = demo::pricing::shopFacts(server, demo::qs((*order).value("shopId", std::string())));
+            std::map<std::string, double> units;
+            for (const auto& line : body.value("refundItem", Json::object()).value("orderItems", Json::array())) {
+                const std::string id =
+                    line.is_object() && line.value("id", Json()).is_string() ? line["id"].get<std::string>() : std::string();
+                const Json* item = nullptr;
+                for (const auto& i : (*order)["orderItems"])
+                    if (i.value("id", "") == id) item = &i;
+                if (!item || ++units[id] > o::num(*item, "qty") - o::num(*item, "qtyRefunded"))
+                    return demo::error(400, QStringLiteral("invalid_refund_item"),
+                                       QStringLiteral("The order has no such unit left to refund"), req.path);
+                if (o::num(line, "amount") > paidForUnit(shop, *order, *item) + 0.001)
+                    return demo::error(400, QStringLiteral("invalid_refund_amount"),
+                                       QStringLiteral("The refund of a line exceeds what was paid for it"), req.path);
+            }
             Json paidList = Json::array();
             Json remainList = Json::array();
             std::vector<std::pair<std::string, std::pair<std::string, double>>> refunds;  // payment, method, amount

@@ -73,7 +73,10 @@ std::optional<QString> PaymentBloc::creditTransactionId() const {
 }
 
 bool PaymentBloc::isPrintSplitPayment() const {
-    return PaymentStateExt::total(state()) < (state().order ? state().order->grandTotal : 0.0);
+    // The gift cards redeemed with this payment are part of it: the order's one receipt lists
+    // them beside the rest, so they make no payment of their own to print.
+    const PaymentState& s = state();
+    return PaymentStateExt::total(s) + PaymentStateExt::giftCardAmount(s) < (s.order ? s.order->grandTotal : 0.0);
 }
 
 std::optional<QString> PaymentBloc::qrPaymentImageUrl() const {

@@ -1,5 +1,6 @@
 #include "presentation/common/payment/payment_method_name.h"
 
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 
 namespace pos::PaymentMethodSettingEx {
@@ -43,7 +44,20 @@ std::optional<QString> mapProviderToDisplayName(const PaymentMethodModel& m) {
 
 namespace {
 
-// The kinds every shop has, in the screen's language.
+// The catalogue's key of the name of a kind every shop has, in the screen's language.
+const char16_t* commonKindKey(PaymentMethodTypeEnum type) {
+    switch (type) {
+    case PaymentMethodTypeEnum::cash: return u"cash";
+    case PaymentMethodTypeEnum::traditional_terminal: return u"traditionalTerminal";
+    case PaymentMethodTypeEnum::gift_card: return u"giftCard";
+    case PaymentMethodTypeEnum::pay_later: return u"payLater";
+    case PaymentMethodTypeEnum::credit: return u"credit";
+    case PaymentMethodTypeEnum::deduct:
+    case PaymentMethodTypeEnum::custom: break;
+    }
+    return nullptr;
+}
+
 std::optional<QString> commonKindName(PaymentMethodTypeEnum type) {
     switch (type) {
     case PaymentMethodTypeEnum::cash: return S::current().cash();
@@ -57,25 +71,52 @@ std::optional<QString> commonKindName(PaymentMethodTypeEnum type) {
     return std::nullopt;
 }
 
+// Whether `name` is the system's own name of the kind in one of the catalogue's languages (a
+// shop that kept the name it was given, in whatever language it was set up): such a name is
+// shown in the screen's language, a name of the shop's own as the shop wrote it.
+bool isSystemNameOfKind(const QString& name, PaymentMethodTypeEnum type) {
+    const char16_t* key = commonKindKey(type);
+    if (!key) return false;
+    const int id = messages::messageId(QStringView(key));
+    if (id < 0) return false;
+    const auto same = [&name](const QString& text) { return name.compare(text.trimmed(), Qt::CaseInsensitive) == 0; };
+    if (type != PaymentMethodTypeEnum::credit) {
+        if (same(commonKindName(type).value_or(QString()))) return true;
+    } else if (same(S::current().credit())) {
+        return true;
+    }
+    for (int t = 0; t < messages::kLanguageTableCount; ++t) {
+        const messages::LanguageTable& table = messages::kLanguageTables[t];
+        for (int e = 0; e < table.count; ++e)
+            if (table.entries[e].id == id && table.entries[e].text && same(QString::fromUtf16(table.entries[e].text)))
+                return true;
+    }
+    return false;
+}
+
+// The label by type alone, in the screen's language.
+QString typeName(const PaymentMethodModel& m) {
+    if (!m.type) return {};
+    if (const auto common = commonKindName(*m.type)) return *common;
+    if (*m.type == PaymentMethodTypeEnum::credit) return mapProviderToDisplayName(m).value_or(S::current().credit());
+    return {};
+}
+
 }  // namespace
 
 QString displayName(const PaymentMethodModel& m) {
-    // The kinds every shop has read in the screen's language, whatever the shop named them; a
-    // QR method without a name of its provider is named as what the customer does.
-    if (m.type) {
-        if (const auto common = commonKindName(*m.type)) return *common;
-        if (*m.type == PaymentMethodTypeEnum::credit && isIncludedQR(m))
-            return mapProviderToDisplayName(m).value_or(S::current().paymentMethodScanQr());
-    }
-    // Only an absent name asks the shop's settings; a blank one goes straight to the type.
+    // A QR method without a name of its provider is named as what the customer does.
+    if (m.type && *m.type == PaymentMethodTypeEnum::credit && isIncludedQR(m))
+        return mapProviderToDisplayName(m).value_or(S::current().paymentMethodScanQr());
+    // The shop's own name as the shop wrote it; the system's name of a kind (or none) in the
+    // screen's language. Only an absent name asks the shop's settings; a blank one goes straight
+    // to the type.
     const std::optional<QString> text = m.name ? m.name : settingName(m);
     if (text) {
         const QString trimmed = text->trimmed();
-        if (!trimmed.isEmpty()) return trimmed;
+        if (!trimmed.isEmpty() && !(m.type && isSystemNameOfKind(trimmed, *m.type))) return trimmed;
     }
-    if (!m.type) return {};
-    if (*m.type == PaymentMethodTypeEnum::credit) return mapProviderToDisplayName(m).value_or(S::current().credit());
-    return {};
+    return typeName(m);
 }
 
 }  // namespace pos::PaymentMethodSettingEx

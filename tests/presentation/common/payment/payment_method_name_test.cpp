@@ -1,5 +1,6 @@
-// A payment method's label in English (the kinds every shop has by their labels; any other by its
-// own name, the shop's name for its kind, its type's or its provider's label) beside its icon.
+// A payment method's label in English (its own name or the shop's name for its kind as written, the
+// system's names of the kinds every shop has by their labels, else its type's or its provider's
+// label) beside its icon.
 #include "data/models/order/order_test_support.h"
 #include "presentation/common/payment/payment_method_name.h"
 
@@ -23,7 +24,14 @@ TEST(PaymentMethods, LabelsAndIcons) {
     };
     const Case cases[] = {
         {R"({"type":"cash"})", "Cash", "ic_cash"},
-        {R"({"type":"cash","name":"  Till  "})", "Cash", "ic_cash"},
+        {R"({"type":"cash","name":"  Till  "})", "Till", "ic_cash"},
+        {R"({"type":"cash","name":"Tiền mặt"})", "Cash", "ic_cash"},
+        {R"({"type":"cash","name":"cash"})", "Cash", "ic_cash"},
+        {R"j({"type":"traditional_terminal","name":"Card (own terminal)"})j", "Card (own terminal)", "ic_terminal"},
+        {R"({"type":"traditional_terminal","name":"Máy POS truyền thống"})", "Traditional Terminal", "ic_terminal"},
+        {R"({"type":"gift_card","name":"Thẻ quà tặng"})", "Gift card", "ic_gift_card"},
+        {R"({"type":"credit","name":"Card reader","provider":{"method":"finix"}})", "Card reader", "ic_credit"},
+        {R"({"type":"credit","name":"Thẻ","provider":{"method":"finix"}})", "Ombrix", "ic_credit"},
         {R"({"type":"cash","name":"   "})", "Cash", "ic_cash"},
         {R"({"type":"traditional_terminal"})", "Traditional Terminal", "ic_terminal"},
         {R"({"type":"gift_card"})", "Gift card", "ic_gift_card"},
@@ -70,8 +78,8 @@ TEST(PaymentMethods, SettingNameFromTheShopsConfiguration) {
     // A method made from a transaction carries no name and takes the shop's label.
     const auto fromTx = TransactionUtils::getMethod(PaymentMethodTypeEnum::credit, QStringLiteral("finix"), std::nullopt);
     EXPECT_EQ(PaymentMethodSettingEx::displayName(*fromTx), QStringLiteral("House card"));
-    // Cash is one of the kinds every shop has: it reads in the screen's language, not as the shop named it.
-    EXPECT_EQ(PaymentMethodSettingEx::displayName(paymentMethodOf(R"({"type":"cash"})")), QStringLiteral("Cash"));
+    // A name the shop gave its cash stays as the shop wrote it.
+    EXPECT_EQ(PaymentMethodSettingEx::displayName(paymentMethodOf(R"({"type":"cash"})")), QStringLiteral("Till"));
     // A blank name never asks the settings.
     EXPECT_EQ(PaymentMethodSettingEx::displayName(paymentMethodOf(R"({"type":"cash","name":" "})")), QStringLiteral("Cash"));
     EXPECT_EQ(PaymentMethodSettingEx::displayName(paymentMethodOf(R"({"type":"pay_later"})")), QStringLiteral("Pay later"));
@@ -81,4 +89,30 @@ TEST(PaymentMethods, SettingNameFromTheShopsConfiguration) {
     EXPECT_FALSE(PaymentMethodSettingEx::settingName(paymentMethodOf(R"({"type":"cash"})")));
     EXPECT_EQ(PaymentMethodSettingEx::displayName(paymentMethodOf(R"({"type":"cash"})")), QStringLiteral("Cash"));
     setPaymentProviderNameLookup({});
+}
+
+// The system's names of the kinds every shop has read in the screen's language, whichever
+// language the shop kept them in; the names a shop wrote itself read as written.
+TEST(PaymentMethods, SystemNamesFollowTheScreensLanguageShopNamesStay) {
+    OrderEnvironment env;
+    struct Case {
+        const char* json;
+        const char* en;
+        const char* vi;
+    };
+    const Case cases[] = {
+        {R"({"type":"cash","name":"Cash"})", "Cash", "Tiền mặt"},
+        {R"({"type":"cash","name":"Tiền mặt"})", "Cash", "Tiền mặt"},
+        {R"({"type":"gift_card","name":"Gift card"})", "Gift card", "Thẻ quà tặng"},
+        {R"j({"type":"traditional_terminal","name":"Thẻ (máy POS)"})j", "Thẻ (máy POS)", "Thẻ (máy POS)"},
+        {R"({"type":"credit","name":"Card reader","provider":{"method":"finix"}})", "Card reader", "Card reader"},
+    };
+    for (const char* lang : {"en", "vi"})
+        for (const auto& c : cases) {
+            S::load(QString::fromLatin1(lang));
+            EXPECT_EQ(PaymentMethodSettingEx::displayName(paymentMethodOf(c.json)),
+                      QString::fromUtf8(QByteArray(lang) == "en" ? c.en : c.vi))
+                << lang << " " << c.json;
+        }
+    S::load(QStringLiteral("en"));
 }

@@ -11,6 +11,8 @@
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/features/payment/payment_view_support.h"
 
+#include <algorithm>
+
 namespace pos {
 
 namespace {
@@ -81,7 +83,9 @@ QVariantList PaymentSummaryViewModel::rows() const {
     const double typedCash = PaymentStateExt::isCash(st) ? double(st.cashAdvance) : 0.0;
     out << row("cashReceived", s().paymentCashReceived(), OrderExt::cashReceived(order) + typedCash);
     out << row("creditReceived", s().paymentCreditReceived(), OrderExt::creditReceived(order));
-    out << row("balance", s().paymentBalanceRemaining(), PaymentStateExt::total(st));
+    // What is left to pay once the cash handed over now is taken: the amount due until cash is
+    // typed, never below nothing (the change takes what is over).
+    out << row("balance", s().paymentBalanceRemaining(), std::max(0.0, PaymentStateExt::total(st) - typedCash));
     return out;
 }
 

@@ -2284,4 +2284,63 @@ TEST_F(PaymentScreenRoad, TheReceiptIsPrintedByTheCustomersChoiceOnce) {
         }
 }
 
+// On the phone the summary's balance is what the cash handed over leaves to pay: the amount due
+// while no cash is taken, less the cash typed, never below nothing (the change takes the rest);
+// it is not the cash received again.
+TEST_F(PaymentScreenRoad, OnThePhoneTheBalanceIsWhatTheCashLeavesToPay) {
+    signInAt(QStringLiteral("shop-hcm"));
+    S::load(QStringLiteral("vi_VN"));
+    const Canvas& c = kSmallCanvas;
+    struct Case {
+        const char* name;
+        PaymentMethodTypeEnum method;
+        const char* keys;  // typed on the received sheet's keypad after clearing it; null: untouched
+        double cash;       // the cash received read on the summary
+        double balance;
+        double change;
+    };
+    // The order is 69 đ.
+    const Case cases[] = {
+        {"card", PaymentMethodTypeEnum::traditional_terminal, nullptr, 0, 6900, 0},
+        {"cash untouched", PaymentMethodTypeEnum::cash, nullptr, 6900, 0, 0},
+        {"cash typed", PaymentMethodTypeEnum::cash, "100", 10000, 0, 3100},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const QString id = place();
+        auto* screen = loadPaymentScreen(id, c);
+        ASSERT_NE(screen, nullptr);
+        // The screen asks for the method first.
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method"; }, 8000));
+        screen->methodChooser()->select(methodIndexOf(*settings, k.method));
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty() && screen->paymentBloc()->state().method &&
+                                             screen->paymentBloc()->state().method->type == k.method && !screen->loading(); }));
+        if (k.keys) {
+            ASSERT_TRUE(tapShown(*ui, QStringLiteral("receivedRow"), false));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("sheetKeypad") != nullptr; }));
+            ASSERT_TRUE(tapShown(*ui, QStringLiteral("sheetFieldClear"), true));
+            ASSERT_TRUE(ui->waitFor([&] { return screen->amountEntry()->sheetText().isEmpty(); }));
+            for (const char* key = k.keys; *key; ++key) ASSERT_TRUE(tapShown(*ui, QStringLiteral("key_") + QLatin1Char(*key), true));
+            ASSERT_TRUE(tapShown(*ui, QStringLiteral("sheetDone"), true));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("sheetKeypad") == nullptr; }));
+        }
+        ASSERT_TRUE(ui->waitFor([&] { return screen->summary()->confirmEnabled() && !screen->loading(); }, 8000));
+        ASSERT_TRUE(tapShown(*ui, QStringLiteral("phoneConfirm"), false));
+        ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == "/summary"; }));
+        const auto reads = [&](const char* row) {
+            QQuickItem* item = ui->findVisible(QStringLiteral("summaryAmount_") + QLatin1String(row));
+            return item ? item->property("text").toString() : QString();
+        };
+        ASSERT_TRUE(ui->waitFor([&] { return reads("balance") == formatCurrency(k.balance); }))
+            << reads("balance").toStdString() << " instead of " << formatCurrency(k.balance).toStdString();
+        EXPECT_EQ(reads("total"), formatCurrency(6900));
+        EXPECT_EQ(reads("cashReceived"), formatCurrency(k.cash));
+        EXPECT_EQ(screen->summary()->changeAmount(), formatCurrency(k.change));
+        ui->screenshot(QStringLiteral("payment_phone_balance_%1").arg(QString::fromLatin1(k.name).replace(u' ', u'_')));
+        ui.reset();
+        root.reset();
+    }
+    S::load(QStringLiteral("en_US"));
+}
+
 }  // namespace

@@ -78,9 +78,10 @@ TEST(PaymentSummary, RowsFollowThePaymentAndTheButtonsItsTests) {
     f.payment->add(UpdateTipEvent{300});
     f.payment->add(SetCashAdvance{2000});
     f.settle();
-    // The extra fee has its own row; the cash received counts the cash handed over now.
+    // The extra fee has its own row; the cash received counts the cash handed over now, and the
+    // balance is what it leaves to pay.
     EXPECT_EQ(f.amounts(), (QStringList{"gross=$48.00", "extraFee=$2.50", "tax=$5.00", "discount=-$2.00", "tip=$5.00",
-                                        "total=$58.50", "cashReceived=$32.00", "creditReceived=$0.00", "balance=$46.50"}));
+                                        "total=$58.50", "cashReceived=$32.00", "creditReceived=$0.00", "balance=$26.50"}));
     EXPECT_EQ(f.summary.changeAmount(), "$0.00") << "cash short shows no negative change";
     EXPECT_FALSE(f.summary.confirmEnabled());
     EXPECT_TRUE(f.summary.quickSplitVisible()) << "0 < cash < balance with a cash method in the shop";
@@ -206,7 +207,7 @@ TEST(PaymentSummaryScreen, TheCardOnBothCanvasesInThreeLanguages) {
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("summaryAmount_balance") != nullptr; }))
                 << ui.errors().toStdString();
             EXPECT_EQ(ui.findVisible("summaryAmount_giftCard")->property("text").toString(), "-$10.00");
-            EXPECT_EQ(ui.findVisible("summaryAmount_balance")->property("text").toString(), "$36.50");
+            EXPECT_EQ(ui.findVisible("summaryAmount_balance")->property("text").toString(), "$16.50");
             auto* confirm = ui.findVisible("payment-button-container");
             ASSERT_NE(confirm, nullptr);
             EXPECT_FALSE(confirm->isEnabled());
@@ -403,16 +404,17 @@ TEST(PaymentPanelsScreen, TheMethodsReadInTheScreensLanguageWithTheirOwnIcons) {
                 << ui.errors().toStdString();
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("paymentMethodName_3") != nullptr; })) << ui.errors().toStdString();
             const S& s = S::current();
-            const QStringList expected = {s.cash(), s.traditionalTerminal(), s.giftCard(), s.paymentMethodScanQr()};
+            // The shop's own name of its terminal stays as the shop wrote it.
+            const QStringList expected = {s.cash(), QStringLiteral("Card (own terminal)"), s.giftCard(), s.paymentMethodScanQr()};
             for (int i = 0; i < expected.size(); ++i) {
                 EXPECT_EQ(ui.findVisible(QStringLiteral("paymentMethodName_%1").arg(i))->property("text").toString(), expected[i]) << i;
             }
             EXPECT_EQ(ui.findVisible("paymentMethodIcon_2")->property("source").toString(), "assets/icons/ic_gift_card.svg");
             EXPECT_EQ(ui.findVisible("paymentMethodIcon_0")->property("source").toString(), "assets/icons/ic_cash.svg");
             if (lang.startsWith(QStringLiteral("vi")))
-                EXPECT_EQ(expected, (QStringList{"Tiền mặt", "Máy POS truyền thống", "Thẻ quà tặng", "Quét mã QR"}));
+                EXPECT_EQ(expected, (QStringList{"Tiền mặt", "Card (own terminal)", "Thẻ quà tặng", "Quét mã QR"}));
             else
-                EXPECT_EQ(expected, (QStringList{"Cash", "Traditional Terminal", "Gift card", "Scan QR code"}));
+                EXPECT_EQ(expected, (QStringList{"Cash", "Card (own terminal)", "Gift card", "Scan QR code"}));
             ui.screenshot(QStringLiteral("payment_methods_named_%1_%2").arg(c.name, lang.left(2)));
             getIt().reset();
         }
