@@ -5,6 +5,7 @@
 #include "data/models/order/order_item_ext.h"
 #include "generated/s.h"
 #include "presentation/common/payment/payment_method_name.h"
+#include "presentation/common/pricing/pricing_chain.h"
 #include "presentation/widgets/order_lines/order_line_rows.h"
 
 #include <QVariantMap>
@@ -59,8 +60,12 @@ QVariantList summaryRows(const PosOrder& o) {
     QVariantList out;
     out << row(QStringLiteral("extraFee"), s.extraFee(), o.extraFee.value_or(0));
     out << row(QStringLiteral("discount"), s.discount(), -o.discountAmount.value_or(0), true);
-    out << row(QStringLiteral("subTotal"), s.subTotal(), o.subTotal.value_or(0));
-    out << row(QStringLiteral("tax"), s.tax(), o.taxAmount.value_or(0));
+    // The lines' sum as the lines show it, and the tax named as included where the prices hold it,
+    // as on the cart, the payment and the receipt.
+    const bool included = Pricing::priceIncludesTax();
+    out << row(QStringLiteral("subTotal"), s.subTotal(),
+               Pricing::shownSubTotal(o.subTotal.value_or(0), o.taxAmount.value_or(0), included));
+    out << row(QStringLiteral("tax"), included ? s.taxIncludedAmount() : s.tax(), o.taxAmount.value_or(0));
     if (o.tipAmount.value_or(0) > 0) out << row(QStringLiteral("tip"), s.tip(), *o.tipAmount);
     if (showsUnpaid(o)) out << row(QStringLiteral("unpaid"), s.unpaidAmount(), PosOrderExt::unpaidAmount(o));
     // After a refund: what was paid, then each method's refund taken off it; the gross row
