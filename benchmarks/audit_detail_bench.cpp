@@ -7,8 +7,8 @@
 //                           audit takes it) to the frame that draws its first lines: the manual
 //                           time (goal 1 s); longest_stall_ms, the longest gap of a 2 ms heartbeat
 //                           on the UI thread meanwhile
-//   BM_AuditDetail/L        the terminal's read alone: the first page, then the next ones several
-//                           at once
+//   BM_AuditDetail/L        the terminal's read alone: the audit, then at once the stock pages its
+//                           lines would fill and one more, then the next ones several at once
 //   BM_FormerAuditDetail/L  the reference, in the same run: pages of 100 rows asked one after
 //                           another
 //   BM_AuditDetailSmallPages/L  the terminal's read with pages of 100 rows, as it asked before
@@ -143,8 +143,10 @@ void readAudit(benchmark::State& state, bool former, qint64 page = kAuditStockPa
         t.start();
         const auto audit = test::await(detail.getInventoryAudit(kAudit));
         const QString warehouse = audit ? audit->warehouseId.value_or(QString()) : QString();
+        // As the detail reads it: told the audit's lines, about what its warehouse holds.
+        const qint64 lines = audit && audit->inventoryAuditItems ? qint64(audit->inventoryAuditItems->size()) : 0;
         const std::size_t rows = former ? test::await(formerStockRead(*s.client, warehouse))
-                                        : test::await(detail.getIngredientQuantityByWarehouseId(warehouse)).size();
+                                        : test::await(detail.readWarehouseStock(warehouse, lines)).size();
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
         state.counters["audit_lines"] = audit && audit->inventoryAuditItems ? double(audit->inventoryAuditItems->size()) : 0;
         state.counters["stock_rows"] = double(rows);
