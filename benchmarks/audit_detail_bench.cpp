@@ -6,7 +6,8 @@
 //   BM_AuditDetailScreen/L  the route to the detail taken from the audit list (as a tap on an
 //                           audit takes it) to the frame that draws its first lines: the manual
 //                           time (goal 1 s); longest_stall_ms, the longest gap of a 2 ms heartbeat
-//                           on the UI thread meanwhile
+//                           on the UI thread meanwhile; requests, the service's requests meanwhile
+//                           (POS_BENCH_REQUESTS=1 prints them)
 //   BM_AuditDetail/L        the terminal's read alone: the audit, then at once the stock pages its
 //                           lines would fill and one more, then the next ones several at once
 //   BM_FormerAuditDetail/L  the reference, in the same run: pages of 100 rows asked one after
@@ -31,6 +32,7 @@
 #include <benchmark/benchmark.h>
 #include <QElapsedTimer>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -168,6 +170,7 @@ bool timeScreen(benchmark::State& state, bench::InventorySection& section) {
     }
     section.timeRoute(QStringLiteral("/audit"), [&] { return bench::InventorySection::showsRows(section.list("auditList")); });
     section.settle();
+    const std::size_t before = section.service.requests().size();
     const auto [openMs, stall] = section.timeRoute(
         QStringLiteral("/audit/detail"), [&] { return bench::InventorySection::showsRows(section.list("auditDetailBody")); },
         InventoryAuditDetailArgs{kAudit}, true);
@@ -179,6 +182,12 @@ bool timeScreen(benchmark::State& state, bench::InventorySection& section) {
     state.SetIterationTime(openMs / 1e3);
     state.counters["longest_stall_ms"] = stall;
     state.counters["audit_lines"] = body ? body->property("count").toDouble() : 0;
+    // The service's requests from the route to the lines drawn.
+    const Json asked = section.service.requests();
+    state.counters["requests"] = asked.is_array() ? double(asked.size() - before) : 0;
+    if (qEnvironmentVariableIsSet("POS_BENCH_REQUESTS") && asked.is_array())
+        for (std::size_t i = before; i < asked.size(); ++i)
+            std::fprintf(stderr, "request %s\n", asked[i].value("body", std::string()).substr(0, 160).c_str());
     section.settle();
     return true;
 }
