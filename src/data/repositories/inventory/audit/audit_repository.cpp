@@ -106,8 +106,9 @@ QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::rea
     // A back end that ignored the start would send the same rows again: a page that brings no
     // ingredient not seen before ends the read.
     QSet<QString> seen;
-    // The first page alone (most warehouses fit in it), or where the list likely holds more, the
-    // pages that many rows take and one more at once; after a round of full pages, the next pages
+    // The first page alone (most warehouses fit in it), or where the list likely holds more, at
+    // once the pages that reach past that many rows (the last of them short when it holds just
+    // as many); after a round of full pages, the next pages
     // are asked at once, twice as many each round up to kAuditStockPagesAtOnce, and read in order
     // until the first short page.
     const qint64 first = std::clamp<qint64>(likelyRows > 0 ? likelyRows / stockPage_ + 1 : 1, 1, kAuditStockPagesAtOnce);
