@@ -12,25 +12,23 @@
 //                               leave_stall_ms, the longest gap of a 2 ms heartbeat on the UI
 //                               thread over each (the goal: no longer than the same entry's at 20)
 //
-// N is 20 (the reference) and 5,000. Every run opens the section afresh.
+// N is 20 (the reference) and 5,000, and 2,500 for the stock report and the warning stock (their
+// time grows with their rows, no faster), and any of POS_BENCH_LIST_ROWS (comma-separated: 10000,
+// 20000). The service is given a limit by the size for the seed and the calls after it; a step
+// that fails or throws skips its run alone, and the services end with the process whatever
+// happens. Every run opens the section afresh.
 // The runs are interleaved at random. The platform is the caller's: offscreen unless a display
 // is set (run under xvfb-run for X11). Needs the built demo back office (for the manager's token)
 // and Node with the demo inventory service's packages (scripts/setup.sh). POS_BENCH_GAPS=1
 // prints every gap over 30 ms.
-#include "data/remote/inventory/demo_inventory.h"
-#include "presentation/features/inventory/shell/inventory_di.h"
-#include "presentation/features/inventory/shell/inventory_root_view_model.h"
-#include "screen_bench.h"
-#include "shell/routes/app_navigate.h"
-#include "support/demo_backoffice.h"
-#include "support/qml_plugins.h"
-#include "support/screen_host.h"
-#include "ui_heartbeat.h"
+#include "inventory_section.h"
 
 #include <benchmark/benchmark.h>
 #include <QDateTime>
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +38,9 @@ namespace {
 using namespace pos;
 using namespace pos::inventory;
 using Json = nlohmann::json;
-
-const QString kTenant = QStringLiteral("tenant-demo");
+using bench::numbered;
+using Section = bench::InventorySection;
+const QString& kTenant = bench::kInventoryTenant;
 
 // The menu's entries whose pages are lists: the route, the list on the page and the parts of the
 // tenant's state its rows come from.
@@ -50,10 +49,11 @@ struct ListEntry {
     const char* route;
     const char* list;
     std::vector<const char*> grown;
+    bool halfway = false;  // also timed at 2,500 rows
 };
 const std::vector<ListEntry> kEntries = {
-    {"ingredientStock", "/ingredientStock", "ingredientStockList", {"ingredients"}},
-    {"warningStock", "/warningStock", "warningStockList", {"ingredients"}},
+    {"ingredientStock", "/ingredientStock", "ingredientStockList", {"ingredients"}, true},
+    {"warningStock", "/warningStock", "warningStockList", {"ingredients"}, true},
     {"requestInbound", "/inbound", "inboundList", {"requestTransactions"}},
     {"audit", "/audit", "auditList", {"audits"}},
     {"lostGoods", "/lostGoods", "lostGoodsList", {"lostReports"}},
@@ -63,12 +63,6 @@ const std::vector<ListEntry> kEntries = {
     {"units", "/units", "unitList", {"units"}},
     {"materials", "/materials", "ingredientList", {"ingredients"}},
 };
-
-std::string numbered(const char* prefix, int i) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s%05d", prefix, i);
-    return text;
-}
 
 // The tenant's list `part` with `count` copies of its first record after its own; ingredients
 // also get a stock row each in the first warehouse, under their warning level.
@@ -108,91 +102,51 @@ Json grownParts(const Json& state, const std::string& part, int count) {
     return out;
 }
 
-// The application's page stack alone, as the section's pages are shown in it.
-constexpr char kPageStack[] = R"(
-import QtQuick
-import Pos.App
-Item { PageStack { anchors.fill: parent } }
-)";
-
-struct Section : test::ScreenHost {
-    test::DemoBackoffice backoffice;
-    test::DemoInventory service;
-    QString token;
-    std::string error;
-
-    Section() {
-        if (!backoffice.running() || !service.running()) {
-            error = "the demo back office or inventory service did not start";
-            return;
-        }
-        token = backoffice.token(QStringLiteral("user-manager"));
-        InventoryDI::ClientOptions options;
-        options.endpoint = [this] { return service.endpoint(); };
-        options.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        options.readTenantId = [] { return kTenant; };
-        InventoryDI::instance().setClientOptions(std::move(options));
-        openScreenHost(false);
-        if (!ui->loadString(QString::fromLatin1(kPageStack), QSize(1280, 900)))
-            error = "the page stack did not load: " + ui->errors().toStdString();
-    }
-    ~Section() {
-        closeScreenHost();
-        InventoryDI::instance().setClientOptions({});
-    }
-
-    InventoryRootViewModel* rootModel() {
-        QQuickItem* s = ui->find(QStringLiteral("inventoryRootScreen"));
-        return s ? qvariant_cast<InventoryRootViewModel*>(s->property("model")) : nullptr;
-    }
-    // The section opened afresh on its dashboard, its shared lists loaded.
-    bool open() {
-        root->navigator()->removeAllAndPush(QStringLiteral("/inventory"));
-        if (!ui->waitFor([&] { return rootModel() && rootModel()->loaded(); }, 20000))
-            return fail("the section did not open: " + ui->errors().toStdString());
-        ui->waitFor([&] { return !ui->loading(); }, 20000);
-        return ui->settle(10000) || fail("the section's dashboard did not come to rest");
-    }
-    bool settle() { return ui->settle(10000); }
-    bool fail(std::string what) {
-        if (error.empty()) error = std::move(what);
-        return false;
-    }
-
-    // The list's first rows: a delegate of the visible list (not its header or footer) laid out
-    // on screen.
-    QQuickItem* list(const char* name) const { return ui->findVisible(QString::fromLatin1(name)); }
-    static bool showsRows(QQuickItem* view) {
-        if (!view || view->property("count").toInt() <= 0) return false;
-        const auto* content = qvariant_cast<QQuickItem*>(view->property("contentItem"));
-        if (!content) return false;
-        const auto* header = qvariant_cast<QQuickItem*>(view->property("headerItem"));
-        const auto* footer = qvariant_cast<QQuickItem*>(view->property("footerItem"));
-        for (QQuickItem* child : content->childItems())
-            if (child != header && child != footer && child->isVisible() && child->height() > 0 && child->width() > 0)
-                return true;
-        return false;
-    }
-
-    // Takes the route and times it to the first frame for which `drawn` holds as the frame is
-    // synchronised: the milliseconds to that frame on screen (negative when none came within
-    // the limit) and the longest UI-thread gap meanwhile.
-    std::pair<double, double> timeRoute(const QString& route, const std::function<bool()>& drawn) {
-        bench::FirstFrame frame(ui->window(), drawn);
-        bench::Heartbeat beat;
-        beat.start();
-        frame.start();
-        InventoryNavigator::current()->pushAndRemoveAll(route);
-        const bool done = ui->waitFor([&] { return frame.drawn(); }, 60000);
-        const double stall = beat.stop();
-        return {done ? frame.ms() : -1.0, stall};
-    }
-};
-
 std::unique_ptr<Section> made;
 Section& section() {
     if (!made) made = std::make_unique<Section>();
     return *made;
+}
+
+// How long the service may take over a call while it holds a tenant grown by `rows`: it takes a
+// large seed in seconds, and a call made after one waits until it is through.
+int serviceLimitMs(int rows) { return 10000 + 20 * rows; }
+
+// One opening and leaving of the list; false (with the run skipped, saying why) when a step
+// failed.
+bool timeList(benchmark::State& state, Section& s, const ListEntry& entry, int rows) {
+    const int limit = serviceLimitMs(rows);
+    s.service.reset(limit);
+    const Json tenant = s.service.state(kTenant, limit);
+    for (const char* part : entry.grown)
+        if (!tenant.is_object() || !tenant.contains(part) || !tenant.at(part).is_array() || tenant.at(part).empty()) {
+            state.SkipWithError((std::string("the demo inventory service's tenant has no ") + part + " to grow").c_str());
+            return false;
+        }
+    Json parts = Json::object();
+    for (const char* part : entry.grown) parts.update(grownParts(tenant, part, rows));
+    if (!s.service.seed(kTenant, parts, limit)) {
+        state.SkipWithError((std::string("the demo inventory service did not take the seed of ") + entry.name).c_str());
+        return false;
+    }
+    if (!s.open()) {
+        state.SkipWithError(s.error.c_str());
+        return false;
+    }
+    const auto [openMs, openStall] =
+        s.timeRoute(QString::fromLatin1(entry.route), [&] { return Section::showsRows(s.list(entry.list)); });
+    if (openMs < 0) {
+        state.SkipWithError((std::string("no rows drawn on ") + entry.name).c_str());
+        return false;
+    }
+    s.settle();
+    const auto [leaveMs, leaveStall] = s.timeRoute(QStringLiteral("/dashboard"), [&] { return s.list(entry.list) == nullptr; });
+    state.SetIterationTime(openMs / 1e3);
+    state.counters["longest_stall_ms"] = openStall;
+    state.counters["leave_ms"] = leaveMs;
+    state.counters["leave_stall_ms"] = leaveStall;
+    s.settle();
+    return true;
 }
 
 void BM_InventoryList(benchmark::State& state, const ListEntry& entry) {
@@ -203,49 +157,40 @@ void BM_InventoryList(benchmark::State& state, const ListEntry& entry) {
     }
     const int rows = int(state.range(0));
     for (auto _ : state) {
-        s.service.reset();
-        const Json tenant = s.service.state(kTenant);
-        Json parts = Json::object();
-        for (const char* part : entry.grown) parts.update(grownParts(tenant, part, rows));
-        // The service takes a large seed in seconds: it is given its own limit, by its size.
-        if (!s.service.seed(kTenant, parts, 10000 + 20 * rows)) {
-            state.SkipWithError((std::string("the demo inventory service did not take the seed of ") + entry.name).c_str());
+        // A step that throws skips this run alone: the others still run, and main ends the
+        // services.
+        try {
+            if (!timeList(state, s, entry, rows)) break;
+        } catch (const std::exception& e) {
+            state.SkipWithError((std::string(entry.name) + ": " + e.what()).c_str());
             break;
         }
-        if (!s.open()) {
-            state.SkipWithError(s.error.c_str());
-            break;
-        }
-        const auto [openMs, openStall] =
-            s.timeRoute(QString::fromLatin1(entry.route), [&] { return Section::showsRows(s.list(entry.list)); });
-        if (openMs < 0) {
-            state.SkipWithError((std::string("no rows drawn on ") + entry.name).c_str());
-            break;
-        }
-        s.settle();
-        const auto [leaveMs, leaveStall] =
-            s.timeRoute(QStringLiteral("/dashboard"), [&] { return s.list(entry.list) == nullptr; });
-        state.SetIterationTime(openMs / 1e3);
-        state.counters["longest_stall_ms"] = openStall;
-        state.counters["leave_ms"] = leaveMs;
-        state.counters["leave_stall_ms"] = leaveStall;
-        s.settle();
     }
-    s.service.reset();
+    s.service.reset(serviceLimitMs(rows));
+}
+
+// The sizes a list is timed at (see the top).
+std::vector<int> sizesOf(const ListEntry& entry) {
+    std::vector<int> sizes{20, 5000};
+    if (entry.halfway) sizes.insert(sizes.begin() + 1, 2500);
+    const QStringList more = qEnvironmentVariable("POS_BENCH_LIST_ROWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& n : more) {
+        bool ok = false;
+        const int rows = n.trimmed().toInt(&ok);
+        if (ok && rows > 0) sizes.push_back(rows);
+    }
+    return sizes;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const auto registerLists = [] {
-        for (const ListEntry& entry : kEntries)
-            benchmark::RegisterBenchmark((std::string("BM_InventoryList/") + entry.name).c_str(), BM_InventoryList, entry)
-                ->Arg(20)
-                ->Arg(5000)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1)
-                ->Repetitions(3);
+        for (const ListEntry& entry : kEntries) {
+            auto* b = benchmark::RegisterBenchmark((std::string("BM_InventoryList/") + entry.name).c_str(), BM_InventoryList, entry);
+            for (int rows : sizesOf(entry)) b->Arg(rows);
+            b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+        }
     };
     return bench::runScreenBenchmarks(argc, argv, "en_US", registerLists, [] { made.reset(); });
 }

@@ -130,7 +130,9 @@ module.exports = function installReports(root, { failure, newId }) {
   const lineQty = (l) => (l.actualQuantity == null ? l.requestQuantity : l.actualQuantity) / (l.ratio > 0 ? l.ratio : 1);
 
   // A stock row's quantity in purchase units.
-  const rowQty = (state, ingredientId, row) => row.qty / ratioOf(ingredientOf(state, ingredientId), row.measureUnitCode);
+  // A stock row's quantity in purchase units (the row's ingredient at hand: looked up per row, a
+  // report over a large shop's stock searched the whole list for each of its rows).
+  const rowQty = (ingredient, row) => row.qty / ratioOf(ingredient, row.measureUnitCode);
 
   function measuresOf(state, ingredient) {
     const measures = (ingredient.recipeMeasures || []).map((m) => [m.measureUnitCode, m.ratio || 1]);
@@ -157,11 +159,11 @@ module.exports = function installReports(root, { failure, newId }) {
     return out;
   }
 
-  function heldNow(state, ingredientId, warehouseIds) {
+  function heldNow(state, ingredient, warehouseIds) {
     let qty = 0;
     for (const w of warehouseIds) {
-      const row = (state.stock[w] || {})[ingredientId];
-      if (row) qty += rowQty(state, ingredientId, row);
+      const row = (state.stock[w] || {})[ingredient.id];
+      if (row) qty += rowQty(ingredient, row);
     }
     return qty;
   }
@@ -218,7 +220,7 @@ module.exports = function installReports(root, { failure, newId }) {
     const name = String(args.ingredientName || args.filter || '');
     if (name.trim()) list = list.filter((i) => holds(i.name, name));
     return list.map((i) => {
-      const now = heldNow(state, i.id, scope);
+      const now = heldNow(state, i, scope);
       const a = after.get(i.id) || none;
       const p = inPeriod.get(i.id) || none;
       const end = now - (a.imported - a.exported - a.lost);
@@ -254,7 +256,7 @@ module.exports = function installReports(root, { failure, newId }) {
     return state.ingredients
       .filter((i) => i.active !== false && scope.some((w) => (state.stock[w] || {})[i.id]))
       .map((i) => {
-        const qty = heldNow(state, i.id, scope);
+        const qty = heldNow(state, i, scope);
         const levels = {};
         for (const [code, ratio] of measuresOf(state, i)) levels[code] = i.warningStock == null ? null : round3(i.warningStock * ratio);
         return {
@@ -399,12 +401,14 @@ module.exports = function installReports(root, { failure, newId }) {
       let list = state.warehouses.filter((w) => !w.deletedAt);
       if (args.warehouseId) list = list.filter((w) => w.id === args.warehouseId);
       if (args.onlyGetActive) list = list.filter((w) => (w.status || 'active') === 'active');
+      const byId = new Map();
+      for (const i of state.ingredients) if (!byId.has(i.id)) byId.set(i.id, i);
       return list.map((w) => {
         const rows = Object.entries(state.stock[w.id] || {});
         let value = 0;
         for (const [ingredientId, row] of rows) {
-          const i = ingredientOf(state, ingredientId);
-          value += rowQty(state, ingredientId, row) * ((i && i.costPerUnit) || 0);
+          const i = byId.get(ingredientId) || null;
+          value += rowQty(i, row) * ((i && i.costPerUnit) || 0);
         }
         return {
           warehouseId: w.id,

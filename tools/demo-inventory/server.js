@@ -619,13 +619,14 @@ function ingredientFields(request, id) {
 }
 
 // Quantities of a warehouse's stock that open requests out of it would take, in the stock row's unit.
-function requestedOut(state, warehouseId, ingredientId, rowUnit) {
+// What requests still out of the warehouse take of the ingredient, in the stock row's unit.
+function requestedOut(state, warehouseId, ingredient, ingredientId, rowUnit) {
   let qty = 0;
   for (const r of requestsOf(state))
     if (r.sourceId === warehouseId && (r.status === 'requested' || r.status === 'approved'))
       for (const l of r.ingredients || [])
         if (l.ingredientId === ingredientId) qty += (l.requestQuantity || 0) / (l.ratio > 0 ? l.ratio : 1);
-  return round6(qty * ratioOf(state, ingredientId, rowUnit));
+  return round6(qty * measureRatio(ingredient, rowUnit));
 }
 
 Object.assign(root, {
@@ -643,28 +644,26 @@ Object.assign(root, {
     // Found by id in one pass: a large shop's stock would otherwise search the whole list per row.
     const byId = new Map();
     for (const i of state.ingredients) if (!byId.has(i.id)) byId.set(i.id, i);
-    let rows = Object.entries(stock).map(([ingredientId, row]) => {
-      const ingredient = byId.get(ingredientId) || null;
-      // A stock row's lost and defective quantities are in its own unit.
-      return {
-        inStockQty: row.qty,
-        lostQty: row.lostQty == null ? 0 : row.lostQty,
-        defectiveQty: row.defectiveQty == null ? 0 : row.defectiveQty,
-        requestedQty: requestedOut(state, args.warehouseId, ingredientId, row.measureUnitCode),
-        ingredient: ingredient && ingredientView(state, ingredient),
-        ingredientId,
-        measureUnitCode: row.measureUnitCode,
-        ratio: ratioOf(state, ingredientId, row.measureUnitCode),
-      };
-    });
-    if (args.onlyGetInStockItem) rows = rows.filter((r) => r.inStockQty > 0);
+    let rows = Object.entries(stock).map(([ingredientId, row]) => ({ ingredientId, row, ingredient: byId.get(ingredientId) || null }));
+    if (args.onlyGetInStockItem) rows = rows.filter((r) => r.row.qty > 0);
     if (args.filter) {
       const match = matchesIngredient(args.filter);
       rows = rows.filter((r) => r.ingredient && match(r.ingredient));
     }
     const start = Math.max(0, args.start == null ? 0 : args.start);
     const limit = Math.min(500, Math.max(0, args.limit == null ? 10 : args.limit));
-    return rows.slice(start, start + limit);
+    // Only the page's rows are made: a page of a large warehouse would otherwise make them all.
+    return rows.slice(start, start + limit).map(({ ingredientId, row, ingredient }) => ({
+      inStockQty: row.qty,
+      // A stock row's lost and defective quantities are in its own unit.
+      lostQty: row.lostQty == null ? 0 : row.lostQty,
+      defectiveQty: row.defectiveQty == null ? 0 : row.defectiveQty,
+      requestedQty: requestedOut(state, args.warehouseId, ingredient, ingredientId, row.measureUnitCode),
+      ingredient: ingredient && ingredientView(state, ingredient),
+      ingredientId,
+      measureUnitCode: row.measureUnitCode,
+      ratio: measureRatio(ingredient, row.measureUnitCode),
+    }));
   },
   getDuplicateSku({ id }, ctx) {
     return { isDuplicate: skuInUse(ctx.state, id, null) };

@@ -39,14 +39,14 @@ int DemoInventory::release() {
     const nlohmann::json released = controlReplyData(call("POST", QStringLiteral("/__control/release"), "{}"));
     return released.is_number_integer() ? released.get<int>() : 0;
 }
-void DemoInventory::reset() { call("POST", QStringLiteral("/__control/reset"), "{}"); }
+void DemoInventory::reset(int waitMs) { call("POST", QStringLiteral("/__control/reset"), "{}", waitMs); }
 nlohmann::json DemoInventory::requests() { return controlReplyData(call("GET", QStringLiteral("/__control/requests"))); }
 nlohmann::json DemoInventory::lastRequest() {
     const auto list = requests();
     return list.is_array() && !list.empty() ? list.back() : nlohmann::json();
 }
-nlohmann::json DemoInventory::state(const QString& tenant) {
-    return controlReplyData(call("GET", QStringLiteral("/__control/state?tenant=") + tenant));
+nlohmann::json DemoInventory::state(const QString& tenant, int waitMs) {
+    return controlReplyData(call("GET", QStringLiteral("/__control/state?tenant=") + tenant, {}, waitMs));
 }
 
 bool DemoInventory::seed(const QString& tenant, const nlohmann::json& parts, int waitMs) {

@@ -25,10 +25,12 @@ public:
     nlohmann::json fault(const nlohmann::json& fault);
     // Answers every request that a "hold" fault keeps waiting; answers how many there were.
     int release();
-    void reset();
+    // `waitMs`: how long the service may take to answer (longer after a large seed, which it is
+    // still taking when the seed's own limit ran out).
+    void reset(int waitMs = 10000);
     nlohmann::json requests();
     nlohmann::json lastRequest();
-    nlohmann::json state(const QString& tenant);
+    nlohmann::json state(const QString& tenant, int waitMs = 10000);
     // Replaces the parts of a tenant's state that `parts` names ({"ingredients": [...], …}) until
     // the next reset, waiting up to `waitMs` for the service to take them; false (and a fixture
     // failure saying why) when it refused them or did not answer in time.

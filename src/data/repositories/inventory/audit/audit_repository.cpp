@@ -91,17 +91,29 @@ QCoro::Task<std::optional<std::vector<IngredientQuantityModel>>> auditStockPage(
 
 }  // namespace
 
+QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepository::readWarehouseStock(QString warehouseId, qint64) {
+    co_return co_await getIngredientQuantityByWarehouseId(std::move(warehouseId));
+}
+
 QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::getIngredientQuantityByWarehouseId(
     QString warehouseId) {
+    co_return co_await readWarehouseStock(std::move(warehouseId), 0);
+}
+
+QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::readWarehouseStock(QString warehouseId,
+                                                                                                 qint64 likelyRows) {
     std::vector<IngredientQuantityModel> all;
     // A back end that ignored the start would send the same rows again: a page that brings no
     // ingredient not seen before ends the read.
     QSet<QString> seen;
-    // The first page alone (most warehouses fit in it); after a full one, the next pages are
-    // asked at once, twice as many each round up to kAuditStockPagesAtOnce, and read in order
+    // The first page alone (most warehouses fit in it), or where the list likely holds more, at
+    // once the pages that reach past that many rows (the last of them short when it holds just
+    // as many); after a round of full pages, the next pages
+    // are asked at once, twice as many each round up to kAuditStockPagesAtOnce, and read in order
     // until the first short page.
+    const qint64 first = std::clamp<qint64>(likelyRows > 0 ? likelyRows / stockPage_ + 1 : 1, 1, kAuditStockPagesAtOnce);
     qint64 start = 0;
-    for (qint64 round = 1;; round = std::min(round * 2, kAuditStockPagesAtOnce)) {
+    for (qint64 round = first;; round = std::min(round * 2, kAuditStockPagesAtOnce)) {
         std::vector<QCoro::Task<std::optional<std::vector<IngredientQuantityModel>>>> asked;
         asked.reserve(std::size_t(round));
         for (qint64 i = 0; i < round; ++i)

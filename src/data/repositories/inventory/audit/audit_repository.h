@@ -43,6 +43,10 @@ public:
     virtual ~AuditDetailRepository() = default;
     // The warehouse's whole stock list, in the back end's order.
     virtual QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId) = 0;
+    // The same list, read where it likely holds about `likelyRows` rows (an audit's lines count
+    // its warehouse's rows): a reader that pages may ask that many at once from the start.
+    // Without its own, the read above.
+    virtual QCoro::Task<std::vector<IngredientQuantityModel>> readWarehouseStock(QString warehouseId, qint64 likelyRows);
     // None when the back end answers without an audit.
     virtual QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) = 0;
     // A failed balance says whether it may still have been made (`outcomeUnknown`).
@@ -81,6 +85,7 @@ public:
     explicit AuditDetailRepositoryImpl(gql::Client& client, qint64 stockPage = kAuditStockPage)
         : client_(client), stockPage_(stockPage) {}
     QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId) override;
+    QCoro::Task<std::vector<IngredientQuantityModel>> readWarehouseStock(QString warehouseId, qint64 likelyRows) override;
     QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) override;
     QCoro::Task<gql::CallOutcome<bool>> updateBalanceAudit(QString id) override;
     QCoro::Task<gql::CallOutcome<bool>> createAudit(std::vector<InventoryAuditItemModel> items, QString name,

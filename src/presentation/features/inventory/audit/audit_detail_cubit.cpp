@@ -133,7 +133,9 @@ QCoro::Task<> AuditDetailCubit::getInventoryAudit(QString id) {
     }
     if (*audit && (*audit)->warehouseId) {
         const QString warehouse = *(*audit)->warehouseId;
-        const auto stock = co_await getIngredientQuantityByWarehouseId(warehouse);
+        // The audit counted the warehouse's rows: its stock likely holds about as many.
+        const auto lines = (*audit)->inventoryAuditItems ? qint64((*audit)->inventoryAuditItems->size()) : 0;
+        const auto stock = co_await getIngredientQuantityByWarehouseId(warehouse, lines);
         if (isClosed() || !auditLoads_.isLatest(load)) co_return;
         emitState(state().copyWith({.selectedIngredientQuantities = IngredientItemModifierExt::rowsOfAudit(**audit, stock)}));
     }
@@ -141,10 +143,14 @@ QCoro::Task<> AuditDetailCubit::getInventoryAudit(QString id) {
     emitState(state().copyWith({.audit = *audit, .status = AuditDetailStatus::success, .warehouseId = warehouse}));
 }
 
-QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailCubit::getIngredientQuantityByWarehouseId(QString warehouseId) {
+QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailCubit::getIngredientQuantityByWarehouseId(QString warehouseId,
+                                                                                                       qint64 likelyRows) {
     const auto keep = weak_from_this().lock();
     const quint64 load = stockLoads_.take();
-    auto [stock, failure] = co_await attempt(repository_->getIngredientQuantityByWarehouseId(warehouseId));
+    QCoro::Task<std::vector<IngredientQuantityModel>> reading = likelyRows > 0
+                                                                    ? repository_->readWarehouseStock(warehouseId, likelyRows)
+                                                                    : repository_->getIngredientQuantityByWarehouseId(warehouseId);
+    auto [stock, failure] = co_await attempt(std::move(reading));
     // An answer for a warehouse left meanwhile is not applied.
     const bool current = !isClosed() && stockLoads_.isLatest(load);
     if (failure) {

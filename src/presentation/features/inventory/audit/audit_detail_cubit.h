@@ -62,7 +62,9 @@ public:
     // The audit and its rows; a failure (or no audit) ends in `error` without an audit.
     QCoro::Task<> getInventoryAudit(QString id);
     // The warehouse's whole stock into the state, also given back; empty when the read fails.
-    QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId);
+    // `likelyRows`: about how many rows the warehouse holds, when known (see
+    // AuditDetailRepository::readWarehouseStock).
+    QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId, qint64 likelyRows = 0);
     // A warehouse loads its stock (the rows stay); none leaves the audit without a warehouse,
     // stock or rows.
     void setWarehouseId(std::optional<QString> warehouseId);

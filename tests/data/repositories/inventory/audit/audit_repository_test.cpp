@@ -328,6 +328,7 @@ TEST_F(AuditRepositoryTest, AWarehouseStockIsReadWholeWithTheNextPagesAskedAtOnc
         qint64 page;  // the rows asked per page
         std::size_t rows;
         std::vector<qint64> starts;  // the pages asked, by their first row
+        qint64 likely = 0;           // the rows the read is told the list likely holds
     };
     // wh-main holds 3 rows of its own and 150 of the numbered series; wh-old 120.
     const Case cases[] = {
@@ -336,12 +337,17 @@ TEST_F(AuditRepositoryTest, AWarehouseStockIsReadWholeWithTheNextPagesAskedAtOnc
         {"one row", "wh-bar", kSmallStockPage, 1, {0}},
         {"no such warehouse", "wh-none", kSmallStockPage, 0, {0}},
         {"153 rows in the service's largest page", "wh-main", kAuditStockPage, 153, {0}},
+        {"153 rows told 150: two pages at once", "wh-main", kSmallStockPage, 153, {0, 100}, 150},
+        {"153 rows told 99: the one page that would hold them first", "wh-main", kSmallStockPage, 153, {0, 100, 200}, 99},
+        {"120 rows told 900: the most pages at once", "wh-old", kSmallStockPage, 120, {0, 100, 200, 300, 400, 500}, 900},
+        {"one row told 1", "wh-bar", kSmallStockPage, 1, {0}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         service->reset();
         AuditDetailRepositoryImpl paged(*client, c.page);
-        const auto rows = await(paged.getIngredientQuantityByWarehouseId(QString::fromLatin1(c.warehouse)));
+        const auto rows = await(c.likely > 0 ? paged.readWarehouseStock(QString::fromLatin1(c.warehouse), c.likely)
+                                             : paged.getIngredientQuantityByWarehouseId(QString::fromLatin1(c.warehouse)));
         EXPECT_EQ(rows.size(), c.rows);
         std::vector<qint64> starts;
         for (const auto& request : service->requests()) {
