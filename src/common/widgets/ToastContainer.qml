@@ -41,6 +41,8 @@ Item {
             implicitHeight: contentHeight
             interactive: false
             spacing: 8
+            // Only a toast takes a tap, not the gaps between them.
+            TapPartsMask { layer: list.parent; parts: list.contentItem }
             model: Toasts.toasts
             add: Transition { NumberAnimation { property: "x"; from: 400; to: 0; duration: 400 } }
             delegate: Rectangle {

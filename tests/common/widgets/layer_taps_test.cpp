@@ -26,6 +26,7 @@ protected:
         ui.setContextObject(QStringLiteral("S"), &texts_);
         ui.setContextObject(QStringLiteral("AppHandler"), &layout_);
         const QString qml = QStringLiteral(R"(import QtQuick
+import QtQuick.Controls.Basic
 import Pos.Widgets
 Rectangle {
     id: page
@@ -69,6 +70,28 @@ Rectangle {
         title: "Country"
         items: [{ label: "Viet Nam", value: "vn" }]
     }
+    // A menu that slides out from the start edge over the controls, as the home's menu does.
+    Drawer {
+        id: drawer
+        objectName: "drawer"
+        edge: Qt.LeftEdge
+        width: page.width * 0.85
+        height: page.height
+        function show() { drawer.open() }
+        ClosingLayer { layer: drawer }
+        Rectangle { anchors.fill: parent; color: "white" }
+    }
+    // A dimmed modal card that fades out.
+    Popup {
+        id: fading
+        objectName: "fading"
+        modal: true
+        dim: true
+        x: 8; y: 8; width: 300; height: 200
+        exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 400 } }
+        function show() { fading.open() }
+        ClosingLayer { layer: fading }
+    }
 })");
         const QSize size = GetParam() ? QSize(375, 900) : QSize(1280, 900);
         ASSERT_TRUE(ui.loadString(qml, size)) << ui.errors().toStdString();
@@ -93,7 +116,7 @@ Rectangle {
 };
 
 TEST_P(LayerTaps, ATapTheMomentALayerClosesReachesTheControlUnderIt) {
-    for (const char* name : {"sheet", "popup", "geoSheet"}) {
+    for (const char* name : {"sheet", "popup", "geoSheet", "drawer", "fading"}) {
         SCOPED_TRACE(name);
         QObject* l = layer(name);
         ASSERT_NE(l, nullptr);
@@ -107,6 +130,13 @@ TEST_P(LayerTaps, ATapTheMomentALayerClosesReachesTheControlUnderIt) {
         // At once, as a person reaches for the next control.
         tapUnder();
         EXPECT_EQ(taps(), before + 1) << "the control under the closing layer acts on the first tap";
+        ASSERT_TRUE(ui.waitFor([&] { return !l->property("visible").toBool(); }));
+        // Opened again, it keeps the screen from a tap as before.
+        QMetaObject::invokeMethod(l, "show");
+        ASSERT_TRUE(ui.waitFor([&] { return l->property("opened").toBool(); }));
+        tapUnder();
+        EXPECT_EQ(taps(), before + 1) << "opened again, the layer is modal again";
+        QMetaObject::invokeMethod(l, "close");
         ASSERT_TRUE(ui.waitFor([&] { return !l->property("visible").toBool(); }));
     }
 }
