@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Pos.Shell
+import Pos.Widgets
 
 // The toasts of the root view's toast list: filled cards (success green, info blue, error red),
 // top right (top centre on small devices), 400 wide, at most four, each with a close mark. They

@@ -63,7 +63,9 @@ protected:
     void startShift() {
         ASSERT_TRUE(at(QStringLiteral("/startShift")));
         ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("amountField") || ui.findVisible("shiftCard"); }, 10000));
-        if (ui.findVisible("shiftCard")) ASSERT_TRUE(tap(QStringLiteral("startNewShiftButton")));
+        if (ui.findVisible("shiftCard")) {
+            ASSERT_TRUE(tap(QStringLiteral("startNewShiftButton")));
+        }
         ASSERT_TRUE(tap(QStringLiteral("amountField")));
         ui.type(QStringLiteral("50000"));
         ASSERT_TRUE(tap(QStringLiteral("confirmButton")));
