@@ -815,8 +815,8 @@ TEST_F(CartScreens, TheSaleALineAndACouponAreDiscountedFromTheCart) {
 TEST_F(CartScreens, APhoneLineDraggedOpenTakesFifteenPercentOffItsPrice) {
     useBackOfficePins();
     openScreen(kSmallCanvas);
+    ASSERT_TRUE(stack->addProduct(QStringLiteral("p24")));  // Bánh tiramisu, 49,000 (the first line)
     ASSERT_TRUE(stack->addProduct(QStringLiteral("p25")));  // Bánh flan, 20,000
-    ASSERT_TRUE(stack->addProduct(QStringLiteral("p24")));  // Bánh tiramisu, 49,000 (the newest, first)
     // Prices hold their tax in Quận 1: the total is the lines' sum, 69,000.
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("rowTotalValue") && ui->findVisible("rowTotalValue")->property("text").toString() == formatCurrency(6900000); }))
         << ui->findVisible("rowTotalValue")->property("text").toString().toStdString();
