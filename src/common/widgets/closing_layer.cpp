@@ -1,5 +1,7 @@
 #include "common/widgets/closing_layer.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QVariant>
 
 namespace pos::qml {
@@ -38,6 +40,11 @@ QQuickItem* ClosingLayer::layerItem() const {
 
 void ClosingLayer::startClosing() {
     if (closing_ || !layer_) return;
+    // A layer without a way out closes within this call: nothing to free. Nor one that goes
+    // with its engine (a new barrier could not be made then).
+    if (!layer_->property("exit").value<QObject*>()) return;
+    const QQmlContext* context = qmlContext(layer_);
+    if (!context || !context->isValid()) return;
     closing_ = true;
     wasModal_ = layer_->property("modal").toBool();
     if (wasModal_) layer_->setProperty("modal", false);

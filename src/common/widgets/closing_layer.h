@@ -2,7 +2,8 @@
 // A popup, sheet or drawer that is closing leaves the screen to the finger at once: from the
 // moment it starts to close (its slide or fade out may still run) it neither blocks the screen
 // beneath as a modal layer nor takes a tap in its own area, so the control a person reaches for
-// next acts on the first tap. Opened again, it is what it was.
+// next acts on the first tap. Opened again, it is what it was. A layer that closes at once (no
+// exit transition) needs nothing of it.
 //
 //   Drawer { id: drawer; ClosingLayer { layer: drawer } }
 #include <QtQml/qqmlregistration.h>
