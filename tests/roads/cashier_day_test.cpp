@@ -373,6 +373,8 @@ public:  // the steps are taken by address in the road's list
         return names;
     }
     void backHome() {
+        // A layer still sliding away (the menu after its last entry) is not one left open.
+        ui.waitFor([&] { return openPopups().isEmpty(); }, 2000);
         if (const QStringList open = openPopups(); !open.isEmpty())
             ADD_FAILURE() << stepName << " left open: " << open.join(u' ').toStdString();
         // A sheet left open is closed by its own mark.
