@@ -225,17 +225,7 @@ public:  // the steps are taken by address in the road's list
             return false;
         }
         // A control that slides in (a drawer's entry, a sheet's button) is tapped where it stops.
-        QRectF last;
-        ui.waitFor(
-            [&] {
-                QQuickItem* item = shown(name);
-                const QRectF r = item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
-                const bool still = r == last;
-                last = r;
-                return still;
-            },
-            2000);
-        ui.settle();
+        comeToRest(name);
         QQuickItem* item = reachable(name);
         if (!item) return false;
         // A person's taps are further apart than the buttons' double-tap throttle.
@@ -250,6 +240,40 @@ public:  // the steps are taken by address in the road's list
         QTest::mousePress(ui.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
         QTest::qWait(60);
         QTest::mouseRelease(ui.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    }
+    // Waits until the item of that name stops moving on screen (for at most two seconds).
+    void comeToRest(const QString& name) {
+        QRectF last;
+        ui.waitFor(
+            [&] {
+                QQuickItem* item = shown(name);
+                const QRectF r = item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+                const bool still = r == last;
+                last = r;
+                return still;
+            },
+            2000);
+        ui.settle();
+    }
+    // A finger's swipe over the slidable line from its end towards its start, until its actions
+    // stand open.
+    bool swipeOpen(const QString& name) {
+        if (!shows(name)) {
+            ADD_FAILURE() << stepName << ": nothing named " << name.toStdString() << " to swipe";
+            return false;
+        }
+        // The cart's card grows to its lines first: the line is swiped where it stops.
+        comeToRest(name);
+        QQuickItem* row = shown(name);
+        if (!row) return false;
+        const QPointF from = row->mapToScene(QPointF(row->width() - 24, row->height() / 2));
+        const QPointF to = from - QPointF(row->width() * 0.7, 0);
+        QTest::mousePress(ui.window(), Qt::LeftButton, Qt::NoModifier, from.toPoint());
+        for (int i = 1; i <= 12; ++i) QTest::mouseMove(ui.window(), (from + (to - from) * (i / 12.0)).toPoint(), 16);
+        QTest::mouseRelease(ui.window(), Qt::LeftButton, Qt::NoModifier, to.toPoint(), 16);
+        if (ui.waitFor([&] { return row->property("isOpen").toBool(); })) return true;
+        ADD_FAILURE() << stepName << ": the swipe leaves " << name.toStdString() << " shut";
+        return false;
     }
     // A tap that a person repeats when the screen did not answer it (a layer that was still
     // closing took it): at most three, until `answered` holds.
@@ -349,6 +373,8 @@ public:  // the steps are taken by address in the road's list
         return names;
     }
     void backHome() {
+        // A layer still sliding away (the menu after its last entry) is not one left open.
+        ui.waitFor([&] { return openPopups().isEmpty(); }, 2000);
         if (const QStringList open = openPopups(); !open.isEmpty())
             ADD_FAILURE() << stepName << " left open: " << open.join(u' ').toStdString();
         // A sheet left open is closed by its own mark.
@@ -821,11 +847,15 @@ public:  // the steps are taken by address in the road's list
         }
         const QString cakeLine = namedReading(small() ? QStringLiteral("cartScreenLine_") : QStringLiteral("cartLine_"), QStringLiteral("tiramisu"));
         ASSERT_FALSE(cakeLine.isEmpty());
-        // A small device's line gives its price mark only when slid open, and a drag through the
-        // window does not slide it (see the branch's report): the line's discount is the desktop's.
-        const bool lineDiscount = !small();
+        // A small device's line gives its price under a finger's swipe towards its start.
+        const bool lineDiscount = true;
         if (lineDiscount) {
-            ASSERT_TRUE(tapIn(cakeLine, QStringLiteral("linePrice")));
+            if (small()) {
+                ASSERT_TRUE(swipeOpen(cakeLine));
+                ASSERT_TRUE(tapIn(cakeLine, QStringLiteral("slideEdit")));
+            } else {
+                ASSERT_TRUE(tapIn(cakeLine, QStringLiteral("linePrice")));
+            }
             ASSERT_TRUE(tap(QStringLiteral("itemDiscount")));
             ASSERT_TRUE(keys(QStringLiteral("15")));
             shot(QStringLiteral("line_discount"));

@@ -45,6 +45,8 @@ Popup {
         TapHandler { gesturePolicy: TapHandler.WithinBounds }
     }
 
+    // Closing, it takes no more taps: the screen beneath has the next one.
+    ClosingLayer { layer: root }
     function show() { _result = undefined; open() }
     function closeWith(result) { _result = result; close() }
     onClosed: finished(_result)

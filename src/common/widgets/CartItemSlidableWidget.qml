@@ -53,16 +53,18 @@ Item {
         height: root.height
         color: "white"
         radius: x < 0 ? 12 : 0
-        Behavior on x { enabled: !dragArea.drag.active; NumberAnimation { duration: 150 } }
-        MouseArea {
-            id: dragArea
-            anchors.fill: parent
+        Behavior on x { enabled: !swipe.active; NumberAnimation { duration: 150 } }
+        // The finger's swipe: a handler of the face sees the press under the line's own controls
+        // and taps (which stay theirs until the finger moves sideways), and takes the drag from
+        // the list around it, which scrolls only up and down.
+        DragHandler {
+            id: swipe
             enabled: !root.isDisabled
-            drag.target: face
-            drag.axis: Drag.XAxis
-            drag.minimumX: -root.paneWidth
-            drag.maximumX: 0
-            onReleased: face.x = face.x < -root.paneWidth / 2 ? -root.paneWidth : 0
+            target: face
+            yAxis.enabled: false
+            xAxis.minimum: -root.paneWidth
+            xAxis.maximum: 0
+            onActiveChanged: if (!swipe.active) face.x = face.x < -root.paneWidth / 2 ? -root.paneWidth : 0
         }
     }
 }

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Pos.Shell
+import Pos.Widgets
 
 // The toasts of the root view's toast list: filled cards (success green, info blue, error red),
 // top right (top centre on small devices), 400 wide, at most four, each with a close mark. They
@@ -41,6 +42,8 @@ Item {
             implicitHeight: contentHeight
             interactive: false
             spacing: 8
+            // Only a toast takes a tap, not the gaps between them.
+            TapPartsMask { layer: list.parent; parts: list.contentItem }
             model: Toasts.toasts
             add: Transition { NumberAnimation { property: "x"; from: 400; to: 0; duration: 400 } }
             delegate: Rectangle {

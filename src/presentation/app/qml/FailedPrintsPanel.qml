@@ -41,6 +41,8 @@ Item {
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
             model: FailedPrints.items
+            // Only a print's card takes a tap, not the gaps between them.
+            TapPartsMask { layer: list.parent; parts: list.contentItem }
             delegate: Rectangle {
                 id: row
                 required property var modelData

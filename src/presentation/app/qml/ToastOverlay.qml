@@ -39,6 +39,9 @@ Item {
             objectName: "toastOverlay"
             readonly property int spacing: 8
             implicitHeight: overlay.childrenRect.height
+            // Only a toast takes a tap: the rest of the layer's area (the gap a closed toast
+            // leaves above one still shown) is the screen's, its header buttons included.
+            TapPartsMask { layer: overlay.parent; parts: overlay }
 
             // The place of each shown toast by id: {y, height}. The list is made again on every change,
             // so a toast's delegate is made again too; its place (and whether it slid in) stays here.

@@ -362,6 +362,8 @@ Item {
         width: home.compact ? home.width * 0.85 : Math.max(340, home.width * 0.3)
         height: home.height
         background: Rectangle { color: "white" }
+        // While it slides away the screen is the finger's again: the next tap acts.
+        ClosingLayer { layer: drawer }
         HomeDrawer {
             anchors.fill: parent
             screen: vm

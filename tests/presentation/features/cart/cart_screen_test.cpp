@@ -812,6 +812,45 @@ TEST_F(CartScreens, TheSaleALineAndACouponAreDiscountedFromTheCart) {
     EXPECT_DOUBLE_EQ(DiscountItemRules::pricesOf(line(0)).current.value_or(0), price);
 }
 
+TEST_F(CartScreens, APhoneLineDraggedOpenTakesFifteenPercentOffItsPrice) {
+    useBackOfficePins();
+    openScreen(kSmallCanvas);
+    ASSERT_TRUE(stack->addProduct(QStringLiteral("p24")));  // Bánh tiramisu, 49,000 (the first line)
+    ASSERT_TRUE(stack->addProduct(QStringLiteral("p25")));  // Bánh flan, 20,000
+    // Prices hold their tax in Quận 1: the total is the lines' sum, 69,000.
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("rowTotalValue") && ui->findVisible("rowTotalValue")->property("text").toString() == formatCurrency(6900000); }))
+        << ui->findVisible("rowTotalValue")->property("text").toString().toStdString();
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartScreenLine_0") != nullptr; }));
+    QQuickItem* slide = ui->findVisible("cartScreenLine_0");
+    ASSERT_TRUE(ui->settle());
+    QTest::qWait(450);  // the lines' card grows to its height
+
+    // A finger's drag from the line's end towards its start, through the window.
+    const QPointF from = slide->mapToScene(QPointF(slide->width() - 24, slide->height() / 2));
+    const QPointF to = from - QPointF(slide->width() * 0.7, 0);
+    QTest::mousePress(ui->window(), Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    for (int i = 1; i <= 12; ++i) QTest::mouseMove(ui->window(), (from + (to - from) * (i / 12.0)).toPoint(), 16);
+    QTest::mouseRelease(ui->window(), Qt::LeftButton, Qt::NoModifier, to.toPoint(), 16);
+    ASSERT_TRUE(ui->waitFor([&] { return slide->property("isOpen").toBool(); })) << "the drag opens the line's actions";
+    EXPECT_NE(root->navigator()->currentName(), QStringLiteral("/product")) << "a drag is no tap: the line's product page stays shut";
+    shot(QStringLiteral("line_slid_open"), kSmallCanvas);
+
+    ASSERT_TRUE(tapIn("cartScreenLine_0", "slideEdit"));
+    ASSERT_TRUE(approve(QStringLiteral("1234")));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountItemViewModel>("discountItemSheet") != nullptr; }));
+    ASSERT_TRUE(tap("itemDiscount"));
+    keys(QStringLiteral("15"));
+    // 15 % of 49,000 is 7,350: the line comes to 41,650.
+    EXPECT_EQ(sheetModel<DiscountItemViewModel>("discountItemSheet")->newPriceText(), DiscountItemRules::priceText(4165000));
+    ASSERT_TRUE(press("discountItemConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("discountItemSheet") == nullptr; }, 6000));
+    // 41,650 + 20,000 = 61,650.
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("rowTotalValue")->property("text").toString() == formatCurrency(6165000); }, 6000))
+        << ui->findVisible("rowTotalValue")->property("text").toString().toStdString();
+    EXPECT_FALSE(slide->property("isOpen").toBool()) << "the line closes behind its action";
+    shot(QStringLiteral("line_discounted"), kSmallCanvas);
+}
+
 TEST_F(CartScreens, AThirdOffATenDollarLineComesToSixSixtySeven) {
     // The Brooklyn shop sells in dollars; its manager may skip the PIN.
     stack.reset();
