@@ -43,6 +43,13 @@ TEST(BlankPicture, OneColourOrNothingButTheScrimIsBlankAScreenWithContentIsNot) 
          "blank: nothing but the scrim"},
         {"a scrim over a screen, the sheet in the window", popupScene(page, "500", true), ""},
         {"a sheet on a flat field", popupScene(emptyPage, "500", true), ""},
+        // A field's bar of keys placed in the overlay over a screen, beside an empty notice layer.
+        {"a bar of keys in the overlay",
+         QStringLiteral("import QtQuick\nimport QtQuick.Controls\nRectangle { color: '#E9EDF0'\n %1\n"
+                        " Popup { parent: Overlay.overlay; x: 224; y: 16; width: 400; height: 0; visible: true }\n"
+                        " Rectangle { parent: Overlay.overlay; y: 844; width: 640; height: 56; color: '#CBD2D9' } }")
+             .arg(page),
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,621 @@
+// A stock keeper's day in the demo shop, walked through the terminal's window against the demo
+// back office and the demo inventory service as the README starts them (their shipped fixtures):
+// sign in, open the inventory section from the home's drawer, and work a day of stock. After each
+// step the road reads the service's ledger with GraphQL reads of its own and holds what it holds
+// against what the screens showed: amounts, quantities with their units, dates. Any QML message
+// fails the run (the test main's guard), and so does a blank picture; each step leaves a picture
+// of the window in <build>/screenshots/stock_<run>_*.
+//
+// One road, on the desktop canvas in Vietnamese and on the small one in English.
+#include "../data/remote/inventory/demo_inventory.h"
+#include "generated/s.h"
+#include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/pin_entry.h"
+#include "presentation/widgets/verification/verification_center.h"
+#include "support/demo_terminal.h"
+#include "support/road_walk.h"
+#include "support/screen_check.h"
+
+#include <gtest/gtest.h>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <iostream>
+#include <map>
+
+using namespace pos;
+using Json = nlohmann::json;
+
+// Named: the roads are built as one unit, beside the other days' own helpers.
+namespace stock_keeper_day {
+
+struct DayCase {
+    test::Canvas canvas;
+    const char* language;
+};
+
+std::string caseName(const ::testing::TestParamInfo<DayCase>& info) {
+    return std::string(info.param.canvas.name) + "_" + info.param.language;
+}
+
+const QString kStockKeeperPhone = QStringLiteral("0900000012");
+const QString kStockKeeperPin = QStringLiteral("9753");
+const QString kManagerPin = QStringLiteral("1234");
+constexpr const char* kTenant = "tenant-demo";
+
+class StockKeeperDay : public ::testing::TestWithParam<DayCase> {
+public:
+    void SetUp() override {
+        if (!test::MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
+        const QString servicesError = app.startServices();
+        ASSERT_TRUE(servicesError.isEmpty()) << servicesError.toStdString();
+        service = std::make_unique<test::DemoInventory>();
+        ASSERT_TRUE(service->running());
+        app.language = QString::fromLatin1(GetParam().language);
+        app.small = GetParam().canvas.small;
+        EnvModel::Patch env;
+        env.inventoryBaseUrl = service->endpoint();
+        const QString startError = app.startTerminal(QStringLiteral("pos-stock-day-test"), env);
+        ASSERT_TRUE(startError.isEmpty()) << startError.toStdString();
+        // The PIN checks go to this terminal's back office.
+        VerificationCenter::instance().setVerifier(nullptr);
+        walk = std::make_unique<test::RoadWalk>(ui, [this] { return app.route(); }, run());
+        walk->prefix = QStringLiteral("stock");
+        token = app.demo->token(QStringLiteral("user-stock"));
+        clock.start();
+    }
+    void TearDown() override {
+        DialogCenter::instance().dismissAll();
+        VerificationCenter::instance().dismissAll();
+        std::string times;
+        for (const auto& [name, ms] : stepTimes) times += "  " + name + " " + std::to_string(ms) + " ms\n";
+        std::cout << "[ stock keeper day " << caseName({GetParam(), 0}) << " ] " << clock.elapsed() << " ms\n" << times;
+    }
+
+    bool small() const { return GetParam().canvas.small; }
+    bool vi() const { return QLatin1String(GetParam().language) == QLatin1String("vi"); }
+    QString run() const { return QString::fromStdString(caseName({GetParam(), 0})); }
+    // An amount of dong as the shop writes it in every language ("37,5 đ").
+    static QString money(const char* amount) {
+        QString s = QString::fromLatin1(amount);
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+        return s + QString::fromUtf16(u"\u00A0đ");
+    }
+    // A decimal as the language writes it ("37,5" in Vietnamese, "37.5" in English).
+    QString decimal(const char* en) const {
+        QString s = QString::fromLatin1(en);
+        if (vi()) s.replace(QLatin1Char('.'), QLatin1Char(','));
+        return s;
+    }
+
+    // A step is named in every failure it records and timed; it leaves a picture of the window.
+    struct StepScope {
+        StockKeeperDay& day;
+        ::testing::ScopedTrace trace;
+        QElapsedTimer t;
+        StepScope(StockKeeperDay& d, const std::string& name) : day(d), trace(__FILE__, __LINE__, "step: " + name) {
+            day.walk->step = name;
+            t.start();
+        }
+        ~StepScope() {
+            day.stepTimes.emplace_back(day.walk->step, t.elapsed());
+            day.walk->shot(QString::fromStdString(day.walk->step));
+        }
+    };
+
+    // ---- hands ----
+    bool at(const QString& r, int ms = 15000) { return walk->at(r, ms); }
+    bool tap(const QString& n, int ms = 10000) { return walk->tap(n, ms); }
+    bool tap(const char* n) { return walk->tap(QString::fromLatin1(n)); }
+    bool tapIn(const QString& p, const QString& c) { return walk->tapIn(p, c); }
+    bool shows(const QString& n, int ms = 10000) { return walk->shows(n, ms); }
+    QQuickItem* shown(const QString& n) { return walk->shown(n); }
+    QString textOf(const QString& n) { return walk->textOf(n); }
+    QString stuck() { return walk->stuckPicture(); }
+    // The item named `name` inside the shown item named `outer`.
+    QQuickItem* inside(const QString& outer, const QString& name) { return test::RoadWalk::within(shown(outer), name); }
+    QString textIn(const QString& outer, const QString& name) {
+        QQuickItem* i = inside(outer, name);
+        return i ? i->property("text").toString() : QStringLiteral("<none>");
+    }
+    QString cellText(const char* column, int row) {
+        const QString cell = QStringLiteral("tableCell_%1_%2").arg(QLatin1String(column)).arg(row);
+        swipeIntoView(cell);
+        return textIn(QStringLiteral("tableCell_%1_%2").arg(QLatin1String(column)).arg(row), QStringLiteral("tableCellText"));
+    }
+    // A finger's swipe sideways over the table that holds the cell, until the cell's middle is in
+    // the window (a narrow screen shows the table's first columns).
+    void swipeIntoView(const QString& cell) {
+        for (int i = 0; i < 4 && !shown(cell); ++i) {
+            QQuickItem* item = ui.findVisible(cell);
+            if (!item) return;
+            QQuickItem* flick = item->parentItem();
+            while (flick && !flick->inherits("QQuickFlickable")) flick = flick->parentItem();
+            if (!flick) return;
+            const QRectF box = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+            const double dx = std::min(box.width() * 0.6, item->mapToScene(QPointF(item->width() / 2, 0)).x() - box.center().x());
+            if (dx <= 0) return;
+            const QPoint from = QPointF(box.center().x() + dx / 2, box.center().y()).toPoint();
+            QTest::mousePress(ui.window(), Qt::LeftButton, Qt::NoModifier, from);
+            constexpr int kSteps = 12;
+            for (int k = 1; k <= kSteps; ++k) QTest::mouseMove(ui.window(), from - QPoint(int(dx * k / kSteps), 0), 20);
+            QTest::mouseRelease(ui.window(), Qt::LeftButton, Qt::NoModifier, from - QPoint(int(dx), 0), 200);
+            ui.waitFor([&] { return !flick->property("moving").toBool(); }, 3000);
+            ui.settle();
+        }
+    }
+    // Types the text one key at a time, a frame drawn between keys.
+    void typeKeys(const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(ui.window(), &press);
+            QCoreApplication::sendEvent(ui.window(), &release);
+            ASSERT_TRUE(ui.waitForFrame());
+        }
+    }
+    // Scrolls the flickable that holds the item until it stands clear of the window's foot.
+    void bringIntoView(QQuickItem* item) {
+        ui.waitForFrame();
+        QQuickItem* flick = item ? item->parentItem() : nullptr;
+        while (flick && !flick->inherits("QQuickFlickable")) flick = flick->parentItem();
+        if (!flick) return;
+        const QRectF inFlick = item->mapRectToItem(flick, QRectF(0, 0, item->width(), item->height()));
+        const double windowBottom = ui.window()->height() - 80;
+        const double bottomInWindow = item->mapToScene(QPointF(0, item->height())).y();
+        double shift = std::max(0.0, inFlick.bottom() + 8 - flick->height());
+        shift = std::max(shift, bottomInWindow - windowBottom);
+        if (shift <= 0) return;
+        const double most = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
+        flick->setProperty("contentY", std::min(most, flick->property("contentY").toDouble() + shift));
+        ui.waitForFrame();
+    }
+    // Focuses the field by a tap at its place, empties it as a person does and types `text`.
+    void typeInto(QQuickItem* field, const QString& text) {
+        ASSERT_NE(field, nullptr) << walk->step << " " << stuck().toStdString();
+        bringIntoView(field);
+        walk->tapItem(field);
+        ASSERT_TRUE(ui.waitFor([&] { return field->hasActiveFocus(); })) << field->objectName().toStdString();
+        QTest::keyClick(ui.window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ui.window(), Qt::Key_Backspace);
+        typeKeys(text);
+    }
+    void typeInto(const char* name, const QString& text) {
+        ASSERT_TRUE(shows(QString::fromLatin1(name))) << walk->step << ": no " << name << " " << stuck().toStdString();
+        typeInto(shown(QString::fromLatin1(name)), text);
+    }
+    // Opens a select field's sheet and taps the option titled `title`; the titles offered.
+    QStringList pick(QQuickItem* field, const QString& title) {
+        QStringList titles;
+        EXPECT_NE(field, nullptr) << walk->step;
+        if (!field) return titles;
+        bringIntoView(field);
+        ui.settle();
+        TapThrottle::resetForTests();
+        ui.clickAt(field->mapToScene(QPointF(field->width() / 3, field->height() / 2)));
+        if (!shows(QStringLiteral("selectOptionRow_0"))) return titles;
+        ui.settle();
+        QString chosen;
+        for (int i = 0; QQuickItem* row = ui.findVisible(QStringLiteral("selectOptionRow_%1").arg(i)); ++i) {
+            QQuickItem* label = nullptr;
+            for (QQuickItem* k : row->findChildren<QQuickItem*>(QStringLiteral("selectOptionTitle"))) label = k;
+            titles << (label ? label->property("text").toString() : QString());
+            if (titles.last() == title && chosen.isEmpty()) chosen = row->objectName();
+        }
+        if (!chosen.isEmpty()) {
+            EXPECT_TRUE(tap(chosen));
+            EXPECT_TRUE(ui.waitFor([&] { return !ui.findVisible(QStringLiteral("selectOptionRow_0")); }));
+            ui.settle();
+        }
+        return titles;
+    }
+    // The visible item named `name` drawn last (the newest of the sheets and questions).
+    static QQuickItem* topmost(QQuickItem* within, const QString& name) {
+        QQuickItem* found = nullptr;
+        for (QQuickItem* child : within->childItems()) {
+            if (!child->isVisible() || child->opacity() <= 0) continue;
+            if (child->objectName() == name) found = child;
+            if (QQuickItem* deeper = topmost(child, name)) found = deeper;
+        }
+        return found;
+    }
+    // Says yes to the open question at its confirm button.
+    void confirmQuestion() {
+        ASSERT_TRUE(ui.waitFor([] { return DialogCenter::instance().top() != nullptr; })) << walk->step << " " << stuck().toStdString();
+        ASSERT_TRUE(ui.waitFor([&] { return !LoadingOverlay::instance().isVisible(); }));
+        ui.settle();
+        QQuickItem* yes = topmost(ui.window()->contentItem(), QStringLiteral("groupConfirm"));
+        ASSERT_NE(yes, nullptr);
+        walk->tapItem(yes);
+        ASSERT_TRUE(ui.waitFor([] { return DialogCenter::instance().top() == nullptr; }));
+    }
+    // A PIN tapped on the open PIN sheet's keypad and confirmed.
+    void typePin(const QString& pin) {
+        ASSERT_TRUE(ui.waitFor([] { return VerificationCenter::instance().current() != nullptr; })) << walk->step << " " << stuck().toStdString();
+        ASSERT_TRUE(shows(QStringLiteral("pinInput")));
+        for (const QChar digit : pin) ASSERT_TRUE(tap(QStringLiteral("key_") + digit));
+        ASSERT_EQ(VerificationCenter::instance().current()->pin(), pin) << stuck().toStdString();
+        ASSERT_TRUE(tap("sheetConfirm"));
+    }
+    void managerTypesPin() {
+        typePin(kManagerPin);
+        if (testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(ui.waitFor([] { return VerificationCenter::instance().current() == nullptr; }, 8000)) << stuck().toStdString();
+    }
+    QQuickItem* confirmButtonIn(const char* group) { return inside(QString::fromLatin1(group), QStringLiteral("groupConfirm")); }
+
+    // ---- the inventory service: what it was sent, and its ledger read with GraphQL ----
+    int sent(const std::string& operation) {
+        int n = 0;
+        for (const auto& r : service->requests()) {
+            const auto body = Json::parse(r.value("body", std::string("{}")), nullptr, false);
+            if (body.is_object() && body.value("operationName", std::string()) == operation) ++n;
+        }
+        return n;
+    }
+    Json lastVariables(const std::string& operation) {
+        Json found;
+        for (const auto& r : service->requests()) {
+            const auto body = Json::parse(r.value("body", std::string("{}")), nullptr, false);
+            if (body.is_object() && body.value("operationName", std::string()) == operation) found = body["variables"];
+        }
+        return found;
+    }
+    // One GraphQL read as the stock keeper, its "data" (a failure when it answers errors).
+    Json read(const char* query, const Json& variables = Json::object()) {
+        QNetworkRequest request{QUrl(service->endpoint())};
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        request.setRawHeader("x-tenant-id", kTenant);
+        const Json body = {{"query", query}, {"variables", variables}};
+        QNetworkReply* reply = network.post(request, QByteArray::fromStdString(body.dump()));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        if (!reply->isFinished()) loop.exec();
+        const QByteArray answer = reply->isFinished() && reply->isOpen() ? reply->readAll() : QByteArray();
+        reply->deleteLater();
+        const Json j = Json::parse(answer.toStdString(), nullptr, false);
+        EXPECT_TRUE(j.is_object() && !j.contains("errors")) << walk->step << ": " << query << " answers " << answer.left(400).toStdString();
+        return j.is_object() ? j.value("data", Json()) : Json();
+    }
+    // The service's request of that code with its lines, read as the terminal reads its list and
+    // its detail.
+    Json requestCoded(const std::string& code) {
+        const Json page = read("query { getRequestTransactions(start: 0, limit: 100) { data { id code } } }");
+        for (const Json& r : page["getRequestTransactions"].value("data", Json::array()))
+            if (r.value("code", std::string()) == code)
+                return read("query($id: ID!) { getRequestTransaction(id: $id) { id code status totalAmount transactionType "
+                            "ingredients { ingredientId measureUnitCode requestQuantity actualQuantity unitCost ratio total } } }",
+                            {{"id", r.value("id", std::string())}})
+                    .value("getRequestTransaction", Json());
+        return {};
+    }
+    // The stock of an ingredient in a warehouse, in its purchase unit (the service keeps a row in
+    // the unit it was last counted in, with that unit's ratio to the purchase unit).
+    double stockOf(const char* warehouse, const char* ingredient) {
+        const Json rows = read("query($w: String) { getIngredientQuantityByWarehouseId(start: 0, limit: 200, warehouseId: $w) "
+                               "{ ingredientId inStockQty measureUnitCode ratio } }",
+                               {{"w", warehouse}});
+        for (const Json& r : rows.value("getIngredientQuantityByWarehouseId", Json::array()))
+            if (r.value("ingredientId", std::string()) == ingredient) return r.value("inStockQty", 0.0) / r.value("ratio", 1.0);
+        return 0.0;
+    }
+
+    // ---- the day ----
+    void signIn() {
+        StepScope s(*this, "sign_in");
+        ASSERT_TRUE(at(QStringLiteral("/onboarding")));
+        ASSERT_TRUE(walk->typeInto(QStringLiteral("brandField"), QStringLiteral("demo")));
+        ASSERT_TRUE(walk->typeInto(QStringLiteral("phoneField"), kStockKeeperPhone));
+        ASSERT_TRUE(walk->typeInto(QStringLiteral("pinField"), kStockKeeperPin));
+        ASSERT_TRUE(tap(QStringLiteral("enterButton")));
+        ASSERT_TRUE(tap(QStringLiteral("shopRow_0")));
+        ASSERT_TRUE(ui.waitFor(
+            [&] { return app.route() == QLatin1String("/home") || shown(QStringLiteral("confirmButton")) || shown(QStringLiteral("continueShiftButton")); },
+            15000))
+            << stuck().toStdString();
+        if (app.route() != QLatin1String("/home")) {
+            ASSERT_TRUE(tap(shown(QStringLiteral("continueShiftButton")) ? QStringLiteral("continueShiftButton") : QStringLiteral("confirmButton")));
+        }
+        ASSERT_TRUE(at(QStringLiteral("/home")));
+    }
+    void openSection() {
+        StepScope s(*this, "open_section");
+        ASSERT_TRUE(tap("drawerButton"));
+        ASSERT_TRUE(tap("drawerEntry_inventory"));
+        ASSERT_TRUE(at(QStringLiteral("/inventory")));
+        ASSERT_TRUE(shows(QStringLiteral("inventoryRootScreen"), 15000));
+    }
+    // A menu entry: from the desktop's sidebar, or the small device's home menu.
+    void openMenu(const char* entry) {
+        const QString name = QStringLiteral("inventoryMenuItem_") + QLatin1String(entry);
+        if (small()) {
+            // Back to the section's home menu first.
+            for (int i = 0; i < 4 && !shown(name); ++i) {
+                const auto back = [&] { return shown(QStringLiteral("appBarBack")) ? QStringLiteral("appBarBack") : QStringLiteral("tabletBack"); };
+                if (!ui.waitFor([&] { return shown(name) || shown(back()) || shown(QStringLiteral("inventoryMobileMenuButton")); }, 3000)) break;
+                if (shown(name)) break;
+                // A page of the section opens the menu from its bar; a nested page goes back first.
+                ASSERT_TRUE(tap(shown(QStringLiteral("inventoryMobileMenuButton")) ? QStringLiteral("inventoryMobileMenuButton") : back()));
+                ui.settle();
+            }
+        } else if (!shown(name)) {
+            ASSERT_TRUE(tap("sidebarToggleButton"));
+            ASSERT_TRUE(ui.waitFor([&] {
+                QQuickItem* slot = ui.find(QStringLiteral("inventorySidebarSlot"));
+                return slot && slot->width() >= 300;
+            }));
+        }
+        ASSERT_TRUE(tap(name));
+        ui.settle();
+    }
+
+    // Fresh Farm Dairy → Main kitchen: milk bought by the litre at 15 đ, its line switched to
+    // millilitres; the line's cost follows its unit, and what is sent, kept and shown agree.
+    void inboundInAnotherUnit() {
+        StepScope s(*this, "inbound_other_unit");
+        openMenu("requestInbound");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(tap("inboundCreate"));
+        ASSERT_TRUE(shows(QStringLiteral("requestInboundModifyScreen")));
+        for (const char* end : {"modifySourceField", "modifyDestinationField"}) {
+            // The field opens its picker once the vendors and warehouses have come; until then a
+            // tap does nothing, and a person taps again.
+            for (int i = 0; i < 5 && !shown(QStringLiteral("pickerCard_0")); ++i) {
+                ASSERT_TRUE(tap(end));
+                shows(QStringLiteral("pickerCard_0"), 2000);
+            }
+            ASSERT_TRUE(tap("pickerCard_0"));
+            ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("inventoryPickerSheet")); }));
+        }
+        typeInto("skuField", QStringLiteral("MILK-1L"));
+        if (HasFatalFailure()) return;
+        QTest::keyClick(ui.window(), Qt::Key_Return);
+        ASSERT_TRUE(shows(QStringLiteral("lineCard_0"), 8000)) << stuck().toStdString();
+        EXPECT_EQ(textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineUnitCost")), QStringLiteral("15")) << "a litre costs 15 đ";
+
+        const QStringList units = pick(inside(QStringLiteral("lineCard_0"), QStringLiteral("lineUnit")), QStringLiteral("Millilitre"));
+        ASSERT_TRUE(units.contains(QStringLiteral("Millilitre"))) << units.join(", ").toStdString();
+        ASSERT_TRUE(ui.waitFor([&] { return textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineUnitName")) == QStringLiteral("Millilitre"); }));
+        EXPECT_EQ(textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineUnitCost")), QStringLiteral("0,015"));
+        typeInto(inside(QStringLiteral("lineCard_0"), QStringLiteral("lineQuantity")), QStringLiteral("2500"));
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineTotalFormula")), QStringLiteral("2500 × ") + money("0.015") + QStringLiteral(" = "));
+        EXPECT_EQ(textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineTotalText")), money("37.5"));
+        walk->shot(QStringLiteral("inbound_line"));
+
+        const int creates = sent("CreateTransaction");
+        QQuickItem* confirm = confirmButtonIn("modifyButtons");
+        ASSERT_NE(confirm, nullptr);
+        walk->tapItem(confirm);
+        ASSERT_TRUE(ui.waitFor([&] { return sent("CreateTransaction") == creates + 1; }, 8000)) << stuck().toStdString();
+        const Json input = lastVariables("CreateTransaction")["request"];
+        ASSERT_EQ(input["ingredients"].size(), 1u) << input.dump();
+        const Json line = input["ingredients"][0];
+        EXPECT_EQ(line.value("measureUnitCode", std::string()), "ml");
+        EXPECT_EQ(line.value("requestQuantity", 0.0), 2500.0);
+        EXPECT_DOUBLE_EQ(line.value("unitCost", 0.0), 0.015) << "the cost of a millilitre: " << line.dump();
+        inboundCode = input.value("code", std::string());
+        const Json kept = requestCoded(inboundCode);
+        ASSERT_TRUE(kept.is_object()) << inboundCode;
+        ASSERT_EQ(kept["ingredients"].size(), 1u) << kept.dump();
+        EXPECT_EQ(kept["ingredients"][0].value("measureUnitCode", std::string()), "ml");
+        // The service keeps cents: 1,5 cents a millilitre, 3750 cents the line and the request.
+        EXPECT_DOUBLE_EQ(kept["ingredients"][0].value("unitCost", 0.0), 1.5) << kept.dump();
+        EXPECT_DOUBLE_EQ(kept["ingredients"][0].value("total", 0.0), 3750) << "2500 ml at 0,015 đ: " << kept.dump();
+        EXPECT_DOUBLE_EQ(kept.value("totalAmount", 0.0), 3750) << kept.dump();
+
+        // The detail: 2500 ml at 0,015 đ, 37,5 đ.
+        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("requestInboundModifyScreen")); }, 8000));
+        ASSERT_TRUE(tap(QStringLiteral("inboundRow_") + QString::fromStdString(inboundCode)));
+        ASSERT_TRUE(ui.waitFor([&] { return !cellText("unitCost", 0).startsWith(QLatin1Char('<')); }, 8000)) << stuck().toStdString();
+        EXPECT_EQ(cellText("quantity", 0), QStringLiteral("2500"));
+        EXPECT_EQ(cellText("unitCost", 0), money("0.015"));
+        EXPECT_EQ(cellText("total", 0), money("37.5"));
+    }
+
+    // Approval: the stock keeper's own PIN is refused (he may not approve his own request), the
+    // manager's is taken, and the service holds the request approved.
+    void approveWithManagersPin() {
+        StepScope s(*this, "approve");
+        const Json before = requestCoded(inboundCode);
+        ASSERT_EQ(before.value("status", std::string()), "requested") << before.dump();
+        const int updates = sent("UpdateRequestTransactionStatus");
+        ASSERT_TRUE(tap("requestDetailApprove"));
+        confirmQuestion();
+        if (HasFatalFailure()) return;
+        typePin(kStockKeeperPin);
+        if (HasFatalFailure()) return;
+        // Refused: the sheet stays open, empty again, and nothing is approved.
+        ASSERT_TRUE(ui.waitFor([] {
+            PinEntry* entry = VerificationCenter::instance().current();
+            return entry && !entry->busy() && entry->pin().isEmpty();
+        }, 8000)) << "his own PIN: " << stuck().toStdString();
+        walk->shot(QStringLiteral("own_pin_refused"));
+        EXPECT_EQ(sent("UpdateRequestTransactionStatus"), updates) << "nothing approved with the stock keeper's own PIN";
+        EXPECT_EQ(requestCoded(inboundCode).value("status", std::string()), "requested");
+        managerTypesPin();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(ui.waitFor([&] { return sent("UpdateRequestTransactionStatus") == updates + 1; }, 8000)) << stuck().toStdString();
+        EXPECT_EQ(lastVariables("UpdateRequestTransactionStatus")["request"].value("status", std::string()), "approved")
+            << lastVariables("UpdateRequestTransactionStatus").dump();
+        EXPECT_TRUE(ui.waitFor([&] { return requestCoded(inboundCode).value("status", std::string()) == "approved"; }, 8000));
+        EXPECT_TRUE(shows(QStringLiteral("requestDetailConfirm"))) << "an approved request is confirmed next";
+    }
+
+    // Confirmation at 2000 ml: two litres came in, worth 30 đ, booked once in the ledger.
+    void confirmReceived() {
+        StepScope s(*this, "confirm");
+        const double milkBefore = stockOf("wh-main", "ing-milk");
+        ASSERT_TRUE(tap("requestDetailConfirm"));
+        ASSERT_TRUE(shows(QStringLiteral("confirmLine_0"), 8000));
+        typeInto(inside(QStringLiteral("confirmLine_0"), QStringLiteral("confirmLineActual")), QStringLiteral("2000"));
+        if (HasFatalFailure()) return;
+        QQuickItem* done = confirmButtonIn("confirmQuantityButtons");
+        ASSERT_NE(done, nullptr);
+        walk->tapItem(done);
+        confirmQuestion();
+        if (HasFatalFailure()) return;
+        managerTypesPin();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(ui.waitFor([&] { return sent("ConfirmQuantityRequestTransaction") == 1; }, 8000));
+        ASSERT_TRUE(ui.waitFor([&] { return requestCoded(inboundCode).value("status", std::string()) == "confirmed"; }, 8000));
+        EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), milkBefore + 2) << "two litres more in the main kitchen";
+        // The ledger books the request once: 2000 ml at 1,5 cents a millilitre, 3000 cents.
+        const Json kept = requestCoded(inboundCode);
+        const Json items = read("query($r: String) { getTransactionItemsDetail(start: 0, limit: 50, requestTransactionId: $r) "
+                                "{ data { transactionId ingredientId measureUnitCode actualQuantity unitCost total createdAt } total } }",
+                                {{"r", kept.value("id", std::string())}})["getTransactionItemsDetail"];
+        ASSERT_EQ(items.value("data", Json::array()).size(), 1u) << items.dump();
+        const Json& l = items["data"][0];
+        EXPECT_EQ(l.value("measureUnitCode", std::string()), "ml") << l.dump();
+        EXPECT_DOUBLE_EQ(l.value("actualQuantity", 0.0), 2000.0) << l.dump();
+        EXPECT_DOUBLE_EQ(l.value("actualQuantity", 0.0) * l.value("unitCost", 0.0), 3000.0) << "30 đ in cents: " << l.dump();
+        EXPECT_TRUE(ui.waitFor([&] { return cellText("total", 0) == money("30"); }, 8000))
+            << cellText("total", 0).toStdString() << " " << stuck().toStdString();
+        EXPECT_EQ(cellText("actual", 0), QStringLiteral("2000"));
+    }
+
+    // Whatever the terminal asks after a tap (a question, the manager's PIN), answered yes, until
+    // the service has been sent `operation` once more than `before`.
+    void answerUntilSent(const std::string& operation, int before) {
+        for (int i = 0; i < 3 && sent(operation) == before; ++i) {
+            ui.waitFor([&] { return sent(operation) > before || DialogCenter::instance().top() || VerificationCenter::instance().current(); }, 8000);
+            if (DialogCenter::instance().top()) confirmQuestion();
+            else if (VerificationCenter::instance().current()) managerTypesPin();
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(ui.waitFor([&] { return sent(operation) > before; }, 8000)) << operation << " never sent " << stuck().toStdString();
+    }
+    // The counted card of an ingredient, found by its SKU in the audit's quick add.
+    void countBySku(const char* sku, int card, const QString& unit, const QString& counted) {
+        typeInto("quickAddScan", QString::fromLatin1(sku));
+        if (HasFatalFailure()) return;
+        QTest::keyClick(ui.window(), Qt::Key_Return);
+        const QString name = QStringLiteral("countedCard_%1").arg(card);
+        ASSERT_TRUE(shows(name, 8000)) << sku << " not added " << stuck().toStdString();
+        if (!unit.isEmpty()) {
+            const QStringList units = pick(inside(name, QStringLiteral("countedUnit")), unit);
+            ASSERT_TRUE(units.contains(unit)) << sku << ": " << units.join(", ").toStdString();
+            ASSERT_TRUE(ui.waitFor([&] { return textIn(name, QStringLiteral("countedUnit")).contains(unit) || pickedUnitShows(name, unit); }))
+                << textIn(name, QStringLiteral("countedUnit")).toStdString();
+        }
+        typeInto(inside(name, QStringLiteral("countedActual")), counted);
+    }
+    bool pickedUnitShows(const QString& card, const QString& unit) {
+        return test::RoadWalk::textsOf(inside(card, QStringLiteral("countedUnit"))).contains(unit);
+    }
+    // The audit list's row named `name`, once the list shows it.
+    QString auditRowNamed(const QString& name) {
+        QString row;
+        ui.waitFor([&] {
+            for (int i = 0; QQuickItem* r = ui.findVisible(QStringLiteral("auditRow_%1").arg(i)); ++i)
+                if (textIn(r->objectName(), QStringLiteral("auditName")) == name) row = r->objectName();
+            return !row.isEmpty();
+        }, 8000);
+        return row;
+    }
+
+    // An evening count of the main kitchen: milk in millilitres, sugar in kilograms. "Hoàn thành"
+    // closes the form with the audit already in the list; no figure adds millilitres to kilograms,
+    // and the balance books what was counted.
+    void auditInTwoUnits() {
+        StepScope s(*this, "audit_two_units");
+        openMenu("audit");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(shows(QStringLiteral("auditRow_0"), 8000));
+        ASSERT_TRUE(tap(shown(QStringLiteral("auditAddButton")) ? QStringLiteral("auditAddButton") : QStringLiteral("auditAddFab")));
+        ASSERT_TRUE(shows(QStringLiteral("inventoryAuditModifyScreen")));
+        pick(shown(QStringLiteral("auditWarehouseField")), QStringLiteral("Main kitchen"));
+        ASSERT_TRUE(shows(QStringLiteral("auditNameField"), 8000));
+        typeInto("auditNameField", QStringLiteral("Evening count"));
+        if (HasFatalFailure()) return;
+        countBySku("MILK-1L", 0, QStringLiteral("Millilitre"), QStringLiteral("23500"));
+        if (HasFatalFailure()) return;
+        // The field takes a point for the decimals in every language (its bar of keys writes one).
+        countBySku("SUG-1KG", 1, QString(), QStringLiteral("7.5"));
+        if (HasFatalFailure()) return;
+        walk->shot(QStringLiteral("audit_counted"));
+        const int creates = sent("CreateInventoryAudit");
+        ASSERT_TRUE(tap("auditCompleted"));
+        answerUntilSent("CreateInventoryAudit", creates);
+        if (HasFatalFailure()) return;
+        const Json request = lastVariables("CreateInventoryAudit")["request"];
+        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("inventoryAuditModifyScreen")); }, 8000)) << stuck().toStdString();
+        const QString row = auditRowNamed(QStringLiteral("Evening count"));
+        ASSERT_FALSE(row.isEmpty()) << "the list holds the new audit as the form closes: " << request.dump() << " " << stuck().toStdString();
+
+        // The service's audit, read back: each line in its own unit.
+        const Json page = read("query { getAudits(start: 0, limit: 50) { data { id name status inventoryAuditItems "
+                               "{ ingredientId inStockQty actualQty differenceQty measureUnitCode } } } }");
+        Json audit;
+        for (const Json& a : page["getAudits"].value("data", Json::array()))
+            if (a.value("name", std::string()) == "Evening count") audit = a;
+        ASSERT_TRUE(audit.is_object()) << page.dump();
+        auditId = audit.value("id", std::string());
+        std::map<std::string, Json> lines;
+        for (const Json& l : audit.value("inventoryAuditItems", Json::array())) lines[l.value("ingredientId", std::string())] = l;
+        ASSERT_EQ(lines.size(), 2u) << audit.dump();
+        EXPECT_EQ(lines["ing-milk"].value("measureUnitCode", std::string()), "ml") << audit.dump();
+        EXPECT_DOUBLE_EQ(lines["ing-milk"].value("actualQty", 0.0), 23500) << audit.dump();
+        EXPECT_DOUBLE_EQ(lines["ing-milk"].value("inStockQty", 0.0), 26000) << "26 litres after the request: " << audit.dump();
+        EXPECT_EQ(lines["ing-sugar"].value("measureUnitCode", std::string()), "kg") << audit.dump();
+        EXPECT_DOUBLE_EQ(lines["ing-sugar"].value("actualQty", 0.0), 7.5) << audit.dump();
+        EXPECT_DOUBLE_EQ(lines["ing-sugar"].value("inStockQty", 0.0), 8) << audit.dump();
+
+        const QString difference = QStringLiteral("-2500 ml · ") + decimal("-0.5") + QStringLiteral(" kg");
+        EXPECT_EQ(textIn(row, QStringLiteral("auditDifference")), S::current().differenceValue() + QStringLiteral(": ") + difference);
+        walk->shot(QStringLiteral("audit_listed"));
+
+        // The detail's totals, unit by unit.
+        ASSERT_TRUE(tap(row));
+        ASSERT_TRUE(shows(QStringLiteral("auditDetailTotal_actual"), 8000)) << stuck().toStdString();
+        EXPECT_TRUE(ui.waitFor([&] { return textOf(QStringLiteral("auditDetailTotal_actual")) == QStringLiteral("23500 ml · ") + decimal("7.5") + QStringLiteral(" kg"); }))
+            << textOf(QStringLiteral("auditDetailTotal_actual")).toStdString();
+        EXPECT_EQ(textOf(QStringLiteral("auditDetailTotal_difference")), difference);
+        walk->shot(QStringLiteral("audit_detail"));
+
+        // Balanced: the stock becomes what was counted.
+        const int balances = sent("UpdateBalanceAudit");
+        ASSERT_TRUE(tap("auditDetailBalance"));
+        answerUntilSent("UpdateBalanceAudit", balances);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(ui.waitFor([&] { return stockOf("wh-main", "ing-milk") == 23.5; }, 8000)) << stockOf("wh-main", "ing-milk");
+        EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 7.5);
+        const Json balanced = read("query($id: ID!) { getInventoryAudit(id: $id) { status balanceDate } }", {{"id", auditId}});
+        EXPECT_EQ(balanced["getInventoryAudit"].value("status", std::string()), "balance") << balanced.dump();
+    }
+
+    // ---- the road's own state ----
+    test::DemoTerminal app;
+    test::QuickFixture& ui = app.ui;
+    std::unique_ptr<test::DemoInventory> service;
+    std::unique_ptr<test::RoadWalk> walk;
+    QNetworkAccessManager network;
+    QString token;
+    std::string inboundCode;
+    std::string auditId;
+    std::vector<std::pair<std::string, qint64>> stepTimes;
+    QElapsedTimer clock;
+};
+
+TEST_P(StockKeeperDay, FromMasterDataToTheDashboard) {
+    using Step = void (StockKeeperDay::*)();
+    for (Step step : {&StockKeeperDay::signIn, &StockKeeperDay::openSection, &StockKeeperDay::inboundInAnotherUnit,
+                      &StockKeeperDay::approveWithManagersPin, &StockKeeperDay::confirmReceived,
+                      &StockKeeperDay::auditInTwoUnits}) {
+        (this->*step)();
+        if (HasFatalFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, StockKeeperDay,
+                         ::testing::Values(DayCase{test::kDesktopCanvas, "vi"}, DayCase{test::kSmallCanvas, "en"}), caseName);
+
+}  // namespace stock_keeper_day
