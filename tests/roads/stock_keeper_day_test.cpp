@@ -25,6 +25,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <iostream>
 #include <map>
 
@@ -205,7 +207,9 @@ public:
             QQuickItem* label = nullptr;
             for (QQuickItem* k : row->findChildren<QQuickItem*>(QStringLiteral("selectOptionTitle"))) label = k;
             titles << (label ? label->property("text").toString() : QString());
-            if (titles.last() == title && chosen.isEmpty()) chosen = row->objectName();
+            // An option reads its name, or its name and more ("Bottle (btl)").
+            const bool match = titles.last() == title || titles.last().startsWith(title + QLatin1Char(' '));
+            if (match && chosen.isEmpty()) chosen = row->objectName();
         }
         if (!chosen.isEmpty()) {
             EXPECT_TRUE(tap(chosen));
@@ -354,6 +358,111 @@ public:
         }
         ASSERT_TRUE(tap(name));
         ui.settle();
+    }
+
+    // The inner text field of a form field (a master-data field wraps its input).
+    QQuickItem* fieldInput(const char* name) {
+        QQuickItem* outer = shown(QString::fromLatin1(name));
+        if (!outer) return nullptr;
+        if (outer->metaObject()->indexOfProperty("cursorPosition") >= 0) return outer;
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* i) -> QQuickItem* {
+            for (QQuickItem* c : i->childItems()) {
+                if (c->isVisible() && c->metaObject()->indexOfProperty("cursorPosition") >= 0) return c;
+                if (QQuickItem* d = find(c)) return d;
+            }
+            return nullptr;
+        };
+        QQuickItem* input = find(outer);
+        return input ? input : outer;
+    }
+    void typeIntoField(const char* name, const QString& text) {
+        ASSERT_TRUE(shows(QString::fromLatin1(name))) << walk->step << ": no " << name << " " << stuck().toStdString();
+        typeInto(fieldInput(name), text);
+    }
+    const char* addButton(const char* prefix) {
+        static std::string name;
+        name = std::string(prefix) + (small() ? "AddFab" : "AddButton");
+        return name.c_str();
+    }
+
+    // Master data, typed key by key: a unit "Bottle" (btl), a vendor, and oat milk bought by the
+    // bottle with a recipe measure of 1000 ml to the bottle; the service holds each as typed.
+    void masterData() {
+        StepScope s(*this, "master_data");
+        openMenu("units");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(tap(QString::fromLatin1(addButton("unit"))));
+        ASSERT_TRUE(shows(QStringLiteral("unitNameField")));
+        typeIntoField("unitNameField", QStringLiteral("Bottle"));
+        typeIntoField("unitCodeField", QStringLiteral("btl"));
+        if (HasFatalFailure()) return;
+        const int units = sent("CreateUnit");
+        ASSERT_TRUE(tap("unitSaveButton"));
+        answerUntilSent("CreateUnit", units);
+        if (HasFatalFailure()) return;
+        bool unitKept = false;
+        for (const Json& u : read("query { getAllUnit { id name code } }").value("getAllUnit", Json::array()))
+            unitKept = unitKept || (u.value("name", std::string()) == "Bottle" && u.value("code", std::string()) == "btl");
+        EXPECT_TRUE(unitKept) << "the service holds the unit as typed";
+        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("unitNameField")); }, 8000)) << stuck().toStdString();
+        walk->shot(QStringLiteral("unit_added"));
+
+        openMenu("vendors");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(tap(QString::fromLatin1(addButton("vendor"))));
+        ASSERT_TRUE(shows(QStringLiteral("vendorNameField")));
+        typeIntoField("vendorNameField", QStringLiteral("Oat Works"));
+        typeIntoField("vendorPhoneField", QStringLiteral("0912345678"));
+        if (HasFatalFailure()) return;
+        const int vendors = sent("CreateVendor");
+        ASSERT_TRUE(tap("vendorSaveButton"));
+        answerUntilSent("CreateVendor", vendors);
+        if (HasFatalFailure()) return;
+        bool vendorKept = false;
+        for (const Json& v : read("query { getAllVendors { id name phoneNumber } }").value("getAllVendors", Json::array()))
+            vendorKept = vendorKept || (v.value("name", std::string()) == "Oat Works" && v.value("phoneNumber", std::string()) == "0912345678");
+        EXPECT_TRUE(vendorKept) << "the service holds the vendor as typed";
+        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("vendorNameField")); }, 8000)) << stuck().toStdString();
+
+        openMenu("materials");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(tap(QString::fromLatin1(addButton("ingredient"))));
+        ASSERT_TRUE(shows(QStringLiteral("ingredientNameField")));
+        typeIntoField("ingredientNameField", QStringLiteral("Oat milk"));
+        typeIntoField("ingredientCostField", QStringLiteral("20"));
+        if (HasFatalFailure()) return;
+        const QStringList purchase = pick(shown(QStringLiteral("ingredientPurchaseField")), QStringLiteral("Bottle"));
+        ASSERT_TRUE(std::any_of(purchase.begin(), purchase.end(), [](const QString& t) { return t.startsWith(QStringLiteral("Bottle")); }))
+            << "the new unit is offered: " << purchase.join(", ").toStdString();
+        typeIntoField("ingredientWarningField", QStringLiteral("3"));
+        typeIntoField("ingredientSkuField", QStringLiteral("OAT-1B"));
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(tap("ingredientAddMeasure"));
+        const QString row = shown(QStringLiteral("ingredientMeasureRow_1")) ? QStringLiteral("1") : QStringLiteral("0");
+        const QStringList measures = pick(shown(QStringLiteral("measureUnit_") + row), QStringLiteral("Millilitre"));
+        ASSERT_TRUE(std::any_of(measures.begin(), measures.end(), [](const QString& t) { return t.startsWith(QStringLiteral("Millilitre")); }))
+            << measures.join(", ").toStdString();
+        typeIntoField(("measureRatio_" + row.toStdString()).c_str(), QStringLiteral("1000"));
+        if (HasFatalFailure()) return;
+        walk->shot(QStringLiteral("ingredient_form"));
+        const int ingredients = sent("CreateIngredient");
+        ASSERT_TRUE(tap("ingredientSaveButton"));
+        answerUntilSent("CreateIngredient", ingredients);
+        if (HasFatalFailure()) return;
+        const Json found = read("query { getIngredients(start: 0, limit: 20, filter: \"Oat\") { data { id name sku purchaseMeasureCode "
+                                "costPerUnit warningStock recipeMeasures { measureUnitCode ratio } } } }");
+        Json oat;
+        for (const Json& i : found["getIngredients"].value("data", Json::array()))
+            if (i.value("sku", std::string()) == "OAT-1B") oat = i;
+        ASSERT_TRUE(oat.is_object()) << found.dump();
+        EXPECT_EQ(oat.value("name", std::string()), "Oat milk");
+        EXPECT_EQ(oat.value("purchaseMeasureCode", std::string()), "btl") << oat.dump();
+        EXPECT_DOUBLE_EQ(oat.value("warningStock", 0.0), 3) << oat.dump();
+        bool ml = false;
+        for (const Json& m : oat.value("recipeMeasures", Json::array()))
+            ml = ml || (m.value("measureUnitCode", std::string()) == "ml" && m.value("ratio", 0.0) == 1000);
+        EXPECT_TRUE(ml) << "1000 ml to the bottle: " << oat.dump();
+        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("ingredientNameField")); }, 8000)) << stuck().toStdString();
     }
 
     // Fresh Farm Dairy → Main kitchen: milk bought by the litre at 15 đ, its line switched to
@@ -607,7 +716,7 @@ public:
 
 TEST_P(StockKeeperDay, FromMasterDataToTheDashboard) {
     using Step = void (StockKeeperDay::*)();
-    for (Step step : {&StockKeeperDay::signIn, &StockKeeperDay::openSection, &StockKeeperDay::inboundInAnotherUnit,
+    for (Step step : {&StockKeeperDay::signIn, &StockKeeperDay::openSection, &StockKeeperDay::masterData, &StockKeeperDay::inboundInAnotherUnit,
                       &StockKeeperDay::approveWithManagersPin, &StockKeeperDay::confirmReceived,
                       &StockKeeperDay::auditInTwoUnits}) {
         (this->*step)();
