@@ -8,6 +8,7 @@
 //
 // One road, on the desktop canvas in Vietnamese and on the small one in English.
 #include "../data/remote/inventory/demo_inventory.h"
+#include "common/utils/money_format.h"
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
@@ -150,6 +151,29 @@ public:
             ui.waitFor([&] { return !flick->property("moving").toBool(); }, 3000);
             ui.settle();
         }
+    }
+    // A tap on the row or button that reads `text` (a list whose rows carry no name), drawn on top.
+    bool tapText(const QString& text) {
+        const auto find = [&]() -> QQuickItem* {
+            const QRectF window(QPointF(0, 0), QSizeF(ui.window()->size()));
+            QQuickItem* found = nullptr;
+            std::function<void(QQuickItem*)> look = [&](QQuickItem* i) {
+                if (found || !i || !i->isVisible() || i->opacity() <= 0) return;
+                const QPointF middle = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+                if (i->metaObject()->indexOfProperty("font") >= 0 && i->property("text").toString() == text && window.contains(middle))
+                    for (QQuickItem* up = test::drawnTopmostAt(ui.window(), middle); up && !found; up = up->parentItem())
+                        if (up == i || up == i->parentItem()) found = i;
+                for (QQuickItem* c : i->childItems()) look(c);
+            };
+            look(ui.window()->contentItem());
+            return found;
+        };
+        if (!ui.waitFor([&] { return find() != nullptr; }, 10000)) {
+            ADD_FAILURE() << walk->step << ": nothing reading " << text.toStdString() << " " << stuck().toStdString();
+            return false;
+        }
+        walk->tapItem(find());
+        return true;
     }
     // Types the text one key at a time, a frame drawn between keys.
     void typeKeys(const QString& text) {
@@ -294,7 +318,7 @@ public:
         const Json page = read("query { getRequestTransactions(start: 0, limit: 100) { data { id code } } }");
         for (const Json& r : page["getRequestTransactions"].value("data", Json::array()))
             if (r.value("code", std::string()) == code)
-                return read("query($id: ID!) { getRequestTransaction(id: $id) { id code status totalAmount transactionType "
+                return read("query($id: ID!) { getRequestTransaction(id: $id) { id code status totalAmount transactionType sourceId destinationId "
                             "ingredients { ingredientId measureUnitCode requestQuantity actualQuantity unitCost ratio total } } }",
                             {{"id", r.value("id", std::string())}})
                     .value("getRequestTransaction", Json());
@@ -591,6 +615,86 @@ public:
         EXPECT_EQ(cellText("actual", 0), QStringLiteral("2000"));
     }
 
+    // An outbound request: two kilograms of coffee beans back from a warehouse to a vendor,
+    // approved with the manager's PIN and confirmed; the warehouse holds two less and the ledger
+    // books the move out once.
+    void outboundRequest() {
+        StepScope s(*this, "outbound");
+        openMenu("requestInbound");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(tap("inboundCreate"));
+        ASSERT_TRUE(shows(QStringLiteral("requestInboundModifyScreen")));
+        ASSERT_TRUE(tap("modifyTypeField"));
+        ASSERT_TRUE(tapText(S::current().transferFromWarehousesToVendors()));
+        for (const char* end : {"modifySourceField", "modifyDestinationField"}) {
+            for (int i = 0; i < 5 && !shown(QStringLiteral("pickerCard_0")); ++i) {
+                ASSERT_TRUE(tap(end));
+                shows(QStringLiteral("pickerCard_0"), 2000);
+            }
+            ASSERT_TRUE(tap("pickerCard_0"));
+            ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("inventoryPickerSheet")); }));
+        }
+        typeInto("skuField", QStringLiteral("COF-1KG"));
+        if (HasFatalFailure()) return;
+        QTest::keyClick(ui.window(), Qt::Key_Return);
+        ASSERT_TRUE(shows(QStringLiteral("lineCard_0"), 8000)) << stuck().toStdString();
+        typeInto(inside(QStringLiteral("lineCard_0"), QStringLiteral("lineQuantity")), QStringLiteral("2"));
+        if (HasFatalFailure()) return;
+        const QString cost = textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineUnitCost"));
+        const QString total = textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineTotalText"));
+        walk->shot(QStringLiteral("outbound_line"));
+        const int creates = sent("CreateTransaction");
+        QQuickItem* confirm = confirmButtonIn("modifyButtons");
+        ASSERT_NE(confirm, nullptr);
+        walk->tapItem(confirm);
+        ASSERT_TRUE(ui.waitFor([&] { return sent("CreateTransaction") == creates + 1; }, 8000)) << stuck().toStdString();
+        const std::string code = lastVariables("CreateTransaction")["request"].value("code", std::string());
+        const Json kept = requestCoded(code);
+        ASSERT_TRUE(kept.is_object()) << code;
+        EXPECT_EQ(kept.value("transactionType", std::string()), "transfer_from_warehouses_to_vendors") << kept.dump();
+        ASSERT_EQ(kept["ingredients"].size(), 1u) << kept.dump();
+        const Json& line = kept["ingredients"][0];
+        EXPECT_EQ(line.value("ingredientId", std::string()), "ing-coffee");
+        EXPECT_EQ(line.value("measureUnitCode", std::string()), "kg");
+        EXPECT_DOUBLE_EQ(line.value("requestQuantity", 0.0), 2);
+        // What the line showed is what the service keeps (in cents).
+        EXPECT_DOUBLE_EQ(line.value("unitCost", 0.0), lastVariables("CreateTransaction")["request"]["ingredients"][0].value("unitCost", 0.0) * 100)
+            << "the cost shown " << cost.toStdString() << " is what is kept: " << line.dump();
+        EXPECT_DOUBLE_EQ(line.value("total", 0.0), line.value("unitCost", 0.0) * 2) << line.dump();
+        EXPECT_EQ(total, formatCurrency(line.value("total", 0.0))) << line.dump();
+        const std::string warehouse = kept.value("sourceId", std::string());
+        const double before = stockOf(warehouse.c_str(), "ing-coffee");
+
+        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("requestInboundModifyScreen")); }, 8000));
+        ASSERT_TRUE(tap(QStringLiteral("inboundRow_") + QString::fromStdString(code)));
+        ASSERT_TRUE(ui.waitFor([&] { return !cellText("quantity", 0).startsWith(QLatin1Char('<')); }, 8000)) << stuck().toStdString();
+        EXPECT_EQ(cellText("quantity", 0), QStringLiteral("2"));
+        EXPECT_EQ(cellText("total", 0), total);
+        const int updates = sent("UpdateRequestTransactionStatus");
+        ASSERT_TRUE(tap("requestDetailApprove"));
+        answerUntilSent("UpdateRequestTransactionStatus", updates);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(ui.waitFor([&] { return requestCoded(code).value("status", std::string()) == "approved"; }, 8000));
+        ASSERT_TRUE(tap("requestDetailConfirm"));
+        ASSERT_TRUE(shows(QStringLiteral("confirmLine_0"), 8000));
+        typeInto(inside(QStringLiteral("confirmLine_0"), QStringLiteral("confirmLineActual")), QStringLiteral("2"));
+        if (HasFatalFailure()) return;
+        QQuickItem* done = confirmButtonIn("confirmQuantityButtons");
+        ASSERT_NE(done, nullptr);
+        const int confirms = sent("ConfirmQuantityRequestTransaction");
+        walk->tapItem(done);
+        answerUntilSent("ConfirmQuantityRequestTransaction", confirms);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(ui.waitFor([&] { return requestCoded(code).value("status", std::string()) == "confirmed"; }, 8000));
+        EXPECT_DOUBLE_EQ(stockOf(warehouse.c_str(), "ing-coffee"), before - 2) << "two kilograms went out";
+        const Json items = read("query($r: String) { getTransactionItemsDetail(start: 0, limit: 50, requestTransactionId: $r) "
+                                "{ data { transactionType ingredientId measureUnitCode actualQuantity } } }",
+                                {{"r", kept.value("id", std::string())}})["getTransactionItemsDetail"];
+        ASSERT_EQ(items.value("data", Json::array()).size(), 1u) << items.dump();
+        EXPECT_EQ(items["data"][0].value("transactionType", std::string()), "transfer_from_warehouses_to_vendors") << items.dump();
+        EXPECT_DOUBLE_EQ(items["data"][0].value("actualQuantity", 0.0), 2) << items.dump();
+    }
+
     // Whatever the terminal asks after a tap (a question, the manager's PIN), answered yes, until
     // the service has been sent `operation` once more than `before`.
     void answerUntilSent(const std::string& operation, int before) {
@@ -717,7 +821,7 @@ public:
 TEST_P(StockKeeperDay, FromMasterDataToTheDashboard) {
     using Step = void (StockKeeperDay::*)();
     for (Step step : {&StockKeeperDay::signIn, &StockKeeperDay::openSection, &StockKeeperDay::masterData, &StockKeeperDay::inboundInAnotherUnit,
-                      &StockKeeperDay::approveWithManagersPin, &StockKeeperDay::confirmReceived,
+                      &StockKeeperDay::approveWithManagersPin, &StockKeeperDay::confirmReceived, &StockKeeperDay::outboundRequest,
                       &StockKeeperDay::auditInTwoUnits}) {
         (this->*step)();
         if (HasFatalFailure()) return;
