@@ -14,6 +14,7 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/pin_entry.h"
 #include "presentation/widgets/verification/verification_center.h"
+#include "presentation/app/app_root.h"
 #include "support/demo_terminal.h"
 #include "support/road_walk.h"
 #include "support/screen_check.h"
@@ -28,8 +29,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <cmath>
 #include <iostream>
 #include <map>
+#include <set>
 
 using namespace pos;
 using Json = nlohmann::json;
@@ -89,6 +92,8 @@ public:
         s.replace(QLatin1Char('.'), QLatin1Char(','));
         return s + QString::fromUtf16(u"\u00A0đ");
     }
+    // A quantity as the screens write it: the language's decimal mark, no more decimals than it has.
+    QString quantity(double q) const { return decimal(QByteArray::number(q, 'g', 12).constData()); }
     // A decimal as the language writes it ("37,5" in Vietnamese, "37.5" in English).
     QString decimal(const char* en) const {
         QString s = QString::fromLatin1(en);
@@ -695,6 +700,127 @@ public:
         EXPECT_DOUBLE_EQ(items["data"][0].value("actualQuantity", 0.0), 2) << items.dump();
     }
 
+    // The notices shown since the count `before`, newest last.
+    int toastCount() { return int(app.terminal->root()->toasts()->toasts().size()); }
+    QStringList toastsSince(int before) {
+        QStringList out;
+        const QVariantList all = app.terminal->root()->toasts()->toasts();
+        for (int i = before; i < all.size(); ++i) out << all.at(i).toMap().value(QStringLiteral("message")).toString();
+        return out;
+    }
+    // A finger's drag from the right of the item towards its start, slow enough to leave no fling.
+    void swipeLeft(QQuickItem* item) {
+        ASSERT_NE(item, nullptr) << walk->step << " " << stuck().toStdString();
+        ui.settle();
+        const QPoint from = item->mapToScene(QPointF(item->width() * 0.8, item->height() / 2)).toPoint();
+        const int by = int(item->width() * 0.4);
+        QTest::mousePress(ui.window(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 12; ++i) QTest::mouseMove(ui.window(), from - QPoint(by * i / 12, 0), 16);
+        QTest::mouseRelease(ui.window(), Qt::LeftButton, Qt::NoModifier, from - QPoint(by, 0), 16);
+        ui.settle();
+    }
+    Json lostReports() {
+        return read("query { getLostReports(start: 0, limit: 50) { data { id ingredientId warehouseId qtyLost measureUnitCode ratio "
+                    "createdAt } } }")["getLostReports"].value("data", Json::array());
+    }
+
+    // A kilogram of sugar lost in the main kitchen, booked; a make-up of two (more than was lost)
+    // is refused with what is wrong and sends nothing; a make-up of the kilogram puts it back.
+    void lossAndMakeUp() {
+        StepScope s(*this, "loss");
+        const double sugarBefore = stockOf("wh-main", "ing-sugar");
+        std::set<std::string> known;
+        for (const Json& r : lostReports()) known.insert(r.value("id", std::string()));
+        openMenu("lostGoods");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(tap("lostGoodsCreate"));
+        ASSERT_TRUE(shows(QStringLiteral("lostGoodsCreateSheet")));
+        const QStringList warehouses = pick(shown(QStringLiteral("lostCreateWarehouse")), QStringLiteral("Main kitchen"));
+        ASSERT_TRUE(warehouses.contains(QStringLiteral("Main kitchen"))) << warehouses.join(", ").toStdString();
+        ASSERT_TRUE(ui.waitFor([&] { return !LoadingOverlay::instance().isVisible(); }, 8000));
+        typeIntoField("quickAddSearch", QStringLiteral("SUG-1KG"));
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(tap("quickAddTile_0"));
+        ASSERT_TRUE(shows(QStringLiteral("countedCard_0")));
+        typeInto(inside(QStringLiteral("countedCard_0"), QStringLiteral("countedActual")), QStringLiteral("1"));
+        if (HasFatalFailure()) return;
+        walk->shot(QStringLiteral("loss_form"));
+        const int creates = sent("CreateLostReport");
+        ASSERT_TRUE(tap("lostCreateCompleted"));
+        answerUntilSent("CreateLostReport", creates);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("lostGoodsCreateSheet")); }, 8000)) << stuck().toStdString();
+        Json loss;
+        for (const Json& r : lostReports())
+            if (!known.count(r.value("id", std::string()))) loss = r;
+        ASSERT_TRUE(loss.is_object()) << "the service holds the loss";
+        EXPECT_EQ(loss.value("ingredientId", std::string()), "ing-sugar") << loss.dump();
+        EXPECT_EQ(loss.value("warehouseId", std::string()), "wh-main") << loss.dump();
+        EXPECT_DOUBLE_EQ(loss.value("qtyLost", 0.0), 1) << loss.dump();
+        EXPECT_EQ(loss.value("measureUnitCode", std::string()), "kg") << loss.dump();
+        EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), sugarBefore - 1) << "a kilogram less";
+        const QString row = QStringLiteral("lostGoodsRow_") + QString::fromStdString(loss.value("id", std::string()));
+        ASSERT_TRUE(shows(row, 8000)) << stuck().toStdString();
+        EXPECT_EQ(textIn(row, QStringLiteral("lostQuantityValue")), QStringLiteral("1"));
+        walk->shot(QStringLiteral("loss_listed"));
+        const Json reportsAtLoss = lostReports();
+
+        // The make-up: above the loss first.
+        const auto makeUp = [&](const QString& typed) {
+            if (!shown(QStringLiteral("lostGoodsBalanceSheet"))) {
+                // The row's actions slide in from its end: at its button where it has one.
+                if (QQuickItem* open = inside(row, QStringLiteral("slideOpenButton")))
+                    walk->tapItem(open);
+                else
+                    swipeLeft(shown(row));
+                ui.waitFor([&] { return inside(row, QStringLiteral("lostGoodsSlide")) && inside(row, QStringLiteral("lostGoodsSlide"))->property("isOpen").toBool(); }, 3000);
+                walk->shot(QStringLiteral("loss_actions"));
+                EXPECT_TRUE(tap("slideAction_balance"));
+                EXPECT_TRUE(shows(QStringLiteral("lostGoodsBalanceSheet")));
+            }
+            typeIntoField("lostBalanceQuantity", typed);
+            const int before = toastCount();
+            EXPECT_TRUE(tap("lostBalanceCompleted"));
+            ui.waitFor([&] { return toastCount() > before; }, 8000);
+            return toastsSince(before);
+        };
+        const int balances = sent("CreateLostReport");
+        const QStringList tooMuch = makeUp(QStringLiteral("2"));
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(tooMuch.contains(S::current().invLostMakeUpTooMuch(QStringLiteral("1 Kilogram")))) << tooMuch.join(" | ").toStdString();
+        EXPECT_EQ(sent("CreateLostReport"), balances) << "a make-up above the loss sends nothing";
+        EXPECT_TRUE(shown(QStringLiteral("lostGoodsBalanceSheet"))) << "the sheet stays";
+        walk->shot(QStringLiteral("make_up_too_much"));
+        const QStringList done = makeUp(QStringLiteral("1"));
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(done.contains(S::current().updateSuccessfully())) << done.join(" | ").toStdString();
+        ASSERT_EQ(sent("CreateLostReport"), balances + 1);
+        const Json sentMakeUp = lastVariables("CreateLostReport")["request"];
+        EXPECT_EQ(sentMakeUp.value("status", std::string()), "make_up") << sentMakeUp.dump();
+        EXPECT_DOUBLE_EQ(sentMakeUp.value("qtyLost", 0.0), 1) << sentMakeUp.dump();
+        EXPECT_TRUE(ui.waitFor([&] { return stockOf("wh-main", "ing-sugar") == sugarBefore; }, 8000)) << "the kilogram is back";
+        // The service books a make-up against the ingredient's losses in the warehouse, the oldest
+        // first: what is still lost of sugar there is a kilogram less, and each row shows what the
+        // service holds of it.
+        const auto sugarLost = [&](const Json& reports) {
+            double kg = 0;
+            for (const Json& r : reports)
+                if (r.value("ingredientId", std::string()) == "ing-sugar" && r.value("warehouseId", std::string()) == "wh-main")
+                    kg += r.value("qtyLost", 0.0) / r.value("ratio", 1.0);
+            return kg;
+        };
+        const double lostBefore = sugarLost(reportsAtLoss);
+        Json reports;
+        EXPECT_TRUE(ui.waitFor([&] { reports = lostReports(); return std::abs(sugarLost(reports) - (lostBefore - 1)) < 1e-9; }, 8000))
+            << sugarLost(reports) << " kg of sugar still lost, " << lostBefore << " before";
+        for (const Json& r : reports) {
+            const QString name = QStringLiteral("lostGoodsRow_") + QString::fromStdString(r.value("id", std::string()));
+            if (!ui.findVisible(name)) continue;
+            EXPECT_TRUE(ui.waitFor([&] { return textIn(name, QStringLiteral("lostQuantityValue")) == quantity(r.value("qtyLost", 0.0)); }, 8000))
+                << r.dump() << " shows " << textIn(name, QStringLiteral("lostQuantityValue")).toStdString();
+        }
+    }
+
     // Whatever the terminal asks after a tap (a question, the manager's PIN), answered yes, until
     // the service has been sent `operation` once more than `before`.
     void answerUntilSent(const std::string& operation, int before) {
@@ -822,7 +948,7 @@ TEST_P(StockKeeperDay, FromMasterDataToTheDashboard) {
     using Step = void (StockKeeperDay::*)();
     for (Step step : {&StockKeeperDay::signIn, &StockKeeperDay::openSection, &StockKeeperDay::masterData, &StockKeeperDay::inboundInAnotherUnit,
                       &StockKeeperDay::approveWithManagersPin, &StockKeeperDay::confirmReceived, &StockKeeperDay::outboundRequest,
-                      &StockKeeperDay::auditInTwoUnits}) {
+                      &StockKeeperDay::auditInTwoUnits, &StockKeeperDay::lossAndMakeUp}) {
         (this->*step)();
         if (HasFatalFailure()) return;
     }
