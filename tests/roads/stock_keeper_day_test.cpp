@@ -595,9 +595,8 @@ public:
         ASSERT_TRUE(shows(QStringLiteral("confirmLine_0"), 8000));
         typeInto(inside(QStringLiteral("confirmLine_0"), QStringLiteral("confirmLineActual")), QStringLiteral("2000"));
         if (HasFatalFailure()) return;
-        QQuickItem* done = confirmButtonIn("confirmQuantityButtons");
-        ASSERT_NE(done, nullptr);
-        walk->tapItem(done);
+        tapConfirmIn("confirmQuantityButtons", "ConfirmQuantityRequestTransaction");
+        if (HasFatalFailure()) return;
         confirmQuestion();
         if (HasFatalFailure()) return;
         managerTypesPin();
@@ -684,10 +683,9 @@ public:
         ASSERT_TRUE(shows(QStringLiteral("confirmLine_0"), 8000));
         typeInto(inside(QStringLiteral("confirmLine_0"), QStringLiteral("confirmLineActual")), QStringLiteral("2"));
         if (HasFatalFailure()) return;
-        QQuickItem* done = confirmButtonIn("confirmQuantityButtons");
-        ASSERT_NE(done, nullptr);
         const int confirms = sent("ConfirmQuantityRequestTransaction");
-        walk->tapItem(done);
+        tapConfirmIn("confirmQuantityButtons", "ConfirmQuantityRequestTransaction");
+        if (HasFatalFailure()) return;
         answerUntilSent("ConfirmQuantityRequestTransaction", confirms);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(ui.waitFor([&] { return requestCoded(code).value("status", std::string()) == "confirmed"; }, 8000));
@@ -821,6 +819,95 @@ public:
         }
     }
 
+    // The live cards of a list whose delegates are named `prefix` + a number, in the window.
+    QList<QQuickItem*> cards(const QString& prefix) { return walk->shownStartingWith(prefix); }
+
+    // The warning report narrowed to warning and out of stock lists only what runs low: every row the service gives for the terminal's
+    // own query is a warning or out of stock, the screen shows those rows by name, and sugar (no
+    // warning level) and milk (23,5 l over its 5) are not among them.
+    void warningReport() {
+        StepScope s(*this, "warning_report");
+        const int reads = sent("GetWarningStock");
+        openMenu("warningStock");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(ui.waitFor([&] { return sent("GetWarningStock") > reads; }, 8000));
+        ASSERT_TRUE(shows(QStringLiteral("warningStockList"), 8000)) << stuck().toStdString();
+        // The report opens on every level; the stock keeper narrows it to what runs low and out.
+        for (const char* chip : {"warningStockStatus1", "warningStockStatus2"}) {
+            const int before = sent("GetWarningStock");
+            ASSERT_TRUE(tap(chip));
+            ASSERT_TRUE(ui.waitFor([&] { return sent("GetWarningStock") > before; }, 8000));
+        }
+        Json variables = lastVariables("GetWarningStock");
+        EXPECT_EQ(variables.value("status", Json()), Json::array({"warning_stock", "out_of_stock"})) << variables.dump();
+        const Json answer = read("query($start: Int, $limit: Int, $warehouseId: String, $status: [String!]) { getWarningStock(start: $start, "
+                                 "limit: $limit, warehouseId: $warehouseId, status: $status) { data { ingredientName status inStock } total } }",
+                                 {{"start", variables.value("start", 0)}, {"limit", variables.value("limit", 10)},
+                                  {"warehouseId", variables.value("warehouseId", Json())}, {"status", variables.value("status", Json())}});
+        QStringList expected;
+        for (const Json& r : answer["getWarningStock"].value("data", Json::array())) {
+            EXPECT_NE(r.value("status", std::string()), "in_stock") << "the report lists only low stock: " << r.dump();
+            expected << QString::fromStdString(r.value("ingredientName", std::string()));
+        }
+        ASSERT_FALSE(expected.isEmpty()) << answer.dump();
+        QStringList names;
+        ASSERT_TRUE(ui.waitFor([&] {
+            names.clear();
+            for (QQuickItem* n : walk->shownStartingWith(QStringLiteral("warningCardName"))) names << n->property("text").toString();
+            return !names.isEmpty() && expected.startsWith(names.first());
+        }, 8000)) << names.join(", ").toStdString() << " / " << expected.join(", ").toStdString();
+        for (const QString& n : names) EXPECT_TRUE(expected.contains(n)) << n.toStdString() << " is not low: " << expected.join(", ").toStdString();
+        EXPECT_FALSE(names.contains(QStringLiteral("Sugar")));
+        EXPECT_FALSE(names.contains(QStringLiteral("Milk")));
+    }
+
+    // The dashboard: the recent requests are the service's newest, each dated in the shop's
+    // language's order and its amount written as an amount.
+    void dashboard() {
+        StepScope s(*this, "dashboard");
+        openMenu("dashboard");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible(QStringLiteral("dashboardRecent_0")) != nullptr; }, 10000)) << stuck().toStdString();
+        // Below the figures on a phone: a finger brings the recent requests up.
+        for (int i = 0; i < 8 && !shown(QStringLiteral("dashboardRecent_0")); ++i) walk->drag(shown(QStringLiteral("dashboardPage")), -400);
+        ASSERT_TRUE(shows(QStringLiteral("dashboardRecent_0"))) << stuck().toStdString();
+        walk->shot(QStringLiteral("dashboard_recent"));
+        const Json page = read("query { getRequestTransactions(start: 0, limit: 5, sort: \"createdAt:desc\") { data { code execDate totalAmount } } }");
+        const Json newest = page["getRequestTransactions"].value("data", Json::array());
+        ASSERT_FALSE(newest.empty()) << page.dump();
+        for (int i = 0; i < 3 && i < int(newest.size()); ++i) {
+            const QString card = QStringLiteral("dashboardRecent_%1").arg(i);
+            if (!ui.findVisible(card)) break;
+            bringIntoView(ui.findVisible(card));
+            const QString code = textIn(card, QStringLiteral("dashboardRecentCode"));
+            Json r;
+            for (const Json& n : newest)
+                if (QString::fromStdString(n.value("code", std::string())) == code) r = n;
+            ASSERT_TRUE(r.is_object()) << code.toStdString() << " is not among the service's newest: " << newest.dump();
+            const QDateTime exec = QDateTime::fromString(QString::fromStdString(r.value("execDate", std::string())), Qt::ISODateWithMs).toLocalTime();
+            const QString date = textIn(card, QStringLiteral("dashboardRecentDate"));
+            // The card gives the day and the month, in the language's order.
+            const QString day = exec.toString(vi() ? QStringLiteral("dd/MM") : QStringLiteral("MM/dd"));
+            EXPECT_EQ(date, day) << code.toStdString() << " dated " << date.toStdString() << ", not in the order of " << day.toStdString();
+            const QString amount = textIn(card, QStringLiteral("dashboardRecentAmount"));
+            EXPECT_TRUE(amount.endsWith(formatCurrency(r.value("totalAmount", 0.0)))) << code.toStdString() << ": " << amount.toStdString()
+                                                                                    << " for " << r.dump();
+        }
+    }
+
+    // A tap on the confirm button of the button group `group`; tapped again when nothing came of
+    // it (the bar of keys of the field left focused went away under the finger), as a person does.
+    void tapConfirmIn(const char* group, const std::string& operation) {
+        const int before = sent(operation);
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* button = confirmButtonIn(group);
+            ASSERT_NE(button, nullptr) << walk->step << ": no " << group << " " << stuck().toStdString();
+            walk->tapItem(button);
+            if (ui.waitFor([&] { return sent(operation) > before || DialogCenter::instance().top() || VerificationCenter::instance().current() ||
+                                        !confirmButtonIn(group); }, 3000))
+                return;
+        }
+    }
     // Whatever the terminal asks after a tap (a question, the manager's PIN), answered yes, until
     // the service has been sent `operation` once more than `before`.
     void answerUntilSent(const std::string& operation, int before) {
@@ -948,7 +1035,8 @@ TEST_P(StockKeeperDay, FromMasterDataToTheDashboard) {
     using Step = void (StockKeeperDay::*)();
     for (Step step : {&StockKeeperDay::signIn, &StockKeeperDay::openSection, &StockKeeperDay::masterData, &StockKeeperDay::inboundInAnotherUnit,
                       &StockKeeperDay::approveWithManagersPin, &StockKeeperDay::confirmReceived, &StockKeeperDay::outboundRequest,
-                      &StockKeeperDay::auditInTwoUnits, &StockKeeperDay::lossAndMakeUp}) {
+                      &StockKeeperDay::auditInTwoUnits, &StockKeeperDay::lossAndMakeUp,
+                      &StockKeeperDay::warningReport, &StockKeeperDay::dashboard}) {
         (this->*step)();
         if (HasFatalFailure()) return;
     }
