@@ -15,7 +15,11 @@
 #include "presentation/widgets/verification/pin_entry.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "presentation/app/app_root.h"
+#include "common/core/service_locator.h"
+#include "data/local/manager/data_manager.h"
+#include "fakes/fake_network_printer.h"
 #include "support/demo_terminal.h"
+#include "support/printer_transcript.h"
 #include "support/road_walk.h"
 #include "support/screen_check.h"
 
@@ -62,6 +66,7 @@ public:
         ASSERT_TRUE(servicesError.isEmpty()) << servicesError.toStdString();
         service = std::make_unique<test::DemoInventory>();
         ASSERT_TRUE(service->running());
+        labelPrinter.record();
         app.language = QString::fromLatin1(GetParam().language);
         app.small = GetParam().canvas.small;
         EnvModel::Patch env;
@@ -368,6 +373,13 @@ public:
     // A menu entry: from the desktop's sidebar, or the small device's home menu.
     void openMenu(const char* entry) {
         const QString name = QStringLiteral("inventoryMenuItem_") + QLatin1String(entry);
+        revealMenu(name);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(tap(name));
+        ui.settle();
+    }
+    // Brings the section's menu up until the item named `name` in it shows.
+    void revealMenu(const QString& name) {
         if (small()) {
             // Back to the section's home menu first.
             for (int i = 0; i < 4 && !shown(name); ++i) {
@@ -385,8 +397,6 @@ public:
                 return slot && slot->width() >= 300;
             }));
         }
-        ASSERT_TRUE(tap(name));
-        ui.settle();
     }
 
     // The inner text field of a form field (a master-data field wraps its input).
@@ -908,6 +918,44 @@ public:
                 return;
         }
     }
+    // The labels of an ingredient printed on the shop's label station "Label, 50 × 30 mm,
+    // 200 DPI" (a fake printer of this process): a raster as wide as the label's dots (50 mm at
+    // 200 DPI is 400 dots, not a receipt's 576), every strip of it.
+    void labels() {
+        StepScope s(*this, "labels");
+        // The stock keeper's settings hold no hardware: the label station is the one the shop set
+        // up on this terminal, stored as the printer settings store it.
+        const Json station = {{"id", "pp-label"}, {"name", "Label"}, {"ip", labelPrinter.address().toStdString()},
+                              {"port", labelPrinter.port()}, {"type", "tcp"}, {"billTypes", Json::array()}, {"deviceType", "thermal"},
+                              {"paperSize", "mm80"}, {"mode", "label"},
+                              {"setting", {{"paperWidth", 50}, {"paperHeight", 30}, {"dpi", "dpi200"}}}};
+        getIt().get<DataManager>()->updatePrinter(POSPrinterDevice::fromJson(station));
+        openMenu("materials");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(shows(QStringLiteral("ingredientCard_0"), 8000));
+        const size_t before = labelPrinter.connections().size();
+        if (small()) {
+            swipeLeft(shown(QStringLiteral("ingredientCard_0")));
+            ASSERT_TRUE(tap("slideAction_print"));
+        } else {
+            ASSERT_TRUE(tapIn(QStringLiteral("ingredientCard_0"), QStringLiteral("ingredientAction_print")));
+        }
+        ASSERT_TRUE(shows(QStringLiteral("labelModeQr")));
+        EXPECT_EQ(textOf(QStringLiteral("labelPrinterName")), QStringLiteral("Label"));
+        walk->shot(QStringLiteral("label_mode"));
+        ASSERT_TRUE(tap("labelModeQr"));
+        ASSERT_TRUE(labelPrinter.waitForClosed(int(before) + 1, 15000)) << "nothing reached the label printer " << stuck().toStdString();
+        const QByteArray bytes = labelPrinter.connections().at(before).bytes;
+        const test::EscposTranscript t = test::decodeEscpos(bytes);
+        ASSERT_GT(t.rasterStrips, 0) << t.text().left(600).toStdString();
+        for (const test::PrintedLine& l : t.printed) {
+            if (l.rasterWidth > 0) {
+                EXPECT_EQ(l.rasterWidth, 400) << "50 mm at 200 DPI";
+            }
+        }
+        test::saveReceiptPng(bytes, QStringLiteral("stock_label_") + run(), 400);
+    }
+
     // Whatever the terminal asks after a tap (a question, the manager's PIN), answered yes, until
     // the service has been sent `operation` once more than `before`.
     void answerUntilSent(const std::string& operation, int before) {
@@ -1019,6 +1067,7 @@ public:
     }
 
     // ---- the road's own state ----
+    test::FakeNetworkPrinter labelPrinter;
     test::DemoTerminal app;
     test::QuickFixture& ui = app.ui;
     std::unique_ptr<test::DemoInventory> service;
@@ -1036,7 +1085,7 @@ TEST_P(StockKeeperDay, FromMasterDataToTheDashboard) {
     for (Step step : {&StockKeeperDay::signIn, &StockKeeperDay::openSection, &StockKeeperDay::masterData, &StockKeeperDay::inboundInAnotherUnit,
                       &StockKeeperDay::approveWithManagersPin, &StockKeeperDay::confirmReceived, &StockKeeperDay::outboundRequest,
                       &StockKeeperDay::auditInTwoUnits, &StockKeeperDay::lossAndMakeUp,
-                      &StockKeeperDay::warningReport, &StockKeeperDay::dashboard}) {
+                      &StockKeeperDay::warningReport, &StockKeeperDay::dashboard, &StockKeeperDay::labels}) {
         (this->*step)();
         if (HasFatalFailure()) return;
     }
