@@ -948,11 +948,15 @@ public:
         const QByteArray bytes = labelPrinter.connections().at(before).bytes;
         const test::EscposTranscript t = test::decodeEscpos(bytes);
         ASSERT_GT(t.rasterStrips, 0) << t.text().left(600).toStdString();
+        size_t rows = 0;
         for (const test::PrintedLine& l : t.printed) {
             if (l.rasterWidth > 0) {
                 EXPECT_EQ(l.rasterWidth, 400) << "50 mm at 200 DPI";
+                rows += l.dots.size();
             }
         }
+        // 30 mm at 200 DPI is 236 rows: the picture stays on its label.
+        EXPECT_LE(rows, 240u) << t.rasterStrips << " strips";
         test::saveReceiptPng(bytes, QStringLiteral("stock_label_") + run(), 400);
     }
 
