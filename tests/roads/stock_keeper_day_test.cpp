@@ -871,6 +871,74 @@ public:
         EXPECT_FALSE(names.contains(QStringLiteral("Milk")));
     }
 
+    // The in-and-out history: the milk that came in by the confirmed request shows as the ledger
+    // books it, its quantity with its unit and its total as an amount.
+    void inOutHistory() {
+        StepScope s(*this, "in_out_history");
+        const Json kept = requestCoded(inboundCode);
+        const Json items = read("query($r: String) { getTransactionItemsDetail(start: 0, limit: 50, requestTransactionId: $r) "
+                                "{ data { code ingredientName measureUnitCode actualQuantity unitCost total } } }",
+                                {{"r", kept.value("id", std::string())}})["getTransactionItemsDetail"];
+        ASSERT_EQ(items.value("data", Json::array()).size(), 1u) << items.dump();
+        const Json& line = items["data"][0];
+        openMenu("inOutTransactions");
+        if (HasFatalFailure()) return;
+        // The card of the milk, found by its name and its quantity as a person reads the list,
+        // scrolling down to it past the newer moves.
+        const auto findCard = [&]() -> QQuickItem* {
+            for (QQuickItem* name : walk->shownStartingWith(QStringLiteral("transactionName"))) {
+                if (name->property("text").toString() != QLatin1String("Milk")) continue;
+                QQuickItem* c = name->parentItem();
+                while (c && !test::RoadWalk::within(c, QStringLiteral("transactionTotal"))) c = c->parentItem();
+                if (c && test::RoadWalk::textsOf(c).join(QLatin1Char(' ')).contains(QStringLiteral("2000"))) return c;
+            }
+            return nullptr;
+        };
+        const QString list = small() ? QStringLiteral("inOutMobileList") : QStringLiteral("inOutList");
+        ASSERT_TRUE(shows(list, 10000)) << stuck().toStdString();
+        ASSERT_TRUE(ui.waitFor([&] { return !walk->shownStartingWith(QStringLiteral("transactionName")).isEmpty(); }, 10000)) << stuck().toStdString();
+        QQuickItem* card = findCard();
+        for (int i = 0; i < 12 && !card; ++i) {
+            walk->drag(shown(list), -300);
+            card = findCard();
+        }
+        ASSERT_NE(card, nullptr) << "no card of the milk's 2000 ml " << stuck().toStdString();
+        bringIntoView(card);
+        const QStringList texts = test::RoadWalk::textsOf(card);
+        const QString all = texts.join(QLatin1Char(' '));
+        walk->shot(QStringLiteral("in_out_card"));
+        EXPECT_TRUE(all.contains(QStringLiteral("2000 ml")) || all.contains(QStringLiteral("2000 Millilitre"))) << all.toStdString();
+        // 2000 ml at 0,015 đ (1,5 cents) a millilitre: 30 đ.
+        EXPECT_DOUBLE_EQ(line.value("unitCost", 0.0), 1.5) << line.dump();
+        EXPECT_DOUBLE_EQ(line.value("total", 0.0), 3000) << line.dump();
+        EXPECT_TRUE(texts.contains(money("0.015"))) << "the unit cost " << line.dump() << " in " << all.toStdString();
+        EXPECT_TRUE(texts.contains(money("30"))) << "the total " << line.dump() << " in " << all.toStdString();
+
+        // The audit's balance moved 2,5 l of milk out at 15 đ: 37,5 đ, as the request's lines
+        // write such an amount, not rounded to 38 đ.
+        QQuickItem* balance = nullptr;
+        for (QQuickItem* name : walk->shownStartingWith(QStringLiteral("transactionName"))) {
+            if (name->property("text").toString() != QLatin1String("Milk")) continue;
+            QQuickItem* c = name->parentItem();
+            while (c && !test::RoadWalk::within(c, QStringLiteral("transactionTotal"))) c = c->parentItem();
+            if (c && test::RoadWalk::textsOf(c).contains(quantity(2.5) + QStringLiteral(" l"))) balance = c;
+        }
+        for (int i = 0; i < 12 && !balance; ++i) {
+            walk->drag(shown(list), 300);
+            for (QQuickItem* name : walk->shownStartingWith(QStringLiteral("transactionName"))) {
+                QQuickItem* c = name->parentItem();
+                while (c && !test::RoadWalk::within(c, QStringLiteral("transactionTotal"))) c = c->parentItem();
+                if (c && name->property("text").toString() == QLatin1String("Milk") &&
+                    test::RoadWalk::textsOf(c).contains(quantity(2.5) + QStringLiteral(" l")))
+                    balance = c;
+            }
+        }
+        ASSERT_NE(balance, nullptr) << "no card of the balance's 2,5 l " << stuck().toStdString();
+        bringIntoView(balance);
+        EXPECT_TRUE(test::RoadWalk::textsOf(balance).contains(money("37.5"))) << test::RoadWalk::textsOf(balance).join(" ").toStdString();
+        walk->shot(QStringLiteral("in_out_balance"));
+    }
+
     // The dashboard: the recent requests are the service's newest, each dated in the shop's
     // language's order and its amount written as an amount.
     void dashboard() {
@@ -1089,7 +1157,8 @@ TEST_P(StockKeeperDay, FromMasterDataToTheDashboard) {
     for (Step step : {&StockKeeperDay::signIn, &StockKeeperDay::openSection, &StockKeeperDay::masterData, &StockKeeperDay::inboundInAnotherUnit,
                       &StockKeeperDay::approveWithManagersPin, &StockKeeperDay::confirmReceived, &StockKeeperDay::outboundRequest,
                       &StockKeeperDay::auditInTwoUnits, &StockKeeperDay::lossAndMakeUp,
-                      &StockKeeperDay::warningReport, &StockKeeperDay::dashboard, &StockKeeperDay::labels}) {
+                      &StockKeeperDay::inOutHistory, &StockKeeperDay::warningReport, &StockKeeperDay::dashboard,
+                      &StockKeeperDay::labels}) {
         (this->*step)();
         if (HasFatalFailure()) return;
     }
