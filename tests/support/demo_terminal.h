@@ -51,7 +51,8 @@ public:
         const QString base = demo->baseUrl();
         EnvModel::Patch env = std::move(extra);
         env.baseUrl = base;
-        env.inventoryBaseUrl = base + QStringLiteral("/graphql");
+        // The inventory service the caller started, else the back office's own address.
+        if (!env.inventoryBaseUrl) env.inventoryBaseUrl = base + QStringLiteral("/graphql");
         env.resourceUrl = base + QStringLiteral("/resources");
         env.crmUrl = base + QStringLiteral("/crm");
         env.mqttHost = broker.wsUri();

@@ -118,7 +118,9 @@ QList<QRect> openLayers(QQuickWindow* window, bool* dimmed) {
             if (!child->isVisible() || child->opacity() <= 0) continue;
             if (child->inherits("QQuickPopupItem"))
                 layers << child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).toAlignedRect();
-            else
+            // A modal popup's dimmer fills the overlay; a bar of keys placed in it (a field's
+            // accessory) is no scrim.
+            else if (child->width() >= overlay->width() && child->height() >= overlay->height())
                 scrim = true;
         }
     }

@@ -57,6 +57,32 @@ TEST(BlankPicture, OneColourOrNothingButTheScrimIsBlankAScreenWithContentIsNot) 
     }
 }
 
+TEST(BlankPicture, AFieldsBarOfKeysInTheOverlayIsNoScrim) {
+    // A screen with an empty notice layer open, and a field's bar of keys placed in the overlay
+    // at the window's foot, as a focused quantity field places it.
+    QuickFixture ui;
+    ASSERT_TRUE(ui.loadString(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nRectangle { color: '#E9EDF0'\n"
+                                             " Column { x: 20; y: 20; spacing: 12\n"
+                                             "  Repeater { model: 12; Rectangle { width: 600; height: 40; color: index % 2 ? 'white' : '#CBD2D9'\n"
+                                             "   Text { x: 8; text: 'Line ' + index; font.pixelSize: 20 } } } }\n"
+                                             " Popup { x: 224; y: 16; width: 400; height: 0; visible: true }\n"
+                                             " Rectangle { objectName: 'keyBar'; y: 844; width: 640; height: 56; color: '#CBD2D9' } }"),
+                              QSize(640, 900)))
+        << ui.errors().toStdString();
+    QQuickItem* overlay = nullptr;
+    for (QQuickItem* child : ui.window()->contentItem()->childItems())
+        if (child->inherits("QQuickOverlay")) overlay = child;
+    ASSERT_NE(overlay, nullptr);
+    QQuickItem* bar = ui.find(QStringLiteral("keyBar"));
+    ASSERT_NE(bar, nullptr);
+    bar->setParentItem(overlay);
+    ASSERT_TRUE(ui.settle());
+    bool dimmed = true;
+    EXPECT_EQ(openLayers(ui.window(), &dimmed).size(), 1);
+    EXPECT_FALSE(dimmed);
+    EXPECT_EQ(blankPictureFault(ui.window(), ui.window()->grabWindow()), "");
+}
+
 QuickFixture* blankShotFixture = nullptr;
 
 TEST(BlankPicture, SavingABlankScreenFailsTheTest) {

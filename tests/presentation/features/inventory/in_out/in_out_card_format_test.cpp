@@ -2,6 +2,7 @@
 // and the small-device list's grouping by trimmed code.
 #include "common/utils/money_format.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/common/unit_cost_text.h"
 #include "presentation/features/inventory/in_out/in_out_card_format.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,9 @@ TEST(InOutCard, NumbersDatesCodesAndAmounts) {
     EXPECT_EQ(inOutTotalText(row), formatCurrency(0));
     row.total = 250000;
     EXPECT_EQ(inOutTotalText(row), formatCurrency(250000));
+    // A total of half a dong keeps it, as the request's line shows it: 2,5 l at 15 đ.
+    row.total = 3750;
+    EXPECT_EQ(inOutTotalText(row), unitCostText(37.5));
 
     // The transfer date before the creation date, in the zone the row carries; else "-"; in the
     // language's order: month first in English, day first in Vietnamese.
