@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/start_window.h"
 #include "app/terminal_start.h"
+#include "app/ui_tick_probe.h"
 #include "common/core/async.h"
 #include "common/core/clock.h"
 #include "common/core/freed_memory.h"
@@ -60,13 +61,16 @@ int main(int argc, char** argv) {
     if (keyboardDropped) logger(lcApp()).w(QStringLiteral("Start: QT_IM_MODULE named Qt's virtual keyboard; it is not loaded"));
     // 2. HTTP: every client made by the process verifies server certificates normally; there is
     // nothing to override.
+    // Only for the start-up benchmarks: the UI thread's ticks on stderr (app/ui_tick_probe.h).
+    const std::unique_ptr<UiTickProbe> probe = UiTickProbe::fromEnvironment();
     QQmlApplicationEngine engine;
     TerminalStart startup(engine);
     // The splash's logo first; the rest of the start-up begins once it is on screen. A start-up
     // that cannot fill the registry or make the main window logs and exits non-zero instead of
     // idling without a window.
     startup.showStartWindow();
-    afterFirstFrame(startup.startWindow()->window(), [&startup] {
+    afterFirstFrame(startup.startWindow()->window(), [&startup, measuring = bool(probe)] {
+        if (measuring) UiTickProbe::mark("first frame");
         logger(lcApp()).i(QStringLiteral("Start: first frame"));
         spawn(
             [](TerminalStart* s) -> QCoro::Task<> {

@@ -109,6 +109,9 @@ bool AppRoot::load(QQmlApplicationEngine& engine) {
         return false;
     }
     window_ = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    // What the window makes piece by piece (its asynchronous loaders) is made in this window's
+    // frames: the engine's first window, the start window, goes once this one is drawn.
+    if (window_) engine.setIncubationController(window_->incubationController());
     // Sizes the constants by the window in force at the first build.
     const QSizeF size = window_ ? QSizeF(window_->width(), window_->height()) : QSizeF(1280, 900);
     AppConstants::values(ScreenScale::forScreen(size, handler_->isSmallDevice()));

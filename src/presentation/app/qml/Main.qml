@@ -30,23 +30,29 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    OfflineBanner {
+    // The layers above the routes are made piece by piece after the first frame (the window's
+    // incubation spreads them over the frames), so the first frame draws the splash alone.
+    Loader {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         z: 10
+        asynchronous: true
+        sourceComponent: Component { OfflineBanner {} }
     }
 
     // Above every route, sheet and popup.
-    LoadingOverlayView {}
+    Loader { asynchronous: true; sourceComponent: Component { LoadingOverlayView {} } }
 
     // The PIN entries (under the loading overlay, which covers them while a PIN is checked) and
     // the confirmation and notice dialogs (above it).
-    Loader { anchors.fill: parent; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
+    Loader { anchors.fill: parent; asynchronous: true; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
 
     // The prints that did not come out, listed until each is printed or dismissed.
-    FailedPrintsPanel {}
+    Loader { asynchronous: true; sourceComponent: Component { FailedPrintsPanel {} } }
 
     // Toasts, drawn in the window's overlay above every sheet, dialog and popup.
-    ToastOverlay {
+    Loader {
         anchors { right: parent.right; top: parent.top; margins: 16 }
+        asynchronous: true
+        sourceComponent: Component { ToastOverlay {} }
     }
 }

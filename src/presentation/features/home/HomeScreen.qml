@@ -86,7 +86,7 @@ Item {
             const list = mobileCategorySheet.createObject(home)
             list.categories = Qt.binding(function () { return vm.categories })
             list.finished.connect(function () { list.destroy() })
-            list.picked.connect(function () { mobileHome.clearSearch() })
+            list.picked.connect(function () { const m = mobileHome.item as MobileHome; if (m) m.clearSearch() })
             list.categoryChosen.connect(function (id) { vm.selectCategory(id) })
             list.show()
             return
@@ -175,14 +175,22 @@ Item {
                 onSettingsTapped: vm.openPrinterSettings()
             }
 
-            // Second generation: the menu drill-down in place of the grid and the category bar.
-            HomeMenuPanel {
-                visible: home.v2 && vm.mode === "cart"
+            // Second generation: the menu drill-down in place of the grid and the category bar
+            // (made only while it is shown, as every piece of one layout or mode below).
+            ComponentSlot {
                 anchors { left: parent.left; right: parent.right; top: printerBanner.bottom; bottom: parent.bottom
                           leftMargin: home.compact ? 8 : 32; rightMargin: home.compact ? 8 : 32; topMargin: 24; bottomMargin: 16 }
-                screen: visible ? vm : null
-                onProductTapped: function (row) { vm.tapProduct(row) }
-                onProductLongPressed: function (row) { vm.longPressProduct(row) }
+                fillWidth: true
+                fillHeight: true
+                sourceComponent: !home.small && home.v2 && vm.mode === "cart" ? menuPanel : null
+            }
+            Component {
+                id: menuPanel
+                HomeMenuPanel {
+                    screen: vm
+                    onProductTapped: function (row) { vm.tapProduct(row) }
+                    onProductLongPressed: function (row) { vm.longPressProduct(row) }
+                }
             }
 
             Item {
@@ -266,22 +274,31 @@ Item {
                 onViewAll: home.openCategories()
             }
 
-            GiftCardList {
-                visible: vm.mode === "gift_card"
+            ComponentSlot {
                 anchors { left: parent.left; right: parent.right; top: printerBanner.bottom; bottom: parent.bottom
                           margins: home.compact ? 8 : 16 }
-                screen: vm
-                sale: giftSale
+                fillWidth: true
+                fillHeight: true
+                sourceComponent: !home.small && vm.mode === "gift_card" ? giftCardList : null
+            }
+            Component {
+                id: giftCardList
+                GiftCardList { screen: vm; sale: giftSale }
             }
         }
 
         // Gift-card mode: the gift-card cart beside the cards.
-        GiftCardPanel {
+        ComponentSlot {
             id: giftCardPanel
-            visible: catalogue.besidePanel && vm.mode === "gift_card"
             width: cartPanel.width
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-            sale: giftSale
+            fillWidth: true
+            fillHeight: true
+            sourceComponent: !home.small && catalogue.besidePanel && vm.mode === "gift_card" ? giftCardPanelPart : null
+        }
+        Component {
+            id: giftCardPanelPart
+            GiftCardPanel { sale: giftSale }
         }
 
         // The cart panel of the cart screens' module, made only while it is shown.
@@ -292,6 +309,8 @@ Item {
             visible: active
             width: Math.min(440, Math.max(340, body.width * 0.33))
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            // Made over the next frames, piece by piece: the catalogue is drawn first.
+            asynchronous: true
             // The cart panel, or the order-edit panel while an order is being edited.
             source: "qrc:/qt/qml/Pos/Features/OrderEdit/OrderEditSidePanel.qml"
         }
@@ -327,31 +346,39 @@ Item {
     }
 
     // Small devices: the home of the generation in use.
-    MobileHome {
+    ComponentSlot {
         id: mobileHome
-        visible: home.small && !home.v2
         anchors.fill: parent
-        screen: visible ? vm : null
-        chooseProduct: home.chooseProductMode
-        printerBanner: vm.printerBanner
-        onBannerClosed: vm.hidePrinterBanner()
-        onBannerSettings: vm.openPrinterSettings()
-        onMenuTapped: if (!drawer.opened) drawer.open()
-        onQuickSaleTapped: home.openQuickSale()
-        onCategoriesTapped: home.openCategories()
-        onBackTapped: RootNavigator.popPage()
+        fillWidth: true
+        fillHeight: true
+        sourceComponent: home.small ? (home.v2 ? mobileHomeV2 : mobileHomeV1) : null
     }
-    MobileHomeV2 {
-        visible: home.small && home.v2
-        anchors.fill: parent
-        screen: visible ? vm : null
-        chooseProduct: home.chooseProductMode
-        printerBanner: vm.printerBanner
-        onBannerClosed: vm.hidePrinterBanner()
-        onBannerSettings: vm.openPrinterSettings()
-        onMenuTapped: if (!drawer.opened) drawer.open()
-        onQuickSaleTapped: home.openQuickSale()
-        onBackTapped: RootNavigator.popPage()
+    Component {
+        id: mobileHomeV1
+        MobileHome {
+            screen: vm
+            chooseProduct: home.chooseProductMode
+            printerBanner: vm.printerBanner
+            onBannerClosed: vm.hidePrinterBanner()
+            onBannerSettings: vm.openPrinterSettings()
+            onMenuTapped: if (!drawer.opened) drawer.open()
+            onQuickSaleTapped: home.openQuickSale()
+            onCategoriesTapped: home.openCategories()
+            onBackTapped: RootNavigator.popPage()
+        }
+    }
+    Component {
+        id: mobileHomeV2
+        MobileHomeV2 {
+            screen: vm
+            chooseProduct: home.chooseProductMode
+            printerBanner: vm.printerBanner
+            onBannerClosed: vm.hidePrinterBanner()
+            onBannerSettings: vm.openPrinterSettings()
+            onMenuTapped: if (!drawer.opened) drawer.open()
+            onQuickSaleTapped: home.openQuickSale()
+            onBackTapped: RootNavigator.popPage()
+        }
     }
 
     Drawer {
