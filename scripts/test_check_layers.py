@@ -43,6 +43,13 @@ class LayerCheckTest(unittest.TestCase):
                    '"presentation/features/cart/cart.h"', '"shell/routes/routes.h"')
         self.write("src/shell/routes/routes.h", '"data/local/manager/data_manager.h"')
         self.write("src/app/di/injection.cpp", '"presentation/features/cart/cart.h"', "<nlohmann/json.hpp>")
+        # The presentation's layers, each including those below it.
+        self.write("src/common/widgets/kit_types.h", '"ui_core/widgets/picker.h"', '"shell/routes/routes.h"')
+        self.write("src/presentation/common/user/session.h", '"common/widgets/kit_types.h"')
+        self.write("src/presentation/widgets/dialogs/dialog_center.h", '"presentation/common/user/session.h"',
+                   '"presentation/mixins/loading_overlay.h"')
+        self.write("src/presentation/app/app_root.h", '"presentation/widgets/dialogs/dialog_center.h"')
+        self.write("src/presentation/features/cart/cart_view.cpp", '"presentation/app/app_root.h"')
 
     def test_a_tree_in_order_passes(self):
         self.clean_tree()
@@ -59,7 +66,15 @@ class LayerCheckTest(unittest.TestCase):
             ("src/common/utils/kit.cpp", '"ui_core/widgets/picker.h"', "must not include packages"),
             ("src/presentation/features/payment/pay.cpp", '"presentation/features/cart/cart.h"', "side by side"),
             ("src/shell/routes/route_args.h", '"presentation/features/cart/cart.h"', "shell must not include features"),
-            ("src/presentation/common/user/user.h", '"app/di/injection.h"', "presentation must not include app"),
+            ("src/presentation/common/user/user.h", '"app/di/injection.h"', "presentation/shared must not include app"),
+            ("src/common/widgets/kit_panel.cpp", '"presentation/common/user/user.h"',
+             "presentation/kit must not include presentation/shared"),
+            ("src/presentation/common/order/question.cpp", '"presentation/widgets/dialogs/dialog_center.h"',
+             "presentation/shared must not include presentation/widgets"),
+            ("src/presentation/mixins/overlay.cpp", '"presentation/app/app_root_hooks.h"',
+             "presentation/shared must not include presentation/app"),
+            ("src/presentation/widgets/dialogs/dialog.cpp", '"presentation/app/app_root.h"',
+             "presentation/widgets must not include presentation/app"),
             ("src/data/models/order/order.cpp", '"generated/s.h"', "without the message catalogue"),
         ]
         for path, include, words in cases:
