@@ -92,7 +92,6 @@ WITHOUT = [
 # Move a piece two units share below both of them rather than adding one here.
 KNOWN_CROSSINGS = [
     ("src/presentation/common/cart", "presentation/widgets/dialogs/dialog_center.h"),
-    ("src/presentation/common", "presentation/app/app_root_hooks.h"),
 ]
 
 SOURCE_ROOT_NAMES = {"common", "data", "generated", "presentation", "shell", "app"}
