@@ -89,10 +89,8 @@ WITHOUT = [
 ]
 
 # Crossings waiting for their move, each entry (including file's folder, included path prefix).
-# Move a piece two units share below both of them rather than adding one here.
-KNOWN_CROSSINGS = [
-    ("src/presentation/common/cart", "presentation/widgets/dialogs/dialog_center.h"),
-]
+# None is left: move a piece two units share below both of them rather than adding one here.
+KNOWN_CROSSINGS = []
 
 SOURCE_ROOT_NAMES = {"common", "data", "generated", "presentation", "shell", "app"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl")

@@ -1,4 +1,4 @@
-#include "presentation/common/cart/unconfirmed_placement_question.h"
+#include "presentation/widgets/dialogs/unconfirmed_placement_question.h"
 
 #include "common/utils/date_time_utils.h"
 #include "generated/s.h"
