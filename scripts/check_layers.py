@@ -55,7 +55,7 @@ LAYERS = [
                "src/app/wrappers"]),
     # The presentation, in four layers, each below the next:
     # the screen kit (the QML module Pos.Widgets over packages/ui_core, reading the shell),
-    ("presentation/kit", ["src/common/widgets"]),
+    ("presentation/kit", ["src/presentation/kit"]),
     # the pieces two features share: state holders, the loading overlay and the error mixins,
     ("presentation/shared", ["src/presentation/common", "src/presentation/mixins"]),
     # the shared QML parts with their models: dialogs, verification, web view, sheets,

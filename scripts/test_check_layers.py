@@ -44,8 +44,8 @@ class LayerCheckTest(unittest.TestCase):
         self.write("src/shell/routes/routes.h", '"data/local/manager/data_manager.h"')
         self.write("src/app/di/injection.cpp", '"presentation/features/cart/cart.h"', "<nlohmann/json.hpp>")
         # The presentation's layers, each including those below it.
-        self.write("src/common/widgets/kit_types.h", '"ui_core/widgets/picker.h"', '"shell/routes/routes.h"')
-        self.write("src/presentation/common/user/session.h", '"common/widgets/kit_types.h"')
+        self.write("src/presentation/kit/kit_types.h", '"ui_core/widgets/picker.h"', '"shell/routes/routes.h"')
+        self.write("src/presentation/common/user/session.h", '"presentation/kit/kit_types.h"')
         self.write("src/presentation/widgets/dialogs/dialog_center.h", '"presentation/common/user/session.h"',
                    '"presentation/mixins/loading_overlay.h"')
         self.write("src/presentation/app/app_root.h", '"presentation/widgets/dialogs/dialog_center.h"')
@@ -67,7 +67,7 @@ class LayerCheckTest(unittest.TestCase):
             ("src/presentation/features/payment/pay.cpp", '"presentation/features/cart/cart.h"', "side by side"),
             ("src/shell/routes/route_args.h", '"presentation/features/cart/cart.h"', "shell must not include features"),
             ("src/presentation/common/user/user.h", '"app/di/injection.h"', "presentation/shared must not include app"),
-            ("src/common/widgets/kit_panel.cpp", '"presentation/common/user/user.h"',
+            ("src/presentation/kit/kit_panel.cpp", '"presentation/common/user/user.h"',
              "presentation/kit must not include presentation/shared"),
             ("src/presentation/common/order/question.cpp", '"presentation/widgets/dialogs/dialog_center.h"',
              "presentation/shared must not include presentation/widgets"),

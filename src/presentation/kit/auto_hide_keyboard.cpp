@@ -1,4 +1,4 @@
-#include "common/widgets/auto_hide_keyboard.h"
+#include "presentation/kit/auto_hide_keyboard.h"
 
 #include <QEvent>
 #include <QGuiApplication>

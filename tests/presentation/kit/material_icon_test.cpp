@@ -1,6 +1,6 @@
 // The kit's icon component: every named icon is a glyph of the Material Design icon font, drawn
 // (not blank, not a stand-in character), and the terminal's faces are loaded.
-#include "common/widgets/app_fonts.h"
+#include "presentation/kit/app_fonts.h"
 #include "generated/qml_messages.h"
 #include "shell/theme/theme.h"
 #include "support/quick_fixture.h"
