@@ -3,7 +3,7 @@
 // operation forwards to its repository and returns the reply unchanged; failures pass on to the
 // calling holder. Registered once (singleton).
 #include "data/repositories/payment_repository.h"
-#include "data/repositories/shift_repository.h"
+#include "data/repositories/shift/shift_repository.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "common/core/date_time.h"
 #include "common/network/base_response.h"
 #include "data/models/history/order/pos_order.h"
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/shift/shift.h"
 #include "data/remote/corvask/corvask_request.h"
 #include "data/remote/order/order_action_request.h"
 #include "data/remote/order/place_order_request.h"

@@ -6,7 +6,7 @@
 #include "data/local/manager/data_manager.h"
 #include "data/repositories/order_repository.h"
 #include "data/repositories/payment_repository.h"
-#include "data/repositories/shift_repository.h"
+#include "data/repositories/shift/shift_repository.h"
 #include "presentation/common/payment/payment_interactor.h"
 #include "presentation/features/pos_order/change_owner/change_owner_bloc.h"
 #include "presentation/features/pos_order/detail/deduct_charge_memory.h"

@@ -4,7 +4,7 @@
 // the state holds only the order and the employee list.
 #include "common/core/state_holder.h"
 #include "data/models/history/order/pos_order.h"
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/shift/shift.h"
 
 #include <QString>
 #include <functional>

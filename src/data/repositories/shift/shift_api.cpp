@@ -1,4 +1,4 @@
-#include "data/remote/shift_api.h"
+#include "data/repositories/shift/shift_api.h"
 
 #include "data/remote/rest_call.h"
 

@@ -1,4 +1,4 @@
-#include "data/remote/shift/shift_requests.h"
+#include "data/repositories/shift/shift_requests.h"
 
 #include "common/core/rounding.h"
 #include "data/models/catalog/json_enum.h"

@@ -1,6 +1,6 @@
 // Whole numbers that do not fit their field fail the read of the history records.
 #include "common/core/json.h"
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/shift/shift.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The shift repository: writes the request records, converts the dates of the history reads to
 // UTC and returns every envelope unchanged.
-#include "data/remote/shift_api.h"
+#include "data/repositories/shift/shift_api.h"
 
 namespace pos {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The manager's shift report, clock-in history, tip sharing and cash-safe records.
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/shift/shift.h"
 
 #include <QString>
 #include <optional>

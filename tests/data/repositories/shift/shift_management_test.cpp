@@ -1,4 +1,4 @@
-#include "data/models/history/shift/shift_management.h"
+#include "data/repositories/shift/shift_management.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/shift/shift.h"
 
 #include "data/models/history/history_json.h"
 

@@ -3,7 +3,7 @@
 // is opened. Amounts are cents; typed amounts become cents only through the rounding helper.
 #include "common/core/date_time.h"
 #include "common/core/json.h"
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/shift/shift.h"
 
 #include <QString>
 #include <optional>

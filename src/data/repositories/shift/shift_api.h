@@ -4,10 +4,10 @@
 // shift history and clock-in records).
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/models/history/shift/shift.h"
-#include "data/models/history/shift/shift_management.h"
+#include "data/repositories/shift/shift.h"
+#include "data/repositories/shift/shift_management.h"
 #include "data/remote/rest_call.h"
-#include "data/remote/shift/shift_requests.h"
+#include "data/repositories/shift/shift_requests.h"
 
 #include <QCoroTask>
 #include <memory>
