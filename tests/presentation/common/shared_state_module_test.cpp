@@ -12,7 +12,7 @@
 #include "data/repositories/app_repository.h"
 #include "data/repositories/discount_repository.h"
 #include "data/repositories/order_repository.h"
-#include "data/repositories/payment_repository.h"
+#include "data/repositories/payment/payment_repository.h"
 #include "data/repositories/product_repository.h"
 #include "fakes/fake_catalog.h"
 #include "fakes/fake_platform_services.h"

@@ -6,7 +6,7 @@
 #include "common/core/state_holder.h"
 #include "common/core/unsure_move.h"
 #include "data/remote/order/place_order_request.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/payment/payment_request.h"
 #include "presentation/common/payment/payment_events.h"
 #include "presentation/common/payment/payment_follow_ups.h"
 #include "presentation/common/payment/payment_lookup.h"

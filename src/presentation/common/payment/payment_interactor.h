@@ -11,7 +11,7 @@
 #include "data/remote/discount/discount_request.h"
 #include "data/remote/order/order_edit_request.h"
 #include "data/remote/order/place_order_request.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/payment/payment_request.h"
 
 #include <QCoroTask>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "common/core/unsure_move.h"
 #include "common/network/base_response.h"
 #include "data/repositories/shift/shift_management.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/payment/payment_request.h"
 
 #include <QCoroTask>
 #include <QString>

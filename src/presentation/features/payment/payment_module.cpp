@@ -6,7 +6,7 @@
 #include "data/repositories/discount_repository.h"
 #include "data/repositories/gift_card_repository.h"
 #include "data/repositories/order_repository.h"
-#include "data/repositories/payment_repository.h"
+#include "data/repositories/payment/payment_repository.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/payment_interactor.h"
 #include "presentation/common/payment/split_payment_bloc.h"

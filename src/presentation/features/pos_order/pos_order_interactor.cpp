@@ -2,7 +2,7 @@
 
 #include "common/core/project.h"
 #include "data/repositories/order_repository.h"
-#include "data/repositories/payment_repository.h"
+#include "data/repositories/payment/payment_repository.h"
 #include "data/repositories/shift/shift_repository.h"
 
 namespace pos {

@@ -9,7 +9,7 @@
 #include "data/remote/order/order_action_request.h"
 #include "data/remote/order/place_order_request.h"
 #include "data/remote/order/refund_request.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/payment/payment_request.h"
 
 #include <QCoroTask>
 #include <memory>

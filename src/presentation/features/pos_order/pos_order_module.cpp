@@ -5,7 +5,7 @@
 #include "data/local/manager/app_preferences.h"
 #include "data/local/manager/data_manager.h"
 #include "data/repositories/order_repository.h"
-#include "data/repositories/payment_repository.h"
+#include "data/repositories/payment/payment_repository.h"
 #include "data/repositories/shift/shift_repository.h"
 #include "presentation/common/payment/payment_interactor.h"
 #include "presentation/features/pos_order/change_owner/change_owner_bloc.h"

@@ -4,10 +4,10 @@
 // repositories, the shift service, the user and settings holders, and the area's holder factory.
 #include "common/core/service_locator.h"
 #include "data/remote/auth_api.h"
-#include "data/remote/payment_api.h"
+#include "data/repositories/payment/payment_api.h"
 #include "data/repositories/shift/shift_api.h"
 #include "data/repositories/auth_repository.h"
-#include "data/repositories/payment_repository.h"
+#include "data/repositories/payment/payment_repository.h"
 #include "data/repositories/shift/shift_repository.h"
 #include "presentation/common/setting/rest_app_interactor.h"
 #include "presentation/common/setting/setting_cubit.h"

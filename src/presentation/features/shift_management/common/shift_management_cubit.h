@@ -26,7 +26,7 @@
 #include "common/network/base_response.h"
 #include "data/repositories/shift/shift_management.h"
 #include "data/models/order/payment_method.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/payment/payment_request.h"
 #include "data/repositories/shift/shift_requests.h"
 #include "presentation/common/shift/shift_money_moves.h"
 

@@ -1,4 +1,4 @@
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/payment/payment_request.h"
 
 #include "common/core/rounding.h"
 #include "common/utils/money_format.h"

@@ -7,7 +7,7 @@
 #include "data/models/order/order_transaction.h"
 #include "data/models/order/payment_method.h"
 #include "data/remote/order/place_order_request.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/payment/payment_request.h"
 #include "data/remote/rest_call.h"
 
 #include <QCoroTask>

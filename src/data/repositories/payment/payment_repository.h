@@ -3,7 +3,7 @@
 // preferences). A payment is sent once: after a time-out or a dropped connection it is not
 // repeated here, since the back end may already have taken it.
 #include "data/local/manager/data_manager.h"
-#include "data/remote/payment_api.h"
+#include "data/repositories/payment/payment_api.h"
 
 namespace pos {
 

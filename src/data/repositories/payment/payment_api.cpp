@@ -1,4 +1,4 @@
-#include "data/remote/payment_api.h"
+#include "data/repositories/payment/payment_api.h"
 
 #include "data/remote/rest_call.h"
 
