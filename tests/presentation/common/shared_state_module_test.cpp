@@ -11,7 +11,7 @@
 #include "data/models/order/payment_method.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/discount_repository.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "data/repositories/payment/payment_repository.h"
 #include "data/repositories/product_repository.h"
 #include "fakes/fake_catalog.h"

@@ -6,7 +6,7 @@
 #include "common/network/http_client.h"
 #include "data/models/order/order_transaction.h"
 #include "data/models/order/payment_method.h"
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/place_order_request.h"
 #include "data/repositories/payment/payment_request.h"
 #include "data/remote/rest_call.h"
 

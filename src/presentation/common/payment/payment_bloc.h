@@ -5,7 +5,7 @@
 #include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "common/core/unsure_move.h"
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/place_order_request.h"
 #include "data/repositories/payment/payment_request.h"
 #include "presentation/common/payment/payment_events.h"
 #include "presentation/common/payment/payment_follow_ups.h"

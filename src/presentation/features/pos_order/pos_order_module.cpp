@@ -4,7 +4,7 @@
 #include "common/core/service_locator.h"
 #include "data/local/manager/app_preferences.h"
 #include "data/local/manager/data_manager.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "data/repositories/payment/payment_repository.h"
 #include "data/repositories/shift/shift_repository.h"
 #include "presentation/common/payment/payment_interactor.h"

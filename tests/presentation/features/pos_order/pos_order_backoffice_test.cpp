@@ -2,11 +2,11 @@
 // list asks for it (per brand), and a whole-order, by-items, by-amount and cash refund sent and
 // read back, with what is left to refund honoured and a refund without a reply never resent.
 #include "data/remote/corvask_api.h"
-#include "data/remote/order_api.h"
+#include "data/repositories/order/order_api.h"
 #include "data/repositories/payment/payment_api.h"
 #include "data/remote/remote_area_fixture.h"
 #include "data/repositories/shift/shift_api.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "data/repositories/payment/payment_repository.h"
 #include "data/repositories/shift/shift_repository.h"
 #include "fakes/fake_deduct_service.h"

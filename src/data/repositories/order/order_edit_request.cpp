@@ -1,4 +1,4 @@
-#include "data/remote/order/order_edit_request.h"
+#include "data/repositories/order/order_edit_request.h"
 
 #include "data/remote/request_codec.h"
 

@@ -1,4 +1,4 @@
-#include "data/remote/order_api.h"
+#include "data/repositories/order/order_api.h"
 
 #include "data/remote/rest_call.h"
 

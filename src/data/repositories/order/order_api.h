@@ -4,13 +4,13 @@
 // JSON of the request records.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/models/history/order/pos_order.h"
+#include "data/repositories/order/pos_order.h"
 #include "data/models/order/order.h"
-#include "data/remote/order/order_action_request.h"
-#include "data/remote/order/order_edit_request.h"
-#include "data/remote/order/place_order_request.h"
-#include "data/remote/order/pos_order_query.h"
-#include "data/remote/order/refund_request.h"
+#include "data/repositories/order/order_action_request.h"
+#include "data/repositories/order/order_edit_request.h"
+#include "data/repositories/order/place_order_request.h"
+#include "data/repositories/order/pos_order_query.h"
+#include "data/repositories/order/refund_request.h"
 #include "data/remote/rest_call.h"
 
 #include <QCoroTask>

@@ -3,7 +3,7 @@
 // of the LAN deduct service that concern orders. Nothing here repeats a request on its own:
 // placing an order, paying, voiding or refunding twice is worse than an error the cashier sees.
 #include "data/remote/corvask_api.h"
-#include "data/remote/order_api.h"
+#include "data/repositories/order/order_api.h"
 
 namespace pos {
 

@@ -1,4 +1,4 @@
-#include "data/remote/order/refund_request.h"
+#include "data/repositories/order/refund_request.h"
 
 #include "data/remote/request_codec.h"
 

@@ -1,4 +1,4 @@
-#include "data/models/history/order/pos_order.h"
+#include "data/repositories/order/pos_order.h"
 
 #include "common/core/project.h"
 #include "common/utils/phone_utils.h"

@@ -1,4 +1,4 @@
-#include "data/models/history/order/refund.h"
+#include "data/repositories/order/refund.h"
 #include "generated/s.h"
 
 #include <gtest/gtest.h>

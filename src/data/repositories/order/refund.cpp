@@ -1,4 +1,4 @@
-#include "data/models/history/order/refund.h"
+#include "data/repositories/order/refund.h"
 
 #include "common/core/codec/json_reader.h"
 #include "data/models/history/history_json.h"

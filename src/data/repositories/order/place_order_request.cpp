@@ -1,4 +1,4 @@
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/place_order_request.h"
 
 #include "data/models/catalog/product_option.h"
 #include "data/remote/request_codec.h"

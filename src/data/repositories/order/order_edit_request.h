@@ -1,7 +1,7 @@
 #pragma once
 // The bodies and answers of the calls that change an order before it is paid: saving an edit,
 // pricing discounts, re-applying cart rules at payment, ticket numbers and extra fees.
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/place_order_request.h"
 
 namespace pos {
 

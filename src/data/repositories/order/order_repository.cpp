@@ -1,4 +1,4 @@
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"

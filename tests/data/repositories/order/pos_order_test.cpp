@@ -1,4 +1,4 @@
-#include "data/models/history/order/pos_order.h"
+#include "data/repositories/order/pos_order.h"
 #include "data/models/order/order_session.h"
 
 #include <gtest/gtest.h>

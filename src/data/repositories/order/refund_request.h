@@ -1,10 +1,10 @@
 #pragma once
 // Refunds: what may be refunded (the two reads), the three refund bodies and their answer.
-#include "data/models/history/order/refund.h"
+#include "data/repositories/order/refund.h"
 #include "data/models/order/order_item.h"
 #include "data/models/order/payment_method.h"
 #include "data/models/order/refund_type.h"
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/place_order_request.h"
 
 namespace pos {
 

@@ -1,4 +1,4 @@
-#include "data/remote/order/order_action_request.h"
+#include "data/repositories/order/order_action_request.h"
 
 #include "common/core/rounding.h"
 #include "data/remote/request_codec.h"
