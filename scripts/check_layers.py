@@ -75,6 +75,16 @@ AREAS = [
     ("src/presentation/features/inventory", ["common"], ["shell"]),
     # Its repositories, one folder per area of the section; none includes another.
     ("src/data/repositories/inventory", [], []),
+    # The back office's areas on the data side, one folder each with the area's API calls, its
+    # request records, its repository and its records: shift, payment, order, and inventory (the
+    # section's repositories, one folder per area, above). The order area is shared as well: a
+    # payment answers with the placed order. The repositories at the root (of the areas whose
+    # calls are still in data/remote) may use any area.
+    ("src/data/repositories", ["order"], []),
+    # The request records of those other areas (auth, catalog, corvask, customer, discount,
+    # inventory, kds, mqtt, receipt, serving, table), their API calls at the root. The kitchen's
+    # settings are shared: the realtime order events carry them.
+    ("src/data/remote", ["kds"], []),
     # The manager's shift area: common, home, sold, report, history, cash_count, money. The
     # summary report is shared as well: the history's report of a period takes its rows and
     # its printing.

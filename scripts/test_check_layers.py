@@ -135,6 +135,31 @@ class LayerCheckTest(unittest.TestCase):
             self.assertIn(include.strip('"'), line, out)
             self.assertIn(words, line, out)
 
+    def test_the_data_areas_use_the_shared_order_area_only(self):
+        self.clean_tree()
+        self.areas = check_layers.AREAS
+        repos = "src/data/repositories"
+        self.write(f"{repos}/order/order_api.h", '"data/repositories/order/place_order_request.h"')
+        self.write(f"{repos}/payment/payment_api.h", '"data/repositories/order/place_order_request.h"',
+                   '"data/repositories/payment/payment_request.h"')
+        self.write(f"{repos}/app_repository.h", '"data/repositories/payment/payment_api.h"')
+        problems, out = self.run_area_check()
+        self.assertEqual(problems, 0, out)
+        cases = [
+            (f"{repos}/order/order_repository.h", '"data/repositories/payment/payment_api.h"',
+             "repositories area order must not include area payment"),
+            (f"{repos}/shift/shift_api.h", '"data/repositories/payment/payment_request.h"',
+             "repositories area shift must not include area payment"),
+        ]
+        for path, include, words in cases:
+            self.write(path, include)
+        problems, out = self.run_area_check()
+        self.assertEqual(problems, len(cases), out)
+        for path, include, words in cases:
+            line = next((l for l in out.splitlines() if l.startswith(path + ":")), "")
+            self.assertIn(include.strip('"'), line, out)
+            self.assertIn(words, line, out)
+
     def test_places_outside_the_table_are_reported(self):
         self.clean_tree()
         self.write("src/unknown/thing.cpp", '"common/log/logger.h"')
