@@ -18,9 +18,9 @@
 #include "data/local/secure/credential_backend.h"
 #include "data/local/secure/token_store.h"
 #include "data/remote/auth_api.h"
-#include "data/remote/shift_api.h"
+#include "data/repositories/shift/shift_api.h"
 #include "data/repositories/auth_repository.h"
-#include "data/repositories/shift_repository.h"
+#include "data/repositories/shift/shift_repository.h"
 #include "presentation/common/user/user_cubit.h"
 #include "support/async_test.h"
 

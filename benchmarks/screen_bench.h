@@ -4,7 +4,7 @@
 // application and the terminal's QML modules as its own main sets them up).
 #include "app/di/feature_modules.h"
 #include "common/core/freed_memory.h"
-#include "common/widgets/app_fonts.h"
+#include "presentation/kit/app_fonts.h"
 #include "generated/s.h"
 
 #include <benchmark/benchmark.h>

@@ -25,11 +25,12 @@ function(pos_library name)
   endif()
 endfunction()
 
-# pos_test(<name> DIRS <dir>... [DEPS ...]): one GoogleTest executable from every test file
-# below the folders (one executable per area keeps the build short). Nothing is made while the
-# folders hold no test file. POS_TEST_DATA_DIR is the first folder's "data".
+# pos_test(<name> DIRS <dir>... [EXCLUDE <dir>...] [DEPS ...]): one GoogleTest executable from
+# every test file below the folders but those below EXCLUDE (a folder with an executable of its
+# own); one executable per area keeps the build short. Nothing is made while the folders hold no
+# test file. POS_TEST_DATA_DIR is the first folder's "data".
 function(pos_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(_src)
   set(_hdr)
   foreach(_d ${ARG_DIRS})
@@ -37,6 +38,10 @@ function(pos_test name)
     list(APPEND _src ${_found})
     file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${_d}/*.h)
     list(APPEND _hdr ${_found})
+  endforeach()
+  foreach(_x ${ARG_EXCLUDE})
+    list(FILTER _src EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${_x}/")
+    list(FILTER _hdr EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${_x}/")
   endforeach()
   if(NOT _src)
     return()

@@ -53,9 +53,15 @@ LAYERS = [
     # folders of src/app that are on their way there.
     ("shell", ["src/shell", "src/app/config", "src/app/env", "src/app/routes", "src/app/theme",
                "src/app/wrappers"]),
-    # The shared state holders, the screen kit and the root view.
-    ("presentation", ["src/presentation/common", "src/presentation/widgets", "src/presentation/app",
-                      "src/presentation/mixins", "src/common/widgets"]),
+    # The presentation, in four layers, each below the next:
+    # the screen kit (the QML module Pos.Widgets over packages/ui_core, reading the shell),
+    ("presentation/kit", ["src/presentation/kit"]),
+    # the pieces two features share: state holders, the loading overlay and the error mixins,
+    ("presentation/shared", ["src/presentation/common", "src/presentation/mixins"]),
+    # the shared QML parts with their models: dialogs, verification, web view, sheets,
+    ("presentation/widgets", ["src/presentation/widgets"]),
+    # the root view: main window, page stack, splash, sign-in hooks, realtime connection.
+    ("presentation/app", ["src/presentation/app"]),
     ("features", ["src/presentation/features/*"]),
     # main.cpp and the registry modules compose everything.
     ("app", ["src/app"]),
@@ -69,6 +75,16 @@ AREAS = [
     ("src/presentation/features/inventory", ["common"], ["shell"]),
     # Its repositories, one folder per area of the section; none includes another.
     ("src/data/repositories/inventory", [], []),
+    # The back office's areas on the data side, one folder each with the area's API calls, its
+    # request records, its repository and its records: shift, payment, order, and inventory (the
+    # section's repositories, one folder per area, above). The order area is shared as well: a
+    # payment answers with the placed order. The repositories at the root (of the areas whose
+    # calls are still in data/remote) may use any area.
+    ("src/data/repositories", ["order"], []),
+    # The request records of those other areas (auth, catalog, corvask, customer, discount,
+    # inventory, kds, mqtt, receipt, serving, table), their API calls at the root. The kitchen's
+    # settings are shared: the realtime order events carry them.
+    ("src/data/remote", ["kds"], []),
     # The manager's shift area: common, home, sold, report, history, cash_count, money. The
     # summary report is shared as well: the history's report of a period takes its rows and
     # its printing.

@@ -19,7 +19,7 @@ CPP_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx")
 # Files that stand unused on purpose, each with its reason. Keep this list short.
 KNOWN_UNUSED = {
     # The kit's start-up splash; the start-up page still draws its own logo and spinner.
-    "src/common/widgets/StaticSplashScreen.qml",
+    "src/presentation/kit/StaticSplashScreen.qml",
     # Pieces made for screens that still draw their own: the shift headers' open-drawer button,
     # and the order sheets' one-per-line parts, note box, small-device summary, payout row and
     # return-stock list. Each leaves this list when a screen places it, or goes.

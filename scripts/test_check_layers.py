@@ -43,6 +43,13 @@ class LayerCheckTest(unittest.TestCase):
                    '"presentation/features/cart/cart.h"', '"shell/routes/routes.h"')
         self.write("src/shell/routes/routes.h", '"data/local/manager/data_manager.h"')
         self.write("src/app/di/injection.cpp", '"presentation/features/cart/cart.h"', "<nlohmann/json.hpp>")
+        # The presentation's layers, each including those below it.
+        self.write("src/presentation/kit/kit_types.h", '"ui_core/widgets/picker.h"', '"shell/routes/routes.h"')
+        self.write("src/presentation/common/user/session.h", '"presentation/kit/kit_types.h"')
+        self.write("src/presentation/widgets/dialogs/dialog_center.h", '"presentation/common/user/session.h"',
+                   '"presentation/mixins/loading_overlay.h"')
+        self.write("src/presentation/app/app_root.h", '"presentation/widgets/dialogs/dialog_center.h"')
+        self.write("src/presentation/features/cart/cart_view.cpp", '"presentation/app/app_root.h"')
 
     def test_a_tree_in_order_passes(self):
         self.clean_tree()
@@ -59,7 +66,15 @@ class LayerCheckTest(unittest.TestCase):
             ("src/common/utils/kit.cpp", '"ui_core/widgets/picker.h"', "must not include packages"),
             ("src/presentation/features/payment/pay.cpp", '"presentation/features/cart/cart.h"', "side by side"),
             ("src/shell/routes/route_args.h", '"presentation/features/cart/cart.h"', "shell must not include features"),
-            ("src/presentation/common/user/user.h", '"app/di/injection.h"', "presentation must not include app"),
+            ("src/presentation/common/user/user.h", '"app/di/injection.h"', "presentation/shared must not include app"),
+            ("src/presentation/kit/kit_panel.cpp", '"presentation/common/user/user.h"',
+             "presentation/kit must not include presentation/shared"),
+            ("src/presentation/common/order/question.cpp", '"presentation/widgets/dialogs/dialog_center.h"',
+             "presentation/shared must not include presentation/widgets"),
+            ("src/presentation/mixins/overlay.cpp", '"presentation/app/app_root_hooks.h"',
+             "presentation/shared must not include presentation/app"),
+            ("src/presentation/widgets/dialogs/dialog.cpp", '"presentation/app/app_root.h"',
+             "presentation/widgets must not include presentation/app"),
             ("src/data/models/order/order.cpp", '"generated/s.h"', "without the message catalogue"),
         ]
         for path, include, words in cases:
@@ -110,6 +125,31 @@ class LayerCheckTest(unittest.TestCase):
              "stock area common must not include area shell"),
             ("src/data/repositories/stock/in_out/in_out_repository.cpp",
              '"data/repositories/stock/audit/audit_repository.h"', "stock area in_out must not include area audit"),
+        ]
+        for path, include, words in cases:
+            self.write(path, include)
+        problems, out = self.run_area_check()
+        self.assertEqual(problems, len(cases), out)
+        for path, include, words in cases:
+            line = next((l for l in out.splitlines() if l.startswith(path + ":")), "")
+            self.assertIn(include.strip('"'), line, out)
+            self.assertIn(words, line, out)
+
+    def test_the_data_areas_use_the_shared_order_area_only(self):
+        self.clean_tree()
+        self.areas = check_layers.AREAS
+        repos = "src/data/repositories"
+        self.write(f"{repos}/order/order_api.h", '"data/repositories/order/place_order_request.h"')
+        self.write(f"{repos}/payment/payment_api.h", '"data/repositories/order/place_order_request.h"',
+                   '"data/repositories/payment/payment_request.h"')
+        self.write(f"{repos}/app_repository.h", '"data/repositories/payment/payment_api.h"')
+        problems, out = self.run_area_check()
+        self.assertEqual(problems, 0, out)
+        cases = [
+            (f"{repos}/order/order_repository.h", '"data/repositories/payment/payment_api.h"',
+             "repositories area order must not include area payment"),
+            (f"{repos}/shift/shift_api.h", '"data/repositories/payment/payment_request.h"',
+             "repositories area shift must not include area payment"),
         ]
         for path, include, words in cases:
             self.write(path, include)

@@ -12,7 +12,7 @@
 #include "common/log/logger.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/network_utils.h"
-#include "common/widgets/app_fonts.h"
+#include "presentation/kit/app_fonts.h"
 #include "data/local/manager/data_manager.h"
 #include "data/local/prefs/preference_store.h"
 #include "data/repositories/app_repository.h"

@@ -4,7 +4,7 @@
 // failure it set.
 #include "common/network/http_client.h"
 #include "data/repositories/auth_repository.h"
-#include "data/repositories/shift_repository.h"
+#include "data/repositories/shift/shift_repository.h"
 
 #include <QStringList>
 #include <exception>

@@ -1,6 +1,6 @@
 // Test main shared by every test executable: a QGuiApplication so that timers, network replies,
 // coroutines and (offscreen) Qt Quick all have their event loop.
-#include "common/widgets/app_fonts.h"
+#include "presentation/kit/app_fonts.h"
 #include "generated/s.h"
 #include "support/qml_message_guard.h"
 #include "support/speech_dispatcher.h"

@@ -33,17 +33,17 @@ struct AppRootHookDeps {
     ToastCenter* toasts = nullptr;
 };
 
-class AppRootHooks {
+class AppRootHooks : public SignInHooks {
 public:
     explicit AppRootHooks(AppRootHookDeps deps);
-    ~AppRootHooks();
+    ~AppRootHooks() override;
 
-    QCoro::Task<> onLoggedIn(std::optional<SessionShop> shop);
-    void onLogout();
+    QCoro::Task<> onLoggedIn(std::optional<SessionShop> shop) override;
+    void onLogout() override;
     QCoro::Task<> onSwitchAccount(std::optional<SessionShop> currentShop, SessionUser newUser,
-                                  std::optional<SessionShop> previousShop, std::optional<SessionUser> previousUser);
-    QCoro::Task<> onRenewShift();
-    void connectMqtt();
+                                  std::optional<SessionShop> previousShop, std::optional<SessionUser> previousUser) override;
+    QCoro::Task<> onRenewShift() override;
+    void connectMqtt() override;
     QCoro::Task<> checkIPWhiteList();
     // The root view went away: the hooks do nothing more.
     void dispose();

@@ -3,7 +3,6 @@
 #include "common/core/async.h"
 #include "common/log/log_categories.h"
 #include "data/local/manager/data_manager.h"
-#include "presentation/app/app_root_hooks.h"
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/setting/setting_cubit.h"

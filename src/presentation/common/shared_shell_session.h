@@ -18,7 +18,6 @@ class SettingCubit;
 class AppConnectivityCubit;
 class NotificationCubit;
 class DataManager;
-class AppRootHooks;
 
 struct SharedShellLoads {
     // In order, none awaited: table groups, products, carts, printers, payment terminals.
@@ -76,7 +75,7 @@ private:
 // The root view's hooks as the user holder's delegate (started, never awaited).
 class AppRootUserDelegate final : public UserDelegate {
 public:
-    explicit AppRootUserDelegate(std::shared_ptr<AppRootHooks> hooks) : hooks_(std::move(hooks)) {}
+    explicit AppRootUserDelegate(std::shared_ptr<SignInHooks> hooks) : hooks_(std::move(hooks)) {}
     void onLoggedIn(const Shop& shop) override;
     void connectMqtt() override;
     void onSwitchAccount(std::optional<Shop> currentShop, UserInfo newUser, std::optional<Shop> previousShop,
@@ -85,7 +84,7 @@ public:
     void onRenewShift() override;
 
 private:
-    std::shared_ptr<AppRootHooks> hooks_;
+    std::shared_ptr<SignInHooks> hooks_;
 };
 
 }  // namespace pos

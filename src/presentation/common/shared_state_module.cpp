@@ -6,7 +6,7 @@
 #include "data/models/order/order_session.h"
 #include "data/models/order/payment_method.h"
 #include "data/remote/corvask_api.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "presentation/common/address_list/address_list_holder.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_module.h"

@@ -58,4 +58,18 @@ public:
     virtual void reloadForAccount(const QString& shopId) = 0;
 };
 
+// The root view's side of the sign-in cycle as the user holder's delegate calls it (the root
+// view's AppRootHooks implement it): signed in, signed out, account switched, shift renewed, and
+// the app-wide MQTT connection. Every hook is started by its caller and not awaited; none raises.
+class SignInHooks {
+public:
+    virtual ~SignInHooks() = default;
+    virtual QCoro::Task<> onLoggedIn(std::optional<SessionShop> shop) = 0;
+    virtual void onLogout() = 0;
+    virtual QCoro::Task<> onSwitchAccount(std::optional<SessionShop> currentShop, SessionUser newUser,
+                                          std::optional<SessionShop> previousShop, std::optional<SessionUser> previousUser) = 0;
+    virtual QCoro::Task<> onRenewShift() = 0;
+    virtual void connectMqtt() = 0;
+};
+
 }  // namespace pos

@@ -5,7 +5,7 @@
 #include "data/local/prefs/preference_store.h"
 #include "data/local/secure/credential_backend.h"
 #include "data/local/secure/token_store.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_deduct_service.h"
 #include "fakes/log_capture.h"

@@ -4,7 +4,7 @@
 // display and the serving screen hold the same orders, with the same units left.
 #include "data/remote/kds/kds_order.h"
 #include "data/remote/kds_order_api.h"
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/place_order_request.h"
 #include "data/repositories/kds_repository.h"
 #include "remote_area_fixture.h"
 

@@ -3,7 +3,7 @@
 #include "common/network/network_error.h"
 #include "data/remote/auth/auth_records.h"
 #include "data/remote/auth_api.h"
-#include "data/repositories/shift_repository.h"
+#include "data/repositories/shift/shift_repository.h"
 #include "remote_area_fixture.h"
 #include "support/loopback_service.h"
 

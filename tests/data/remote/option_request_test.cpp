@@ -1,5 +1,5 @@
 #include "data/models/order/catalog_to_order.h"
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/place_order_request.h"
 
 #include <gtest/gtest.h>
 

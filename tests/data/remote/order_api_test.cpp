@@ -1,7 +1,7 @@
-#include "data/remote/order_api.h"
-#include "data/remote/payment_api.h"
-#include "data/repositories/order_repository.h"
-#include "data/repositories/payment_repository.h"
+#include "data/repositories/order/order_api.h"
+#include "data/repositories/payment/payment_api.h"
+#include "data/repositories/order/order_repository.h"
+#include "data/repositories/payment/payment_repository.h"
 #include "order_api_support.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // the writer's order (the back end and its signatures read the body as sent).
 #include "data/remote/auth_api.h"
 #include "data/remote/kds_order_api.h"
-#include "data/remote/order_api.h"
+#include "data/repositories/order/order_api.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/kds_repository.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "remote_area_fixture.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "data/repositories/shift_repository.h"
+#include "data/repositories/shift/shift_repository.h"
 #include "remote_area_fixture.h"
 
 #include <QUrl>

@@ -8,7 +8,7 @@
 #include "data/models/order/customer.h"
 #include "data/models/order/discount.h"
 #include "data/models/order/extra_fee.h"
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/place_order_request.h"
 #include "presentation/common/cart/placement_lookup.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "data/local/manager/data_manager.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/discount_repository.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 
 #include <algorithm>
 #include <stdexcept>

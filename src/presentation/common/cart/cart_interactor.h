@@ -6,8 +6,8 @@
 #include "data/models/order/discount.h"
 #include "data/models/order/extra_fee.h"
 #include "data/remote/discount/discount_request.h"
-#include "data/remote/order/order_edit_request.h"
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/order_edit_request.h"
+#include "data/repositories/order/place_order_request.h"
 #include "presentation/common/cart/placement_lookup.h"
 
 #include <QCoroTask>

@@ -4,7 +4,7 @@
 #include "data/local/manager/data_manager.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/discount_repository.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_interactor.h"
 #include "presentation/common/catalog/product_bloc.h"

@@ -3,7 +3,7 @@
 // back end for the order-level discounts) and the place-order body with the amounts of the
 // pricing chain.
 #include "data/models/catalog/shop.h"
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/place_order_request.h"
 #include "presentation/common/cart/cart.h"
 
 #include <optional>

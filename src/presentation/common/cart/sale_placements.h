@@ -9,7 +9,7 @@
 #include "common/core/date_time.h"
 #include "common/core/unsure_move.h"
 #include "common/network/base_response.h"
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/place_order_request.h"
 #include "presentation/common/cart/placement_lookup.h"
 
 #include <QCoroTask>

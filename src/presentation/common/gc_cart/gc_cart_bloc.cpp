@@ -3,7 +3,7 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "presentation/common/cart/cart.h"
 #include "presentation/common/cart/cart_error.h"
 #include "presentation/common/cart/cart_interactor.h"

@@ -5,7 +5,7 @@
 #include "common/network/base_response.h"
 #include "data/models/catalog/shop.h"
 #include "data/models/order/customer.h"
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/place_order_request.h"
 #include "presentation/common/cart/sale_placements.h"
 
 #include <QCoroTask>

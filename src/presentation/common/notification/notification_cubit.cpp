@@ -5,7 +5,7 @@
 
 #include "common/core/async.h"
 #include "common/log/log_categories.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 
 namespace pos {
 

@@ -8,7 +8,7 @@
 #include "common/core/state_holder.h"
 #include "common/network/base_response.h"
 #include "data/remote/mqtt_events.h"
-#include "data/remote/order/order_action_request.h"
+#include "data/repositories/order/order_action_request.h"
 
 #include <QCoroTask>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "common/log/log_categories.h"
 #include "common/utils/money_format.h"
 #include "data/local/manager/data_manager.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "generated/s.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // the cart holder, which this holder mirrors.
 #include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
-#include "data/remote/order/order_edit_request.h"
+#include "data/repositories/order/order_edit_request.h"
 #include "presentation/common/order_edit/order_events.h"
 #include "presentation/common/order_edit/order_state.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/discount_repository.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "data/repositories/product_repository.h"
 
 namespace pos {

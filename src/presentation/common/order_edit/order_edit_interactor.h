@@ -5,7 +5,7 @@
 #include "data/models/catalog/shop.h"
 #include "data/models/order/discount.h"
 #include "data/models/order/order.h"
-#include "data/remote/order/order_edit_request.h"
+#include "data/repositories/order/order_edit_request.h"
 
 #include <QCoroTask>
 #include <memory>

@@ -4,7 +4,7 @@
 // price its discounts) or only the changes (to save it).
 #include "data/models/catalog/product.h"
 #include "data/models/order/order_item.h"
-#include "data/remote/order/place_order_request.h"
+#include "data/repositories/order/place_order_request.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "common/core/service_locator.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/discount_repository.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "data/repositories/product_repository.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/discount/discount_bloc.h"

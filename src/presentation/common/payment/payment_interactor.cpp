@@ -4,8 +4,8 @@
 #include "data/repositories/customer_repository.h"
 #include "data/repositories/discount_repository.h"
 #include "data/repositories/gift_card_repository.h"
-#include "data/repositories/order_repository.h"
-#include "data/repositories/payment_repository.h"
+#include "data/repositories/order/order_repository.h"
+#include "data/repositories/payment/payment_repository.h"
 
 namespace pos {
 

@@ -9,9 +9,9 @@
 #include "data/models/order/order_transaction.h"
 #include "data/models/order/payment_method.h"
 #include "data/remote/discount/discount_request.h"
-#include "data/remote/order/order_edit_request.h"
-#include "data/remote/order/place_order_request.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/order/order_edit_request.h"
+#include "data/repositories/order/place_order_request.h"
+#include "data/repositories/payment/payment_request.h"
 
 #include <QCoroTask>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "common/core/rounding.h"
 #include "common/core/shop_context.h"
 #include "data/models/order/order_ext.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/payment/payment_request.h"
 #include "generated/s.h"
 
 #include <cmath>

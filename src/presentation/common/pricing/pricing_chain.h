@@ -10,7 +10,7 @@
 #include "data/models/catalog/product.h"
 #include "data/models/order/discount.h"
 #include "data/models/order/extra_fee.h"
-#include "data/remote/order/order_edit_request.h"
+#include "data/repositories/order/order_edit_request.h"
 
 #include <optional>
 #include <vector>

@@ -8,7 +8,7 @@
 // close that fails, times out or loses its connection shows the generic error and is never sent
 // again on its own.
 #include "data/models/catalog/user_info.h"
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/shift/shift.h"
 #include "data/models/order/payment_method.h"
 #include "presentation/common/shift/close_batch_sheet_model.h"
 

@@ -5,7 +5,7 @@
 #include "common/core/rounding.h"
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/payment/payment_request.h"
 #include "presentation/common/shift/shift_interactor.h"
 
 #include <cmath>

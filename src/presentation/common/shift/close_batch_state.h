@@ -2,7 +2,7 @@
 // What the batch-close sheet shows: the terminal's card totals, the credit tips and their split
 // among the employees of the shift. Amounts in cents of the shop currency.
 #include "common/core/date_time.h"
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/shift/shift.h"
 
 #include <QString>
 #include <optional>

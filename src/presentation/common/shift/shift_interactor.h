@@ -2,8 +2,8 @@
 // The shift endpoints as the cashier-shift and shift-management holders reach them. Each
 // operation forwards to its repository and returns the reply unchanged; failures pass on to the
 // calling holder. Registered once (singleton).
-#include "data/repositories/payment_repository.h"
-#include "data/repositories/shift_repository.h"
+#include "data/repositories/payment/payment_repository.h"
+#include "data/repositories/shift/shift_repository.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 // last read showed of it.
 #include "common/core/unsure_move.h"
 #include "common/network/base_response.h"
-#include "data/models/history/shift/shift_management.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/shift/shift_management.h"
+#include "data/repositories/payment/payment_request.h"
 
 #include <QCoroTask>
 #include <QString>

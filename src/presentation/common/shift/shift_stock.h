@@ -4,7 +4,7 @@
 // and table in the shift's stock lines (the printout's lines), else on the ingredient's first
 // unit; switching writes the choice back to those lines, so a table built later for the same
 // ingredient starts on it too, until the shift loads again.
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/shift/shift.h"
 
 #include <QString>
 #include <QVariantList>

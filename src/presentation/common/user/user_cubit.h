@@ -27,11 +27,11 @@
 #include "common/core/state_holder.h"
 #include "data/models/catalog/shop.h"
 #include "data/models/catalog/user_info.h"
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/shift/shift.h"
 #include "data/remote/auth/auth_records.h"
 #include "data/remote/mqtt_events.h"
 #include "data/repositories/auth_repository.h"
-#include "data/repositories/shift_repository.h"
+#include "data/repositories/shift/shift_repository.h"
 #include "presentation/common/shell_session.h"
 
 #include <QCoroTask>

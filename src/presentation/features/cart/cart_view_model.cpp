@@ -12,7 +12,7 @@
 #include "generated/s.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_error.h"
-#include "presentation/common/cart/unconfirmed_placement_question.h"
+#include "presentation/widgets/dialogs/unconfirmed_placement_question.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/pricing/pricing_chain.h"
 #include "presentation/common/printer/print_hooks.h"

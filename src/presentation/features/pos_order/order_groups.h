@@ -3,7 +3,7 @@
 // Groups keep the order in which their day first appeared; within a group the highest order
 // number comes first. Groups are shared between successive states and copied only when they
 // change, so merging a page costs what the page touches, not what the list holds.
-#include "data/models/history/order/pos_order.h"
+#include "data/repositories/order/pos_order.h"
 
 #include <QSet>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "presentation/features/pos_order/pos_order_interactor.h"
 
 #include "common/core/project.h"
-#include "data/repositories/order_repository.h"
-#include "data/repositories/payment_repository.h"
-#include "data/repositories/shift_repository.h"
+#include "data/repositories/order/order_repository.h"
+#include "data/repositories/payment/payment_repository.h"
+#include "data/repositories/shift/shift_repository.h"
 
 namespace pos {
 

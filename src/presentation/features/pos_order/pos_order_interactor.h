@@ -3,13 +3,13 @@
 // repository operation and hands its reply back unchanged; failures reach the caller.
 #include "common/core/date_time.h"
 #include "common/network/base_response.h"
-#include "data/models/history/order/pos_order.h"
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/order/pos_order.h"
+#include "data/repositories/shift/shift.h"
 #include "data/remote/corvask/corvask_request.h"
-#include "data/remote/order/order_action_request.h"
-#include "data/remote/order/place_order_request.h"
-#include "data/remote/order/refund_request.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/order/order_action_request.h"
+#include "data/repositories/order/place_order_request.h"
+#include "data/repositories/order/refund_request.h"
+#include "data/repositories/payment/payment_request.h"
 
 #include <QCoroTask>
 #include <memory>

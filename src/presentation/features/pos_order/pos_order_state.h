@@ -1,7 +1,7 @@
 #pragma once
 // The state of the order-history list: the filters in force, the paging and the loaded orders
 // grouped by day.
-#include "data/models/history/order/pos_order.h"
+#include "data/repositories/order/pos_order.h"
 #include "presentation/features/pos_order/order_groups.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "common/core/service_locator.h"
 #include "data/remote/serving_order_api.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "presentation/features/serving_order/bloc/serving_order_bloc.h"
 #include "presentation/features/serving_order/interactor/serving_order_interactor_impl.h"
 #include "shell/routes/route_args.h"

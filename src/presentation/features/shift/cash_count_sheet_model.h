@@ -5,7 +5,7 @@
 // open. The difference is only shown: the request carries the count and the reason. Confirm takes
 // one tap per recording.
 #include "common/core/state_holder.h"
-#include "data/remote/shift/shift_requests.h"
+#include "data/repositories/shift/shift_requests.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

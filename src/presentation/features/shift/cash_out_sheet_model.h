@@ -5,7 +5,7 @@
 // and the success popup shows that same value. Confirm takes one tap per recording: a second tap
 // while one is on its way is dropped.
 #include "common/core/shop_context.h"
-#include "data/remote/shift/shift_requests.h"
+#include "data/repositories/shift/shift_requests.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

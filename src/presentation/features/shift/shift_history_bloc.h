@@ -4,7 +4,7 @@
 // shown, so a slow reply for a day the cashier has already left never replaces the day on screen.
 #include "common/core/date_time.h"
 #include "common/core/state_holder.h"
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/shift/shift.h"
 
 #include <QString>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "common/core/service_locator.h"
 #include "data/local/manager/data_manager.h"
-#include "data/repositories/payment_repository.h"
+#include "data/repositories/payment/payment_repository.h"
 #include "presentation/common/shift/shift_interactor.h"
 #include "presentation/common/shift/close_batch_bloc.h"
 #include "presentation/common/shift/shift_cubit.h"

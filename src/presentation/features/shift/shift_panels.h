@@ -5,7 +5,7 @@
 // cells and the sold products. Every figure is the back office's own or a sum of its lists;
 // nothing here computes a balance. Texts in the current language, money in the shop currency.
 #include "data/models/catalog/user_info.h"
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/shift/shift.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "common/log/logger.h"
 #include "common/network/error_code.h"
 #include "data/models/order/order_ext.h"
-#include "data/remote/order/order_action_request.h"
+#include "data/repositories/order/order_action_request.h"
 #include "presentation/features/table_order/table_order_error.h"
 #include "presentation/features/table_order/table_order_interactor.h"
 

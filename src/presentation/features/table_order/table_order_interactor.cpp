@@ -2,7 +2,7 @@
 
 #include "common/log/logger.h"
 #include "common/network/error_code.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "data/repositories/table_repository.h"
 #include "presentation/features/table_order/table_order_error.h"
 

@@ -4,7 +4,7 @@
 #include "common/core/unsure_move.h"
 #include "common/network/base_response.h"
 #include "data/models/order/order.h"
-#include "data/remote/order/order_action_request.h"
+#include "data/repositories/order/order_action_request.h"
 
 #include <QCoroTask>
 #include <functional>

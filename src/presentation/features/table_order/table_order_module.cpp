@@ -3,7 +3,7 @@
 #include "common/core/service_locator.h"
 #include "data/models/history/table/tables.h"
 #include "data/models/order/order.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "data/repositories/table_repository.h"
 #include "presentation/features/table_order/split_order_cubit.h"
 #include "presentation/features/table_order/table_order_cubit.h"

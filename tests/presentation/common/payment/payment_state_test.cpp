@@ -2,7 +2,7 @@
 // dong shops; the typed-money conversion; suggested tips; and the error codes' messages.
 #include "presentation/common/payment/payment_state.h"
 #include "common/core/shop_context.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/payment/payment_request.h"
 #include "fake_payment_interactor.h"
 #include "generated/s.h"
 

@@ -4,7 +4,7 @@
 // approval, an unknown outcome, and closing that takes the approval with it.
 #include "presentation/features/pos_order/refund/refund_view_model.h"
 #include "common/utils/money_format.h"
-#include "data/models/history/order/refund.h"
+#include "data/repositories/order/refund.h"
 #include "generated/s.h"
 #include "pos_order_detail_test_support.h"
 #include "presentation/common/shared_state_test_support.h"

@@ -3,9 +3,9 @@
 // network printer taking the after-serving tickets; signed in as the manager of the Quận 1 shop.
 #include "presentation/features/serving_order/serving_order_view_model.h"
 
-#include "data/remote/order_api.h"
+#include "data/repositories/order/order_api.h"
 #include "data/remote/serving_order_api.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "presentation/features/serving_order/bloc/serving_order_bloc.h"
 #include "presentation/features/serving_order/interactor/serving_order_interactor.h"
 #include "presentation/features/serving_order/serving_order_module.h"

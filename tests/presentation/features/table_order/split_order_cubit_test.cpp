@@ -2,7 +2,7 @@
 // selection limits of the first split order, moves, adding and deleting split orders, folding
 // units into lines, delivered quantities shared out, the request body and its answers.
 #include "presentation/features/table_order/split_order_cubit.h"
-#include "data/remote/order/order_action_request.h"
+#include "data/repositories/order/order_action_request.h"
 #include "presentation/common/table/fake_table_interactors.h"
 #include "support/async_test.h"
 

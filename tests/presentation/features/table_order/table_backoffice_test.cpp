@@ -2,10 +2,10 @@
 // table with several orders (partly served, refunded and voided lines; a paid and a gift-card
 // order) cleared, merged with another table, an order moved, cancelled and split, each read
 // back from the back office.
-#include "data/remote/order_api.h"
+#include "data/repositories/order/order_api.h"
 #include "data/remote/remote_area_fixture.h"
 #include "data/remote/table_api.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "data/repositories/table_repository.h"
 #include "presentation/common/table/table_cubit.h"
 #include "presentation/common/table/table_interactor.h"

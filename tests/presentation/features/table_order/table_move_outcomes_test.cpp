@@ -3,10 +3,10 @@
 // read back from the back office before the screen is told anything, is done there once, and is
 // never sent again while the back office cannot tell what became of it.
 #include "common/core/async.h"
-#include "data/remote/order_api.h"
+#include "data/repositories/order/order_api.h"
 #include "data/remote/order_api_support.h"
 #include "data/remote/table_api.h"
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 #include "data/repositories/table_repository.h"
 #include "presentation/features/table_order/split_order_cubit.h"
 #include "presentation/features/table_order/table_order_cubit.h"

@@ -3,7 +3,7 @@
 #include "common/core/shop_context.h"
 #include "common/utils/money_format.h"
 #include "data/models/catalog/general_setting.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/payment/payment_request.h"
 
 namespace pos::amount_input {
 

@@ -8,7 +8,7 @@
 #include "data/models/catalog/user_info.h"
 #include "generated/message_runtime.h"
 #include "presentation/common/cart/cart_error.h"
-#include "presentation/common/cart/unconfirmed_placement_question.h"
+#include "presentation/widgets/dialogs/unconfirmed_placement_question.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"

@@ -2,7 +2,7 @@
 
 #include "common/core/shop_context.h"
 #include "common/utils/money_format.h"
-#include "data/remote/payment/payment_request.h"
+#include "data/repositories/payment/payment_request.h"
 #include "generated/message_runtime.h"
 #include "presentation/common/payment/payment_state.h"
 #include "presentation/common/setting/setting_cubit.h"

@@ -1,7 +1,7 @@
 #include "presentation/features/pos_order/change_owner/change_owner_bloc.h"
 
 #include "common/log/logger.h"
-#include "data/remote/order/order_action_request.h"
+#include "data/repositories/order/order_action_request.h"
 #include "presentation/features/pos_order/pos_order_error.h"
 #include "presentation/features/pos_order/pos_order_interactor.h"
 

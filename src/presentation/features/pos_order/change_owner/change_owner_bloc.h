@@ -3,8 +3,8 @@
 // owner left out) and sends the transfer. The transfer's outcome goes to the event's callback;
 // the state holds only the order and the employee list.
 #include "common/core/state_holder.h"
-#include "data/models/history/order/pos_order.h"
-#include "data/models/history/shift/shift.h"
+#include "data/repositories/order/pos_order.h"
+#include "data/repositories/shift/shift.h"
 
 #include <QString>
 #include <functional>

@@ -4,7 +4,7 @@
 // the order's rules) and whether a deduct order can be charged on this terminal. The detail panel
 // and the compact card row differ in a few buttons; both read the list from here.
 #include "data/models/catalog/user_info.h"
-#include "data/models/history/order/pos_order.h"
+#include "data/repositories/order/pos_order.h"
 
 #include <QString>
 #include <optional>

@@ -2,10 +2,10 @@
 // The events of the order detail. Most carry the callback through which the screen hears the
 // outcome: nothing on success, else an error text (a PosOrderErrorType name, the back end's
 // code or a transport failure's text).
-#include "data/models/history/order/pos_order.h"
-#include "data/models/history/order/refund.h"
+#include "data/repositories/order/pos_order.h"
+#include "data/repositories/order/refund.h"
 #include "data/models/order/refund_type.h"
-#include "data/remote/order/refund_request.h"
+#include "data/repositories/order/refund_request.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // What the order detail shows of an order: the header's ticket and customer texts, the lines as
 // the order-line widget draws them, and the money summary with its gross-total count.
-#include "data/models/history/order/pos_order.h"
+#include "data/repositories/order/pos_order.h"
 
 #include <QString>
 #include <QVariantList>

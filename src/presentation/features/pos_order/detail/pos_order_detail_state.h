@@ -1,8 +1,8 @@
 #pragma once
 // The state of one order opened from the order history, with the refund being prepared, and
 // the getters the refund screens read. Amounts are cents.
-#include "data/models/history/order/pos_order.h"
-#include "data/models/history/order/refund.h"
+#include "data/repositories/order/pos_order.h"
+#include "data/repositories/order/refund.h"
 #include "data/models/order/refund_type.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // The bodies of a refund built from the choices in the detail state: the entries to refund, the
 // ingredients going back to stock and the share of each payment.
-#include "data/remote/order/refund_request.h"
+#include "data/repositories/order/refund_request.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_state.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // What an order card of the history list shows, worked out from the order alone: the place
 // (table, ticket or the ordering PC), the server chip, the customer, the item count, the times
 // and the status tag with its colours. Both card layouts read these; QML only lays them out.
-#include "data/models/history/order/pos_order.h"
+#include "data/repositories/order/pos_order.h"
 
 #include <QString>
 #include <QVariantList>

@@ -1,7 +1,7 @@
 #pragma once
 // The order-history filters' own rules: the picked day as the list holder takes it, the date
 // filter's text, the statuses offered per brand and what a tap on a status tab asks for.
-#include "data/models/history/order/pos_order.h"
+#include "data/repositories/order/pos_order.h"
 
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 // The tip adjustment of a card payment: where the tip sheet starts, what its suggestions carry
 // and what its Confirm hands over. Suggestions are whole cents of the order total, rounded the
 // one way the payment screen rounds its own.
-#include "data/models/history/order/pos_order.h"
+#include "data/repositories/order/pos_order.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "presentation/features/serving_order/interactor/serving_order_interactor_impl.h"
 
-#include "data/repositories/order_repository.h"
+#include "data/repositories/order/order_repository.h"
 
 namespace pos {
 

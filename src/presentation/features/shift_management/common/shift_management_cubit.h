@@ -24,10 +24,10 @@
 #include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
 #include "common/network/base_response.h"
-#include "data/models/history/shift/shift_management.h"
+#include "data/repositories/shift/shift_management.h"
 #include "data/models/order/payment_method.h"
-#include "data/remote/payment/payment_request.h"
-#include "data/remote/shift/shift_requests.h"
+#include "data/repositories/payment/payment_request.h"
+#include "data/repositories/shift/shift_requests.h"
 #include "presentation/common/shift/shift_money_moves.h"
 
 #include <QCoroTask>

@@ -8,8 +8,8 @@
 // what runs once a sheet or a popup is answered, is decided here. One popup and one sheet at a
 // time: a request while one is open is dropped.
 #include "common/core/state_holder.h"
-#include "data/models/history/shift/shift_management.h"
-#include "data/remote/shift/shift_requests.h"
+#include "data/repositories/shift/shift_management.h"
+#include "data/repositories/shift/shift_requests.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>

@@ -9,7 +9,7 @@
 #include "common/core/date_time.h"
 #include "common/core/latest_only.h"
 #include "common/core/state_holder.h"
-#include "data/models/history/shift/shift_management.h"
+#include "data/repositories/shift/shift_management.h"
 
 #include <QCoroTask>
 #include <QString>

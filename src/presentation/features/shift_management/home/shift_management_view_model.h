@@ -5,7 +5,7 @@
 // (following the printers, the signed-in user and the settings while the area is open), the
 // current-shift card, the statistics and the tip breakdown, and the nested navigator.
 #include "common/core/state_holder.h"
-#include "data/models/history/shift/shift_management.h"
+#include "data/repositories/shift/shift_management.h"
 #include "presentation/common/shift/batch_close_controller.h"
 #include "presentation/features/shift_management/common/shift_mgm_modals.h"
 #include "presentation/features/shift_management/common/shift_navigate.h"

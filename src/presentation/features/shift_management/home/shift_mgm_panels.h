@@ -2,7 +2,7 @@
 // What the current-shift panels of the shift-management home show, worked out from the shift
 // report: the statistics grid, the tip amounts and the tip-share lines. A missing report shows
 // zero counts and zero amounts. Texts in the current language, money in the shop currency.
-#include "data/models/history/shift/shift_management.h"
+#include "data/repositories/shift/shift_management.h"
 
 #include <QString>
 #include <QVariantList>

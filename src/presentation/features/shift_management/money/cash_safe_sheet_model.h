@@ -4,7 +4,7 @@
 // whose check opened the sheet. Confirm sends it under the loading overlay, once per tap; a
 // refusal keeps the sheet with its inputs and shows the error text as it came. A move the shift
 // cannot tell apart is put to the manager with what was read (`askAboutUnsureShiftMove`).
-#include "data/models/history/shift/shift_management.h"
+#include "data/repositories/shift/shift_management.h"
 #include "presentation/common/shift/shift_money_moves.h"
 
 #include <QtQml/qqmlregistration.h>

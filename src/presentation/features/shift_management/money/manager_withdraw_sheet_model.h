@@ -4,8 +4,8 @@
 // the shop's cash safe in use a manager withdrawal may go into the safe instead (a deposit, no
 // withdrawal is sent); a purchase payout never asks. Each request goes under the loading
 // overlay, once per tap; an error keeps the sheet with its inputs.
-#include "data/models/history/shift/shift_management.h"
-#include "data/remote/shift/shift_requests.h"
+#include "data/repositories/shift/shift_management.h"
+#include "data/repositories/shift/shift_requests.h"
 #include "presentation/common/shift/shift_money_moves.h"
 
 #include <QtQml/qqmlregistration.h>

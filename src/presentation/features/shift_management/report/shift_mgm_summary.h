@@ -4,7 +4,7 @@
 // period. Amounts are cents in the shop currency, an absent one shown as 0. Also what "Print
 // summary" prints and what its answer shows.
 #include "data/models/catalog/user_info.h"
-#include "data/models/history/shift/shift_management.h"
+#include "data/repositories/shift/shift_management.h"
 #include "presentation/common/printer/printer_device_events.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 // The stock tables keep the chosen units in their own copy of the holder's stock-print rows: the
 // holder's rows stay as the load made them, and a new load of the shift starts every table over
 // on the first unit of each ingredient.
-#include "data/models/history/shift/shift_management.h"
+#include "data/repositories/shift/shift_management.h"
 #include "presentation/common/shift/shift_stock.h"
 
 #include <QString>
