@@ -60,7 +60,7 @@ Rectangle {
                     right: root.small ? parent.right : historyButton.left; rightMargin: root.small ? 0 : 12
                 }
                 spacing: 2
-                Label { width: parent.width; text: S.waitress }
+                Label { objectName: "shiftEmployeeRole"; width: parent.width; text: root.vm.employeeRole }
                 Value { objectName: "shiftEmployeeName"; width: parent.width; text: root.vm.employeeName }
             }
             ShiftMgmButton {
