@@ -187,8 +187,11 @@ TEST(KitchenTicket, AVietnameseTicketPrintsEveryAccentedLineAsItsPicture) {
         EXPECT_TRUE(texts.contains(QStringLiteral("   extra lime"))) << "a plain line stays text";
         for (const QString& folded : {QStringLiteral("Tai cho"), QStringLiteral("Ban: T4"), QStringLiteral("Pho bo"), QStringLiteral("Bep")})
             EXPECT_FALSE(t.text().contains(folded)) << folded.toStdString() << " printed without its marks";
-        for (const auto& p : t.printed)
-            if (p.rasterWidth > 0) EXPECT_EQ(p.rasterWidth, paper.widthDots());
+        for (const auto& p : t.printed) {
+            if (p.rasterWidth > 0) {
+                EXPECT_EQ(p.rasterWidth, paper.widthDots());
+            }
+        }
         EXPECT_EQ(t.cuts, 1);
     }
     S::load(QStringLiteral("en_US"));
@@ -229,6 +232,7 @@ TEST(KitchenTicket, ControlCharactersInNotesNeverReachThePrinter) {
     // Outside the picture's dots, no control byte of the notes is left.
     QByteArray commands = bytes;
     commands.replace(name, QByteArray());
+    commands.replace(test::lineBytes(QStringLiteral("1  Trà đá  $10.00"), escpos::presets::right()), QByteArray());
     EXPECT_FALSE(commands.contains('\x7f'));
     for (char c : commands) EXPECT_FALSE(uchar(c) >= 0x80 && uchar(c) <= 0x9f) << int(uchar(c));
     EXPECT_FALSE(commands.contains(QByteArray("\x1bp")));

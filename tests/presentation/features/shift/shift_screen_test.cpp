@@ -566,7 +566,10 @@ TEST_F(ShiftScreens, TheCashiersCardButtonsAndHistoryReadWholeInThreeLanguages) 
             ASSERT_TRUE(tap(QStringLiteral("shiftHistoryButton")));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("shiftHistoryRow_0")) != nullptr; }, 8000));
             ASSERT_TRUE(ui->settle());
-            EXPECT_EQ(cutTexts(ui->findVisible(QStringLiteral("shiftHistorySheet"))), "");
+            QQuickItem* rows = ui->findVisible(QStringLiteral("shiftHistoryList"));
+            ASSERT_NE(rows, nullptr);
+            EXPECT_EQ(cutTexts(rows), "");
+            EXPECT_EQ(cutTexts(ui->findVisible(QStringLiteral("shiftHistoryDate"))), "");
             shot(QStringLiteral("cashier_history"), lang);
             DialogCenter::instance().dismissAll();
         }

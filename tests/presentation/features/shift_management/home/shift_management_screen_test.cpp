@@ -550,6 +550,11 @@ TEST_F(ShiftManagementScreens, PicturesOfTheDesktopHomeAndThePhoneHomeWithItsMen
             std::string cut;
             for (const QQuickItem* t : visibleTexts(ui->findVisible(QStringLiteral("currentShiftInfoWidget"))))
                 if (const std::string f = textFault(t); !f.empty()) cut += f + "\n";
+            // So do the tip shares' names ("Minh Trần", "Ava Brooks") beside their figures.
+            QQuickItem* shares = ui->findVisible(QStringLiteral("tipShareList"));
+            ASSERT_NE(shares, nullptr);
+            for (const QQuickItem* t : visibleTexts(shares))
+                if (const std::string f = textFault(t); !f.empty()) cut += f + "\n";
             EXPECT_EQ(cut, "");
             EXPECT_EQ(text("shiftEmployeeRole"), S::current().roleManager());
             if (!c.small) {
