@@ -502,13 +502,10 @@ Rendered cardBill(const pricing::ShopFacts& shop, const Json& order, const Json&
         // what the payment took in all.
         const double charged = receiptNumber(transaction, "amount");
         const double tip = receiptNumber(transaction, "tip");
-        // The payment by its method and the order it paid (the ticket of a to-go order), never
-        // by the record's own id, which nobody at the counter can use.
-        const std::string ticket = receiptText(order, "ticketNumber");
+        // The payment by its method and the order it paid, never by the record's own id, which
+        // nobody at the counter can use.
         const std::string number = receiptText(order, "incrementId");
-        const std::string paidFor = !ticket.empty() && receiptFlag(order, "toGo") ? label(shop, "ticket") + " " + ticket
-                                    : !number.empty()                           ? label(shop, "order") + " #" + number
-                                                                                : std::string();
+        const std::string paidFor = number.empty() ? std::string() : label(shop, "order") + " #" + number;
         if (paidFor.empty())
             p.line(methodName(shop, transaction));
         else

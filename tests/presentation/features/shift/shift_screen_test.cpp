@@ -571,7 +571,8 @@ TEST_F(ShiftScreens, TheCashiersCardButtonsAndHistoryReadWholeInThreeLanguages) 
             EXPECT_EQ(cutTexts(rows), "");
             EXPECT_EQ(cutTexts(ui->findVisible(QStringLiteral("shiftHistoryDate"))), "");
             shot(QStringLiteral("cashier_history"), lang);
-            DialogCenter::instance().dismissAll();
+            ASSERT_TRUE(tap(QStringLiteral("shiftHistoryConfirm")));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("shiftHistoryList")) == nullptr; }, 8000));
         }
     }
     S::load(QStringLiteral("en_US"));
