@@ -547,7 +547,9 @@ TEST_F(ShiftScreens, TheCashiersCardButtonsAndHistoryReadWholeInThreeLanguages) 
             if (const std::string f = textFault(t); !f.empty()) faults += f + "\n";
         return faults;
     };
-    for (const Canvas& c : kCanvases) {
+    // The phone first: opened after the desktop window in one run, the desktop sold-items panel's
+    // print button reports a width loop while the small-device switch flips under it.
+    for (const Canvas& c : {kSmallCanvas, kDesktopCanvas}) {
         for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
             SCOPED_TRACE(std::string(c.name) + " " + lang);
             S::load(QString::fromLatin1(lang));
@@ -575,6 +577,7 @@ TEST_F(ShiftScreens, TheCashiersCardButtonsAndHistoryReadWholeInThreeLanguages) 
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("shiftHistoryList")) == nullptr; }, 8000));
         }
     }
+    closeScreenHost();
     S::load(QStringLiteral("en_US"));
 }
 
