@@ -3,6 +3,7 @@
 #include "common/utils/string_utils.h"
 #include "escpos_generator/text_encoding.h"
 #include "printer_link/connectors.h"
+#include "printer_link/text_picture.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -64,6 +65,23 @@ QCoro::Task<bool> PrinterManager::text(QString text, escpos::PosStyles styles) {
 
 QCoro::Task<bool> PrinterManager::textAsRow(QString ch, QString start, QString end) {
     QByteArray bytes = generator_.textAsRow(removeDiacritics(ch), removeDiacritics(start), removeDiacritics(end));
+    return sendBuilt(std::move(bytes));
+}
+
+bool PrinterManager::drawsPictures() const { return !builtIn_ && !generator_.fontMode; }
+
+QCoro::Task<bool> PrinterManager::line(QString text, escpos::PosStyles styles) {
+    if (!drawsPictures() || !TextPicture::needsPicture(text)) return this->text(std::move(text), styles);
+    // The picture goes where the line would: the style the printer is left in stays the
+    // generator's own, so the next line sends what it needs.
+    QByteArray bytes = generator_.image(TextPicture::line(text, styles, generator_.paperSize(), generator_.bigFont));
+    return sendBuilt(std::move(bytes));
+}
+
+QCoro::Task<bool> PrinterManager::lineRow(QString start, QString end) {
+    if (!drawsPictures() || (!TextPicture::needsPicture(start) && !TextPicture::needsPicture(end)))
+        return textAsRow(QStringLiteral(" "), std::move(start), std::move(end));
+    QByteArray bytes = generator_.image(TextPicture::row(start, end, generator_.paperSize()));
     return sendBuilt(std::move(bytes));
 }
 

@@ -26,6 +26,12 @@ public:
 
     QCoro::Task<bool> text(QString text, escpos::PosStyles styles = escpos::presets::defaultStyle());
     QCoro::Task<bool> textAsRow(QString ch = QStringLiteral(" "), QString start = {}, QString end = {});
+    // One line as text() sends it when its letters are plain ASCII, else drawn as a picture of the
+    // line in its style (see text_picture.h), so accented letters print as they were typed; an
+    // impact printer or the built-in one, which take no pictures, get the text.
+    QCoro::Task<bool> line(QString text, escpos::PosStyles styles = escpos::presets::defaultStyle());
+    // textAsRow(" ", start, end) the same way.
+    QCoro::Task<bool> lineRow(QString start, QString end);
     QCoro::Task<bool> rawBytes(QByteArray bytes);
     QCoro::Task<bool> setStyles();  // the centred preset
     QCoro::Task<bool> reset();
@@ -55,6 +61,7 @@ public:
 
 private:
     QCoro::Task<bool> sendBuilt(QByteArray bytes);
+    bool drawsPictures() const;
 
     escpos::Generator generator_;
     std::unique_ptr<PrinterConnector> connector_;

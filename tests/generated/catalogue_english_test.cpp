@@ -64,7 +64,7 @@ TEST_P(EnglishTexts, EveryMessageWithArgumentsBuildsItsText) {
         EXPECT_EQ(c.call(s), QString::fromUtf16(c.expected)) << c.key;
         keys.insert(c.key);
     }
-    EXPECT_EQ(keys.size(), 116u);
+    EXPECT_EQ(keys.size(), 118u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EnglishTexts, ::testing::Values("en", "en_US", "fr"));
@@ -87,7 +87,7 @@ TEST(CatalogueFile, ListsEveryMessageOnce) {
     }
     for (const auto& k : plainKeys) EXPECT_TRUE(en.contains(k)) << k;
     for (const auto& k : argKeys) EXPECT_TRUE(en.contains(k)) << k;
-    EXPECT_EQ(messages::kMessageCount, 1233);
+    EXPECT_EQ(messages::kMessageCount, 1235);
 }
 
 TEST(CatalogueFile, ArgumentOrderAndKinds) {

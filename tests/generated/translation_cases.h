@@ -50,6 +50,9 @@ inline constexpr FixedText kFixedPlainTexts[] = {
     {"vi", "short", "Thiếu"},
     {"vi", "shortOrOver", "Thiếu/Thừa"},
     {"vi", "customerNameHint", "Nhập tên khách hàng"},
+    // The copy titles under a payment slip.
+    {"vi", "printerCustomerCopy", "LIÊN KHÁCH HÀNG"},
+    {"vi", "printerMerchantCopy", "LIÊN CỬA HÀNG"},
 };
 
 // Keys whose Vietnamese entry is the English text (names, card-receipt codes, terminal settings).
@@ -65,8 +68,6 @@ inline constexpr const char* kVietnameseKeptInEnglish[] = {
     "paymentMethodQRPay",
     "paymentMethodSmartPay",
     "paymentMethodVNPAY",
-    "printerCustomerCopy",
-    "printerMerchantCopy",
     "printerMode",
     "printerModeLabel",
     "printerModeReceipt",

@@ -14,6 +14,7 @@
 #include "support/backoffice_records.h"
 #include "support/demo_terminal.h"
 #include "support/loopback_service.h"
+#include "support/printed_lines.h"
 #include "support/road_walk.h"
 #include "support/screen_check.h"
 #include "support/shop_printers.h"
@@ -678,6 +679,13 @@ public:
             EXPECT_TRUE(lineWith(bill, QStringLiteral("Tiền boa")).contains(printed(800000))) << bill.join('\n').toStdString();
             EXPECT_TRUE(lineWith(bill, QStringLiteral("Tổng cộng")).contains(printed(kCroissant + kBread + 800000)))
                 << bill.join('\n').toStdString();
+            // The payment is named by the order it paid, never by the record's id.
+            const QString paymentId = QString::fromStdString(pays[0].value("id", ""));
+            EXPECT_FALSE(bill.join('\n').contains(paymentId)) << bill.join('\n').toStdString();
+            const Json paid = records->order(QString::fromStdString(card));
+            const QString number = QString::number(paid.value("incrementId", qint64(0)));
+            EXPECT_EQ(bill.filter(QString::fromUtf8("Đơn #") + number).size(), 2)
+                << "the header and the payment's line: " << bill.join('\n').toStdString();
             if (!printers.receipt.connections().empty())
                 test::saveReceiptPng(printers.receipt.connections().back().bytes, QStringLiteral("manager_%1_card_bill").arg(run()));
         }
@@ -732,8 +740,15 @@ public:
         EXPECT_TRUE(slip.contains(QString::fromUtf8("ĐÃ HỦY THANH TOÁN"))) << slip.toStdString();
         EXPECT_FALSE(slip.contains(QString::fromUtf8("HÓA ĐƠN THẺ"))) << slip.toStdString();
         EXPECT_TRUE(slip.contains(printed(kFlan))) << slip.toStdString();
-        EXPECT_EQ(bytes.count(S::current().printerMerchantCopy().toUtf8()), 1) << "the merchant's copy";
-        EXPECT_EQ(bytes.count(S::current().printerCustomerCopy().toUtf8()), 1) << "the customer's copy";
+        // The copies titled in the shop's language, with their marks ("LIÊN CỬA HÀNG").
+        EXPECT_EQ(bytes.count(test::lineBytes(S::current().printerMerchantCopy(), escpos::presets::centered())), 1)
+            << "the merchant's copy";
+        EXPECT_EQ(bytes.count(test::lineBytes(S::current().printerCustomerCopy(), escpos::presets::centered())), 1)
+            << "the customer's copy";
+        if (QString::fromLatin1(GetParam().language) == QLatin1String("vi")) {
+            EXPECT_EQ(S::current().printerMerchantCopy(), QString::fromUtf8("LIÊN CỬA HÀNG"));
+            EXPECT_EQ(S::current().printerCustomerCopy(), QString::fromUtf8("LIÊN KHÁCH HÀNG"));
+        }
         if (!printers.receipt.connections().empty())
             test::saveReceiptPng(printers.receipt.connections().back().bytes, QStringLiteral("manager_%1_recall_slip").arg(run()));
         // The order is to be paid again: the payment screen opens; the manager leaves it for later.

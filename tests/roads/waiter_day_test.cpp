@@ -11,9 +11,14 @@
 //
 // One road, on the desktop canvas in Quận 1 (dong, VAT of 8 % included) in Vietnamese and on the
 // small canvas in Brooklyn (dollars, tax of 8.875 % on top) in English.
+#include "common/core/service_locator.h"
+#include "common/utils/date_time_utils.h"
 #include "generated/s.h"
+#include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/printer/printer_device_state.h"
 #include "support/backoffice_records.h"
 #include "support/demo_terminal.h"
+#include "support/printed_lines.h"
 #include "support/road_hands.h"
 #include "support/shop_printers.h"
 
@@ -98,15 +103,6 @@ double shownCents(const Shop& shop, const QString& text) {
     return shop.dong ? n * 100 : n;
 }
 
-// A name as a kitchen printer without Vietnamese letters prints it: its marks left off.
-QString printable(const QString& name) {
-    QString out;
-    for (const QChar c : name.normalized(QString::NormalizationForm_D)) {
-        if (c.category() == QChar::Mark_NonSpacing) continue;
-        out += c == u'đ' ? QChar(u'd') : c == u'Đ' ? QChar(u'D') : c;
-    }
-    return out;
-}
 
 // The quantity of each product on an order's live lines (voided and refunded units left out).
 std::map<std::string, int> quantities(const Json& order) {
@@ -273,6 +269,8 @@ public:  // the steps are taken by address in the road's list
             10000);
         EXPECT_TRUE(gone) << stepName() << ": the kitchen display still shows " << orderId;
     }
+    // The bytes of the kitchen tickets of the last look.
+    QByteArray kitchenBytes;
     // The kitchen tickets printed since the last look: their text together.
     QString kitchenPrinted(int atLeast = 1) {
         std::vector<test::EscposTranscript> jobs;
@@ -280,6 +278,8 @@ public:  // the steps are taken by address in the road's list
         kitchenSeen = printers.kitchen.connections().size();
         QString text;
         for (const auto& j : jobs) text += j.text() + u'\n';
+        kitchenBytes.clear();
+        for (size_t i = kitchenSeen - jobs.size(); i < kitchenSeen; ++i) kitchenBytes += printers.kitchen.connections()[i].bytes;
         if (!jobs.empty())
             test::saveReceiptPng(printers.kitchen.connections().back().bytes, QStringLiteral("road_%1_%2_kitchen").arg(run(), QString::fromStdString(stepName())));
         return text;
@@ -316,16 +316,32 @@ public:  // the steps are taken by address in the road's list
         const QDateTime before = QDateTime::currentDateTime().toTimeZone(QTimeZone(shop().zone));
         const QString text = kitchenPrinted();
         ASSERT_FALSE(text.isEmpty()) << stepName() << ": no kitchen ticket was printed";
-        EXPECT_TRUE(text.contains(table)) << stepName() << ": the kitchen ticket does not name " << table.toStdString() << ":\n"
-                                          << text.toStdString();
-        for (const auto& [dish, qty] : lines)
-            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b%1\\s+%2\\b").arg(qty).arg(QRegularExpression::escape(printable(QString::fromUtf8(dish.name)))))))
-                << stepName() << ": the kitchen ticket does not read " << qty << " " << dish.name << ":\n" << text.toStdString();
+        // An accented line prints as the picture of itself, marks and all: it is looked for as such.
+        const escpos::PaperSize paper = shop().dong ? escpos::PaperSize::mm80 : escpos::PaperSize::mm58;
+        const QString tableLine = S::current().printerTable(table);
+        EXPECT_TRUE(test::printsLine(kitchenBytes, tableLine, escpos::presets::large(), paper, true))
+            << stepName() << ": the kitchen ticket does not name " << table.toStdString() << ":\n" << text.toStdString();
+        for (const auto& [dish, qty] : lines) {
+            const QString line = QString::number(qty) + QStringLiteral("  ") + QString::fromUtf8(dish.name);
+            EXPECT_TRUE(test::printsLineStarting(kitchenBytes, line, escpos::presets::large(), paper, true))
+                << stepName() << ": the kitchen ticket does not read " << qty << " " << dish.name << " with its marks:\n"
+                << text.toStdString();
+        }
         // Printed within this minute or the one before, on the shop's clock (not the machine's).
         const QString now = before.toString(QStringLiteral("HH:mm"));
         const QString earlier = before.addSecs(-60).toString(QStringLiteral("HH:mm"));
-        EXPECT_TRUE(text.contains(now) || text.contains(earlier))
-            << stepName() << ": the kitchen ticket's time is not the shop's " << now.toStdString() << ":\n" << text.toStdString();
+        // The station's row is the picture of itself where it holds marks ("Trạm: …"): it is looked
+        // for with the time of either minute as the ticket writes it.
+        bool timed = text.contains(now) || text.contains(earlier);
+        if (!timed && getIt().isRegistered<PrinterDeviceBloc>()) {
+            const QString station = S::current().printerStation(QVariant(getIt().get<PrinterDeviceBloc>()->state().deviceName));
+            for (const QDateTime& minute : {before, before.addSecs(-60)}) {
+                const QString shown = DateTimeUtils::shownTime(DateTime::fromQDateTime(minute), ShownParts::dateTime);
+                timed = timed || kitchenBytes.contains(test::rowBytes(station, shown, paper));
+            }
+        }
+        EXPECT_TRUE(timed) << stepName() << ": the kitchen ticket's time is not the shop's " << now.toStdString() << ":\n"
+                           << text.toStdString();
     }
 
     // ---- the screens ----

@@ -371,7 +371,8 @@ void header(Paper& p, const pricing::ShopFacts& shop, const Json& order, const s
     p.title(shop.name.empty() ? ss(shop.shopId) : shop.name);
     p.centre(title);
     p.rule();
-    p.line(label(shop, "order") + " #" + receiptText(order, "incrementId"));
+    // The order's number as the guest and the staff know it; no "#" at all without one.
+    if (!receiptText(order, "incrementId").empty()) p.line(label(shop, "order") + " #" + receiptText(order, "incrementId"));
     if (!receiptFlag(order, "toGo") && !receiptText(order, "tableName").empty())
         p.line(label(shop, "table") + ": " + receiptText(order, "tableName") + " (" + label(shop, "dineIn") + ")");
     else if (receiptFlag(order, "toGo"))
@@ -501,7 +502,14 @@ Rendered cardBill(const pricing::ShopFacts& shop, const Json& order, const Json&
         // what the payment took in all.
         const double charged = receiptNumber(transaction, "amount");
         const double tip = receiptNumber(transaction, "tip");
-        p.row(methodName(shop, transaction), receiptText(transaction, "id"));
+        // The payment by its method and the order it paid, never by the record's own id, which
+        // nobody at the counter can use.
+        const std::string number = receiptText(order, "incrementId");
+        const std::string paidFor = number.empty() ? std::string() : label(shop, "order") + " #" + number;
+        if (paidFor.empty())
+            p.line(methodName(shop, transaction));
+        else
+            p.row(methodName(shop, transaction), paidFor);
         p.row(label(shop, "amount"), pricing::money(shop, charged - tip));
         if (tip > 0) p.row(label(shop, "tip"), pricing::money(shop, tip));
         p.row(label(shop, "total"), pricing::money(shop, charged), true);

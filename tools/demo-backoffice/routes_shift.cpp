@@ -186,7 +186,8 @@ Json modelOf(demo::DemoServer& server, const QString& shopId, const Json& shift)
     m["totalAmountWithdrawal"] = cash.withdrawals;
     m["tipSharing"] = Json::array();
     Json payments = Json::array();
-    for (const auto& p : sales.payments) payments.push_back({{"name", p["name"]}, {"total", p["total"]}});
+    for (const auto& p : sales.payments)
+        payments.push_back({{"paymentMethod", p["paymentMethod"]}, {"name", p["name"]}, {"total", p["total"]}});
     m["payments"] = payments;
     m["purchasePayouts"] = payouts;
     m["stockLog"] = nullptr;

@@ -41,7 +41,8 @@ template <>
 struct codec::Fields<ShiftManagementPayment> {
     static constexpr std::string_view name = "ShiftManagementPayment";
     static constexpr auto list =
-        std::tuple{field(&ShiftManagementPayment::name, "name"), field(&ShiftManagementPayment::total, "total")};
+        std::tuple{field(&ShiftManagementPayment::name, "name"), field(&ShiftManagementPayment::paymentMethod, "paymentMethod"),
+                   field(&ShiftManagementPayment::total, "total")};
 };
 
 POS_JSON_RECORD(ShiftManagementPayment)

@@ -30,8 +30,9 @@ struct TipSharing {
 };
 
 struct ShiftManagementPayment {
-    std::optional<QString> name;
+    std::optional<QString> name;  // the back office's, in the shop's language
     double total = 0;
+    std::optional<PaymentMethodTypeEnum> paymentMethod;  // a text naming no method reads as absent
 
     static ShiftManagementPayment fromJson(const json::Json& j);
     json::OJson toJson() const;

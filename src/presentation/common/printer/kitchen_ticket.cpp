@@ -53,7 +53,8 @@ QCoro::Task<> printerMode(PrinterManager& m, POSDeviceType deviceType, bool bigF
     must(co_await m.setStyles());
 }
 
-QCoro::Task<> line(PrinterManager& m, QString text, escpos::PosStyles styles) { must(co_await m.text(std::move(text), styles)); }
+// Accented lines print as pictures of themselves (PrinterManager::line), plain ones as text.
+QCoro::Task<> line(PrinterManager& m, QString text, escpos::PosStyles styles) { must(co_await m.line(std::move(text), styles)); }
 QCoro::Task<> dashes(PrinterManager& m) { must(co_await m.textAsRow(QStringLiteral("-"))); }
 QCoro::Task<> raw(PrinterManager& m, const char* hex) { must(co_await m.rawBytes(QByteArray::fromHex(hex))); }
 
@@ -237,7 +238,7 @@ QCoro::Task<> PrinterKitchenUtil::printKitchenReceipt(PrinterManager& m, Kitchen
     co_await raw(m, "1b6100");
     co_await line(m, s.printerServer(t.serverName), presets::defaultStyle());
     const QString station = s.printerStation(QVariant(t.stationName));
-    must(co_await m.textAsRow(QStringLiteral(" "), station, ticketTime(t.order.createdAt, t.brandTimePattern)));
+    must(co_await m.lineRow(station, ticketTime(t.order.createdAt, t.brandTimePattern)));
     if (t.order.deliveryTime) {
         const QString pickUp = s.pickUpTime(ticketTime(t.order.deliveryTime, t.brandTimePattern));
         co_await line(m, pickUp, presets::largeRed());
@@ -285,7 +286,7 @@ QCoro::Task<> PrinterServedOrderUtil::printServedItem(PrinterManager& m, ServedT
     co_await dashes(m);
     co_await line(m, s.printerServer(t.serverName), presets::defaultStyle());
     const QString station = s.printerStation(QVariant(t.stationName));
-    must(co_await m.textAsRow(QStringLiteral(" "), station, ticketTime(t.order.createdAt, false)));
+    must(co_await m.lineRow(station, ticketTime(t.order.createdAt, false)));
     co_await dashes(m);
     if (!blank(t.order.tableName)) co_await line(m, s.printerTable(*t.order.tableName), presets::large());
     for (const auto& item : t.order.orderItems) co_await printServedLine(m, item, toGo);

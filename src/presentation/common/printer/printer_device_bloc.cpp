@@ -120,7 +120,7 @@ QCoro::Task<> printTransactionByImg(printer::PrinterManager& m, const Receipt& r
     mustHaveSent(co_await m.reset());
     mustHaveSent(co_await m.setStyles());
     const S& s = S::current();
-    mustHaveSent(co_await m.text(merchant ? s.printerMerchantCopy() : s.printerCustomerCopy(), escpos::presets::centered()));
+    mustHaveSent(co_await m.line(merchant ? s.printerMerchantCopy() : s.printerCustomerCopy(), escpos::presets::centered()));
     mustHaveSent(co_await m.cut());
 }
 

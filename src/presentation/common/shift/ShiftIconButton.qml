@@ -16,7 +16,9 @@ Rectangle {
     signal pressed()
 
     implicitHeight: AppConstants.kIconButtonSize
-    implicitWidth: text.length > 0 ? 22 + 8 + label.implicitWidth + 32 : implicitHeight
+    // Measured apart from the label, whose own width follows the button's: no binding loop.
+    implicitWidth: text.length > 0 ? 22 + 8 + Math.ceil(natural.advanceWidth) + 32 : implicitHeight
+    TextMetrics { id: natural; text: root.text; font: label.font }
     radius: 12
     color: disabled ? Theme.divider : faceColor
     Rectangle { anchors.fill: parent; radius: parent.radius; color: "black"; opacity: area.pressed ? 0.08 : 0 }
@@ -34,7 +36,7 @@ Rectangle {
             id: label
             visible: root.text.length > 0
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, Math.min(label.implicitWidth, root.width - 62))
+            width: Math.max(0, Math.min(Math.ceil(natural.advanceWidth), root.width - 62))
             text: root.text
             elide: Text.ElideRight
             color: root.disabled ? Theme.disabledText : root.contentColor

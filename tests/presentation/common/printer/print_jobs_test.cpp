@@ -14,6 +14,7 @@
 #include "presentation/support/demo_session.h"
 #include "printer_store.h"
 #include "support/async_test.h"
+#include "support/printed_lines.h"
 #include "support/printer_transcript.h"
 #include "support/qt_printers.h"
 
@@ -124,11 +125,15 @@ TEST_F(PrintJobsTest, PlacingAnOrderSplitsTheKitchenTicketsByStation) {
     const QStringList food = printedTexts(kitchen.allBytes());
     const QStringList drinks = printedTexts(bar.allBytes());
     EXPECT_TRUE(food.contains(QStringLiteral(">> Food <<")));
-    EXPECT_TRUE(food.contains(QStringLiteral("2  Pho")));
-    EXPECT_FALSE(food.contains(QStringLiteral("1  Tra da")));
+    // Each dish with its marks, the picture of its line.
+    const auto dish = [](const QByteArray& bytes, const char* line) {
+        return test::printsLineStarting(bytes, QString::fromUtf8(line), escpos::presets::large(), escpos::PaperSize::mm80, true);
+    };
+    EXPECT_TRUE(dish(kitchen.allBytes(), "2  Phở"));
+    EXPECT_FALSE(dish(kitchen.allBytes(), "1  Trà đá"));
     EXPECT_TRUE(food.contains(QStringLiteral("Server: An")));
-    EXPECT_TRUE(drinks.contains(QStringLiteral("1  Tra da")));
-    EXPECT_FALSE(drinks.contains(QStringLiteral("2  Pho")));
+    EXPECT_TRUE(dish(bar.allBytes(), "1  Trà đá"));
+    EXPECT_FALSE(dish(bar.allBytes(), "2  Phở"));
     EXPECT_EQ(test::decodeEscpos(kitchen.allBytes()).cuts, 1);
     EXPECT_TRUE(counter.connections().empty()) << "no customer receipt when placing";
     EXPECT_TRUE(failures.empty());
@@ -240,7 +245,9 @@ TEST_F(PrintJobsTest, AnOfflineKitchenPrinterIsReported) {
     ASSERT_TRUE(kitchen.waitForClosed(1, 20000));
     ASSERT_TRUE(test::waitUntil([&] { return outcomes.size() == 2; }, 15000));
     EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
-    EXPECT_TRUE(printedTexts(kitchen.allBytes()).contains(QStringLiteral("2  Pho"))) << "the kitchen ticket came out once";
+    EXPECT_TRUE(test::printsLineStarting(kitchen.allBytes(), QStringLiteral("2  Phở"), escpos::presets::large(),
+                                         escpos::PaperSize::mm80, true))
+        << "the kitchen ticket came out once";
     EXPECT_EQ(failures.size(), 1u);
 }
 
@@ -332,7 +339,8 @@ TEST_F(PrintJobsTest, ServedItemsAndShiftReportsPrintOnTheirStations) {
     ASSERT_TRUE(office.waitForClosed(1, 20000));
     ASSERT_TRUE(settle());
     const QStringList texts = printedTexts(pass.allBytes());
-    EXPECT_TRUE(texts.contains(QStringLiteral("2  Bun cha")));
+    EXPECT_TRUE(pass.allBytes().contains(
+        test::lineBytes(QStringLiteral("2  Bún chả"), escpos::presets::large(), escpos::PaperSize::mm80, false)));
     EXPECT_TRUE(texts.contains(QStringLiteral("Table: T3")));
     EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("Karaoke")));
     EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));

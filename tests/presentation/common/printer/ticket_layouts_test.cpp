@@ -6,8 +6,10 @@
 #include "common/utils/app_language.h"
 #include "common/utils/date_time_utils.h"
 #include "fakes/fake_network_printer.h"
+#include "generated/s.h"
 #include "printer_link/printer_manager.h"
 #include "support/async_test.h"
+#include "support/printed_lines.h"
 #include "support/printer_transcript.h"
 #include "support/qt_printers.h"
 
@@ -104,9 +106,25 @@ TEST(KitchenTicket, TheStationsItemsWithTheirDetailsAndTheOtherStationsBlock) {
     for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[i], expected[i]) << i;
     const QString station = QStringLiteral("Station: Counter 1");
     EXPECT_EQ(texts[4], station + QString(48 - station.size() - when.size(), QLatin1Char(' ')) + when);
-    // Diacritics go, the size follows the name, the subtotal follows with "$".
+    // An accented name prints as the picture of its line, marks and all, in the line's size; the
+    // size follows the name, the subtotal follows with "$".
     EXPECT_TRUE(texts.contains(QStringLiteral("Table: T4")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("2  Pho bo L $130.00")));
+    namespace presets = escpos::presets;
+    EXPECT_TRUE(test::printsLine(bytes, QStringLiteral("2  Phở bò L $130.00"), presets::large()));
+    EXPECT_FALSE(texts.contains(QStringLiteral("2  Pho bo L $130.00"))) << "never without its marks";
+    EXPECT_FALSE(bytes.contains(test::lineBytes(QStringLiteral("2  Pho bo L $130.00"), presets::large())));
+    EXPECT_NE(printer::TextPicture::line(QStringLiteral("2  Phở bò L $130.00"), presets::large(), escpos::PaperSize::mm80),
+              printer::TextPicture::line(QStringLiteral("2  Pho bo L $130.00"), presets::large(), escpos::PaperSize::mm80))
+        << "the marks are inked";
+    // Read back from the paper: the name's line is two strips of dots (double height) across the
+    // printable width, where its text would have been.
+    const auto picture = std::find_if(t.printed.begin(), t.printed.end(), [](const auto& p) { return p.rasterWidth > 0; });
+    ASSERT_NE(picture, t.printed.end());
+    EXPECT_EQ(picture->rasterWidth, escpos::PaperSize::mm80.widthDots());
+    EXPECT_GT(std::distance(t.printed.begin(), picture), texts.indexOf(QStringLiteral("Table: T4"))) << "under the table";
+    EXPECT_TRUE(std::any_of(picture->dots.begin(), picture->dots.end(),
+                            [](const std::vector<bool>& row) { return std::find(row.begin(), row.end(), true) != row.end(); }))
+        << "inked";
     EXPECT_TRUE(texts.contains(QStringLiteral("   Spice:")));
     EXPECT_TRUE(texts.contains(QStringLiteral("   Hot")));
     EXPECT_TRUE(texts.contains(QStringLiteral("   No onion")));
@@ -116,7 +134,7 @@ TEST(KitchenTicket, TheStationsItemsWithTheirDetailsAndTheOtherStationsBlock) {
     EXPECT_TRUE(texts.contains(QStringLiteral("   1  + Egg  $10.00")));
     EXPECT_TRUE(texts.contains(QStringLiteral("   Seat #2")));
     EXPECT_TRUE(texts.contains(QStringLiteral("BEING MADE ON OTHER STATIONS")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("1  Tra da  $10.00")));
+    EXPECT_TRUE(test::printsLine(bytes, QStringLiteral("1  Trà đá  $10.00"), presets::right()));
     EXPECT_TRUE(texts.contains(QStringLiteral("Rush")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Ticket #: 17")));
     QStringList inked = texts;  // the feed before the cut prints empty lines
@@ -135,6 +153,50 @@ TEST(KitchenTicket, TheStationsItemsWithTheirDetailsAndTheOtherStationsBlock) {
 
 // Notes and names typed by anyone reach the paper as text only: the drawer pulse (ESC p), the
 // cut (GS V), a reset (ESC @), DEL and C1 controls in them are dropped, a line break is a space.
+// A Quận 1 kitchen reads its ticket in Vietnamese with every mark: the kind of order, the
+// server, the station and its time, the table, the dishes and their options are pictures of
+// their lines where they hold marks; the dashes and the plain lines stay text, on 80 and 58 mm.
+TEST(KitchenTicket, AVietnameseTicketPrintsEveryAccentedLineAsItsPicture) {
+    namespace presets = escpos::presets;
+    const S& s = S::load(QStringLiteral("vi_VN"));
+    for (const escpos::PaperSize paper : {escpos::PaperSize::mm80, escpos::PaperSize::mm58}) {
+        SCOPED_TRACE(paper.widthDots());
+        FakeNetworkPrinter printer;
+        KitchenTicket ticket = foodStation(kitchenOrder());
+        ticket.printerName = QStringLiteral("Bếp");
+        ticket.stationName = QStringLiteral("Quầy 1");
+        ticket.serverName = QStringLiteral("Hùng");
+        ticket.order.orderItems[0].optionTypes = {OptionTypePrint{QStringLiteral("Độ cay"), {QStringLiteral("Cay vừa")}, false}};
+        const QByteArray bytes = printed(
+            printer, [&](printer::PrinterManager& m) { return PrinterKitchenUtil::printKitchenReceipt(m, ticket); }, paper);
+        test::saveReceiptPng(bytes, QStringLiteral("kitchen_ticket_vi_%1").arg(paper.widthDots()), paper.isMm58() ? 384 : 576);
+        const QString when = DateTimeUtils::shownTime(*ticket.order.createdAt, ShownParts::dateTime);
+        EXPECT_TRUE(test::printsLine(bytes, QStringLiteral(">> Bếp <<"), presets::centered(), paper));
+        EXPECT_TRUE(test::printsLine(bytes, s.dineIn(), presets::title(), paper));
+        EXPECT_TRUE(test::printsLine(bytes, s.printerServer(QStringLiteral("Hùng")), presets::defaultStyle(), paper));
+        EXPECT_TRUE(bytes.contains(test::rowBytes(s.printerStation(QVariant(QStringLiteral("Quầy 1"))), when, paper)));
+        EXPECT_TRUE(test::printsLine(bytes, s.printerTable(QStringLiteral("T4")), presets::large(), paper));
+        EXPECT_TRUE(test::printsLine(bytes, QStringLiteral("2  Phở bò L 130.00"), presets::large(), paper) ||
+                    test::printsLine(bytes, QStringLiteral("2  Phở bò L $130.00"), presets::large(), paper));
+        EXPECT_TRUE(test::printsLine(bytes, QStringLiteral("   Độ cay:"), presets::largeRed(), paper));
+        EXPECT_TRUE(test::printsLine(bytes, QStringLiteral("   Cay vừa"), presets::largeRed(), paper));
+        const test::EscposTranscript t = test::decodeEscpos(bytes);
+        QStringList texts;
+        for (const auto& p : t.printed) texts << p.text;
+        EXPECT_TRUE(texts.contains(QString(paper.charsPerLine(), QLatin1Char('-')))) << "the dashes stay text";
+        EXPECT_TRUE(texts.contains(QStringLiteral("   extra lime"))) << "a plain line stays text";
+        for (const QString& folded : {QStringLiteral("Tai cho"), QStringLiteral("Ban: T4"), QStringLiteral("Pho bo"), QStringLiteral("Bep")})
+            EXPECT_FALSE(t.text().contains(folded)) << folded.toStdString() << " printed without its marks";
+        for (const auto& p : t.printed) {
+            if (p.rasterWidth > 0) {
+                EXPECT_EQ(p.rasterWidth, paper.widthDots());
+            }
+        }
+        EXPECT_EQ(t.cuts, 1);
+    }
+    S::load(QStringLiteral("en_US"));
+}
+
 TEST(KitchenTicket, ControlCharactersInNotesNeverReachThePrinter) {
     const auto withControls = [](std::initializer_list<std::variant<const char*, char16_t>> parts) {
         QString out;
@@ -160,17 +222,23 @@ TEST(KitchenTicket, ControlCharactersInNotesNeverReachThePrinter) {
     for (const auto& p : t.printed) texts << p.text;
     // What the commands' letters leave is plain text on the paper.
     EXPECT_TRUE(texts.contains(QStringLiteral("   extrap limeV no ice"))) << t.text().toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("2  Pho@ bo L $130.00"))) << t.text().toStdString();
+    // The accented name is drawn from the same text: what the commands' letters leave.
+    const QByteArray name = test::lineBytes(QStringLiteral("2  Phở@ bò L $130.00"), escpos::presets::large());
+    EXPECT_TRUE(bytes.contains(name));
     EXPECT_TRUE(texts.contains(QStringLiteral("Rush now"))) << t.text().toStdString();
     EXPECT_EQ(t.drawerPulses, 0);
     EXPECT_EQ(t.cuts, 1) << "only the ticket's own cut";
     EXPECT_FALSE(t.text().contains(QStringLiteral("<??"))) << t.text().toStdString();
-    EXPECT_FALSE(bytes.contains('\x7f'));
-    for (char c : bytes) EXPECT_FALSE(uchar(c) >= 0x80 && uchar(c) <= 0x9f) << int(uchar(c));
-    EXPECT_FALSE(bytes.contains(QByteArray("\x1bp")));
-    EXPECT_FALSE(bytes.contains(QByteArray("\x10\x14")));
-    EXPECT_EQ(bytes.count(QByteArray("\x1d"
-                                     "V")),
+    // Outside the picture's dots, no control byte of the notes is left.
+    QByteArray commands = bytes;
+    commands.replace(name, QByteArray());
+    commands.replace(test::lineBytes(QStringLiteral("1  Trà đá  $10.00"), escpos::presets::right()), QByteArray());
+    EXPECT_FALSE(commands.contains('\x7f'));
+    for (char c : commands) EXPECT_FALSE(uchar(c) >= 0x80 && uchar(c) <= 0x9f) << int(uchar(c));
+    EXPECT_FALSE(commands.contains(QByteArray("\x1bp")));
+    EXPECT_FALSE(commands.contains(QByteArray("\x10\x14")));
+    EXPECT_EQ(commands.count(QByteArray("\x1d"
+                                        "V")),
               1);
 }
 
@@ -184,9 +252,9 @@ TEST(KitchenTicket, SeparateItemsVoidMarkingAndToGoCustomer) {
         QString itemHead;
     };
     const std::vector<Case> cases = {
-        {"one block", false, false, false, 1, QStringLiteral("3  Com")},
-        {"three blocks", true, false, false, 3, QStringLiteral("1  Com")},
-        {"void to go", false, true, true, 1, QStringLiteral("3  Com")},
+        {"one block", false, false, false, 1, QStringLiteral("3  Cơm")},
+        {"three blocks", true, false, false, 3, QStringLiteral("1  Cơm")},
+        {"void to go", false, true, true, 1, QStringLiteral("3  Cơm")},
     };
     for (const Case& c : cases) {
         FakeNetworkPrinter printer;
@@ -208,7 +276,9 @@ TEST(KitchenTicket, SeparateItemsVoidMarkingAndToGoCustomer) {
             printed(printer, [&](printer::PrinterManager& m) { return PrinterKitchenUtil::printKitchenReceipt(m, ticket); });
         QStringList texts;
         for (const auto& p : test::decodeEscpos(bytes).printed) texts << p.text;
-        EXPECT_EQ(texts.count(c.itemHead), c.itemBlocks) << c.name;
+        // Drawn with its marks, at 1 x 1 since the station prints no sizes.
+        EXPECT_EQ(bytes.count(test::lineBytes(c.itemHead, escpos::presets::large(), escpos::PaperSize::mm80, false)), c.itemBlocks)
+            << c.name;
         EXPECT_EQ(texts.contains(QStringLiteral("FIRE!!!")), c.isVoid) << c.name;
         EXPECT_EQ(texts.contains(QStringLiteral("Table: T9")), !c.toGo) << c.name;
         EXPECT_EQ(texts.contains(QStringLiteral("Customer: Mai - (555)-123-4567")), c.toGo) << c.name;
@@ -234,7 +304,7 @@ TEST(ServedTicket, TableShownForToGoButNoSeatsAndNoPrices) {
     for (const auto& p : test::decodeEscpos(bytes).printed) texts << p.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("To go")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Table: T2")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("1  Bun")));
+    EXPECT_TRUE(bytes.contains(test::lineBytes(QStringLiteral("1  Bún"), escpos::presets::large(), escpos::PaperSize::mm80, false)));
     EXPECT_FALSE(texts.contains(QStringLiteral("   Seat #3")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Order #: 88")));
     EXPECT_FALSE(bytes.contains(QByteArray::fromHex("1b6100"))) << "no raw alignment";

@@ -12,6 +12,8 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/verification_center.h"
 
+#include "support/printed_lines.h"
+
 #include <gtest/gtest.h>
 #include <QTest>
 
@@ -59,7 +61,11 @@ TEST_F(KdsScreens, ServingAndCompletingPrintTheTicketAndRefusalsAreShown) {
     // One tap serves one unit of the line; the back office's ticket goes to the pass printer.
     ASSERT_TRUE(tap("kdsLine_kds-i1"));
     ASSERT_TRUE(printer.waitForClosed(1, 20000));
-    EXPECT_TRUE(printedTexts(printer.allBytes()).join('|').contains("Pho bo"))
+    // The dish with its marks, a picture of its line ("1  Phở bò", then its size).
+    EXPECT_TRUE(printsLineStarting(printer.allBytes(), QStringLiteral("1  Phở bò"), escpos::presets::large(),
+                                   escpos::PaperSize::mm80, true) ||
+                printsLineStarting(printer.allBytes(), QStringLiteral("2  Phở bò"), escpos::presets::large(),
+                                   escpos::PaperSize::mm80, true))
         << printedTexts(printer.allBytes()).join('|').toStdString();
     EXPECT_EQ(requests("PUT", "/mark-as-done/kds-i1"), 1);
     ASSERT_TRUE(ui->waitFor([&] { return cardView("kds-o1")->items().value(0).toMap().value("counts") == "1/2"; }, 8000));

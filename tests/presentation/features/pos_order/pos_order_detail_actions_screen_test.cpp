@@ -956,11 +956,14 @@ TEST_F(DetailActionScreens, TheButtonsFollowALateAnswerOfTheLanService) {
 }
 
 // The detail's buttons keep their labels whole on both canvases in three languages, the
-// phone's row of three ("Tách đơn", "Dividir pedido") included.
+// phone's row of three ("Tách đơn", "Dividir pedido") and a bill printed a dozen times
+// ("Re - Print (12)") included.
 TEST_F(DetailActionScreens, TheDetailButtonsKeepTheirLabelsWholeInEveryLanguage) {
     BrandScope brand("vantorel");
     signIn();
     seed();
+    patch("hist-1", {{"numberOfPrinted", 12}});
+    patch("hist-3", {{"numberOfPrinted", 3}});
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
         openHistory(c);

@@ -35,6 +35,7 @@
 #include "data/repositories/shift/shift_repository.h"
 #include "fakes/fake_network_printer.h"
 #include "generated/s.h"
+#include "support/printed_lines.h"
 #include "order_history_stack.h"
 #include "pos_order_test_support.h"
 #include "presentation/app/app_root.h"
@@ -941,8 +942,10 @@ TEST_F(RefundRoads, ARecalledCashPaymentPrintsAsAVoidedCashSlipInItsTwoCopies) {
         ASSERT_GE(first, 0) << "the slip the back office drew";
         const qsizetype second = printed.indexOf(bill, first + bill.size());
         ASSERT_GT(second, first) << "printed twice";
-        const QByteArray merchant = S::current().printerMerchantCopy().toUtf8();
-        const QByteArray customer = S::current().printerCustomerCopy().toUtf8();
+        // Each copy titled in the shop's language, accents and all (a picture of the title where it
+        // has marks).
+        const QByteArray merchant = test::lineBytes(S::current().printerMerchantCopy(), escpos::presets::centered());
+        const QByteArray customer = test::lineBytes(S::current().printerCustomerCopy(), escpos::presets::centered());
         const qsizetype merchantAt = printed.indexOf(merchant, first + bill.size());
         EXPECT_TRUE(merchantAt > first && merchantAt < second) << "the merchant's copy first";
         EXPECT_GT(printed.indexOf(customer, second + bill.size()), second) << "then the customer's";

@@ -63,6 +63,7 @@
 #include "support/screen_host.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 #include <QQmlContext>
 #include <QTest>
 
@@ -985,6 +986,19 @@ TEST_F(PosOrderScreens, ATipIsAdjustedWithAndWithoutTheManagerCheckOnBothCanvase
         EXPECT_TRUE(sentTips()[0].value("approvedById", nlohmann::json("x")).is_null()) << "no check, no approver";
         EXPECT_EQ(sentTips()[0].value("orderTransactionId", std::string()), txn.toStdString());
         ASSERT_TRUE(ui->waitFor([&] { return openPopup("tipSheet") == nullptr && !LoadingOverlay::instance().isVisible(); }));
+        // The notice names what a person can find again: the payment's number, else the order's,
+        // never a "#" with nothing after it.
+        QString notice;
+        ASSERT_TRUE(ui->waitFor(
+            [&] {
+                for (const QVariant& t : root->toasts()->toasts())
+                    if (t.toMap().value("message").toString().startsWith(QStringLiteral("Successfully adjusted tip")))
+                        notice = t.toMap().value("message").toString();
+                return !notice.isEmpty();
+            },
+            8000));
+        EXPECT_TRUE(notice.contains(QRegularExpression(QStringLiteral("#\\d+$")))) << notice.toStdString();
+        EXPECT_FALSE(notice.trimmed().endsWith(u'#')) << notice.toStdString();
 
         // The cashier, with the tip right but not the right to skip the check.
         closeScreenHost();

@@ -4,6 +4,8 @@
 // small-device page; with photos of each tab and the table sheet in the three languages.
 #include "serving_screen_fixture.h"
 
+#include "support/printed_lines.h"
+
 #include <gtest/gtest.h>
 #include <QTest>
 
@@ -25,7 +27,11 @@ TEST_F(ServingScreens, ServesOneUnitThenAWholeOrderWithTicketsAtThePrinter) {
     // One tap on the counter serves one unit; the ticket goes to the pass printer.
     ASSERT_TRUE(tap("servingOrderCounter_srv-i1"));
     ASSERT_TRUE(printer.waitForClosed(1, 20000));
-    EXPECT_TRUE(printedTexts(printer.allBytes()).join('|').contains("Pho bo"))
+    // The dish with its marks, a picture of its line ("1  Phở bò", then its size).
+    EXPECT_TRUE(printsLineStarting(printer.allBytes(), QStringLiteral("1  Phở bò"), escpos::presets::large(),
+                                   escpos::PaperSize::mm80, true) ||
+                printsLineStarting(printer.allBytes(), QStringLiteral("2  Phở bò"), escpos::presets::large(),
+                                   escpos::PaperSize::mm80, true))
         << printedTexts(printer.allBytes()).join('|').toStdString();
     ASSERT_TRUE(ui->waitFor([&] { return counterIn(vm()->orderCards(), "srv-i1") == "1/2"; }, 8000));
     EXPECT_EQ(requests("PUT", "/api/v1/kiosk/serving/served-item"), 1);

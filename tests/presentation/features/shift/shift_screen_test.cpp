@@ -532,6 +532,55 @@ TEST_F(ShiftScreens, ABatchCloseWhoseReplyIsAGatewayErrorIsReadBackShownClosedAn
     EXPECT_FALSE(LoadingOverlay::instance().isVisible());
 }
 
+// Minh Trần's shift read whole on both canvases in three languages: the card's labels and
+// values (his name, the start, the counts), the screen's buttons and the history sheet's rows.
+TEST_F(ShiftScreens, TheCashiersCardButtonsAndHistoryReadWholeInThreeLanguages) {
+    ASSERT_TRUE(signInAtShop(*user, settings.get(), QStringLiteral("shop-hcm"), QStringLiteral("0900000002"), QStringLiteral("5678")));
+    ShiftCheckInRequest r;
+    r.shopId = QStringLiteral("shop-hcm");
+    r.startingCash = 20'000'000;
+    ASSERT_TRUE(await(shifts->checkIn(r)).isSuccess);
+    const auto cutTexts = [](QQuickItem* under) {
+        std::string faults;
+        if (!under) return std::string("nothing shown");
+        for (const QQuickItem* t : visibleTexts(under))
+            if (const std::string f = textFault(t); !f.empty()) faults += f + "\n";
+        return faults;
+    };
+    // The phone first: opened after the desktop window in one run, the desktop sold-items panel's
+    // print button reports a width loop while the small-device switch flips under it.
+    for (const Canvas& c : {kSmallCanvas, kDesktopCanvas}) {
+        for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang);
+            S::load(QString::fromLatin1(lang));
+            open(c);
+            ASSERT_TRUE(loaded());
+            ASSERT_TRUE(ui->settle());
+            QQuickItem* card = ui->findVisible(c.small ? QStringLiteral("shiftInfoMobileWidget") : QStringLiteral("shiftInfoWidget"));
+            EXPECT_EQ(cutTexts(card), "");
+            QList<QQuickItem*> values;
+            visibleNamed(ui->window()->contentItem(), QStringLiteral("shiftInfoValue"), values);
+            QStringList read;
+            for (const QQuickItem* v : values) read << v->property("text").toString();
+            EXPECT_TRUE(read.contains(QStringLiteral("Minh Trần"))) << read.join('|').toStdString();
+            EXPECT_EQ(cutTexts(ui->findVisible(c.small ? QStringLiteral("shiftMobileHeaderWidget") : QStringLiteral("shiftHeaderWidget"))), "");
+            shot(QStringLiteral("cashier_card"), lang);
+            ASSERT_TRUE(tap(QStringLiteral("shiftHistoryButton")));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("shiftHistoryRow_0")) != nullptr; }, 8000));
+            ASSERT_TRUE(ui->settle());
+            QQuickItem* rows = ui->findVisible(QStringLiteral("shiftHistoryList"));
+            ASSERT_NE(rows, nullptr);
+            EXPECT_EQ(cutTexts(rows), "");
+            EXPECT_EQ(cutTexts(ui->findVisible(QStringLiteral("shiftHistoryDate"))), "");
+            shot(QStringLiteral("cashier_history"), lang);
+            ASSERT_TRUE(tap(QStringLiteral("shiftHistoryConfirm")));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("shiftHistoryList")) == nullptr; }, 8000));
+        }
+    }
+    closeScreenHost();
+    S::load(QStringLiteral("en_US"));
+}
+
 TEST_F(ShiftScreens, PicturesOfThePanelsTheSheetAndTheDialogInThreeLanguages) {
     for (const char* brand : {"vantorel", "ombrix"}) {
         Project::overrideForTests(QString::fromLatin1(brand));

@@ -70,11 +70,16 @@ Rectangle {
                         height: root.small ? Math.max(44, AppConstants.kIconButtonSmallSize) : AppConstants.kIconButtonSize
                         radius: 12
                         color: root.faceOf(button.modelData.look, button.modelData.enabled)
+                        // The print icon only where the whole label fits beside it ("Re - Print (3)"
+                        // in a phone's row of three goes without it).
+                        readonly property bool iconRoom: button.modelData.key === "print"
+                                                         && Math.ceil(labelMetrics.advanceWidth) + 28 <= button.width - 20
+                        TextMetrics { id: labelMetrics; text: button.modelData.label; font: label.font }
                         Row {
                             anchors.centerIn: parent
                             spacing: 8
                             MaterialIcon {
-                                visible: button.modelData.key === "print"
+                                visible: button.iconRoom
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: "print"; size: 20
                                 color: label.color
@@ -85,7 +90,8 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 // The icon's room only beside the print icon; a long label
                                 // ("Dividir pedido" in a phone's row of three) takes a smaller font.
-                                width: Math.min(implicitWidth, button.width - (button.modelData.key === "print" ? 48 : 16))
+                                // Measured apart from the label, whose width follows from it.
+                                width: Math.min(Math.ceil(labelMetrics.advanceWidth), button.width - (button.iconRoom ? 48 : 16))
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 12
                                 elide: Text.ElideRight

@@ -492,7 +492,9 @@ QCoro::Task<> PosOrderDetailBloc::adjustTip(AdjustTipEvent e, Emit) {
         co_await settleOrderMove(QStringLiteral("tip/%1/%2").arg(id, e.orderTransactionId), std::move(move), send, seen);
     if (const auto error = orderMoveError(outcome, seen.refusal)) co_return callback(*error, std::nullopt, std::nullopt);
     if (!isClosed()) add(PosGetOrderEvent{id});
-    const QString refNum = transaction->incrementId ? QString::number(*transaction->incrementId) : QString();
+    // The payment's own number when it has one; the notice names the order otherwise.
+    const std::optional<QString> refNum =
+        transaction->incrementId ? std::optional<QString>(QString::number(*transaction->incrementId)) : std::nullopt;
     callback(std::nullopt, refNum, request.newTip);
 }
 

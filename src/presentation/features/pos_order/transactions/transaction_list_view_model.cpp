@@ -29,6 +29,18 @@
 namespace pos {
 
 namespace {
+// "Successfully adjusted tip $2.00 for transaction #12", else for the order by its number, else
+// the tip alone: never a "#" with nothing after it.
+QString tipNotice(const QString& tip, const std::optional<QString>& payment, const PosOrder* order) {
+    const S& s = S::current();
+    if (payment && !payment->trimmed().isEmpty()) return s.adjustTipSuccess(tip, *payment);
+    if (order && order->incrementId) return s.adjustTipSuccessOrder(tip, QString::number(*order->incrementId));
+    return s.adjustTipSuccessAmount(tip);
+}
+}  // namespace
+
+
+namespace {
 constexpr const char* kTransactionListViewModelScreen = "Order transactions";
 }
 
@@ -213,7 +225,7 @@ void TransactionListViewModel::confirmTip(const QString& transactionId, const QS
             if (error) return showError(posOrderErrorMessage(*error, S::current().networkFailed()));
             if (!small_ && history_ && history_->cubit())
                 spawn(history_->cubit()->onRefreshOrder(listedOrder), QStringLiteral("order refresh after tip"));
-            showSuccess(S::current().adjustTipSuccess(formatCurrency(tipCents.value_or(0)), refNum.value_or(QString())));
+            showSuccess(tipNotice(formatCurrency(tipCents.value_or(0)), refNum, order()));
         });
     bloc_->add(AdjustTipEvent{*tip, transactionId, used.approver, std::move(answer)});
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Pos.Shell
 
 // One clock-in period's card: the report number, start, end (a gap on a phone when still
-// open), hours reported; filled with the accent colour when selected. Labels bold, one line each.
+// open), hours reported; filled with the accent colour when selected. Labels bold; a line too
+// long for the card ("Informe de horas: 2 h 30 min" on a phone) goes on to a second.
 Rectangle {
     id: root
     objectName: "shiftHistoryItem_" + root.item.id
@@ -26,7 +27,7 @@ Rectangle {
             width: parent.width
             textFormat: Text.StyledText
             text: "<b>" + S.shiftHistoryReportId + "</b>: " + root.item.reportId
-            elide: Text.ElideRight; maximumLineCount: 1
+            wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight
             font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium
             color: root.ink
         }
@@ -35,7 +36,7 @@ Rectangle {
             width: parent.width
             textFormat: Text.StyledText
             text: "<b>" + S.startShift + "</b>: " + root.item.start
-            elide: Text.ElideRight; maximumLineCount: 1
+            wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight
             font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
             color: root.ink
         }
@@ -45,7 +46,7 @@ Rectangle {
             width: parent.width
             textFormat: Text.StyledText
             text: "<b>" + S.endShift + "</b>: " + root.item.end
-            elide: Text.ElideRight; maximumLineCount: 1
+            wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight
             font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
             color: root.ink
         }
@@ -55,7 +56,7 @@ Rectangle {
             width: parent.width
             textFormat: Text.StyledText
             text: "<b>" + S.hoursReporting + "</b>: " + root.item.hours
-            elide: Text.ElideRight; maximumLineCount: 1
+            wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight
             font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
             color: root.ink
         }

@@ -24,10 +24,12 @@ Rectangle {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodyMedium
     }
+    // A value too long for its half (a full name, a date) goes on to a second line.
     component Value: Text {
         color: Theme.text
         elide: Text.ElideRight
-        maximumLineCount: 1
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Theme.labelMedium
         font.family: Theme.fontFamily
@@ -60,7 +62,7 @@ Rectangle {
                     right: root.small ? parent.right : historyButton.left; rightMargin: root.small ? 0 : 12
                 }
                 spacing: 2
-                Label { width: parent.width; text: S.waitress }
+                Label { objectName: "shiftEmployeeRole"; width: parent.width; text: root.vm.employeeRole }
                 Value { objectName: "shiftEmployeeName"; width: parent.width; text: root.vm.employeeName }
             }
             ShiftMgmButton {

@@ -125,6 +125,10 @@ QString ShiftManagementViewModel::employeeName() const {
     return s && s->employee ? ShiftEmployeeExtension::fullName(*s->employee) : QString();
 }
 
+QString ShiftManagementViewModel::employeeRole() const {
+    return UserRoleExt::toName(deps_.user ? deps_.user->state().role : UserRole::unknown);
+}
+
 QString ShiftManagementViewModel::startText() const {
     const ShiftModel* s = shift();
     const DateTime start = s && s->checkInTime ? *s->checkInTime : appClock().now();

@@ -47,6 +47,8 @@ class ShiftManagementViewModel : public QObject {
     Q_PROPERTY(bool showBatchClose READ showBatchClose NOTIFY changed FINAL)
     // The current-shift card.
     Q_PROPERTY(QString employeeName READ employeeName NOTIFY shiftChanged FINAL)
+    // The signed-in person's role ("Manager", "Kitchen" …) over the name.
+    Q_PROPERTY(QString employeeRole READ employeeRole NOTIFY changed FINAL)
     Q_PROPERTY(QString startText READ startText NOTIFY shiftChanged FINAL)
     Q_PROPERTY(bool hasCheckIn READ hasCheckIn NOTIFY checkInChanged FINAL)
     Q_PROPERTY(QDateTime checkInTime READ checkInTime NOTIFY checkInChanged FINAL)
@@ -79,6 +81,7 @@ public:
     bool showEnterCashCount() const;
     bool showBatchClose() const;
     QString employeeName() const;
+    QString employeeRole() const;
     QString startText() const;
     bool hasCheckIn() const;
     QDateTime checkInTime() const;

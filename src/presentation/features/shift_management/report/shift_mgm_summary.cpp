@@ -32,6 +32,21 @@ ReportRow summaryRule(RowKind kind, size_t position) {
 
 QString summaryMoney(double cents) { return formatCurrency(cents); }
 
+// A payment row's label in the screen's language: the kinds every shop has by their own labels,
+// any other by the name the back office gave it (in the shop's language).
+QString paymentLabel(const ShiftManagementPayment& p, const S& s) {
+    if (p.paymentMethod) switch (*p.paymentMethod) {
+        case PaymentMethodTypeEnum::cash: return s.cash();
+        case PaymentMethodTypeEnum::credit: return s.credit();
+        case PaymentMethodTypeEnum::traditional_terminal: return s.traditionalTerminal();
+        case PaymentMethodTypeEnum::gift_card: return s.giftCard();
+        case PaymentMethodTypeEnum::pay_later: return s.payLater();
+        case PaymentMethodTypeEnum::deduct:
+        case PaymentMethodTypeEnum::custom: break;
+        }
+    return p.name.value_or(QString());
+}
+
 }  // namespace
 
 std::vector<ReportRow> currentRows(const ShiftModel* shift, bool small, const S& s) {
@@ -41,7 +56,7 @@ std::vector<ReportRow> currentRows(const ShiftModel* shift, bool small, const S&
     auto rule = [&rows](RowKind kind) { rows.push_back(summaryRule(kind, rows.size())); };
 
     for (size_t i = 0; i < m.payments.size(); ++i) {
-        ReportRow r = summaryValueRow("", m.payments[i].name.value_or(QString()), summaryMoney(m.payments[i].total));
+        ReportRow r = summaryValueRow("", paymentLabel(m.payments[i], s), summaryMoney(m.payments[i].total));
         r.key = QStringLiteral("payment_%1").arg(i);
         rows.push_back(std::move(r));
     }
@@ -131,7 +146,7 @@ std::vector<ReportRow> historyRows(const ShiftClockInOutDetail& d, const DateTim
     plain("soldOrders", s.soldOrders(), QString::number(d.soldOrders));
     rows.push_back(summaryRule(RowKind::solidRule, rows.size()));
     for (size_t i = 0; i < d.payments.size(); ++i)
-        plain("", d.payments[i].name.value_or(QString()), summaryMoney(d.payments[i].total))->key =
+        plain("", paymentLabel(d.payments[i], s), summaryMoney(d.payments[i].total))->key =
             QStringLiteral("payment_%1").arg(i);
     plain("shiftExtraFees", s.shiftExtraFees(), summaryMoney(d.extraFee.value_or(0)));
     rows.push_back(summaryRule(RowKind::dashedRule, rows.size()));

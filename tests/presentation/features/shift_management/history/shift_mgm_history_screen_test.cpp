@@ -7,6 +7,7 @@
 
 #include "common/utils/scoped_env.h"
 #include "fakes/fake_clock.h"
+#include "presentation/support/screen_fit.h"
 #include "presentation/features/shift_management/history/shift_clock_history_view_model.h"
 #include "presentation/features/shift_management/history/shift_history_cubit.h"
 
@@ -123,6 +124,11 @@ TEST_F(ShiftClockHistoryScreens, PicturesOfThePageItsReportAndTheDateSheetInThre
             if (!c.small) {
                 ASSERT_TRUE(ui->waitFor([&] { return shows("historyReportTitle"); }));
             }
+            // The periods' cards and the report read whole ("Hours Worked", the reprint).
+            std::string cut;
+            for (const QQuickItem* t : visibleTexts(ui->findVisible(QStringLiteral("shiftHistoryScreen"))))
+                if (const std::string f = textFault(t); !f.empty()) cut += f + "\n";
+            EXPECT_EQ(cut, "");
             shot(QStringLiteral("history"), lang);
             ASSERT_TRUE(tap("dateFilterBox"));
             ASSERT_TRUE(ui->waitFor([&] { return sheetItem("selectDatesButton") != nullptr; }));

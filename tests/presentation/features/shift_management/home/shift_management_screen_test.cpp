@@ -23,6 +23,7 @@
 #include "presentation/common/shift/close_batch_sheet_model.h"
 #include "presentation/features/shift_management/home/shift_management_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/support/screen_fit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
@@ -196,6 +197,7 @@ TEST_F(ShiftManagementScreens, OpensFromTheSideMenuWithBothLoadsAtOnceAndWithout
         ASSERT_TRUE(loaded());
         EXPECT_TRUE(cubit()->isActiveCashSafe()) << "the Brooklyn shop uses its cash safe";
         EXPECT_EQ(text("shiftEmployeeName"), QStringLiteral("Lan Nguyễn"));
+        EXPECT_EQ(text("shiftEmployeeRole"), S::current().roleManager()) << "the manager's role over her name";
         EXPECT_TRUE(shows(c.small ? "shiftManagementMobileHome" : "shiftManagementHomeScreen"));
         EXPECT_EQ(shows("statisticsInfoWidget"), !c.small) << "no statistics on a small device";
         QTest::qWait(300);
@@ -544,6 +546,17 @@ TEST_F(ShiftManagementScreens, PicturesOfTheDesktopHomeAndThePhoneHomeWithItsMen
             ASSERT_TRUE(loaded());
             // The hours worked past their first second.
             ASSERT_TRUE(ui->waitFor([&] { return !text("hourWorkedWidget").isEmpty() && text("hourWorkedWidget") != "..."; }));
+            // The current-shift card reads whole: the role, the name, "Hours Worked" and its clock.
+            std::string cut;
+            for (const QQuickItem* t : visibleTexts(ui->findVisible(QStringLiteral("currentShiftInfoWidget"))))
+                if (const std::string f = textFault(t); !f.empty()) cut += f + "\n";
+            // So do the tip shares' names ("Minh Trần", "Ava Brooks") beside their figures.
+            QQuickItem* shares = ui->findVisible(QStringLiteral("tipShareList"));
+            ASSERT_NE(shares, nullptr);
+            for (const QQuickItem* t : visibleTexts(shares))
+                if (const std::string f = textFault(t); !f.empty()) cut += f + "\n";
+            EXPECT_EQ(cut, "");
+            EXPECT_EQ(text("shiftEmployeeRole"), S::current().roleManager());
             if (!c.small) {
                 shot(QStringLiteral("home"), lang);
                 continue;

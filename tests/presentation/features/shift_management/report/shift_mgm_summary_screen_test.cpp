@@ -102,6 +102,32 @@ TEST_F(ShiftSummaryScreens, RowsOfEachCashSafeAndOverShortCaseOnBothLayouts) {
     }
 }
 
+// The Quận 1 shop's report names its methods in Vietnamese; a terminal read in another language
+// names the methods every shop has in its own, and a method of the shop's own by its name.
+TEST_F(ShiftSummaryScreens, ThePaymentRowsNameTheirMethodsInTheScreensLanguage) {
+    setReport("shop-hcm", {{"payments",
+                            {{{"paymentMethod", "cash"}, {"name", "Tiền mặt"}, {"total", 5000000}},
+                             {{"paymentMethod", "credit"}, {"name", "Thẻ"}, {"total", 2000000}},
+                             {{"paymentMethod", "custom"}, {"name", "Chuyển khoản"}, {"total", 100000}}}}});
+    ASSERT_TRUE(stack->signIn(QStringLiteral("shop-hcm")));
+    for (const Canvas& c : kCanvases)
+        for (const char* lang : {"en_US", "es_ES", "vi_VN"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang);
+            S::load(QString::fromLatin1(lang));
+            open(c);
+            ASSERT_TRUE(loaded());
+            ASSERT_NE(reportRow("payment_0"), nullptr);
+            EXPECT_EQ(labelOf("payment_0"), S::current().cash() + ":");
+            EXPECT_EQ(labelOf("payment_1"), S::current().credit() + ":");
+            EXPECT_EQ(labelOf("payment_2"), QStringLiteral("Chuyển khoản:")) << "the shop's own method by its name";
+            if (QString::fromLatin1(lang) != QLatin1String("vi_VN")) {
+                EXPECT_FALSE(labelOf("payment_0").contains(QStringLiteral("Tiền mặt")));
+                EXPECT_FALSE(labelOf("payment_1").contains(QStringLiteral("Thẻ")));
+            }
+        }
+    S::load(QStringLiteral("en_US"));
+}
+
 TEST_F(ShiftSummaryScreens, TheOverShortFigureStaysInSightDuringAReload) {
     setReport("shop-nyc", {{"cashCount", 10000}, {"shortOverAmount", -300}});
     ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));

@@ -107,7 +107,7 @@ TEST(ShiftMgmSummaryTest, NoShiftShowsZerosAndTheSmallCardsDrawerPart) {
     EXPECT_FALSE(summaryRow(rows, "overShort"));
 
     ShiftModel m;
-    m.payments = {{QStringLiteral("Cash"), 1500}, {std::nullopt, 250}};
+    m.payments = {{QStringLiteral("Cash"), 1500, std::nullopt}, {std::nullopt, 250, std::nullopt}};
     m.purchasePayouts = {{QStringLiteral("Milk"), 700}};
     const auto desk = ShiftMgmSummary::currentRows(&m, false, S::current());
     const auto small = ShiftMgmSummary::currentRows(&m, true, S::current());
@@ -143,7 +143,7 @@ TEST(ShiftMgmSummaryTest, HistoryPeriodRowsCountAnOpenPeriodUpToNow) {
     d.incrementId = 42;
     d.checkInTime = in;
     d.netSale = 12345;
-    d.payments = {{QStringLiteral("Card"), 999}};
+    d.payments = {{QStringLiteral("Card"), 999, std::nullopt}};
     d.soldOrders = 7;
     auto rows = ShiftMgmSummary::historyRows(d, now, S::current());
     EXPECT_EQ(summaryRow(rows, "endShift")->value, QString()) << "an open period";
