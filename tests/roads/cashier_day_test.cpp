@@ -1245,7 +1245,7 @@ public:  // the steps are taken by address in the road's list
         const Sale* sale = saleOf("sale_discounts_fee");
         ASSERT_NE(sale, nullptr) << "the discounted sale was not made";
         const double cake = priceAt(shop(), 4900000);
-        const double cakeOff = small() ? cake : cake - coin(shop(), cake * 15 / 100);
+        const double cakeOff = cake - coin(shop(), cake * 15 / 100);
         const double share = cakeOff / sale->e.lines;
         const double taxOnTop = shop().taxIncluded ? 0.0 : cakeOff * shop().taxRate / 100 * (1 - sale->e.discount / sale->e.lines);
         const double paidForCake = coin(shop(), cakeOff - sale->e.discount * share + sale->e.fee * share + taxOnTop);

@@ -428,44 +428,46 @@ public:
         return name.c_str();
     }
 
+    // One master-data record added through its form: the menu, its add button, each field typed
+    // key by key, save; the service then holds a record with every value as typed, and the form
+    // closes.
+    void addThroughForm(const char* menu, const char* prefix, const std::vector<std::pair<const char*, QString>>& fields,
+                        const char* mutation, const char* query, const char* list,
+                        const std::vector<std::pair<const char*, std::string>>& kept) {
+        openMenu(menu);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(tap(QString::fromLatin1(addButton(prefix))));
+        const QString first = QString::fromLatin1(fields.front().first);
+        ASSERT_TRUE(shows(first));
+        for (const auto& [field, value] : fields) typeIntoField(field, value);
+        if (HasFatalFailure()) return;
+        const int before = sent(mutation);
+        ASSERT_TRUE(tap(QStringLiteral("%1SaveButton").arg(QString::fromLatin1(prefix))));
+        answerUntilSent(mutation, before);
+        if (HasFatalFailure()) return;
+        bool held = false;
+        for (const Json& r : read(query).value(list, Json::array())) {
+            bool all = true;
+            for (const auto& [key, value] : kept) all = all && r.value(key, std::string()) == value;
+            held = held || all;
+        }
+        EXPECT_TRUE(held) << "the service holds the " << prefix << " as typed";
+        ASSERT_TRUE(ui.waitFor([&] { return !shown(first); }, 8000)) << stuck().toStdString();
+    }
+
     // Master data, typed key by key: a unit "Bottle" (btl), a vendor, and oat milk bought by the
     // bottle with a recipe measure of 1000 ml to the bottle; the service holds each as typed.
     void masterData() {
         StepScope s(*this, "master_data");
-        openMenu("units");
+        addThroughForm("units", "unit", {{"unitNameField", QStringLiteral("Bottle")}, {"unitCodeField", QStringLiteral("btl")}},
+                       "CreateUnit", "query { getAllUnit { id name code } }", "getAllUnit", {{"name", "Bottle"}, {"code", "btl"}});
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(tap(QString::fromLatin1(addButton("unit"))));
-        ASSERT_TRUE(shows(QStringLiteral("unitNameField")));
-        typeIntoField("unitNameField", QStringLiteral("Bottle"));
-        typeIntoField("unitCodeField", QStringLiteral("btl"));
-        if (HasFatalFailure()) return;
-        const int units = sent("CreateUnit");
-        ASSERT_TRUE(tap("unitSaveButton"));
-        answerUntilSent("CreateUnit", units);
-        if (HasFatalFailure()) return;
-        bool unitKept = false;
-        for (const Json& u : read("query { getAllUnit { id name code } }").value("getAllUnit", Json::array()))
-            unitKept = unitKept || (u.value("name", std::string()) == "Bottle" && u.value("code", std::string()) == "btl");
-        EXPECT_TRUE(unitKept) << "the service holds the unit as typed";
-        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("unitNameField")); }, 8000)) << stuck().toStdString();
         walk->shot(QStringLiteral("unit_added"));
-
-        openMenu("vendors");
+        addThroughForm("vendors", "vendor",
+                       {{"vendorNameField", QStringLiteral("Oat Works")}, {"vendorPhoneField", QStringLiteral("0912345678")}},
+                       "CreateVendor", "query { getAllVendors { id name phoneNumber } }", "getAllVendors",
+                       {{"name", "Oat Works"}, {"phoneNumber", "0912345678"}});
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(tap(QString::fromLatin1(addButton("vendor"))));
-        ASSERT_TRUE(shows(QStringLiteral("vendorNameField")));
-        typeIntoField("vendorNameField", QStringLiteral("Oat Works"));
-        typeIntoField("vendorPhoneField", QStringLiteral("0912345678"));
-        if (HasFatalFailure()) return;
-        const int vendors = sent("CreateVendor");
-        ASSERT_TRUE(tap("vendorSaveButton"));
-        answerUntilSent("CreateVendor", vendors);
-        if (HasFatalFailure()) return;
-        bool vendorKept = false;
-        for (const Json& v : read("query { getAllVendors { id name phoneNumber } }").value("getAllVendors", Json::array()))
-            vendorKept = vendorKept || (v.value("name", std::string()) == "Oat Works" && v.value("phoneNumber", std::string()) == "0912345678");
-        EXPECT_TRUE(vendorKept) << "the service holds the vendor as typed";
-        ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("vendorNameField")); }, 8000)) << stuck().toStdString();
 
         openMenu("materials");
         if (HasFatalFailure()) return;

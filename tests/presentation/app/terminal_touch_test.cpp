@@ -94,7 +94,7 @@ TEST_F(PhoneTouch, TheHeaderTakesTheFirstTapWhileTheMenuSlidesAway) {
     ASSERT_TRUE(ui.waitFor([&] { return drawerOpen(); }));
     ASSERT_TRUE(ui.settle());
     ui.screenshot(QStringLiteral("phone_touch_menu_open"));
-    QQuickItem* quickSale = ui.find(QStringLiteral("quickSaleButton"));
+    QQuickItem* quickSale = ui.findVisible(QStringLiteral("quickSaleButton"));
     ASSERT_NE(quickSale, nullptr);
     // A tap beside the menu closes it; the next tap, at once, is on the quick-sale button that
     // the menu still slides over.
