@@ -708,10 +708,13 @@ TEST_F(LostGoodsScreenTest, ALostQuantityTakesACommaOrAPointAsItsDecimalMark) {
             ASSERT_TRUE(typeLost(0, QString::fromLatin1(typed)));
             EXPECT_EQ(inside(card(0), QStringLiteral("countedActual"))->property("text").toString(), QString::fromLatin1(typed));
             EXPECT_FALSE(shot(QStringLiteral("create-decimal"), l.tag).isEmpty());
+            const auto listed = sent("GetLostReports").size();
             const QVariantMap toast = complete();
             EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().createSuccessfully());
             EXPECT_EQ(sentLosses(), (std::vector<LostScreenOJson>{lossOf("ing-milk", 1.5, "l", 1)}));
             ASSERT_TRUE(ui->waitFor([&] { return createSheet() == nullptr; }));
+            ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() > listed; })) << "the list reloads";
+            ASSERT_TRUE(ui->waitFor([&] { return !LoadingOverlay::instance().isVisible(); }) && ui->settle());
 
             // The balance of the lost box of sugar: half of it.
             const QString half = QString::fromLatin1(typed).replace(QStringLiteral("1"), QStringLiteral("0"));
@@ -719,9 +722,12 @@ TEST_F(LostGoodsScreenTest, ALostQuantityTakesACommaOrAPointAsItsDecimalMark) {
             ASSERT_TRUE(tap("lostBalanceQuantity"));
             ui->type(half);
             EXPECT_FALSE(shot(QStringLiteral("balance-decimal"), l.tag).isEmpty());
+            const auto reads = sent("GetLostReports").size();
             const int toasts = lastToastId();
             ASSERT_TRUE(tap("lostBalanceCompleted"));
             EXPECT_EQ(lastToastAfter(toasts).value(QStringLiteral("message")).toString(), S::current().updateSuccessfully());
+            ASSERT_TRUE(ui->waitFor([&] { return balanceSheet() == nullptr; }));
+            ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() > reads; })) << "the list reloads";
             ASSERT_FALSE(sent("CreateLostReport").empty());
             EXPECT_EQ(sent("CreateLostReport").back()["request"],
                       (LostScreenOJson{{"ingredientId", "ing-sugar"}, {"warehouseId", "wh-main"}, {"qtyLost", 0.5}, {"status", "make_up"},
