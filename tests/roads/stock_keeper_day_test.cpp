@@ -57,9 +57,8 @@ const QString kStockKeeperPhone = QStringLiteral("0900000012");
 const QString kStockKeeperPin = QStringLiteral("9753");
 const QString kManagerPin = QStringLiteral("1234");
 constexpr const char* kTenant = "tenant-demo";
-// The stock and warning reports write a quantity with two decimals and a point in every
-// language; on once they write it as the other inventory screens do.
-constexpr bool kReportsWriteQuantitiesAsQuantities = false;
+// The stock and warning reports write a quantity as the other inventory screens do.
+constexpr bool kReportsWriteQuantitiesAsQuantities = true;
 
 class StockKeeperDay : public ::testing::TestWithParam<DayCase> {
 public:
@@ -882,9 +881,8 @@ public:
         QString number = shownQty;
         EXPECT_DOUBLE_EQ(number.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), expected)
             << shownQty.toStdString() << " for the milk's stock in " << unit.toStdString() << ": " << inStock.dump();
-        // The report still writes a stock as an amount ("29.50", with a point on a Vietnamese
-        // screen too) where the other inventory screens write a quantity ("29,5"); the check
-        // waits for the reports to write quantities as quantities.
+        // Written as a quantity, as the other inventory screens write one ("29,5" on a
+        // Vietnamese screen, never "29.50").
         if (kReportsWriteQuantitiesAsQuantities) {
             EXPECT_EQ(shownQty, quantity(expected)) << "the milk's stock in " << unit.toStdString() << ": " << inStock.dump();
         }
@@ -1144,8 +1142,8 @@ public:
         if (HasFatalFailure()) return;
         countBySku("MILK-1L", 0, QStringLiteral("Millilitre"), QStringLiteral("23500"));
         if (HasFatalFailure()) return;
-        // The field takes a point for the decimals in every language (its bar of keys writes one).
-        countBySku("SUG-1KG", 1, QString(), QStringLiteral("7.5"));
+        // The count is typed with the language's decimal mark (a comma on a Vietnamese screen).
+        countBySku("SUG-1KG", 1, QString(), decimal("7.5"));
         if (HasFatalFailure()) return;
         walk->shot(QStringLiteral("audit_counted"));
         const int creates = sent("CreateInventoryAudit");

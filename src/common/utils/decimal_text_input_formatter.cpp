@@ -8,20 +8,27 @@ TextEditingValue withoutComposing(TextEditingValue value) {
     value.composingEnd = -1;
     return value;
 }
+bool isDecimalMark(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); }
 }  // namespace
 
 bool DecimalTextInputFormatter::accepts(const QString& text) const {
-    for (const QChar c : text) {
-        if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9'))) return false;
+    qsizetype mark = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isDecimalMark(c)) {
+            if (mark < 0) mark = i;
+        } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return false;
+        }
     }
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    return point < 0 || text.size() - point - 1 <= decimalRange_;
+    return mark < 0 || text.size() - mark - 1 <= decimalRange_;
 }
 
 TextEditingValue DecimalTextInputFormatter::formatEditUpdate(const TextEditingValue& oldValue,
                                                              const TextEditingValue& newValue) const {
     if (!accepts(newValue.text)) return withoutComposing(oldValue);
-    if (newValue.text == QLatin1String(".")) return TextEditingValue{QStringLiteral("0."), 2, 2, -1, -1};
+    if (newValue.text.size() == 1 && isDecimalMark(newValue.text.at(0)))
+        return TextEditingValue{QStringLiteral("0") + newValue.text, 2, 2, -1, -1};
     return withoutComposing(newValue);
 }
 

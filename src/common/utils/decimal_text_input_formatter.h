@@ -1,8 +1,9 @@
 #pragma once
 // The edit filter of decimal quantity fields: a text field hands it the value before and after
-// each edit and shows what it gives back. Only digits and "." are taken; the part after the first
-// point is at most `decimalRange` characters long (a second point counts among them), and a lone
-// "." becomes "0.".
+// each edit and shows what it gives back. Only digits and a decimal mark are taken, the mark a
+// point or a comma (a numeric pad types a point whatever the language; quantities have no
+// grouping); the part after the first mark is at most `decimalRange` characters long (a second
+// mark counts among them), and a lone mark becomes "0." or "0,".
 #include <QString>
 
 namespace pos {

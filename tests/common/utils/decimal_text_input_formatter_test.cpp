@@ -1,4 +1,5 @@
-// The decimal quantity filter: digits and one point with at most two characters behind it.
+// The decimal quantity filter: digits and one decimal mark (a point or a comma) with at most two
+// characters behind it.
 #include "common/utils/decimal_text_input_formatter.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,14 @@ TEST(DecimalTextInputFormatter, RefusesWhatIsNoDecimalOfTwoPlaces) {
         {"an exponent", caretAt(QStringLiteral("1"), 1), caretAt(QStringLiteral("1e3"), 3), caretAt(QStringLiteral("1"), 1)},
         {"a letter", caretAt(QStringLiteral("1"), 1), caretAt(QStringLiteral("1a"), 2), caretAt(QStringLiteral("1"), 1)},
         {"a blank", caretAt(QStringLiteral("1"), 1), caretAt(QStringLiteral("1 "), 2), caretAt(QStringLiteral("1"), 1)},
-        {"a comma", caretAt(QStringLiteral("1"), 1), caretAt(QStringLiteral("1,5"), 3), caretAt(QStringLiteral("1"), 1)},
+        {"a comma is a decimal mark", caretAt(QStringLiteral("1"), 1), caretAt(QStringLiteral("1,5"), 3),
+         caretAt(QStringLiteral("1,5"), 3)},
+        {"a third decimal after a comma", caretAt(QStringLiteral("1,25"), 4), caretAt(QStringLiteral("1,256"), 5),
+         caretAt(QStringLiteral("1,25"), 4)},
+        {"a lone comma", caretAt(QString(), 0), caretAt(QStringLiteral(","), 1), caretAt(QStringLiteral("0,"), 2)},
+        {"a point after a comma counts as a decimal", caretAt(QStringLiteral("1,5"), 3), caretAt(QStringLiteral("1,5."), 4),
+         caretAt(QStringLiteral("1,5."), 4)},
+        {"pasted 1,2.3", caretAt(QString(), 0), caretAt(QStringLiteral("1,2.3"), 5), caretAt(QString(), 0)},
         {"many digits before the point", caretAt(QString(), 0), caretAt(QStringLiteral("123456789.12"), 12),
          caretAt(QStringLiteral("123456789.12"), 12)},
         {"deleting to empty", caretAt(QStringLiteral("1"), 1), caretAt(QString(), 0), caretAt(QString(), 0)},
@@ -57,6 +65,8 @@ TEST(DecimalTextInputFormatter, TheLimitIsASetting) {
     EXPECT_TRUE(whole.accepts(QStringLiteral("12")));
     EXPECT_FALSE(whole.accepts(QStringLiteral("12.5")));
     EXPECT_TRUE(whole.accepts(QStringLiteral("12.")));
+    EXPECT_TRUE(whole.accepts(QStringLiteral("12,")));
+    EXPECT_FALSE(whole.accepts(QStringLiteral("12,5")));
 }
 
 }  // namespace

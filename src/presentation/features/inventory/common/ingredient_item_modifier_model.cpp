@@ -5,7 +5,6 @@
 #include "common/utils/decimal_text_input_formatter.h"
 #include "common/utils/keyed_debounce.h"
 #include "common/utils/number_format.h"
-#include "data/models/inventory/inventory_util.h"
 
 #include <chrono>
 
@@ -83,8 +82,8 @@ IngredientItemModifierModel::Card IngredientItemModifierModel::makeCard(const In
     card.uid = nextUid_++;
     card.data = row;
     card.own = row;
-    // Plain decimals, so that a figure read back from the field is the figure shown.
-    if (row.actualQty) card.text = InventoryUtil::formatQty(*row.actualQty);
+    // No grouping, with the language's decimal mark: the field reads back the figure it shows.
+    if (row.actualQty) card.text = quantityText(*row.actualQty);
     card.caret = int(card.text.size());
     return card;
 }
@@ -189,10 +188,9 @@ void IngredientItemModifierModel::quantityPaused(quint64 uid) {
         if (!card.own.actualQty) return;
         card.own.actualQty.reset();
     } else {
-        bool ok = false;
-        const double value = typed.toDouble(&ok);
-        if (!ok) return;  // "1.2." and the like: the last figure stays
-        card.own = card.own.copyWith({.actualQty = value});
+        const std::optional<double> value = typedQuantityNumber(typed);
+        if (!value) return;  // "1,2." and the like: the last figure stays
+        card.own = card.own.copyWith({.actualQty = *value});
         if (card.invalid) {
             card.invalid = false;
             changed(row, {InvalidRole});

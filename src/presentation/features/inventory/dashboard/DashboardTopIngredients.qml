@@ -128,6 +128,7 @@ Rectangle {
                         }
                     }
                     Text {
+                        objectName: "dashboardTopStats"
                         anchors.right: parent.right
                         text: row.modelData.statsText
                         color: Theme.textSecondary

@@ -87,6 +87,7 @@ InventoryDashboardState InventoryDashboardState::copyWith(const Patch& p) const 
     if (p.ingredientStock) next.ingredientStock = *p.ingredientStock;
     if (p.warehouseStockTotals) next.warehouseStockTotals = *p.warehouseStockTotals;
     if (p.topIngredients) next.topIngredients = *p.topIngredients;
+    if (p.purchaseUnits) next.purchaseUnits = *p.purchaseUnits;
     if (p.isTopIngredientsLoading) next.isTopIngredientsLoading = *p.isTopIngredientsLoading;
     if (p.selectedPeriod) next.selectedPeriod = *p.selectedPeriod;
     if (p.currentPeriodTxCount) next.currentPeriodTxCount = *p.currentPeriodTxCount;
@@ -204,7 +205,13 @@ QCoro::Task<> InventoryDashboardCubit::loadData() {
     }
 
     InventoryDashboardState::Patch patch{.isLoading = false};
-    if (skus && skus->value) patch.totalSkus = skus->value->total;
+    if (skus && skus->value) {
+        patch.totalSkus = skus->value->total;
+        QMap<QString, QString> units;
+        for (const IngredientModel& i : skus->value->data)
+            if (i.id && i.purchaseMeasureCode && !i.purchaseMeasureCode->isEmpty()) units.insert(*i.id, *i.purchaseMeasureCode);
+        patch.purchaseUnits = std::move(units);
+    }
     if (stock) patch.ingredientStock = stock->data;
     if (counts) patch.warningStockSummary = *counts;
     if (alerts) {

@@ -17,6 +17,7 @@
 #include "data/models/inventory/stock_report_models.h"
 
 #include <QCoroTask>
+#include <QMap>
 #include <QString>
 #include <array>
 #include <memory>
@@ -66,6 +67,9 @@ struct InventoryDashboardState {
     std::vector<IngredientStockModel> ingredientStock{};  // kept; nothing shows it
     std::vector<WarehouseStockTotal> warehouseStockTotals{};
     std::vector<IngredientTransactionStatModel> topIngredients{};
+    // The purchase unit of each ingredient of the main load's page (id to unit code): the unit
+    // the top ingredients' quantities are in.
+    QMap<QString, QString> purchaseUnits{};
     bool isTopIngredientsLoading = false;
     DashboardPeriod selectedPeriod = DashboardPeriod::thisMonth;
     qint64 currentPeriodTxCount = 0;
@@ -85,6 +89,7 @@ struct InventoryDashboardState {
         std::optional<std::vector<IngredientStockModel>> ingredientStock{};
         std::optional<std::vector<WarehouseStockTotal>> warehouseStockTotals{};
         std::optional<std::vector<IngredientTransactionStatModel>> topIngredients{};
+        std::optional<QMap<QString, QString>> purchaseUnits{};
         std::optional<bool> isTopIngredientsLoading{};
         std::optional<DashboardPeriod> selectedPeriod{};
         std::optional<qint64> currentPeriodTxCount{};

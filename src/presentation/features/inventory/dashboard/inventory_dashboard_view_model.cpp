@@ -103,7 +103,7 @@ QString dashboardAlertQuantity(const WarningStockModel& alert) {
     const std::optional<json::OJson> units(alert.measureUnits);
     const QString unit = StockQuantityExt::effectiveUnit(std::nullopt, units);
     const std::optional<json::OJson> stock(alert.inStock);
-    QString text = StockQuantityExt::formatQuantity(StockQuantityExt::quantity(stock, unit));
+    QString text = quantityText(StockQuantityExt::quantity(stock, unit));
     for (const auto& [code, label] : StockQuantityExt::unitChoices(units))
         if (code == unit && !label.isEmpty()) return text + QLatin1Char(' ') + label;
     return text;
@@ -334,6 +334,8 @@ QVariantList InventoryDashboardViewModel::topIngredients() const {
     int rank = 0;
     for (const auto& row : s->topIngredients) {
         ++rank;
+        // The quantities are in the ingredient's purchase unit.
+        const QString unit = s->purchaseUnits.value(row.ingredientId);
         out << QVariantMap{
             {QStringLiteral("rank"), rank},
             {QStringLiteral("rankColor"), dashboardColor(dashboardRankColor(rank))},
@@ -341,8 +343,8 @@ QVariantList InventoryDashboardViewModel::topIngredients() const {
             {QStringLiteral("fraction"), top > 0 ? qreal(row.transactionCount) / qreal(top) : 0.0},
             {QStringLiteral("countText"),
              QString::number(row.transactionCount) + QLatin1Char(' ') + S::current().invDashboardTopIngTransactions()},
-            {QStringLiteral("statsText"), QStringLiteral("\u2205 ") + quantityText(row.medianQty) + QStringLiteral(" \u00B7 \u03A3 ") +
-                                              quantityText(row.totalQty)},
+            {QStringLiteral("statsText"), QStringLiteral("\u2205 ") + quantityText(row.medianQty, unit) + QStringLiteral(" \u00B7 \u03A3 ") +
+                                              quantityText(row.totalQty, unit)},
             {QStringLiteral("last"), rank == int(s->topIngredients.size())}};
     }
     return out;

@@ -2,7 +2,6 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
-#include <cmath>
 #include "data/models/inventory/inventory_util.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/common/quantity_text.h"
@@ -12,9 +11,7 @@
 namespace pos::inventory {
 
 double lostTypedQuantity(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    return typedQuantityNumber(text).value_or(0);
 }
 
 namespace {

@@ -19,7 +19,8 @@ namespace pos::inventory {
 
 class LostGoodsCubit;
 
-// The quantity a typed text gives: the trimmed text as a decimal number, 0 when it is not one.
+// The quantity a typed text gives: the trimmed text as a decimal number, its mark a comma or a
+// point, 0 when it is not one.
 double lostTypedQuantity(const QString& text);
 
 class LostGoodsBalanceModel : public QObject, public BaseStatefulWidget {

@@ -161,7 +161,7 @@ Rectangle {
                             Text { width: flowCell.width - 30; text: flowCell.modelData.label; elide: Text.ElideRight; color: flowCell.modelData.tint; font.family: Theme.fontFamily; font.pixelSize: 12 }
                         }
                         Text { objectName: "stockFlowQty"; width: parent.width; text: flowCell.modelData.qty; elide: Text.ElideRight; color: flowCell.modelData.tint; font.family: Theme.fontFamily; font.pixelSize: 16; font.weight: Font.Bold }
-                        Text { width: parent.width; text: flowCell.modelData.amount; elide: Text.ElideRight; color: flowCell.modelData.tint; font.family: Theme.fontFamily; font.pixelSize: 11 }
+                        Text { objectName: "stockFlowAmount"; width: parent.width; text: flowCell.modelData.amount; elide: Text.ElideRight; color: flowCell.modelData.tint; font.family: Theme.fontFamily; font.pixelSize: 11 }
                     }
                 }
             }

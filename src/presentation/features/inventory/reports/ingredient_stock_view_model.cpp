@@ -3,11 +3,12 @@
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/core/clock.h"
-#include "common/utils/money_format.h"
 #include "data/repositories/inventory/reports/inv_report_repository.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/common/holder_source.h"
+#include "presentation/features/inventory/common/quantity_text.h"
+#include "presentation/features/inventory/common/unit_cost_text.h"
 #include "presentation/features/inventory/reports/ingredient_stock_cubit.h"
 #include "presentation/features/inventory/reports/report_page_parts.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
@@ -46,7 +47,9 @@ QVariant IngredientStockRows::data(const QModelIndex& index, int role) const {
     const Row& r = rows_[size_t(index.row())];
     const IngredientStockModel& m = r.model;
     const S& s = S::current();
-    const auto amount = [](const std::optional<double>& v) { return formatCurrency(v.value_or(0)); };
+    // An amount keeps the decimals the quantity and cost give it (2,5 l at 15 đ is 37,5 đ), as the
+    // request's lines write it.
+    const auto amount = [](const std::optional<double>& v) { return unitCostText(v.value_or(0) / 100.0); };
     switch (role) {
     case numberRole: return r.number;
     case nameRole: return m.ingredientName && !m.ingredientName->isEmpty() ? *m.ingredientName : s.invStockUnknownIngredient();
@@ -54,11 +57,11 @@ QVariant IngredientStockRows::data(const QModelIndex& index, int role) const {
     case hasIdRole: return m.ingredientId.has_value() && !m.ingredientId->isEmpty();
     case unitChoicesRole: return r.unitChoices;
     case unitIndexRole: return r.unitIndex;
-    case stockRole: return formatQuantity(quantity(m.inStock, r.unit));
-    case beginRole: return formatQuantity(quantity(m.inStockBegin, r.unit));
-    case importRole: return formatQuantity(quantity(m.inStockImport, r.unit));
-    case exportRole: return formatQuantity(quantity(m.inStockExport, r.unit));
-    case lostRole: return formatQuantity(quantity(m.inStockLost, r.unit));
+    case stockRole: return quantityText(quantity(m.inStock, r.unit));
+    case beginRole: return quantityText(quantity(m.inStockBegin, r.unit));
+    case importRole: return quantityText(quantity(m.inStockImport, r.unit));
+    case exportRole: return quantityText(quantity(m.inStockExport, r.unit));
+    case lostRole: return quantityText(quantity(m.inStockLost, r.unit));
     case beginAmountRole: return amount(m.amountBegin);
     case importAmountRole: return amount(m.amountImport);
     case exportAmountRole: return amount(m.amountExport);
@@ -67,7 +70,7 @@ QVariant IngredientStockRows::data(const QModelIndex& index, int role) const {
     case endPositiveRole: return m.amountEnd.value_or(0) > 0;
     case netTextRole: {
         const double net = m.amountEnd.value_or(0) - m.amountBegin.value_or(0);
-        return QStringLiteral("Net ") + (net >= 0 ? QStringLiteral("+") : QString()) + formatCurrency(net);
+        return QStringLiteral("Net ") + (net >= 0 ? QStringLiteral("+") : QString()) + unitCostText(net / 100.0);
     }
     case netPositiveRole: return m.amountEnd.value_or(0) - m.amountBegin.value_or(0) >= 0;
     default: return {};
@@ -209,7 +212,7 @@ double pageFinalAmount(const IngredientStockState& st) {
 }  // namespace
 
 QString IngredientStockViewModel::finalAmountText() const {
-    return formatCurrency(cubit_ ? pageFinalAmount(cubit_->state()) : 0);
+    return unitCostText((cubit_ ? pageFinalAmount(cubit_->state()) : 0) / 100.0);
 }
 bool IngredientStockViewModel::finalAmountPositive() const { return cubit_ && pageFinalAmount(cubit_->state()) > 0; }
 int IngredientStockViewModel::currentPage() const { return cubit_ ? cubit_->state().currentPage : 1; }

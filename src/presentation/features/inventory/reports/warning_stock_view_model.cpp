@@ -5,6 +5,7 @@
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/common/holder_source.h"
+#include "presentation/features/inventory/common/quantity_text.h"
 #include "presentation/features/inventory/reports/report_page_parts.h"
 #include "presentation/features/inventory/reports/warning_stock_cubit.h"
 #include "shell/services/registry_lookup.h"
@@ -81,9 +82,9 @@ void WarningStockRows::readIn(Row& row, const QString& unit) {
     row.unitIndex = ReportPage::unitPlace(row.unitChoices, unit);
     const std::optional<json::OJson> stock(row.model.inStock);
     const std::optional<json::OJson> levels(row.model.warningStock);
-    row.stock = formatQuantity(quantity(stock, unit));
+    row.stock = quantityText(quantity(stock, unit));
     row.hasWarning = !unit.isEmpty() && hasQuantity(levels, unit);
-    row.warning = formatQuantity(quantity(levels, unit));
+    row.warning = quantityText(quantity(levels, unit));
 }
 
 void WarningStockRows::show(const std::vector<WarningStockModel>& rows, int firstNumber, const QMap<QString, QString>& units) {

@@ -483,6 +483,34 @@ TEST_F(AuditModifyScreenTest, AHiddenUncountedRowAndAFigureTypedJustBeforeTheSav
     EXPECT_DOUBLE_EQ(request["inventoryAuditItems"][1]["actualQty"].get<double>(), 4.25);
 }
 
+// A count takes a comma or a point as its decimal mark in every language: "7,5" is 7.5 on a
+// Vietnamese screen, never 75, and the saved audit counts 7.5.
+TEST_F(AuditModifyScreenTest, ACountTakesACommaOrAPointAsItsDecimalMark) {
+    for (const FormLanguage& l : kFormLanguages)
+        for (const char* typed : {"7,5", "7.5"}) {
+            const test::Canvas& c = typed[1] == ',' ? test::kSmallCanvas : test::kDesktopCanvas;
+            SCOPED_TRACE(std::string(l.tag) + " " + c.name + " \"" + typed + "\"");
+            open(c, "", l.code);
+            choose("wh-main");
+            typeName(QStringLiteral("Decimal count"));
+            scan("SUG-1KG");
+            ASSERT_TRUE(typeActual(0, QString::fromLatin1(typed)));
+            ASSERT_TRUE(ui->waitFor([&] {
+                const auto& rows = cubit->state().selectedIngredientQuantities;
+                return !rows.empty() && rows.front().actualQty == 7.5;
+            })) << "counted " << (cubit->state().selectedIngredientQuantities.empty() ? -1.0
+                                      : cubit->state().selectedIngredientQuantities.front().actualQty.value_or(-1));
+            shot("decimal", c.name, l);
+            const int before = lastToastId();
+            ASSERT_TRUE(ui->click(QStringLiteral("auditDraft")));
+            toastAfter(before);
+            const FormJson request = lastSaved("CreateInventoryAudit");
+            ASSERT_EQ(request["inventoryAuditItems"].size(), 1u);
+            EXPECT_DOUBLE_EQ(request["inventoryAuditItems"][0]["actualQty"].get<double>(), 7.5);
+            closeScreenHost();
+        }
+}
+
 TEST_F(AuditModifyScreenTest, AnotherWarehouseKeepsTheRowsAndAClearedFieldDropsThem) {
     open(test::kDesktopCanvas);
     choose("wh-main");

@@ -180,6 +180,35 @@ TEST(CountedIngredientCard, AStoredFigureIsShownInPlainDecimals) {
     EXPECT_TRUE(host.reports.empty());  // validating an untouched figure reports nothing
 }
 
+// A counted quantity takes a comma or a point as its decimal mark, whatever the language, and a
+// stored figure is written with the language's mark.
+TEST(CountedIngredientCard, ACommaOrAPointIsTheDecimalMark) {
+    test::ScopedFakeClock clock;
+    clock->driveWaits();
+    for (const char* language : {"vi_VN", "es_ES", "en_US"}) {
+        SCOPED_TRACE(language);
+        S::load(QString::fromLatin1(language));
+        struct Case {
+            const char* typed;
+            const char* shown;
+            double counted;
+        } const cases[] = {{"7,5", "7,5", 7.5}, {"7.5", "7.5", 7.5}, {",25", "0,25", 0.25},
+                           {"12,345", "12,34", 12.34}};
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.typed);
+            CountedHost host({countedRow("a", 5)});
+            EXPECT_EQ(host.type(0, QString::fromLatin1(k.typed)), QString::fromLatin1(k.shown));
+            clock->advanceMs(300);
+            ASSERT_EQ(host.reports.size(), 1u);
+            EXPECT_EQ(host.reports[0].actualQty, k.counted);
+        }
+        const bool comma = QString::fromLatin1(language) != QLatin1String("en_US");
+        CountedHost stored({countedRow("b", 1, 0.25)});
+        EXPECT_EQ(stored.role(0, IngredientItemModifierModel::ActualTextRole), comma ? QStringLiteral("0,25") : QStringLiteral("0.25"));
+    }
+    S::load(QStringLiteral("en_US"));
+}
+
 TEST(CountedIngredientCard, AUnitChoiceConvertsTheHeldQuantityWhenBothRatiosAllowIt) {
     using Measures = std::vector<lost_report::IngredientRecipeMeasureDetailModel>;
     struct Case {

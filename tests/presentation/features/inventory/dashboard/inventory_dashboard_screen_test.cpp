@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <QColor>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace pos::inventory {
 namespace {
@@ -132,14 +133,19 @@ TEST(InventoryDashboardFigures, ChangesCountsBarsChipsRanksAndDays) {
     // Top ingredients: gold, silver, bronze, then grey; bars against the most moved.
     std::vector<IngredientTransactionStatModel> top;
     for (int i = 0; i < 4; ++i) top.push_back({QStringLiteral("i%1").arg(i), i == 3 ? QString() : QStringLiteral("I%1").arg(i), 8 - 2 * i, 40, 2.5});
-    show({.topIngredients = top});
+    show({.topIngredients = top, .purchaseUnits = QMap<QString, QString>{{QStringLiteral("i0"), QStringLiteral("l")}}});
     const QVariantList rows = vm.topIngredients();
     const quint32 rankColors[] = {0xFFF59E0Bu, 0xFF94A3B8u, 0xFFCD7F32u, 0xFFA7ADB2u};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(rows[i].toMap().value("rankColor").value<QColor>(), QColor::fromRgba(rankColors[i])) << i;
     EXPECT_DOUBLE_EQ(rows[1].toMap().value("fraction").toDouble(), 0.75);
     EXPECT_EQ(rows[3].toMap().value("name").toString(), QStringLiteral("-"));
     EXPECT_EQ(rows[0].toMap().value("countText").toString(), QStringLiteral("8 transitions"));
-    EXPECT_EQ(rows[0].toMap().value("statsText").toString(), QStringLiteral("\u2205 2.5 \u00B7 \u03A3 40"));
+    // In the ingredient's purchase unit; bare for an ingredient whose unit is not known.
+    EXPECT_EQ(rows[0].toMap().value("statsText").toString(), QStringLiteral("\u2205 2.5 l \u00B7 \u03A3 40 l"));
+    EXPECT_EQ(rows[1].toMap().value("statsText").toString(), QStringLiteral("\u2205 2.5 \u00B7 \u03A3 40"));
+    S::load(QStringLiteral("vi_VN"));
+    EXPECT_EQ(vm.topIngredients()[0].toMap().value("statsText").toString(), QStringLiteral("\u2205 2,5 l \u00B7 \u03A3 40 l"));
+    S::load(QStringLiteral("en_US"));
     EXPECT_TRUE(vm.showTopRows());
 
     // An alert's chip names its state in the screen's language, never its wire key.
@@ -373,6 +379,24 @@ TEST_F(InventoryDashboardScreenTest, ScreenshotsWideNarrowAndSmallInThreeLanguag
             EXPECT_EQ(axis.first(), QStringLiteral("$0.00"));
             EXPECT_GT(chart->width(), 300.0);
             EXPECT_FALSE(shot(QStringLiteral("chart")).isEmpty());
+            // The top ingredients' median and total are quantities in the ingredient's purchase
+            // unit, with the language's decimal mark.
+            ASSERT_TRUE(ui->waitFor([&] { return !vm()->cubit()->state().isTopIngredientsLoading; }, 15000));
+            scrollTo(QStringLiteral("dashboardTopRow_0"));
+            const QMap<QString, QString> unitOf{{QStringLiteral("Milk"), QStringLiteral("l")}, {QStringLiteral("Sugar"), QStringLiteral("kg")},
+                                                {QStringLiteral("Coffee beans"), QStringLiteral("kg")}, {QStringLiteral("Flour"), QStringLiteral("kg")}};
+            const QVariantList top = vm()->topIngredients();
+            ASSERT_FALSE(top.isEmpty());
+            for (int i = 0; i < top.size(); ++i) {
+                const QString name = top[i].toMap().value(QStringLiteral("name")).toString();
+                ASSERT_TRUE(unitOf.contains(name)) << name.toStdString();
+                const QStringList drawn = test::visibleTexts(ui->findVisible(QStringLiteral("dashboardTopRow_%1").arg(i)), QStringLiteral("dashboardTopStats"));
+                ASSERT_EQ(drawn.size(), 1) << name.toStdString();
+                const QString mark = dayFirst ? QStringLiteral(",") : QStringLiteral("\\.");
+                const QRegularExpression stats(QStringLiteral("^\u2205 \\d+(%1\\d+)? %2 \u00B7 \u03A3 \\d+(%1\\d+)? %2$").arg(mark, unitOf.value(name)));
+                EXPECT_TRUE(stats.match(drawn.first()).hasMatch()) << drawn.first().toStdString();
+            }
+            EXPECT_FALSE(shot(QStringLiteral("top-ingredients")).isEmpty());
             scrollTo(QStringLiteral("dashboardAlerts"));
             EXPECT_FALSE(shot(QStringLiteral("middle")).isEmpty());
             scrollTo(QStringLiteral("dashboardRecent_0"));

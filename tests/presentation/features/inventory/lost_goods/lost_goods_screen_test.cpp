@@ -693,6 +693,48 @@ TEST_F(LostGoodsScreenTest, TheCreateSheetBooksEveryRowInItsUnitAndRatioAndTheSt
     EXPECT_TRUE(cubit->state().selectedIngredientQuantities.empty());
 }
 
+// A lost quantity takes a comma or a point as its decimal mark in every language, in the create
+// sheet's cards and in the balance sheet alike: "1,5" is 1.5, never 15.
+TEST_F(LostGoodsScreenTest, ALostQuantityTakesACommaOrAPointAsItsDecimalMark) {
+    for (const LostLanguage& l : kLostLanguages)
+        for (const char* typed : {"1,5", "1.5"}) {
+            const test::Canvas& c = typed[1] == ',' ? test::kSmallCanvas : test::kDesktopCanvas;
+            SCOPED_TRACE(std::string(l.code) + " " + c.name + " \"" + typed + "\"");
+            service->reset();
+            open(c, l.code);
+            ASSERT_TRUE(openCreate());
+            ASSERT_TRUE(chooseCreateWarehouse(0));
+            ASSERT_TRUE(pick("MILK-1L"));
+            ASSERT_TRUE(typeLost(0, QString::fromLatin1(typed)));
+            EXPECT_EQ(inside(card(0), QStringLiteral("countedActual"))->property("text").toString(), QString::fromLatin1(typed));
+            EXPECT_FALSE(shot(QStringLiteral("create-decimal"), l.tag).isEmpty());
+            const auto listed = sent("GetLostReports").size();
+            const QVariantMap toast = complete();
+            EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().createSuccessfully());
+            EXPECT_EQ(sentLosses(), (std::vector<LostScreenOJson>{lossOf("ing-milk", 1.5, "l", 1)}));
+            ASSERT_TRUE(ui->waitFor([&] { return createSheet() == nullptr; }));
+            ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() > listed; })) << "the list reloads";
+            ASSERT_TRUE(ui->waitFor([&] { return !LoadingOverlay::instance().isVisible(); }) && ui->settle());
+
+            // The balance of the lost box of sugar: half of it.
+            const QString half = QString::fromLatin1(typed).replace(QStringLiteral("1"), QStringLiteral("0"));
+            ASSERT_TRUE(openBalance("lost-1"));
+            ASSERT_TRUE(tap("lostBalanceQuantity"));
+            ui->type(half);
+            EXPECT_FALSE(shot(QStringLiteral("balance-decimal"), l.tag).isEmpty());
+            const auto reads = sent("GetLostReports").size();
+            const int toasts = lastToastId();
+            ASSERT_TRUE(tap("lostBalanceCompleted"));
+            EXPECT_EQ(lastToastAfter(toasts).value(QStringLiteral("message")).toString(), S::current().updateSuccessfully());
+            ASSERT_TRUE(ui->waitFor([&] { return balanceSheet() == nullptr; }));
+            ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() > reads; })) << "the list reloads";
+            ASSERT_FALSE(sent("CreateLostReport").empty());
+            EXPECT_EQ(sent("CreateLostReport").back()["request"],
+                      (LostScreenOJson{{"ingredientId", "ing-sugar"}, {"warehouseId", "wh-main"}, {"qtyLost", 0.5}, {"status", "make_up"},
+                                       {"measureUnitCode", "box"}, {"ratio", 0.2}}));
+        }
+}
+
 TEST_F(LostGoodsScreenTest, AnIncompleteCreateIsRefusedAndSendsNothing) {
     struct Case {
         const char* what;

@@ -1,12 +1,15 @@
 // The ingredient stock report screen against the demo inventory service: the opening range with
 // its check mark, the summary, a card read in a second unit, numbering across pages, the recreate
-// confirmation with its three outcomes, rows the back end sends without a name or an id, and the
-// screen on both canvases in three languages.
+// confirmation with its three outcomes, rows the back end sends without a name or an id, the
+// quantities and amounts written in the language's decimals, and the screen on both canvases in
+// three languages.
 #include "common/core/service_locator.h"
+#include "common/core/shop_context.h"
 #include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/reports/inv_report_repository.h"
 #include "fakes/fake_clock.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/common/unit_cost_text.h"
 #include "presentation/features/inventory/reports/ingredient_stock_cubit.h"
 #include "presentation/features/inventory/reports/ingredient_stock_view_model.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
@@ -37,6 +40,7 @@ protected:
         DialogCenter::instance().dismissAll();
         closeScreenHost();
         IngredientStockViewModel::setHolderSource({});
+        setShopContextProvider({});
         S::load(QStringLiteral("en_US"));
     }
     void open(const test::Canvas& c, bool settled = true) {
@@ -214,7 +218,7 @@ TEST_F(IngredientStockScreenTest, RowsWithoutANameOrAnIdAndQuantitiesSentAsText)
               QColor(0xF1, 0x60, 0x63));
     auto shown = cards();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(test::visibleTexts(shown[0], QStringLiteral("stockCardQuantity")), QStringList{QStringLiteral("7.50")});
+    EXPECT_EQ(test::visibleTexts(shown[0], QStringLiteral("stockCardQuantity")), QStringList{QStringLiteral("7.5")});
     EXPECT_EQ(test::visibleTexts(shown[0], QStringLiteral("stockFlowQty")).at(3), QStringLiteral("3"));
     EXPECT_EQ(test::visibleTexts(shown[1], QStringLiteral("stockCardQuantity")), QStringList{QStringLiteral("3")});
     EXPECT_EQ(test::visibleTexts(shown[1], QStringLiteral("stockCardId")), QStringList{QStringLiteral("N/A")});
@@ -242,6 +246,70 @@ TEST_F(IngredientStockScreenTest, RowsWithoutANameOrAnIdAndQuantitiesSentAsText)
         QStringLiteral(
             "Are you sure you want to recreate the stock report for \"this ingredient\"? This will update the stock data."));
     DialogCenter::instance().top()->back();
+}
+
+// A quantity is written as a quantity in the language's decimals ("29,5" on a Vietnamese screen,
+// not "29.50"), and an amount keeps the half dong the quantity and its cost give it (2,5 l at
+// 15 đ is 37,5 đ, not 38 đ).
+TEST_F(IngredientStockScreenTest, QuantitiesAndAmountsAreWrittenInTheLanguagesDecimals) {
+    using Row = nlohmann::ordered_json;
+    setShopContextProvider([] {
+        ShopContext c;
+        c.currency = Currency::vnd;
+        return c;
+    });
+    struct Case {
+        const char* language;
+        const char* stock;
+        const char* exported;
+    } const cases[] = {{"vi_VN", "29,5", "2,5"}, {"es_ES", "29,5", "2,5"}, {"en_US", "29.5", "2.5"}};
+    for (const Case& k : cases)
+        for (const test::Canvas* c : {&test::kDesktopCanvas, &test::kSmallCanvas}) {
+            SCOPED_TRACE(std::string(k.language) + " " + c->name);
+            S::load(QString::fromLatin1(k.language));
+            service->reset();
+            Row r = Row::object();
+            r["ingredientId"] = "ing-milk";
+            r["ingredientName"] = "Milk";
+            r["inStock"] = Row{{"l", 29.5}};
+            r["inStockBegin"] = Row{{"l", 32}};
+            r["inStockImport"] = Row::object();
+            r["inStockExport"] = Row{{"l", 2.5}};
+            r["inStockLost"] = Row::object();
+            r["inStockEnd"] = Row{{"l", 29.5}};
+            r["amountBegin"] = 48000;
+            r["amountImport"] = 0;
+            r["amountExport"] = 3750;  // cents: 37,5 đ
+            r["amountLost"] = 0;
+            r["amountEnd"] = 44250;
+            r["measureUnits"] = Row{{"l", "Litre"}};
+            r["__typename"] = "GetIngredientStockResultData";
+            Row page = Row::object();
+            page["data"] = Row::array({r});
+            page["total"] = 1;
+            page["__typename"] = "GetIngredientStockResult";
+            Row body = Row::object();
+            body["data"] = Row{{"getIngredientStock", page}, {"__typename", "Query"}};
+            service->fault({{"operationName", "GetIngredientStock"},
+                            {"kind", "answer"},
+                            {"times", 1},
+                            {"body", nlohmann::json::parse(body.dump())}});
+            open(*c);
+            auto shown = cards();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(test::visibleTexts(shown[0], QStringLiteral("stockCardQuantity")), QStringList{QString::fromLatin1(k.stock)});
+            const QStringList flows = test::visibleTexts(shown[0], QStringLiteral("stockFlowQty"));
+            ASSERT_EQ(flows.size(), 4);
+            EXPECT_EQ(flows.at(0), QStringLiteral("32"));
+            EXPECT_EQ(flows.at(2), QString::fromLatin1(k.exported));
+            const QStringList amounts = test::visibleTexts(shown[0], QStringLiteral("stockFlowAmount"));
+            ASSERT_EQ(amounts.size(), 4);
+            EXPECT_EQ(amounts.at(2), unitCostText(37.5));
+            EXPECT_TRUE(amounts.at(2).startsWith(QStringLiteral("37,5"))) << amounts.at(2).toStdString();
+            EXPECT_EQ(amounts.at(0), unitCostText(480));
+            EXPECT_FALSE(shot(QStringLiteral("decimals")).isEmpty());
+        }
+    setShopContextProvider({});
 }
 
 TEST_F(IngredientStockScreenTest, AFailedFirstLoadSaysWhatFailedAndItsRetryShowsProgress) {

@@ -1,7 +1,8 @@
 // The warning stock report screen against the demo inventory service, tapped through the window:
 // placeholders before the first answers, the counts that only the warehouse changes (three zeros
 // when they fail), the status chips, the name field's pause with its trimming and its clear mark,
-// "Unknown" for a nameless warehouse, a card read in its second unit, numbering on page 3, a
+// "Unknown" for a nameless warehouse, a card read in its second unit, quantities in the
+// language's decimals, numbering on page 3, a
 // failed reload that keeps its rows and says so, and the screen on both canvases in three
 // languages.
 #include "common/core/service_locator.h"
@@ -231,6 +232,26 @@ TEST_F(WarningStockScreenTest, TheNameWaitsForAPauseIsTrimmedAndClears) {
     EXPECT_NE(ui->findVisible(QStringLiteral("warningStockEmpty")), nullptr);
 }
 
+// A stock is written as a quantity in the language's decimals: "12,5" on a Vietnamese or
+// Spanish screen, "12.5" in English, never "12.50".
+TEST_F(WarningStockScreenTest, AStockIsWrittenAsAQuantityInTheLanguagesDecimals) {
+    struct Case {
+        const char* language;
+        const char* stock;
+    } const cases[] = {{"vi_VN", "12,5"}, {"es_ES", "12,5"}, {"en_US", "12.5"}};
+    for (const Case& k : cases)
+        for (const test::Canvas* c : {&test::kDesktopCanvas, &test::kSmallCanvas}) {
+            SCOPED_TRACE(std::string(k.language) + " " + c->name);
+            S::load(QString::fromLatin1(k.language));
+            open(*c);
+            QQuickItem* coffee = nullptr;
+            ASSERT_TRUE(ui->waitFor([&] { return (coffee = card(QStringLiteral("Coffee beans"))) != nullptr; }));
+            EXPECT_EQ(textOf(coffee, "warningCardStock"), QString::fromLatin1(k.stock));
+            EXPECT_EQ(textOf(coffee, "warningCardLevel"), QStringLiteral("2"));
+            EXPECT_FALSE(shot(QStringLiteral("decimals")).isEmpty());
+        }
+}
+
 TEST_F(WarningStockScreenTest, ANamelessWarehouseAndACardInItsSecondUnit) {
     nlohmann::json warehouses = nlohmann::json::array();
     warehouses.push_back({{"id", "wh-main"}, {"name", "Main kitchen"}, {"__typename", "GetWarehousesInStockReportResult"}});
@@ -249,7 +270,7 @@ TEST_F(WarningStockScreenTest, ANamelessWarehouseAndACardInItsSecondUnit) {
     // Coffee's quantities travel as texts; kg first, then grams.
     QQuickItem* coffee = card(QStringLiteral("Coffee beans"));
     ASSERT_NE(coffee, nullptr);
-    EXPECT_EQ(textOf(coffee, "warningCardStock"), QStringLiteral("12.50"));
+    EXPECT_EQ(textOf(coffee, "warningCardStock"), QStringLiteral("12.5"));
     EXPECT_EQ(textOf(coffee, "warningCardLevel"), QStringLiteral("2"));
     const int builds = vm()->rowModel().unitListBuilds();
     ASSERT_TRUE(tapItem(coffee->findChild<QQuickItem*>(QStringLiteral("warningCardUnit"))));
