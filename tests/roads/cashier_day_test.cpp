@@ -1173,8 +1173,9 @@ public:  // the steps are taken by address in the road's list
     // ---- refunds ----
     // An order of the day opened from the order history, its refund started.
     bool startRefund(const std::string& orderId) {
-        if (!tap(QStringLiteral("headerEntry_posOrders"))) return false;
-        if (!at(QStringLiteral("/posOrder"))) return false;
+        // A notice still up over the phone's header takes the first tap for itself, as it would a
+        // finger's: the cashier taps the entry again once it is gone.
+        if (!tapUntil(QStringLiteral("headerEntry_posOrders"), [&] { return route() == QLatin1String("/posOrder"); })) return false;
         const QString card = QStringLiteral("orderCard_") + QString::fromStdString(orderId);
         if (!ui.waitFor([&] { return ui.findVisible(card) != nullptr; }, 10000)) {
             ADD_FAILURE() << stepName << ": the history does not list " << orderId << "; visible: " << visibleNames().toStdString();
