@@ -54,6 +54,7 @@
 #include "support/quick_fixture.h"
 #include "support/screen_check.h"
 #include "support/screen_host.h"
+#include "ui_core/widgets/tap_throttle.h"
 
 #include <gtest/gtest.h>
 #include <QQmlContext>
@@ -2307,6 +2308,8 @@ TEST_F(PaymentScreenRoad, OnThePhoneTheBalanceIsWhatTheCashLeavesToPay) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
+        // Each case is another order's payment, not a second tap on the last one's button.
+        TapThrottle::resetForTests();
         const QString id = place();
         auto* screen = loadPaymentScreen(id, c);
         ASSERT_NE(screen, nullptr);
