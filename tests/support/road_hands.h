@@ -1,13 +1,14 @@
 #pragma once
-// A person's hands and eyes on the terminal's window for a road test: what shows (an item of a
-// name that is visible and inside the window, the one drawn on top of two), taps at an item's
-// place once it is ready for them, typing, and the texts read off the screen. Every failure
-// names the step the road is in and leaves a picture of the window as it stands.
+// The waiter's road's hands on the terminal's window: the road walk's eyes (what shows, where it
+// is, the route) with taps that wait for what lies over an item to go, taps on a text or at a
+// point, and the texts read off an item. Every failure names the step the road is in and leaves
+// a picture of the window as it stands.
 //
 //   test::RoadHands hands(app.ui, [&] { return app.route(); }, "waiter_desktop");
 //   hands.step = "seat_guests";
 //   ASSERT_TRUE(hands.tap("tile_T1"));
 #include "support/quick_fixture.h"
+#include "support/road_walk.h"
 #include "support/screen_check.h"
 #include "ui_core/widgets/tap_throttle.h"
 
@@ -20,52 +21,11 @@
 
 namespace pos::test {
 
-class RoadHands {
+class RoadHands : public RoadWalk {
 public:
-    RoadHands(QuickFixture& ui, std::function<QString()> route, QString run) : ui(ui), route(std::move(route)), run(std::move(run)) {}
+    RoadHands(QuickFixture& ui, std::function<QString()> route, QString run)
+        : RoadWalk(ui, std::move(route), std::move(run)), ui(ui) {}
 
-    // A picture of the window as it stands, named after the run and the step.
-    QString stuckPicture() { return ui.screenshotAsItIs(QStringLiteral("road_%1_stuck_%2").arg(run).arg(++stuck)); }
-
-    bool at(const QString& name, int timeoutMs = 15000) {
-        if (ui.waitFor([&] { return route() == name; }, timeoutMs)) return true;
-        ADD_FAILURE() << step << ": still on " << route().toStdString() << " instead of " << name.toStdString() << ": "
-                      << stuckPicture().toStdString();
-        return false;
-    }
-
-    // The items of that name a person sees: shown, and with their centre in the window (a list
-    // keeps delegates beyond its fold, a closed drawer lies beside the window).
-    QList<QQuickItem*> allShown(const QString& name) {
-        const QRectF window(QPointF(0, 0), QSizeF(ui.window()->size()));
-        const auto inWindow = [&](QQuickItem* i) { return window.contains(i->mapToScene(QPointF(i->width() / 2, i->height() / 2))); };
-        QList<QQuickItem*> found;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
-            if (!i || !i->isVisible() || i->opacity() <= 0) return;
-            if (i->objectName() == name && inWindow(i)) found << i;
-            for (QQuickItem* c : i->childItems()) walk(c);
-        };
-        walk(ui.window()->contentItem());
-        // Popups and pages of a stack the item tree does not reach are found by the fixture.
-        if (found.isEmpty())
-            if (QQuickItem* i = ui.findVisible(name); i && inWindow(i)) found << i;
-        return found;
-    }
-    QQuickItem* shown(const QString& name) {
-        const QList<QQuickItem*> found = allShown(name);
-        return found.isEmpty() ? nullptr : found.front();
-    }
-    // Of two of that name (a list on the screen and the same list in a sheet over it) the one a
-    // person reaches: the one drawn on top at its place.
-    QQuickItem* reachable(const QString& name) {
-        const QList<QQuickItem*> found = allShown(name);
-        for (QQuickItem* i : found) {
-            QQuickItem* top = drawnTopmostAt(ui.window(), i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
-            for (QQuickItem* up = top; up; up = up->parentItem())
-                if (up == i) return i;
-        }
-        return found.isEmpty() ? nullptr : found.back();
-    }
     // The item of that name drawn on top at its centre, or null when something covers each.
     QQuickItem* uncovered(const QString& name) {
         for (QQuickItem* i : allShown(name)) {
@@ -86,10 +46,6 @@ public:
             if (up->objectName() == QLatin1String("toastOverlay")) return true;
         return false;
     }
-    bool shows(const QString& name, int timeoutMs = 10000) {
-        return ui.waitFor([&] { return shown(name) != nullptr; }, timeoutMs);
-    }
-
     // A tap at the item's centre once it shows, takes taps and has come to rest.
     bool tap(const QString& name, int timeoutMs = 10000) {
         if (!shows(name, timeoutMs)) {
@@ -212,24 +168,7 @@ public:
         for (QQuickItem* c : within ? within->childItems() : QList<QQuickItem*>{}) walk(c);
         return found;
     }
-    // The names of what shows, for a failure's message.
-    QString visibleNames() {
-        QStringList names;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
-            if (!i || !i->isVisible()) return;
-            if (!i->objectName().isEmpty()) names << i->objectName();
-            for (QQuickItem* c : i->childItems()) walk(c);
-        };
-        walk(ui.window()->contentItem());
-        names.removeDuplicates();
-        return names.join(u' ');
-    }
-
     QuickFixture& ui;
-    std::function<QString()> route;
-    QString run;
-    std::string step = "start";
-    int stuck = 0;
 
 private:
     // Waits until the item stops moving (a sheet slides in, a popup grows as it opens).
