@@ -75,6 +75,8 @@ public:
         env.inventoryBaseUrl = service->endpoint();
         const QString startError = app.startTerminal(QStringLiteral("pos-stock-day-test"), env);
         ASSERT_TRUE(startError.isEmpty()) << startError.toStdString();
+        ToastCenter* toasts = app.terminal->root()->toasts();
+        QObject::connect(toasts, &ToastCenter::toastsChanged, toasts, [this] { logToasts(); });
         // The PIN checks go to this terminal's back office.
         VerificationCenter::instance().setVerifier(nullptr);
         walk = std::make_unique<test::RoadWalk>(ui, [this] { return app.route(); }, run());
@@ -714,13 +716,27 @@ public:
     }
 
     // The notices shown since the count `before`, newest last.
-    int toastCount() { return int(app.terminal->root()->toasts()->toasts().size()); }
-    QStringList toastsSince(int before) {
-        QStringList out;
-        const QVariantList all = app.terminal->root()->toasts()->toasts();
-        for (int i = before; i < all.size(); ++i) out << all.at(i).toMap().value(QStringLiteral("message")).toString();
-        return out;
+    // Every notice shown since the road began, in order: one that went away before the next
+    // came is still counted (a count of the notices up now would miss the next).
+    void logToasts() {
+        for (const QVariant& t : app.terminal->root()->toasts()->toasts()) {
+            const QVariantMap row = t.toMap();
+            const int id = row.value(QStringLiteral("id")).toInt();
+            if (id <= lastToastId) continue;
+            lastToastId = id;
+            toastLog << row.value(QStringLiteral("message")).toString();
+        }
     }
+    int toastCount() {
+        logToasts();
+        return int(toastLog.size());
+    }
+    QStringList toastsSince(int before) {
+        logToasts();
+        return toastLog.mid(before);
+    }
+    QStringList toastLog;
+    int lastToastId = 0;
     // A finger's drag from the right of the item towards its start, slow enough to leave no fling.
     void swipeLeft(QQuickItem* item) {
         ASSERT_NE(item, nullptr) << walk->step << " " << stuck().toStdString();
