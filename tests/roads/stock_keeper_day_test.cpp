@@ -546,9 +546,9 @@ public:
         walk->shot(QStringLiteral("inbound_line"));
 
         const int creates = sent("CreateTransaction");
-        QQuickItem* confirm = confirmButtonIn("modifyButtons");
-        ASSERT_NE(confirm, nullptr);
-        walk->tapItem(confirm);
+        ASSERT_TRUE(shows(QStringLiteral("lineShortcutBar"))) << "the quantity typed in is still focused, its bar of keys shows";
+        tapConfirmIn("modifyButtons", "CreateTransaction");
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(ui.waitFor([&] { return sent("CreateTransaction") == creates + 1; }, 8000)) << stuck().toStdString();
         const Json input = lastVariables("CreateTransaction")["request"];
         ASSERT_EQ(input["ingredients"].size(), 1u) << input.dump();
@@ -665,9 +665,9 @@ public:
         const QString total = textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineTotalText"));
         walk->shot(QStringLiteral("outbound_line"));
         const int creates = sent("CreateTransaction");
-        QQuickItem* confirm = confirmButtonIn("modifyButtons");
-        ASSERT_NE(confirm, nullptr);
-        walk->tapItem(confirm);
+        ASSERT_TRUE(shows(QStringLiteral("lineShortcutBar"))) << "the quantity typed in is still focused, its bar of keys shows";
+        tapConfirmIn("modifyButtons", "CreateTransaction");
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(ui.waitFor([&] { return sent("CreateTransaction") == creates + 1; }, 8000)) << stuck().toStdString();
         const std::string code = lastVariables("CreateTransaction")["request"].value("code", std::string());
         const Json kept = requestCoded(code);
@@ -1047,18 +1047,17 @@ public:
         }
     }
 
-    // A tap on the confirm button of the button group `group`; tapped again when nothing came of
-    // it (the bar of keys of the field left focused went away under the finger), as a person does.
+    // One tap on the confirm button of the button group `group`, as a person taps it with the
+    // field typed in still focused: something comes of it (`operation` is sent, a question or the
+    // manager's PIN is asked, or the group goes), or the tap did nothing.
     void tapConfirmIn(const char* group, const std::string& operation) {
         const int before = sent(operation);
-        for (int i = 0; i < 3; ++i) {
-            QQuickItem* button = confirmButtonIn(group);
-            ASSERT_NE(button, nullptr) << walk->step << ": no " << group << " " << stuck().toStdString();
-            walk->tapItem(button);
-            if (ui.waitFor([&] { return sent(operation) > before || DialogCenter::instance().top() || VerificationCenter::instance().current() ||
-                                        !confirmButtonIn(group); }, 3000))
-                return;
-        }
+        QQuickItem* button = confirmButtonIn(group);
+        ASSERT_NE(button, nullptr) << walk->step << ": no " << group << " " << stuck().toStdString();
+        walk->tapItem(button);
+        ASSERT_TRUE(ui.waitFor([&] { return sent(operation) > before || DialogCenter::instance().top() || VerificationCenter::instance().current() ||
+                                            !confirmButtonIn(group); }, 8000))
+            << walk->step << ": one tap on the confirm button of " << group << " did nothing " << stuck().toStdString();
     }
     // The labels of an ingredient printed on the shop's label station "Label, 50 × 30 mm,
     // 200 DPI" (a fake printer of this process): a raster as wide as the label's dots (50 mm at
