@@ -42,6 +42,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QQuickStyle>
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
@@ -166,7 +167,7 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     // 7. Local storage: the box store.
     co_await getIt().get<DataManager>()->init();
     logger(lcApp()).i(QStringLiteral("Start: box store opened"));
-    // 8–10. Remote configuration, notification sound and voice start after the main window's
+    // 8–10. Remote configuration, notification sound and voice start after the root view's
     // first frame (afterFirstFrame below).
     // 11. Layout class (desktop layouts on this platform).
     co_await handler->handleAppSizeChanged();
@@ -180,7 +181,11 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     // The app-wide realtime connection of the signed-in shop (made after each sign-in).
     rootOptions.makeConnection = makeAppMqttConnectionFactory(root_);
     root_ = std::make_unique<AppRoot>(rootOptions);
-    if (!root_->load(engine_)) {
+    // In the start window when there is one: one window and one graphics context for the whole
+    // start, the view made in the window's frames while the logo stays on screen.
+    QQuickWindow* startWindow = startWindow_ ? startWindow_->window() : nullptr;
+    const bool made = startWindow ? co_await root_->loadInto(engine_, startWindow) : root_->load(engine_);
+    if (!made) {
         logger(lcApp()).e(QStringLiteral("Start: the main window could not be made"));
         co_return false;
     }
@@ -189,7 +194,7 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     const bool deferred = options.deferredServices;
     afterFirstFrame(root_->window(), [this, deferred] {
         logger(lcApp()).i(QStringLiteral("Start: main window drawn"));
-        if (startWindow_) startWindow_->dismiss();
+        if (startWindow_) startWindow_->handOver();
         if (deferred) spawn(startDeferred(), QStringLiteral("deferred start-up"));
     });
     co_return true;
