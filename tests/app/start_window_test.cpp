@@ -109,7 +109,9 @@ TEST(StartWindow, TheRootViewIsMadeInsideItAndTheWindowStaysTheOnlyOne) {
 
         AppRootOptions options;
         options.configureAutoUpdater = []() -> QCoro::Task<> { co_return; };
+        // The layout decided as the start decides it (the small canvas on its switch).
         options.appHandler = std::make_shared<AppHandler>(nullptr);
+        test::await(options.appHandler->handleAppSizeChanged());
         AppRoot root(options);
         QCoro::Task<bool> made = root.loadInto(fx.engine(), window);
         EXPECT_FALSE(made.isReady()) << "the view is made in the window's frames, not in one go";
@@ -147,6 +149,8 @@ TEST(StartWindow, TheRootViewIsMadeInsideItAndTheWindowStaysTheOnlyOne) {
         EXPECT_FALSE(fx.screenshot(QStringLiteral("start_window_sign_in_%1").arg(c.width)).isEmpty());
         EXPECT_EQ(QGuiApplication::topLevelWindows().size(), windows);
         EXPECT_TRUE(fx.errors().isEmpty()) << fx.errors().toStdString();
+        // The window is the start window's to delete (before the fixture's engine goes).
+        fx.adoptWindow(nullptr);
     }
 }
 
