@@ -184,7 +184,11 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     // In the start window when there is one: one window and one graphics context for the whole
     // start, the view made in the window's frames while the logo stays on screen.
     QQuickWindow* startWindow = startWindow_ ? startWindow_->window() : nullptr;
-    const bool made = startWindow ? co_await root_->loadInto(engine_, startWindow) : root_->load(engine_);
+    bool made = false;
+    if (startWindow)
+        made = co_await root_->loadInto(engine_, startWindow);
+    else
+        made = root_->load(engine_);
     if (!made) {
         logger(lcApp()).e(QStringLiteral("Start: the main window could not be made"));
         co_return false;
