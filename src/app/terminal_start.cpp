@@ -85,6 +85,11 @@ QCoro::Task<> startDeferred() {
     }
 }
 
+// Lets the window draw and take input between two steps of the start-up that each hold the UI
+// thread for a while (the faces, the configuration, the registry, the box store), so that they
+// do not add up to one long freeze.
+QCoro::Task<> betweenSteps() { co_await delay(std::chrono::milliseconds(0)); }
+
 }  // namespace
 
 TerminalStart::TerminalStart(QQmlApplicationEngine& engine) : engine_(engine) {}
@@ -124,11 +129,13 @@ void TerminalStart::attachSharedHolders() {
 QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     // The terminal's faces, before the first window with text.
     loadAppFonts();
+    co_await betweenSteps();
     // 3. Both error hooks: on this desktop build every error is logged, none is reported.
     if (options.installErrorHooks) installErrorHooks({Platform::isDesktop(), [] { return false; }, {}});
     logger(lcApp()).i(QStringLiteral("Start: error hooks installed"));
     // USB receipt printers: the kernel's printer devices, through udev.
     printer::installUsbPrinterChannel();
+    co_await betweenSteps();
 
     // 4. Configuration (the remote copy, the cache, the asset, then defaults), read before
     // anything else.
@@ -159,6 +166,7 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
         co_return false;
     }
     registerFeatureModules();
+    co_await betweenSteps();
     logger(lcApp()).i(QStringLiteral("Start: registry filled"));
 
     // 6. Window handling (the window itself is prepared when the root view makes it).
@@ -166,6 +174,7 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     co_await handler->bootstrap();
     // 7. Local storage: the box store.
     co_await getIt().get<DataManager>()->init();
+    co_await betweenSteps();
     logger(lcApp()).i(QStringLiteral("Start: box store opened"));
     // 8–10. Remote configuration, notification sound and voice start after the root view's
     // first frame (afterFirstFrame below).
