@@ -84,6 +84,7 @@ QColor Theme::placeholderIcon() { return QColor::fromRgba(0xFFC8CCD0u); }
 QColor Theme::outlineStrong() { return QColor::fromRgba(0xFFCBD2D9u); }
 QColor Theme::emptyChart() { return QColor::fromRgba(0xFFD0D5DDu); }
 QColor Theme::border() { return QColor::fromRgba(0xFFD3D6D9u); }
+QColor Theme::borderGrip() { return QColor::fromRgba(0x4DD3D6D9u); }
 QColor Theme::fieldBorder() { return QColor::fromRgba(0xFFD5D9DDu); }
 QColor Theme::rowBorder() { return QColor::fromRgba(0xFFDDE0E3u); }
 QColor Theme::chipBorder() { return QColor::fromRgba(0xFFE3E5E8u); }
@@ -113,6 +114,8 @@ QColor Theme::primarySurfaceLight() { return QColor::fromRgba(0xFFFFF6F1u); }
 QColor Theme::primarySurfaceFaint() { return QColor::fromRgba(0xFFFFF9F7u); }
 QColor Theme::primaryWash() { return QColor::fromRgba(0x1AFB7331u); }
 QColor Theme::primaryWashStrong() { return QColor::fromRgba(0x1FFB7331u); }
+QColor Theme::primaryFaint() { return QColor::fromRgba(0x05FB7331u); }
+QColor Theme::primaryGrip() { return QColor::fromRgba(0x99FB7331u); }
 QColor Theme::primaryVeil() { return QColor::fromRgba(0x7DFB7331u); }
 QColor Theme::brandDeep() { return QColor::fromRgba(0xFFF05A22u); }
 QColor Theme::editAccent() { return QColor::fromRgba(0xFFF25A2Cu); }
@@ -125,6 +128,9 @@ QColor Theme::warning() { return QColor::fromRgba(0xFFEE6227u); }
 QColor Theme::caution() { return QColor::fromRgba(0xFFFFC226u); }
 QColor Theme::cautionDeep() { return QColor::fromRgba(0xFFD9A000u); }
 QColor Theme::cautionSurface() { return QColor::fromRgba(0xFFFFF8E5u); }
+QColor Theme::cautionPale() { return QColor::fromRgba(0xFFFFF9E9u); }
+QColor Theme::warningPale() { return QColor::fromRgba(0xFFFDEFE9u); }
+QColor Theme::warningOutline() { return QColor::fromRgba(0x3DEE6227u); }
 QColor Theme::error() { return QColor::fromRgba(0xFFF33335u); }
 QColor Theme::danger() { return QColor::fromRgba(0xFFE5484Du); }
 QColor Theme::negative() { return QColor::fromRgba(0xFFF16063u); }
@@ -136,8 +142,10 @@ QColor Theme::negativeWashStrong() { return QColor::fromRgba(0x1FF16063u); }
 QColor Theme::dangerSurface() { return QColor::fromRgba(0xFFFDECECu); }
 QColor Theme::negativeSurface() { return QColor::fromRgba(0xFFFFF1F1u); }
 QColor Theme::negativeOutline() { return QColor::fromRgba(0xFFFBC9CAu); }
+QColor Theme::negativePale() { return QColor::fromRgba(0xFFFFCCCCu); }
 QColor Theme::success() { return QColor::fromRgba(0xFF48C70Cu); }
 QColor Theme::successWash() { return QColor::fromRgba(0x1A48C70Cu); }
+QColor Theme::successWashStrong() { return QColor::fromRgba(0x1F48C70Cu); }
 QColor Theme::successSurface() { return QColor::fromRgba(0xFFEDF9E7u); }
 QColor Theme::positive() { return QColor::fromRgba(0xFF13CE66u); }
 QColor Theme::positiveWash() { return QColor::fromRgba(0x1A13CE66u); }
@@ -162,11 +170,15 @@ QColor Theme::menuOutline() { return QColor::fromRgba(0xFF0084F4u); }
 QColor Theme::batchClose() { return QColor::fromRgba(0xFF2F6FEDu); }
 QColor Theme::infoSurface() { return QColor::fromRgba(0xFFE8F1FEu); }
 QColor Theme::infoSurfaceLight() { return QColor::fromRgba(0xFFF3F6FFu); }
+QColor Theme::infoPale() { return QColor::fromRgba(0xFFEAF7FEu); }
 QColor Theme::pressOverlay() { return QColor::fromRgba(0xFF000000u); }
 QColor Theme::shadowFaint() { return QColor::fromRgba(0x12000000u); }
 QColor Theme::shadowSoft() { return QColor::fromRgba(0x14000000u); }
+QColor Theme::fieldDisabled() { return QColor::fromRgba(0x0F000000u); }
+QColor Theme::skeletonShade() { return QColor::fromRgba(0x0D000000u); }
 QColor Theme::scrimLight() { return QColor::fromRgba(0x4D000000u); }
 QColor Theme::scrim() { return QColor::fromRgba(0x66000000u); }
+QColor Theme::scrimMedium() { return QColor::fromRgba(0x8C000000u); }
 QColor Theme::scrimStrong() { return QColor::fromRgba(0x80000000u); }
 QColor Theme::scrimDeep() { return QColor::fromRgba(0xCC000000u); }
 QColor Theme::clear() { return QColor::fromRgba(0x00000000u); }
@@ -174,6 +186,45 @@ QColor Theme::clearWhite() { return QColor::fromRgba(0x00FFFFFFu); }
 QColor Theme::shimmerClear() { return QColor::fromRgba(0x00FAFAFAu); }
 QColor Theme::textVeil() { return QColor::fromRgba(0xD922313Fu); }
 QColor Theme::textVeilHalf() { return QColor::fromRgba(0x7D22313Fu); }
+QColor Theme::inputTextDisabled() { return QColor::fromRgba(0x80000000u); }
+
+QColor Theme::inkOf(Tone t) {
+    switch (t) {
+    case Tone::Neutral: return text();
+    case Tone::Subdued: return icon();
+    case Tone::Muted: return textSecondary();
+    case Tone::Brand:
+    case Tone::Highlight: return primary();
+    case Tone::Pending: return primaryLight();
+    case Tone::Success: return success();
+    case Tone::Positive: return positive();
+    case Tone::Caution: return caution();
+    case Tone::Warning: return warning();
+    case Tone::Negative: return negative();
+    case Tone::Info: return info();
+    case Tone::Action: return editAction();
+    }
+    return text();
+}
+
+QColor Theme::surfaceOf(Tone t) {
+    switch (t) {
+    case Tone::Neutral:
+    case Tone::Subdued: return surfaceMuted();
+    case Tone::Muted: return divider();
+    case Tone::Brand: return primarySurface();
+    case Tone::Highlight:
+    case Tone::Pending: return primarySoft();
+    case Tone::Success:
+    case Tone::Positive: return successSurface();
+    case Tone::Caution: return cautionPale();
+    case Tone::Warning: return warningPale();
+    case Tone::Negative: return negativePale();
+    case Tone::Info:
+    case Tone::Action: return infoPale();
+    }
+    return surfaceMuted();
+}
 
 Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {
     static Theme* fallback = new Theme(QCoreApplication::instance());
