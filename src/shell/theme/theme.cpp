@@ -190,6 +190,7 @@ QColor Theme::inputTextDisabled() { return QColor::fromRgba(0x80000000u); }
 
 QColor Theme::inkOf(Tone t) {
     switch (t) {
+    case Tone::Plain:
     case Tone::Neutral: return text();
     case Tone::Subdued: return icon();
     case Tone::Muted: return textSecondary();
@@ -209,6 +210,7 @@ QColor Theme::inkOf(Tone t) {
 
 QColor Theme::surfaceOf(Tone t) {
     switch (t) {
+    case Tone::Plain: return card();
     case Tone::Neutral:
     case Tone::Subdued: return surfaceMuted();
     case Tone::Muted: return divider();

@@ -23,6 +23,7 @@ namespace tone {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(Tone)
 enum class Tone {
+    Plain,      // plain text on a card: nothing to tell, on a white ground
     Neutral,    // plain text on the muted surface: nothing to tell
     Subdued,    // icon grey on the muted surface: the "all" of a filter
     Muted,      // secondary grey on the divider grey: not started, unknown

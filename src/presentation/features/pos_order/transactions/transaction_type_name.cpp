@@ -17,3 +17,14 @@ QString toTypeName(const OrderTransaction& t) {
 }
 
 }  // namespace pos::OrderTransactionExt
+
+namespace pos {
+Tone transactionLabelTone(TransactionLabelKind kind) {
+    switch (kind) {
+    case TransactionLabelKind::plain: break;
+    case TransactionLabelKind::marked: return Tone::Caution;
+    case TransactionLabelKind::givenBack: return Tone::Warning;
+    }
+    return Tone::Neutral;
+}
+}  // namespace pos
