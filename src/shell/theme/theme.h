@@ -231,6 +231,12 @@ public:
     // A tone's two colours: its ink (text, icon, border) and the surface behind it.
     Q_INVOKABLE QColor toneInk(pos::tone::Tone t) const { return inkOf(t); }
     Q_INVOKABLE QColor toneSurface(pos::tone::Tone t) const { return surfaceOf(t); }
+    // The ink seen through: a badge's ground, a border (alpha 0 to 1).
+    Q_INVOKABLE QColor toneTint(pos::tone::Tone t, double alpha) const {
+        QColor c = inkOf(t);
+        c.setAlphaF(float(alpha));
+        return c;
+    }
     static QColor inkOf(Tone t);
     static QColor surfaceOf(Tone t);
     static QColor textStrong();
