@@ -72,6 +72,7 @@ QColor Theme::captionText() { return QColor::fromRgba(0xFF5B6670u); }
 QColor Theme::summaryNote() { return QColor::fromRgba(0xFF5B6B7Bu); }
 QColor Theme::countLabel() { return QColor::fromRgba(0xFF5E6A75u); }
 QColor Theme::chipText() { return QColor::fromRgba(0xFF5F6770u); }
+QColor Theme::detailInk() { return QColor::fromRgba(0xFF5F6B7Au); }
 QColor Theme::textSecondary() { return QColor::fromRgba(0xFF7A838Cu); }
 QColor Theme::statusNeutral() { return QColor::fromRgba(0xFF8A9099u); }
 QColor Theme::controlBorder() { return QColor::fromRgba(0xFF9AA1A8u); }
@@ -127,6 +128,7 @@ QColor Theme::stockWarm() { return QColor::fromRgba(0xFFEE873Cu); }
 QColor Theme::warning() { return QColor::fromRgba(0xFFEE6227u); }
 QColor Theme::caution() { return QColor::fromRgba(0xFFFFC226u); }
 QColor Theme::cautionDeep() { return QColor::fromRgba(0xFFD9A000u); }
+QColor Theme::alertInk() { return QColor::fromRgba(0xFFB7791Fu); }
 QColor Theme::cautionSurface() { return QColor::fromRgba(0xFFFFF8E5u); }
 QColor Theme::cautionPale() { return QColor::fromRgba(0xFFFFF9E9u); }
 QColor Theme::warningPale() { return QColor::fromRgba(0xFFFDEFE9u); }
@@ -171,6 +173,13 @@ QColor Theme::batchClose() { return QColor::fromRgba(0xFF2F6FEDu); }
 QColor Theme::infoSurface() { return QColor::fromRgba(0xFFE8F1FEu); }
 QColor Theme::infoSurfaceLight() { return QColor::fromRgba(0xFFF3F6FFu); }
 QColor Theme::infoPale() { return QColor::fromRgba(0xFFEAF7FEu); }
+QColor Theme::kindSupply() { return QColor::fromRgba(0xFF2196F3u); }
+QColor Theme::kindTransfer() { return QColor::fromRgba(0xFFFF9800u); }
+QColor Theme::kindLoss() { return QColor::fromRgba(0xFF9E9E9Eu); }
+QColor Theme::kindDisposal() { return QColor::fromRgba(0xFFF44336u); }
+QColor Theme::kindBalance() { return QColor::fromRgba(0xFF4CAF50u); }
+QColor Theme::kindSale() { return QColor::fromRgba(0xFF9C27B0u); }
+QColor Theme::kindAdjustment() { return QColor::fromRgba(0xFF009688u); }
 QColor Theme::pressOverlay() { return QColor::fromRgba(0xFF000000u); }
 QColor Theme::shadowFaint() { return QColor::fromRgba(0x12000000u); }
 QColor Theme::shadowSoft() { return QColor::fromRgba(0x14000000u); }
@@ -204,6 +213,16 @@ QColor Theme::inkOf(Tone t) {
     case Tone::Negative: return negative();
     case Tone::Info: return info();
     case Tone::Action: return editAction();
+    case Tone::Detail: return detailInk();
+    case Tone::Alert: return alertInk();
+    case Tone::Money: return successDeep();
+    case Tone::Supply: return kindSupply();
+    case Tone::Transfer: return kindTransfer();
+    case Tone::Loss: return kindLoss();
+    case Tone::Disposal: return kindDisposal();
+    case Tone::Balance: return kindBalance();
+    case Tone::Sale: return kindSale();
+    case Tone::Adjustment: return kindAdjustment();
     }
     return text();
 }
@@ -224,8 +243,21 @@ QColor Theme::surfaceOf(Tone t) {
     case Tone::Negative: return negativePale();
     case Tone::Info:
     case Tone::Action: return infoPale();
+    case Tone::Detail:
+    case Tone::Alert:
+    case Tone::Money:
+    case Tone::Supply:
+    case Tone::Transfer:
+    case Tone::Loss:
+    case Tone::Disposal:
+    case Tone::Balance:
+    case Tone::Sale:
+    case Tone::Adjustment: break;
     }
-    return surfaceMuted();
+    // A hue of its own: its ink at 10 %.
+    QColor c = inkOf(t);
+    c.setAlphaF(0.1f);
+    return c;
 }
 
 Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {

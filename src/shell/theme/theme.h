@@ -37,6 +37,18 @@ enum class Tone {
     Negative,   // red on the pale red: rejected, out of stock, a loss
     Info,       // sky blue on the pale blue: completed, a normal kitchen ticket
     Action,     // deep blue on the pale blue: a draft, approved
+    Detail,     // slate: a plain fact on a chip (a code, a unit)
+    Alert,      // ochre: a warning level
+    Money,      // deep green: a price or a cost
+    // The kinds of a stock movement's ends and cards, told apart by hue; their surface is their ink
+    // at 10 %.
+    Supply,      // blue: a vendor
+    Transfer,    // orange: a warehouse, stock going out
+    Loss,        // grey: lost stock
+    Disposal,    // red: destroyed stock
+    Balance,     // green: a balance
+    Sale,        // purple: an order
+    Adjustment,  // teal: a balancing movement
 };
 Q_ENUM_NS(Tone)
 }  // namespace tone
@@ -72,6 +84,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor summaryNote READ summaryNote CONSTANT FINAL)
     Q_PROPERTY(QColor countLabel READ countLabel CONSTANT FINAL)
     Q_PROPERTY(QColor chipText READ chipText CONSTANT FINAL)
+    Q_PROPERTY(QColor detailInk READ detailInk CONSTANT FINAL)
     Q_PROPERTY(QColor textSecondary READ textSecondary CONSTANT FINAL)
     Q_PROPERTY(QColor statusNeutral READ statusNeutral CONSTANT FINAL)
     Q_PROPERTY(QColor controlBorder READ controlBorder CONSTANT FINAL)
@@ -131,6 +144,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor warning READ warning CONSTANT FINAL)
     Q_PROPERTY(QColor caution READ caution CONSTANT FINAL)
     Q_PROPERTY(QColor cautionDeep READ cautionDeep CONSTANT FINAL)
+    Q_PROPERTY(QColor alertInk READ alertInk CONSTANT FINAL)
     Q_PROPERTY(QColor cautionSurface READ cautionSurface CONSTANT FINAL)
     Q_PROPERTY(QColor cautionPale READ cautionPale CONSTANT FINAL)
     Q_PROPERTY(QColor warningPale READ warningPale CONSTANT FINAL)
@@ -178,6 +192,14 @@ class Theme : public QObject {
     Q_PROPERTY(QColor infoSurface READ infoSurface CONSTANT FINAL)
     Q_PROPERTY(QColor infoSurfaceLight READ infoSurfaceLight CONSTANT FINAL)
     Q_PROPERTY(QColor infoPale READ infoPale CONSTANT FINAL)
+    // The kinds of a stock movement, told apart by hue.
+    Q_PROPERTY(QColor kindSupply READ kindSupply CONSTANT FINAL)
+    Q_PROPERTY(QColor kindTransfer READ kindTransfer CONSTANT FINAL)
+    Q_PROPERTY(QColor kindLoss READ kindLoss CONSTANT FINAL)
+    Q_PROPERTY(QColor kindDisposal READ kindDisposal CONSTANT FINAL)
+    Q_PROPERTY(QColor kindBalance READ kindBalance CONSTANT FINAL)
+    Q_PROPERTY(QColor kindSale READ kindSale CONSTANT FINAL)
+    Q_PROPERTY(QColor kindAdjustment READ kindAdjustment CONSTANT FINAL)
     // Overlays, shadows and fades.
     Q_PROPERTY(QColor pressOverlay READ pressOverlay CONSTANT FINAL)
     Q_PROPERTY(QColor shadowFaint READ shadowFaint CONSTANT FINAL)
@@ -250,6 +272,7 @@ public:
     static QColor summaryNote();
     static QColor countLabel();
     static QColor chipText();
+    static QColor detailInk();
     static QColor textSecondary();
     static QColor statusNeutral();
     static QColor controlBorder();
@@ -305,6 +328,7 @@ public:
     static QColor warning();
     static QColor caution();
     static QColor cautionDeep();
+    static QColor alertInk();
     static QColor cautionSurface();
     static QColor cautionPale();
     static QColor warningPale();
@@ -349,6 +373,13 @@ public:
     static QColor infoSurface();
     static QColor infoSurfaceLight();
     static QColor infoPale();
+    static QColor kindSupply();
+    static QColor kindTransfer();
+    static QColor kindLoss();
+    static QColor kindDisposal();
+    static QColor kindBalance();
+    static QColor kindSale();
+    static QColor kindAdjustment();
     static QColor pressOverlay();
     static QColor shadowFaint();
     static QColor shadowSoft();
