@@ -62,6 +62,7 @@ const std::vector<int>& AppConstants::refreshProductMinutes() {
 
 // The palette.
 QColor Theme::textStrong() { return QColor::fromRgba(0xFF1F2933u); }
+QColor Theme::figureText() { return QColor::fromRgba(0xFF1D2939u); }
 QColor Theme::text() { return QColor::fromRgba(0xFF22313Fu); }
 QColor Theme::textSoft() { return QColor::fromRgba(0xFF2D3A45u); }
 QColor Theme::tileLabel() { return QColor::fromRgba(0xFF3C4650u); }
@@ -84,6 +85,7 @@ QColor Theme::inactiveIcon() { return QColor::fromRgba(0xFFC4C8CCu); }
 QColor Theme::placeholderIcon() { return QColor::fromRgba(0xFFC8CCD0u); }
 QColor Theme::outlineStrong() { return QColor::fromRgba(0xFFCBD2D9u); }
 QColor Theme::emptyChart() { return QColor::fromRgba(0xFFD0D5DDu); }
+QColor Theme::chartGrid() { return QColor::fromRgba(0xFFE8E8E8u); }
 QColor Theme::border() { return QColor::fromRgba(0xFFD3D6D9u); }
 QColor Theme::borderGrip() { return QColor::fromRgba(0x4DD3D6D9u); }
 QColor Theme::fieldBorder() { return QColor::fromRgba(0xFFD5D9DDu); }
@@ -173,6 +175,7 @@ QColor Theme::batchClose() { return QColor::fromRgba(0xFF2F6FEDu); }
 QColor Theme::infoSurface() { return QColor::fromRgba(0xFFE8F1FEu); }
 QColor Theme::infoSurfaceLight() { return QColor::fromRgba(0xFFF3F6FFu); }
 QColor Theme::infoPale() { return QColor::fromRgba(0xFFEAF7FEu); }
+QColor Theme::chartLine() { return QColor::fromRgba(0xFF00B4DBu); }
 QColor Theme::kindSupply() { return QColor::fromRgba(0xFF2196F3u); }
 QColor Theme::kindTransfer() { return QColor::fromRgba(0xFFFF9800u); }
 QColor Theme::kindLoss() { return QColor::fromRgba(0xFF9E9E9Eu); }
@@ -180,6 +183,9 @@ QColor Theme::kindDisposal() { return QColor::fromRgba(0xFFF44336u); }
 QColor Theme::kindBalance() { return QColor::fromRgba(0xFF4CAF50u); }
 QColor Theme::kindSale() { return QColor::fromRgba(0xFF9C27B0u); }
 QColor Theme::kindAdjustment() { return QColor::fromRgba(0xFF009688u); }
+QColor Theme::rankGold() { return QColor::fromRgba(0xFFF59E0Bu); }
+QColor Theme::rankSilver() { return QColor::fromRgba(0xFF94A3B8u); }
+QColor Theme::rankBronze() { return QColor::fromRgba(0xFFCD7F32u); }
 QColor Theme::pressOverlay() { return QColor::fromRgba(0xFF000000u); }
 QColor Theme::shadowFaint() { return QColor::fromRgba(0x12000000u); }
 QColor Theme::shadowSoft() { return QColor::fromRgba(0x14000000u); }
@@ -216,6 +222,11 @@ QColor Theme::inkOf(Tone t) {
     case Tone::Detail: return detailInk();
     case Tone::Alert: return alertInk();
     case Tone::Money: return successDeep();
+    case Tone::Figure: return figureText();
+    case Tone::Faint: return unselected();
+    case Tone::Gold: return rankGold();
+    case Tone::Silver: return rankSilver();
+    case Tone::Bronze: return rankBronze();
     case Tone::Supply: return kindSupply();
     case Tone::Transfer: return kindTransfer();
     case Tone::Loss: return kindLoss();
@@ -246,6 +257,11 @@ QColor Theme::surfaceOf(Tone t) {
     case Tone::Detail:
     case Tone::Alert:
     case Tone::Money:
+    case Tone::Figure:
+    case Tone::Faint:
+    case Tone::Gold:
+    case Tone::Silver:
+    case Tone::Bronze:
     case Tone::Supply:
     case Tone::Transfer:
     case Tone::Loss:

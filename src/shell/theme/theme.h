@@ -40,6 +40,11 @@ enum class Tone {
     Detail,     // slate: a plain fact on a chip (a code, a unit)
     Alert,      // ochre: a warning level
     Money,      // deep green: a price or a cost
+    Figure,     // near-black: a dashboard's plain figure
+    Faint,      // light grey: a rank past the third
+    Gold,       // the first of a ranking
+    Silver,     // the second
+    Bronze,     // the third
     // The kinds of a stock movement's ends and cards, told apart by hue; their surface is their ink
     // at 10 %.
     Supply,      // blue: a vendor
@@ -74,6 +79,7 @@ class Theme : public QObject {
     // tones closer than that are one role.
     // Text and icons, darkest first.
     Q_PROPERTY(QColor textStrong READ textStrong CONSTANT FINAL)
+    Q_PROPERTY(QColor figureText READ figureText CONSTANT FINAL)
     Q_PROPERTY(QColor text READ text CONSTANT FINAL)
     Q_PROPERTY(QColor textSoft READ textSoft CONSTANT FINAL)
     Q_PROPERTY(QColor tileLabel READ tileLabel CONSTANT FINAL)
@@ -96,6 +102,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor placeholderIcon READ placeholderIcon CONSTANT FINAL)
     Q_PROPERTY(QColor outlineStrong READ outlineStrong CONSTANT FINAL)
     Q_PROPERTY(QColor emptyChart READ emptyChart CONSTANT FINAL)
+    Q_PROPERTY(QColor chartGrid READ chartGrid CONSTANT FINAL)
     // Lines and borders.
     Q_PROPERTY(QColor border READ border CONSTANT FINAL)
     Q_PROPERTY(QColor borderGrip READ borderGrip CONSTANT FINAL)
@@ -192,6 +199,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor infoSurface READ infoSurface CONSTANT FINAL)
     Q_PROPERTY(QColor infoSurfaceLight READ infoSurfaceLight CONSTANT FINAL)
     Q_PROPERTY(QColor infoPale READ infoPale CONSTANT FINAL)
+    Q_PROPERTY(QColor chartLine READ chartLine CONSTANT FINAL)
     // The kinds of a stock movement, told apart by hue.
     Q_PROPERTY(QColor kindSupply READ kindSupply CONSTANT FINAL)
     Q_PROPERTY(QColor kindTransfer READ kindTransfer CONSTANT FINAL)
@@ -200,6 +208,9 @@ class Theme : public QObject {
     Q_PROPERTY(QColor kindBalance READ kindBalance CONSTANT FINAL)
     Q_PROPERTY(QColor kindSale READ kindSale CONSTANT FINAL)
     Q_PROPERTY(QColor kindAdjustment READ kindAdjustment CONSTANT FINAL)
+    Q_PROPERTY(QColor rankGold READ rankGold CONSTANT FINAL)
+    Q_PROPERTY(QColor rankSilver READ rankSilver CONSTANT FINAL)
+    Q_PROPERTY(QColor rankBronze READ rankBronze CONSTANT FINAL)
     // Overlays, shadows and fades.
     Q_PROPERTY(QColor pressOverlay READ pressOverlay CONSTANT FINAL)
     Q_PROPERTY(QColor shadowFaint READ shadowFaint CONSTANT FINAL)
@@ -262,6 +273,7 @@ public:
     static QColor inkOf(Tone t);
     static QColor surfaceOf(Tone t);
     static QColor textStrong();
+    static QColor figureText();
     static QColor text();
     static QColor textSoft();
     static QColor tileLabel();
@@ -284,6 +296,7 @@ public:
     static QColor placeholderIcon();
     static QColor outlineStrong();
     static QColor emptyChart();
+    static QColor chartGrid();
     static QColor border();
     static QColor borderGrip();
     static QColor fieldBorder();
@@ -373,6 +386,7 @@ public:
     static QColor infoSurface();
     static QColor infoSurfaceLight();
     static QColor infoPale();
+    static QColor chartLine();
     static QColor kindSupply();
     static QColor kindTransfer();
     static QColor kindLoss();
@@ -380,6 +394,9 @@ public:
     static QColor kindBalance();
     static QColor kindSale();
     static QColor kindAdjustment();
+    static QColor rankGold();
+    static QColor rankSilver();
+    static QColor rankBronze();
     static QColor pressOverlay();
     static QColor shadowFaint();
     static QColor shadowSoft();

@@ -19,7 +19,8 @@ QString toTypeName(const OrderTransaction& t) {
 }  // namespace pos::OrderTransactionExt
 
 namespace pos {
-Tone transactionLabelTone(TransactionLabelKind kind) {
+Tone transactionLabelTone(OrderTransactionExt::TransactionLabelKind kind) {
+    using OrderTransactionExt::TransactionLabelKind;
     switch (kind) {
     case TransactionLabelKind::plain: break;
     case TransactionLabelKind::marked: return Tone::Caution;

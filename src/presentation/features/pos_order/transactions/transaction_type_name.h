@@ -12,5 +12,5 @@ QString toTypeName(const OrderTransaction& t);
 }  // namespace pos::OrderTransactionExt
 
 namespace pos {
-Tone transactionLabelTone(TransactionLabelKind kind);
+Tone transactionLabelTone(OrderTransactionExt::TransactionLabelKind kind);
 }  // namespace pos
