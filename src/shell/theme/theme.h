@@ -261,12 +261,13 @@ public:
     static Theme* create(QQmlEngine* engine, QJSEngine*);
     // Not default-constructible: QML must take the one instance through create().
     explicit Theme(QObject* parent) : QObject(parent) {}
-    // A tone's two colours: its ink (text, icon, border) and the surface behind it.
-    Q_INVOKABLE QColor toneInk(pos::tone::Tone t) const { return inkOf(t); }
-    Q_INVOKABLE QColor toneSurface(pos::tone::Tone t) const { return surfaceOf(t); }
+    // A tone's two colours: its ink (text, icon, border) and the surface behind it. QML hands a
+    // tone as the number it is (a row's typed tone, a map's int, `Tone.Success`).
+    Q_INVOKABLE QColor toneInk(int t) const { return inkOf(Tone(t)); }
+    Q_INVOKABLE QColor toneSurface(int t) const { return surfaceOf(Tone(t)); }
     // The ink seen through: a badge's ground, a border (alpha 0 to 1).
-    Q_INVOKABLE QColor toneTint(pos::tone::Tone t, double alpha) const {
-        QColor c = inkOf(t);
+    Q_INVOKABLE QColor toneTint(int t, double alpha) const {
+        QColor c = inkOf(Tone(t));
         c.setAlphaF(float(alpha));
         return c;
     }

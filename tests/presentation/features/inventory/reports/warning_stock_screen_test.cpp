@@ -439,6 +439,6 @@ TEST(WarningStockTones, EachStatusKeepsItsColours) {
         SCOPED_TRACE(value(c.status).toStdString());
         const Tone tone = warningStockTone(c.status);
         EXPECT_EQ(Theme::inkOf(tone).rgba(), c.ink);
-        EXPECT_EQ(theme.toneTint(tone, 0.1).rgba(), c.fill);
+        EXPECT_EQ(theme.toneTint(int(tone), 0.1).rgba(), c.fill);
     }
 }
