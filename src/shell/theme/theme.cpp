@@ -119,6 +119,7 @@ QColor Theme::primaryWash() { return QColor::fromRgba(0x1AFB7331u); }
 QColor Theme::primaryWashStrong() { return QColor::fromRgba(0x1FFB7331u); }
 QColor Theme::primaryFaint() { return QColor::fromRgba(0x05FB7331u); }
 QColor Theme::primaryGrip() { return QColor::fromRgba(0x99FB7331u); }
+QColor Theme::primaryRange() { return QColor::fromRgba(0x26FB7331u); }
 QColor Theme::primaryVeil() { return QColor::fromRgba(0x7DFB7331u); }
 QColor Theme::brandDeep() { return QColor::fromRgba(0xFFF05A22u); }
 QColor Theme::editAccent() { return QColor::fromRgba(0xFFF25A2Cu); }

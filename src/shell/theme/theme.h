@@ -139,6 +139,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor primaryWashStrong READ primaryWashStrong CONSTANT FINAL)
     Q_PROPERTY(QColor primaryFaint READ primaryFaint CONSTANT FINAL)
     Q_PROPERTY(QColor primaryGrip READ primaryGrip CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryRange READ primaryRange CONSTANT FINAL)
     Q_PROPERTY(QColor primaryVeil READ primaryVeil CONSTANT FINAL)
     Q_PROPERTY(QColor brandDeep READ brandDeep CONSTANT FINAL)
     Q_PROPERTY(QColor editAccent READ editAccent CONSTANT FINAL)
@@ -331,6 +332,7 @@ public:
     static QColor primaryWashStrong();
     static QColor primaryFaint();
     static QColor primaryGrip();
+    static QColor primaryRange();
     static QColor primaryVeil();
     static QColor brandDeep();
     static QColor editAccent();
