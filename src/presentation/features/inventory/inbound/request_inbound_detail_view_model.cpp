@@ -38,9 +38,6 @@ QString detailDiscountText(const TransactionItemModel& line) {
 }
 }  // namespace
 
-    return QColor(Qt::transparent);
-}
-
 void RequestInboundDetailViewModel::setHolderSource(std::function<std::shared_ptr<RequestInboundDetailBloc>()> source) {
     HolderSource<RequestInboundDetailViewModel, RequestInboundDetailBloc>::override() = std::move(source);
 }

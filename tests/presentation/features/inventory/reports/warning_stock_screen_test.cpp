@@ -420,9 +420,6 @@ TEST_F(WarningStockScreenTest, ScreenshotsOnBothCanvasesInThreeLanguages) {
     }
 }
 
-}  // namespace
-}  // namespace pos::inventory
-
 // Each stock status keeps its colours: the tone's ink, and the same at 10 % behind a badge.
 TEST(WarningStockTones, EachStatusKeepsItsColours) {
     const struct {
@@ -442,3 +439,6 @@ TEST(WarningStockTones, EachStatusKeepsItsColours) {
         EXPECT_EQ(theme.toneTint(int(tone), 0.1).rgba(), c.fill);
     }
 }
+
+}  // namespace
+}  // namespace pos::inventory

@@ -17,6 +17,7 @@
 #include "presentation/features/inventory/master_data/warehouse/warehouse_form_view_model.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
+#include "shell/theme/theme.h"
 
 #include <exception>
 #include <optional>
