@@ -59,10 +59,12 @@ PATTERNS = [
     re.compile(r"\bQRgb\b[^;\n]*=\s*" + NUMBER),
     # An ARGB number: opaque anywhere, any alpha on a line about colours.
     re.compile(r"\b0[xX][Ff]{2}" + HEX + r"{6}(?!" + HEX + r")"),
-    re.compile(r"(?i)(?=.*(?:colou?r|rgb))(?:.*)\b0x" + HEX + r"{8}(?!" + HEX + r")"),
     re.compile(r"\bQt\s*::\s*(?:" + NAMED + r")\b"),
     re.compile(r"\bQColorConstants\s*::"),
 ]
+# Any eight-digit hex number, a literal on a line about colours or RGB.
+EIGHT_DIGITS = re.compile(r"\b0[xX]" + HEX + r"{8}(?!" + HEX + r")")
+ABOUT_COLOUR = re.compile(r"colou?r|rgb", re.I)
 COMMENT = re.compile(r"""//[^\n]*|/\*.*?\*/|("(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*')""", re.S)
 
 
@@ -79,7 +81,7 @@ def literals(text):
     """(line number, line) of each colour literal of a C++ text."""
     found = []
     for number, line in enumerate(without_comments(text).splitlines(), 1):
-        if any(p.search(line) for p in PATTERNS):
+        if any(p.search(line) for p in PATTERNS) or (EIGHT_DIGITS.search(line) and ABOUT_COLOUR.search(line)):
             found.append((number, line.strip()))
     return found
 
