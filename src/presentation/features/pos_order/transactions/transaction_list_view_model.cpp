@@ -141,7 +141,7 @@ QVariantList TransactionListViewModel::transactions() const {
             .tipText = s.tip() + QStringLiteral(": ") + formatCurrency(t.tip.value_or(0)),
             .methodText = method ? PaymentMethodSettingEx::displayName(*method) : QString(),
             .typeText = OrderTransactionExt::toTypeName(t),
-            .typeTone = transactionLabelTone(OrderTransactionExt::labelKind(t)),
+            .typeTone = int(transactionLabelTone(OrderTransactionExt::labelKind(t))),
             .processorText = processor.join(QStringLiteral("   ")),
             .adjusted = t.status == OrderTransactionStatus::adjusted,
             .canPrint = OrderTransactionExt::canPrintReceipt(t),

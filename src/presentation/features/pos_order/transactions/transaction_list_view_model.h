@@ -34,7 +34,7 @@ struct TransactionCardRow {
     Q_PROPERTY(QString tipText MEMBER tipText FINAL)
     Q_PROPERTY(QString methodText MEMBER methodText FINAL)
     Q_PROPERTY(QString typeText MEMBER typeText FINAL)
-    Q_PROPERTY(pos::tone::Tone typeTone MEMBER typeTone FINAL)
+    Q_PROPERTY(int typeTone MEMBER typeTone FINAL)  // a Tone
     Q_PROPERTY(QString processorText MEMBER processorText FINAL)
     Q_PROPERTY(bool adjusted MEMBER adjusted FINAL)
     Q_PROPERTY(bool canPrint MEMBER canPrint FINAL)
@@ -48,7 +48,7 @@ public:
     QString tipText;
     QString methodText;
     QString typeText;
-    Tone typeTone = Tone::Neutral;
+    int typeTone = int(Tone::Neutral);
     QString processorText;
     bool adjusted = false;
     bool canPrint = false;
