@@ -16,6 +16,7 @@
 #include "shell/routes/app_navigate.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
+#include "shell/theme/theme.h"
 
 #include <QTimer>
 
@@ -24,13 +25,14 @@ namespace pos {
 namespace {
 
 constexpr const char* kScreen = "serving screen";
-const char* const kLabel = "#A7ADB2";  // labels of details
-const char* const kValue = "#22313F";  // their values
+// The rich text's colours are the palette's: grey labels of details, their values in plain text.
+QColor servingLabelInk() { return Theme::unselected(); }
+QColor servingValueInk() { return Theme::text(); }
 
 QString servingOrderViewModelText(const std::optional<QString>& s) { return s.value_or(QString()); }
 QString orDots(const std::optional<QString>& s) { return s && !s->isEmpty() ? *s : QStringLiteral("..."); }
-QString html(const QString& s, const char* colour) {
-    return QStringLiteral("<font color=\"%1\">%2</font>").arg(QLatin1String(colour), s.toHtmlEscaped());
+QString html(const QString& s, const QColor& colour) {
+    return QStringLiteral("<font color=\"%1\">%2</font>").arg(colour.name().toUpper(), s.toHtmlEscaped());
 }
 
 // The time of the time-and-count line: how long ago, "..." when there is no time.
@@ -55,8 +57,8 @@ QString optionHtml(const ServingOrderItemOptionType& t) {
     if (!t.name || t.name->isEmpty()) return {};
     QStringList values;
     for (const auto& o : t.options.value_or(std::vector<QString>{})) values << QStringLiteral("(") + o + QStringLiteral(")");
-    QString out = html(*t.name + QLatin1Char(' '), kLabel);
-    if (!values.isEmpty()) out += html(values.join(QStringLiteral(", ")), kValue);
+    QString out = html(*t.name + QLatin1Char(' '), servingLabelInk());
+    if (!values.isEmpty()) out += html(values.join(QStringLiteral(", ")), servingValueInk());
     return out;
 }
 
@@ -74,8 +76,8 @@ QVariantList linkedRows(const std::vector<ServingOrderLinkedProduct>& linked) {
     QVariantList out;
     for (const auto& l : linked) {
         if (!l.name || l.name->isEmpty()) continue;
-        QString h = html(QStringLiteral("- ") + *l.name + QLatin1Char(' '), kLabel);
-        if (l.qty) h += html(QStringLiteral("(x%1)").arg(*l.qty), kValue);
+        QString h = html(QStringLiteral("- ") + *l.name + QLatin1Char(' '), servingLabelInk());
+        if (l.qty) h += html(QStringLiteral("(x%1)").arg(*l.qty), servingValueInk());
         out << QVariantMap{{QStringLiteral("text"), h}, {QStringLiteral("options"), optionsHtml(l.optionTypes, true)}};
     }
     return out;
@@ -88,8 +90,8 @@ void addDetails(QVariantMap& row, const std::optional<QString>& size, const std:
                 const std::optional<std::vector<ServingOrderLinkedProduct>>& linked) {
     const QString sizeName = servingOrderViewModelText(size);
     row[QStringLiteral("size")] = sizeName.isEmpty() ? QString()
-                                                     : html(S::current().size() + QLatin1Char(' '), kLabel) +
-                                                           html(QStringLiteral(" (") + sizeName + QStringLiteral(")"), kValue);
+                                                     : html(S::current().size() + QLatin1Char(' '), servingLabelInk()) +
+                                                           html(QStringLiteral(" (") + sizeName + QStringLiteral(")"), servingValueInk());
     row[QStringLiteral("options")] = optionsHtml(options.value_or(std::vector<ServingOrderItemOptionType>{}), false);
     row[QStringLiteral("linked")] = linkedRows(linked.value_or(std::vector<ServingOrderLinkedProduct>{}));
     row[QStringLiteral("note")] = servingOrderViewModelText(note).trimmed();

@@ -47,22 +47,14 @@ StatusAuditEnum shownStatus(const InventoryAuditModel& audit) { return statusOf(
 
 }  // namespace AuditDetailRules
 
-QColor auditStatusColor(StatusAuditEnum status) {
-    switch (status) {
-    case StatusAuditEnum::draft: return QColor(0x00, 0x5B, 0xAA);
-    case StatusAuditEnum::success: return QColor(0xFB, 0x73, 0x31);
-    case StatusAuditEnum::balance: return QColor(0x13, 0xCE, 0x66);
+Tone auditStatusTone(std::optional<StatusAuditEnum> status) {
+    if (!status) return Tone::Muted;
+    switch (*status) {
+    case StatusAuditEnum::draft: return Tone::Action;
+    case StatusAuditEnum::success: return Tone::Highlight;
+    case StatusAuditEnum::balance: return Tone::Positive;
     }
-    return QColor(0x7A, 0x83, 0x8C);
-}
-
-QColor auditStatusBackground(StatusAuditEnum status) {
-    switch (status) {
-    case StatusAuditEnum::draft: return QColor(0xEA, 0xF7, 0xFE);
-    case StatusAuditEnum::success: return QColor(0xFE, 0xE3, 0xD6);
-    case StatusAuditEnum::balance: return QColor(0xED, 0xF9, 0xE7);
-    }
-    return QColor(0xE9, 0xEA, 0xEC);
+    return Tone::Muted;
 }
 
 QString auditFigureText(std::optional<double> value) {

@@ -35,7 +35,7 @@ bool auditDifferenceIsZero(const AuditModel& audit);
 // A chip's text: cut to its first 28 characters and "…".
 QString auditChipText(const QString& text);
 
-// The card of a row: id, name, statusKey, statusTitle, strong, light, warehouseShown,
+// The card of a row: id, name, statusKey, statusTitle, tone, warehouseShown,
 // warehouseText, warehouseDeleted, createdText, itemsText, differenceText, differenceZero,
 // balanceText, canModify, canBalance, canDelete.
 QVariantMap auditRowCard(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses);

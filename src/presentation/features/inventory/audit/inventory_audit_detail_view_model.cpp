@@ -105,14 +105,9 @@ QString InventoryAuditDetailViewModel::statusTitle() const {
     return a ? title(AuditDetailRules::shownStatus(*a), S::current()) : QString();
 }
 
-QColor InventoryAuditDetailViewModel::statusColor() const {
+Tone InventoryAuditDetailViewModel::statusTone() const {
     const auto* a = heldAudit(cubit_.get());
-    return auditStatusColor(a ? AuditDetailRules::shownStatus(*a) : StatusAuditEnum::draft);
-}
-
-QColor InventoryAuditDetailViewModel::statusBackground() const {
-    const auto* a = heldAudit(cubit_.get());
-    return auditStatusBackground(a ? AuditDetailRules::shownStatus(*a) : StatusAuditEnum::draft);
+    return auditStatusTone(a ? AuditDetailRules::shownStatus(*a) : StatusAuditEnum::draft);
 }
 
 QString InventoryAuditDetailViewModel::balanceDateText() const {

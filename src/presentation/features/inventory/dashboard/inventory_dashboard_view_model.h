@@ -9,6 +9,7 @@
 // amounts are cents. Chart days and the recent requests' dates are calendar days as every
 // inventory screen reads the service's times, written in the order of the shop's language.
 #include "common/core/state_holder.h"
+#include "shell/theme/theme.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
@@ -50,7 +51,7 @@ class InventoryDashboardViewModel : public QObject {
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList periodChips READ periodChips NOTIFY changed FINAL)  // [{title, selected}]
     Q_PROPERTY(QString periodLine READ periodLine NOTIFY changed FINAL)
-    // [{title, icon, value, valueColor, subtitle, subtitleColor, ring, badge, badgeText, badgeUp, badgeColor}]
+    // [{title, icon, value, valueTone, subtitle, subtitleTone, ring, badge, badgeText, badgeUp, badgeTone}]
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY changed FINAL)  // [{name, valueText, fraction}]
     // The same bars as a model ("card" role): the bars' row makes only the columns in view, each
@@ -62,19 +63,14 @@ class InventoryDashboardViewModel : public QObject {
     // the chart's grid lines, from 0 to the highest day's sum.
     Q_PROPERTY(QStringList chartDates READ chartDates NOTIFY changed FINAL)
     Q_PROPERTY(QStringList chartAxis READ chartAxis NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList alerts READ alerts NOTIFY changed FINAL)  // [{name, quantity, status, color}]
+    Q_PROPERTY(QVariantList alerts READ alerts NOTIFY changed FINAL)  // [{name, quantity, status, tone}]
     Q_PROPERTY(bool topLoading READ topLoading NOTIFY changed FINAL)
     Q_PROPERTY(bool showTopRows READ showTopRows NOTIFY changed FINAL)
-    // [{rank, rankColor, name, fraction, countText, statsText}]
+    // [{rank, rankTone, name, fraction, countText, statsText}]
     Q_PROPERTY(QVariantList topIngredients READ topIngredients NOTIFY changed FINAL)
-    // [{date, outgoing, color, arrow, code, party, type, status, amount, items}]
+    // [{date, outgoing, tone, arrow, code, party, type, status, amount, items}]
     Q_PROPERTY(QVariantList recent READ recent NOTIFY changed FINAL)
 public:
-    static constexpr quint32 kAccent = 0xFFFB7331u;
-    static constexpr quint32 kPositive = 0xFF48C70Cu;
-    static constexpr quint32 kNegative = 0xFFF16063u;
-    static constexpr quint32 kAmber = 0xFFFFC226u;
-
     explicit InventoryDashboardViewModel(QObject* parent = nullptr);
     explicit InventoryDashboardViewModel(std::shared_ptr<InventoryDashboardCubit> cubit, QObject* parent = nullptr);
     ~InventoryDashboardViewModel() override;

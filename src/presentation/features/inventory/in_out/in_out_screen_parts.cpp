@@ -20,7 +20,7 @@ QVariantMap inOutCardVariant(const InOutTransactionItemModel& row, qint64 number
         {QStringLiteral("number"), number},
         {QStringLiteral("name"), row.ingredientName.value_or(QStringLiteral("-"))},
         {QStringLiteral("kindLabel"), look.label},
-        {QStringLiteral("kindColor"), look.colour},
+        {QStringLiteral("kindTone"), int(look.tone)},
         {QStringLiteral("kindIcon"), look.icon},
         {QStringLiteral("code"), row.code.value_or(QStringLiteral("-"))},
         {QStringLiteral("date"), inOutCardDateText(row)},

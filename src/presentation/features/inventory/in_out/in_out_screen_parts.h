@@ -25,7 +25,7 @@ namespace pos::inventory {
 struct VendorModel;
 struct WarehouseModel;
 
-// One card: number (0 for none), name, kindLabel, kindColor, kindIcon, code, date, type (the
+// One card: number (0 for none), name, kindLabel, kindTone, kindIcon, code, date, type (the
 // wire text), sourceName, destinationName, sourceDeleted, destinationDeleted, orderId, quantity,
 // unitCost, total.
 QVariantMap inOutCardVariant(const InOutTransactionItemModel& row, qint64 number, const S& s);

@@ -87,7 +87,7 @@ Item {
                         height: 60
                         radius: 10
                         color: vm.metadataComplete ? Theme.primarySurface : "white"
-                        border.color: vm.metadataComplete ? Qt.rgba(0.93, 0.38, 0.15, 0.24) : Theme.chipBorder
+                        border.color: vm.metadataComplete ? Theme.warningOutline : Theme.chipBorder
                         MouseArea { anchors.fill: parent; enabled: vm.hasSource; onClicked: vm.toggleMetadata() }
                         MaterialIcon {
                             id: headerIcon
@@ -232,7 +232,7 @@ Item {
                 height: visible ? 60 : 0
                 radius: 12
                 color: Theme.primarySurface
-                border.color: Qt.rgba(0.93, 0.38, 0.15, 0.24)
+                border.color: Theme.warningOutline
                 MouseArea { anchors.fill: parent; onClicked: drawer.open() }
                 Rectangle {
                     id: plus

@@ -21,8 +21,7 @@ Rectangle {
     required property string itemCountText
     required property string wideTimeText
     required property string statusLabel
-    required property string statusFace
-    required property string statusColor
+    required property int statusTone
     required property string totalText
     required property string refundText
     required property bool hasTransactions
@@ -128,8 +127,7 @@ Rectangle {
                         anchors.right: parent.right
                         label: card.statusLabel
                         totalText: card.totalText
-                        face: card.statusFace
-                        ink: card.statusColor
+                        tone: card.statusTone
                     }
                 }
                 PosOrderTransactionsButton {

@@ -49,21 +49,21 @@ QString wideTimeText(const PosOrder& o) { return DateTimeUtils::shownTime(create
 QString smallTimeText(const PosOrder& o) { return DateTimeUtils::shownTime(createdOrNow(o), ShownParts::dateTime); }
 
 StatusTag statusTag(const std::optional<OrderStatusEnum>& status) {
-    if (!status) return {QString(), QStringLiteral("#F4F5F5"), QStringLiteral("#22313F")};
+    if (!status) return {QString(), Tone::Neutral};
     const QString label = OrderStatusEnumExt::toPosTitle(*status);
     switch (*status) {
     case OrderStatusEnum::confirm:
-    case OrderStatusEnum::processing: return {label, QStringLiteral("#EDF9E7"), QStringLiteral("#48C70C")};
+    case OrderStatusEnum::processing: return {label, Tone::Success};
     case OrderStatusEnum::reject:
     case OrderStatusEnum::canceled:
-    case OrderStatusEnum::failed: return {label, QStringLiteral("#FDEFE9"), QStringLiteral("#EE6227")};
-    case OrderStatusEnum::completed: return {label, QStringLiteral("#EAF7FE"), QStringLiteral("#2DAFF9")};
-    case OrderStatusEnum::waiting: return {label, QStringLiteral("#FFF9E9"), QStringLiteral("#FFC226")};
-    case OrderStatusEnum::refunded: return {label, QStringLiteral("#FFF2EB"), QStringLiteral("#FB7331")};
+    case OrderStatusEnum::failed: return {label, Tone::Warning};
+    case OrderStatusEnum::completed: return {label, Tone::Info};
+    case OrderStatusEnum::waiting: return {label, Tone::Caution};
+    case OrderStatusEnum::refunded: return {label, Tone::Brand};
     case OrderStatusEnum::draft:
     case OrderStatusEnum::recalled: break;
     }
-    return {label, QStringLiteral("#F4F5F5"), QStringLiteral("#22313F")};
+    return {label, Tone::Neutral};
 }
 
 QString totalText(const PosOrder& o) { return formatCurrency(o.grandTotal.value_or(0)); }

@@ -21,6 +21,7 @@
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
 #include "shell/services/registry_lookup.h"
+#include "shell/theme/theme.h"
 
 #include <QTimer>
 #include <QVariantMap>
@@ -40,12 +41,11 @@ QString statusKey(PosOrderStatusEnum s) { return toString(s); }
 
 struct TypeLook {
     PosOrderTypeEnum type;
-    const char* face;
-    const char* strong;
+    Tone tone;
 };
-constexpr TypeLook kTypes[] = {{PosOrderTypeEnum::all, "#F4F5F5", "#4E5A65"},
-                               {PosOrderTypeEnum::dine_in, "#FFF9E9", "#FFC226"},
-                               {PosOrderTypeEnum::to_go, "#FDEFE9", "#EE6227"}};
+constexpr TypeLook kTypes[] = {{PosOrderTypeEnum::all, Tone::Subdued},
+                               {PosOrderTypeEnum::dine_in, Tone::Caution},
+                               {PosOrderTypeEnum::to_go, Tone::Warning}};
 }  // namespace
 
 PosOrderViewModel::PosOrderViewModel(QObject* parent)
@@ -166,8 +166,7 @@ QVariantList PosOrderViewModel::types() const {
         out.push_back(QVariantMap{{QStringLiteral("key"), toString(t.type)},
                                   {QStringLiteral("title"), PosOrderTypeEnumExt::toName(t.type, S::current())},
                                   {QStringLiteral("selected"), t.type == current},
-                                  {QStringLiteral("face"), QString::fromLatin1(t.face)},
-                                  {QStringLiteral("strong"), QString::fromLatin1(t.strong)}});
+                                  {QStringLiteral("tone"), int(t.tone)}});
     }
     return out;
 }

@@ -141,7 +141,7 @@ QVariantList TransactionListViewModel::transactions() const {
             .tipText = s.tip() + QStringLiteral(": ") + formatCurrency(t.tip.value_or(0)),
             .methodText = method ? PaymentMethodSettingEx::displayName(*method) : QString(),
             .typeText = OrderTransactionExt::toTypeName(t),
-            .typeColor = QColor::fromRgba(OrderTransactionExt::colorType(t)).name(),
+            .typeTone = int(transactionLabelTone(OrderTransactionExt::labelKind(t))),
             .processorText = processor.join(QStringLiteral("   ")),
             .adjusted = t.status == OrderTransactionStatus::adjusted,
             .canPrint = OrderTransactionExt::canPrintReceipt(t),

@@ -14,7 +14,7 @@ namespace IngredientCard {
 QString chipText(const QString& text);
 // An amount in whole currency units in the shop currency ("$12.50", "120 đ").
 QString money(double units);
-// { id, name, active, canDelete, hasSku, sku, chips: [{kind, icon, text, color, tappable}] }.
+// { id, name, active, canDelete, hasSku, sku, chips: [{kind, icon, text, tone, tappable}] }.
 QVariantMap of(const IngredientModel& ingredient);
 }  // namespace IngredientCard
 
