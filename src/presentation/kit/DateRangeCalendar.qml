@@ -43,7 +43,7 @@ Column {
             model: rangeModel.weekdayNames
             Text {
                 id: weekday
-                required property var modelData
+                required property string modelData
                 width: 48; height: 32
                 horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                 text: weekday.modelData

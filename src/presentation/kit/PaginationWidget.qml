@@ -156,7 +156,7 @@ Rectangle {
                     model: root.wide ? pages.pages : []
                     Item {
                         id: pageEntry
-                        required property var modelData
+                        required property int modelData
                         width: pageEntry.modelData === 0 ? 24 : pageButton.width
                         height: 44
                         Text { visible: pageEntry.modelData === 0; anchors.centerIn: parent; text: "..."; color: Theme.disabledText; font.family: Theme.fontFamily }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.PosOrder
 import Pos.Shell
 import Pos.Widgets
 
@@ -154,7 +155,7 @@ Rectangle {
             model: card.lines
             Row {
                 id: line
-                required property var modelData
+                required property orderCardLine modelData
                 width: body.width
                 spacing: 8
                 Text { width: parent.width - qty.width - amount.width - 16; elide: Text.ElideRight; text: line.modelData.name; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.PosOrder
 import Pos.Shell
 
 // The service type: All, Dine in, To go, each in its own colours; the selected one is outlined.
@@ -23,7 +24,7 @@ Rectangle {
             model: root.types
             Rectangle {
                 id: item
-                required property var modelData
+                required property orderTypeChoice modelData
                 objectName: "type_" + item.modelData.key
                 height: row.height
                 width: (root.small ? (root.width - 16) / 3 : label.implicitWidth + 32)

@@ -1,5 +1,7 @@
 #include "presentation/features/pos_order/history/pos_order_card.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/pos_order/pos_order_rows.h"
 #include "common/core/clock.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
@@ -85,9 +87,9 @@ QString refundText(const PosOrder& o) {
 QVariantList lineRows(const PosOrder& o) {
     QVariantList out;
     for (const OrderItem& line : PosOrderExt::remainItems(o)) {
-        out.push_back(QVariantMap{{QStringLiteral("name"), line.productName.value_or(QString())},
-                                  {QStringLiteral("quantityText"), QStringLiteral("x") + QString::number(line.qty.value_or(0))},
-                                  {QStringLiteral("amountText"), formatCurrency(line.total.value_or(0))}});
+        out.push_back(rowValue(OrderCardLine{.name = line.productName.value_or(QString()),
+                                             .quantityText = QStringLiteral("x") + QString::number(line.qty.value_or(0)),
+                                             .amountText = formatCurrency(line.total.value_or(0))}));
     }
     return out;
 }
