@@ -3,7 +3,7 @@
 #include "common/core/json_library.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
-#include "data/models/inventory/audit_operations.h"
+#include "data/repositories/inventory/audit/audit_operations.h"
 #include "data/models/inventory/graphql_call_shape.h"
 #include "data/models/inventory/ingredient_operations.h"
 
