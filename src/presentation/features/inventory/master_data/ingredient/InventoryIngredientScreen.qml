@@ -28,16 +28,17 @@ Rectangle {
     property BaseBottomSheet modeSheet: null
     property BaseBottomSheet printerSheet: null
 
-    function openForm(index) {
+    function openForm(index: int) {
         page.model.openForm(index)
         if (!page.formSheet) page.formSheet = formSheetPart.createObject(page) as IngredientFormSheet
         page.formSheet.show()
     }
-    function openQr(sku, name) {
+    function openQr(code: string, title: string) {
         if (!page.qrSheet) page.qrSheet = qrSheetPart.createObject(page) as IngredientQrSheet
-        page.qrSheet.sku = sku
-        page.qrSheet.ingredientName = name
-        page.qrSheet.show()
+        const sheet = page.qrSheet
+        sheet.sku = code
+        sheet.ingredientName = title
+        sheet.show()
     }
     function openModes() {
         if (!page.modeSheet) page.modeSheet = modeSheetPart.createObject(page) as BaseBottomSheet
@@ -228,7 +229,7 @@ Rectangle {
                         InkwellWidget {
                             id: changeButton
                             objectName: "labelPrinterChange"
-                            visible: page.labels !== null && page.labels.canChangePrinter
+                            visible: page.labels ? page.labels.canChangePrinter : false
                             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                             width: changeRow.implicitWidth + 16; height: 44
                             onTapped: page.openPrinters()
