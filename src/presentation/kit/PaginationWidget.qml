@@ -95,7 +95,7 @@ Rectangle {
                     }
                     delegate: KitMenuItem {
                         id: sizeEntry
-                        required property var modelData
+                        required property int modelData
                         required property int index
                         objectName: "pageSize_" + sizeEntry.modelData
                         width: sizes.popup.width - sizes.popup.leftPadding - sizes.popup.rightPadding

@@ -8,7 +8,8 @@ const path = require('path');
 const { buildSchema, parse, validate, isNonNullType } = require('graphql');
 
 const dir = path.join(__dirname, '..');
-const resources = path.join(dir, '..', '..', 'src', 'data', 'models', 'inventory', 'graphql');
+// Each area's documents lie in its own folder of the data side.
+const resources = path.join(dir, '..', '..', 'src', 'data');
 const schema = buildSchema(fs.readFileSync(path.join(dir, 'schema.graphql'), 'utf8'));
 const resourceFiles = (folder) =>
   fs.readdirSync(folder, { withFileTypes: true }).flatMap((e) =>
