@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -228,6 +229,9 @@ double worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_el
 
 int main(int argc, char** argv) {
     productCount = kProducts;
+    // Before any run: the bare window's reference may come first in the random order, before
+    // the terminal's session sets up its environment.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> args{argv[0], interleave};  // later flags of the caller win
     for (int i = 1; i < argc; ++i) {
