@@ -36,7 +36,8 @@ QtObject {
                         model: head.vm ? head.vm.summary : []
                         delegate: Rectangle {
                             id: chip
-                            required property var modelData
+                            required property inventoryFigure modelData
+                            readonly property color tint: chip.modelData.color
                             objectName: "auditSummary_" + chip.modelData.key
                             width: (chip.parent.width - 12 * (chip.parent.columns - 1)) / chip.parent.columns
                             height: 60
@@ -49,7 +50,7 @@ QtObject {
                                 width: 36
                                 height: 36
                                 radius: 8
-                                color: Qt.rgba(Qt.color(chip.modelData.color).r, Qt.color(chip.modelData.color).g, Qt.color(chip.modelData.color).b, 0.12)
+                                color: Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, 0.12)
                                 MaterialIcon { anchors.centerIn: parent; name: chip.modelData.icon; size: 20; color: chip.modelData.color }
                             }
                             Column {

@@ -1,6 +1,8 @@
 #include "presentation/features/inventory/common/trans_type_description.h"
 
+#include "common/core/gadget_rows.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/common/inventory_rows.h"
 
 #include <QVariantMap>
 
@@ -111,9 +113,7 @@ void TransTypeDescription::update() {
 QVariantList TransTypeDescription::legend() {
     QVariantList entries;
     for (const TypeColor& entry : typeColors())
-        entries.append(QVariantMap{{QStringLiteral("key"), entry.key},
-                                   {QStringLiteral("text"), transTypeText(entry.key)},
-                                   {QStringLiteral("color"), entry.color}});
+        entries.append(rowValue(InventoryLegendEntry{entry.key, transTypeText(entry.key), entry.color}));
     return entries;
 }
 

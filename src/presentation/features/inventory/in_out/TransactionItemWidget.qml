@@ -7,10 +7,10 @@ import Pos.Widgets
 
 // One line of the stock in-and-out history, read-only: the row number (when given), the
 // ingredient and the kind's pill; the code and the date; where it came from and went to; the
-// requested quantity, the unit cost and the total. `card` is a map of in_out_screen_parts.h.
+// requested quantity, the unit cost and the total. `card` is an inOutCard of in_out_screen_parts.h.
 Rectangle {
     id: root
-    required property var card
+    required property inOutCard card
     readonly property color kindColor: root.card.kindColor
     implicitHeight: body.implicitHeight
     radius: 12

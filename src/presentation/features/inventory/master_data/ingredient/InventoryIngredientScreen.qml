@@ -236,7 +236,7 @@ Rectangle {
                 model: modeSheet.labels ? modeSheet.labels.printers : []
                 delegate: InkwellWidget {
                     id: printerRow
-                    required property var modelData
+                    required property ingredientLabelPrinter modelData
                     required property int index
                     objectName: "labelPrinter_" + printerRow.index
                     width: printers.width
