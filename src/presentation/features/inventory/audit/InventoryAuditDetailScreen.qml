@@ -51,8 +51,6 @@ Item {
         visible: vm.loaded
         model: vm.lines
         cacheBuffer: 400
-        // The view model, for the header and footer that the parts make.
-        property InventoryAuditDetailViewModel detail: vm
         header: parts.header
         footer: parts.footer
 
@@ -149,7 +147,7 @@ Item {
         }
 
     }
-    AuditDetailParts { id: parts }
+    AuditDetailParts { id: parts; vm: vm }
 
     // Cancel and Balance, always there.
     Rectangle {

@@ -185,8 +185,6 @@ Rectangle {
             boundsBehavior: root.small ? Flickable.DragOverBounds : Flickable.StopAtBounds
             onMovementStarted: slides.closeAll()
             onDragEnded: if (root.small && list.contentY < list.originY - 72) vm.refresh()
-            readonly property InventoryAuditViewModel auditModel: vm
-            readonly property bool small: root.small
             header: parts.header
             delegate: InvAuditItemWidget {
                 id: row
@@ -214,7 +212,7 @@ Rectangle {
             // Small devices: the page selector after the rows.
             footer: parts.footer
         }
-        AuditListParts { id: parts }
+        AuditListParts { id: parts; vm: vm; small: root.small }
 
         PaginationWidget {
             id: pager

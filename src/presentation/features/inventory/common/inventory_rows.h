@@ -23,6 +23,7 @@ public:
     QString value;
     QString icon;
     QString color;
+    bool operator==(const InventoryFigure&) const = default;
 };
 
 // One choice of a list of titled options (a chip, a status or type filter, a printer).
@@ -36,6 +37,7 @@ public:
     QString value;
     QString title;
     bool selected = false;
+    bool operator==(const InventoryChoice&) const = default;
 };
 
 // One entry of the transaction types' colour legend.
@@ -49,6 +51,7 @@ public:
     QString key;
     QString text;
     QColor color;
+    bool operator==(const InventoryLegendEntry&) const = default;
 };
 
 // One row of the select-option sheet: its title, its value and whether it is the one chosen.
@@ -62,6 +65,7 @@ public:
     QString title;
     QVariant value;
     bool isSelected = false;
+    bool operator==(const SelectOptionRow&) const = default;
 };
 
 }  // namespace pos::inventory

@@ -54,6 +54,7 @@ public:
     QString badgeText;
     bool badgeUp = false;
     QColor badgeColor;
+    bool operator==(const DashboardMetric&) const = default;
 };
 
 // One warehouse bar: its stock value and its share of the largest.
@@ -67,6 +68,7 @@ public:
     QString name;
     QString valueText;
     qreal fraction = 0;
+    bool operator==(const DashboardWarehouseBar&) const = default;
 };
 
 // One low-stock alert.
@@ -84,6 +86,7 @@ public:
     QString status;
     QString statusText;
     QColor color;
+    bool operator==(const DashboardAlert&) const = default;
 };
 
 // One row of the most moved ingredients.
@@ -105,6 +108,7 @@ public:
     QString countText;
     QString statsText;
     bool last = false;
+    bool operator==(const DashboardTopIngredient&) const = default;
 };
 
 // One recent request.
@@ -132,6 +136,7 @@ public:
     QString status;
     QString amount;
     QString items;
+    bool operator==(const DashboardRecent&) const = default;
 };
 
 class InventoryDashboardCubit;

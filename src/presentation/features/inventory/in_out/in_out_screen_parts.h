@@ -66,6 +66,7 @@ public:
     QString quantityLabel;
     QString unitCost;
     QString total;
+    bool operator==(const InOutCard&) const = default;
 };
 
 // One group of the small-device page: the transaction code, its subtitle and its cards (InOutCard
@@ -80,6 +81,7 @@ public:
     QString code;
     QString subtitle;
     QVariantList cards;
+    bool operator==(const InOutGroup&) const = default;
 };
 
 // One movement kind the small-device page can create: its icon and title.
@@ -91,6 +93,7 @@ struct InOutCreateRow {
 public:
     QString icon;
     QString title;
+    bool operator==(const InOutCreateRow&) const = default;
 };
 
 // The card of a row, as a QML value.

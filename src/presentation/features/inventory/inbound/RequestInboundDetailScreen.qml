@@ -202,8 +202,7 @@ Item {
                         objectName: "requestDetailTable"
                         width: linesColumn.width
                         lines: vm.lines
-                        showActualQuantity: vm.showActualQuantity
-                        showDiscount: vm.showDiscount
+                        columns: vm.columns
                     }
                     Rectangle {
                         objectName: "requestDetailSummary"

@@ -21,6 +21,7 @@ struct StockUnitChoice {
 public:
     QString code;
     QString label;
+    bool operator==(const StockUnitChoice&) const = default;
 };
 
 // A status chip of the warning stock report.
@@ -36,6 +37,7 @@ public:
     QColor color;
     QColor fill;
     bool selected = false;
+    bool operator==(const WarningStatusChip&) const = default;
 };
 
 struct WarehouseModel;

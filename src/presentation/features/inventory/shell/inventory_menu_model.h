@@ -29,6 +29,7 @@ public:
     QString route;
     bool enabled = false;
     bool active = false;
+    bool operator==(const InventoryMenuEntryRow&) const = default;
 };
 
 // One section of the menu; `entries` holds InventoryMenuEntryRow rows.
@@ -40,6 +41,7 @@ struct InventoryMenuSection {
 public:
     QString title;
     QVariantList entries;
+    bool operator==(const InventoryMenuSection&) const = default;
 };
 
 class InventoryMenuModel : public QObject {

@@ -26,6 +26,7 @@ public:
     QString text;
     QString color;
     bool tappable = false;
+    bool operator==(const IngredientCardChip&) const = default;
 };
 
 // One card of the list; `chips` holds IngredientCardChip rows.
@@ -49,6 +50,7 @@ public:
     QString sku;
     QString qrTitle;
     QVariantList chips;
+    bool operator==(const IngredientCardRow&) const = default;
 };
 
 namespace IngredientCard {

@@ -33,6 +33,7 @@ public:
     QString name;
     QString connection;
     bool selected = false;
+    bool operator==(const IngredientLabelPrinter&) const = default;
 };
 
 namespace IngredientLabels {

@@ -32,6 +32,7 @@ public:
     QString factorText;
     bool canDelete = false;
     bool editable = false;
+    bool operator==(const UnitCardRow&) const = default;
 };
 
 namespace UnitCard {

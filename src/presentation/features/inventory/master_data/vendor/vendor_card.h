@@ -23,6 +23,7 @@ public:
     QString phone;
     QString address;
     QString code;
+    bool operator==(const VendorCardRow&) const = default;
 };
 
 namespace VendorCard {

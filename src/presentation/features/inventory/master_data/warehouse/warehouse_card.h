@@ -35,6 +35,7 @@ public:
     bool hasStock = false;
     QString stockText;
     QString valueText;
+    bool operator==(const WarehouseCardRow&) const = default;
 };
 
 namespace WarehouseCard {
