@@ -48,7 +48,7 @@ QVariantList KdsRecallSheetModel::tiles() const {
     for (size_t n = 0; n < items_.size(); ++n) {
         const KdsOrderItem& i = items_[n];
         out << rowValue(KdsRecallTile{i.id.value_or(QString()), QStringLiteral("x%1 %2").arg(i.qty).arg(i.productName.value_or(QString())),
-                                      request_.orderItems[n].qty});
+                                      static_cast<int>(request_.orderItems[n].qty)});
     }
     return out;
 }

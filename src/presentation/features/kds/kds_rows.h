@@ -131,11 +131,11 @@ struct KdsRecallTile {
     QML_VALUE_TYPE(kdsRecallTile)
     Q_PROPERTY(QString id MEMBER id FINAL)
     Q_PROPERTY(QString label MEMBER label FINAL)
-    Q_PROPERTY(qint64 qty MEMBER qty FINAL)
+    Q_PROPERTY(int qty MEMBER qty FINAL)
 public:
     QString id;
     QString label;
-    qint64 qty = 0;
+    int qty = 0;
     bool operator==(const KdsRecallTile&) const = default;
 };
 

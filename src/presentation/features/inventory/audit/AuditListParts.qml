@@ -5,16 +5,13 @@ import Pos.Widgets
 
 // The summary bar above the audit rows and the small device's page selector after them, in a
 // file without bound components (Qt 6.4's list view makes no header or footer from a bound one).
-// Both read the screen's view model and layout from the parts' own typed properties.
+// Both read their list's auditModel (the screen's view model) and small.
 QtObject {
-    id: parts
-    property InventoryAuditViewModel vm: null
-    property bool small: false
     readonly property Component header: Component {
         Item {
             id: head
-            readonly property InventoryAuditViewModel vm: parts.vm
-            readonly property bool small: parts.small
+            readonly property InventoryAuditViewModel vm: head.ListView.view ? head.ListView.view.auditModel : null
+            readonly property bool small: head.ListView.view ? head.ListView.view.small : false
             width: head.ListView.view ? head.ListView.view.width : 0
             // Always as tall as the bar: a header that grew after the rows came would stand
             // above the list's first row, out of sight.
@@ -70,8 +67,8 @@ QtObject {
     readonly property Component footer: Component {
         Item {
             id: foot
-            readonly property InventoryAuditViewModel vm: parts.vm
-            readonly property bool shown: foot.vm !== null && parts.small && foot.vm.region === "list"
+            readonly property InventoryAuditViewModel vm: foot.ListView.view ? foot.ListView.view.auditModel : null
+            readonly property bool shown: foot.vm !== null && foot.ListView.view.small && foot.vm.region === "list"
             width: foot.ListView.view ? foot.ListView.view.width : 0
             // Clear of the floating add button.
             height: foot.shown ? pager.height + 112 : 16

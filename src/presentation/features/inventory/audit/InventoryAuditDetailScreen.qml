@@ -51,6 +51,8 @@ Item {
         visible: vm.loaded
         model: vm.lines
         cacheBuffer: 400
+        // The view model, for the header and footer that the parts make.
+        property InventoryAuditDetailViewModel detail: vm
         header: parts.header
         footer: parts.footer
 
@@ -147,7 +149,7 @@ Item {
         }
 
     }
-    AuditDetailParts { id: parts; vm: vm }
+    AuditDetailParts { id: parts }
 
     // Cancel and Balance, always there.
     Rectangle {

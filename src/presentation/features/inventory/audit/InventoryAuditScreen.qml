@@ -185,6 +185,8 @@ Rectangle {
             boundsBehavior: root.small ? Flickable.DragOverBounds : Flickable.StopAtBounds
             onMovementStarted: slides.closeAll()
             onDragEnded: if (root.small && list.contentY < list.originY - 72) vm.refresh()
+            readonly property InventoryAuditViewModel auditModel: vm
+            readonly property bool small: root.small
             header: parts.header
             delegate: InvAuditItemWidget {
                 id: row
@@ -212,7 +214,7 @@ Rectangle {
             // Small devices: the page selector after the rows.
             footer: parts.footer
         }
-        AuditListParts { id: parts; vm: vm; small: root.small }
+        AuditListParts { id: parts }
 
         PaginationWidget {
             id: pager

@@ -316,14 +316,14 @@ Item {
                             boundsBehavior: Flickable.StopAtBounds
                             model: screen.vm.warehouseModel
                             delegate: DashboardWarehouseBar {
-                                id: bar
+                                id: warehouseBar
                                 required property dashboardWarehouseBar card
                                 required property int index
-                                objectName: "dashboardWarehouse_" + bar.index
+                                objectName: "dashboardWarehouse_" + warehouseBar.index
                                 width: barsView.columnWidth
                                 height: barsView.height
                                 accent: screen.accent
-                                entry: bar.card
+                                entry: warehouseBar.card
                                 onTapped: screen.vm.openWarehouses()
                             }
                         }

@@ -18,7 +18,7 @@ QString inOutIsoDay(const DateTime& d) { return d.toLocal().toQDateTime().date()
 QVariant inOutCardVariant(const InOutTransactionItemModel& row, qint64 number, const S& s) {
     const InOutKindLook look = inOutKindLook(row.transactionType, s);
     return rowValue(InOutCard{
-        number,
+        static_cast<int>(number),
         row.ingredientName.value_or(QStringLiteral("-")),
         look.label,
         look.colour,

@@ -31,7 +31,7 @@ struct WarehouseModel;
 struct InOutCard {
     Q_GADGET
     QML_VALUE_TYPE(inOutCard)
-    Q_PROPERTY(qint64 number MEMBER number FINAL)
+    Q_PROPERTY(int number MEMBER number FINAL)
     Q_PROPERTY(QString name MEMBER name FINAL)
     Q_PROPERTY(QString kindLabel MEMBER kindLabel FINAL)
     Q_PROPERTY(QString kindColor MEMBER kindColor FINAL)
@@ -49,7 +49,7 @@ struct InOutCard {
     Q_PROPERTY(QString unitCost MEMBER unitCost FINAL)
     Q_PROPERTY(QString total MEMBER total FINAL)
 public:
-    qint64 number = 0;
+    int number = 0;
     QString name;
     QString kindLabel;
     QString kindColor;

@@ -162,14 +162,12 @@ Item {
             onReport: vm.downloadReport(row.requestId)
             onRemove: vm.deleteRow(row.requestId)
         }
+        readonly property string footerStatus: root.refresher.footerStatus
+        readonly property bool footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
+        function retry() { vm.pullUp() }
         footer: parts.footer
     }
-    InboundListParts {
-        id: parts
-        footerStatus: root.refresher.footerStatus
-        footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
-        onRetry: vm.pullUp()
-    }
+    InboundListParts { id: parts }
 
     RoundButton {
         objectName: "inboundCreate"

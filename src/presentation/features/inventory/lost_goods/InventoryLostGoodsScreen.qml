@@ -141,14 +141,12 @@ Item {
             onTapped: root.openTransaction(row.reportId)
             onBalanceRequested: root.balance(row.reportId)
         }
+        readonly property string footerStatus: root.refresher.footerStatus
+        readonly property bool footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
+        function retry() { vm.pullUp() }
         footer: parts.footer
     }
-    InboundListParts {
-        id: parts
-        footerStatus: root.refresher.footerStatus
-        footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
-        onRetry: vm.pullUp()
-    }
+    InboundListParts { id: parts }
 
     // A first page that failed with nothing on show: what failed, and "Re-try".
     LoadFailedView {
