@@ -6,7 +6,7 @@
 //                                   count, turned into its saved line, the create's variables
 //                                   made and written as the request's JSON text
 #include "common/core/json_library.h"
-#include "data/models/inventory/audit_operations.h"
+#include "data/repositories/inventory/audit/audit_operations.h"
 #include "presentation/features/inventory/audit/audit_counted_rows.h"
 
 #include <benchmark/benchmark.h>

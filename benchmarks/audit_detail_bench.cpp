@@ -4,7 +4,8 @@
 // counts): the audit, then its warehouse's whole stock, 500 rows a page.
 //
 //   BM_AuditDetailScreen/L  the route to the detail taken from the audit list (as a tap on an
-//                           audit takes it) to the frame that draws its first lines: the manual
+//                           audit takes it) to the frame that draws its first lines (the screen
+//                           reads the stock up to the rows of the audit's lines): the manual
 //                           time (goal 1 s); longest_stall_ms, the longest gap of a 2 ms heartbeat
 //                           on the UI thread meanwhile; requests, the service's requests meanwhile
 //                           (POS_BENCH_REQUESTS=1 prints them)

@@ -11,7 +11,7 @@
 //                         back to its JSON object and read again as the audit record
 #include "common/core/json_library.h"
 #include "data/models/inventory/audit_models.h"
-#include "data/models/inventory/audit_operations.h"
+#include "data/repositories/inventory/audit/audit_operations.h"
 
 #include <benchmark/benchmark.h>
 

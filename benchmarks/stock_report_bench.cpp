@@ -8,7 +8,7 @@
 //
 // N is 2,500 and 5,000 in the same run: twice the lines should take about twice the time.
 #include "common/core/json_library.h"
-#include "data/models/inventory/stock_report_operations.h"
+#include "data/repositories/inventory/reports/stock_report_operations.h"
 
 #include <benchmark/benchmark.h>
 

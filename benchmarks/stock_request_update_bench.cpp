@@ -6,7 +6,7 @@
 //   BM_UpdateFromArgs     the same request built through the constructors
 //   BM_UpdateBodyText     the variables object of those options turned into the text sent
 #include "common/core/json_library.h"
-#include "data/models/inventory/request_transaction_operations.h"
+#include "data/repositories/inventory/inbound/request_transaction_operations.h"
 
 #include <benchmark/benchmark.h>
 

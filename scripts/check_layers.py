@@ -73,11 +73,14 @@ AREAS = [
     # The inventory section: shell, common, audit, inbound, lost_goods, in_out, reports,
     # dashboard, master_data.
     ("src/presentation/features/inventory", ["common"], ["shell"]),
-    # Its repositories, one folder per area of the section; none includes another.
+    # Its areas on the data side, one folder each with the area's operations (its document,
+    # their generated records and calls, what is written by hand over them) and its repository;
+    # none includes another. What several areas read (the master data's operations, the shared
+    # records, the field engine) is below them, in src/data/models/inventory.
     ("src/data/repositories/inventory", [], []),
     # The back office's areas on the data side, one folder each with the area's API calls, its
     # request records, its repository and its records: shift, payment, order, and inventory (the
-    # section's repositories, one folder per area, above). The order area is shared as well: a
+    # section's areas, one folder each, above). The order area is shared as well: a
     # payment answers with the placed order. The repositories at the root (of the areas whose
     # calls are still in data/remote) may use any area.
     ("src/data/repositories", ["order"], []),

@@ -3,7 +3,9 @@
 
 Every colour the screens draw is a role of `Theme` (src/shell/theme), so that a brand or contrast
 change is one edit. A literal is a string that is a colour code ("#FB7331", '#1AFB7331', "#FFF")
-or a colour code given to a rich-text attribute inside a longer string (<font color=\\"#E53935\\">).
+a colour code given to a rich-text attribute inside a longer string (<font color=\\"#E53935\\">),
+or a colour made of numbers alone (Qt.rgba(0xFB / 255, 0x73 / 255, 0x31 / 255, 0.12), Qt.rgba(0, 0, 0, 0.05)):
+a colour derived from a palette role or a row's tone (Qt.rgba(Theme.primary.r, …, 0.15)) is no literal.
 Comments are not read.
 
 Usage: check_qml_colours.py <folder>...   every *.qml below the folders
@@ -19,6 +21,10 @@ CODE = r"#(?:[0-9A-Fa-f]{8}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{4}|[0-9A-Fa-f]{3})"
 WHOLE = re.compile(r"""(["'`])\s*""" + CODE + r"""\s*\1""")
 # A code given to a colour attribute inside a longer string (rich text, escaped quotes or none).
 ATTRIBUTE = re.compile(r"""(?:color|bgcolor)\s*=\s*(?:\\?["'])?""" + CODE + r"(?![0-9A-Za-z_])", re.I)
+# Qt.rgba(…), Qt.hsla(…) … : a literal when every argument is a number or arithmetic on numbers.
+MADE = re.compile(r"\bQt\.(?:rgba|rgb|hsla|hsl|hsva|hsv)\s*\(([^()]*)\)")
+NUMBER = r"(?:0[xX][0-9A-Fa-f]+|\d+(?:\.\d*)?|\.\d+)"
+NUMERIC = re.compile(r"^\s*[-+]?\s*" + NUMBER + r"(?:\s*[-+*/]\s*" + NUMBER + r")*\s*$")
 COMMENT = re.compile(r"""//[^\n]*|/\*.*?\*/|("(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'|`(?:\\.|[^`\\])*`)""", re.S)
 
 
@@ -35,7 +41,8 @@ def literals(text):
     """(line number, line) of each colour literal of a QML text."""
     found = []
     for number, line in enumerate(without_comments(text).splitlines(), 1):
-        if WHOLE.search(line) or ATTRIBUTE.search(line):
+        made = any(all(NUMERIC.match(a) for a in m.group(1).split(",")) for m in MADE.finditer(line))
+        if WHOLE.search(line) or ATTRIBUTE.search(line) or made:
             found.append((number, line.strip()))
     return found
 
@@ -66,6 +73,13 @@ def self_test():
         ('/* color: "#FB7331"\n */ Item {}', 0),
         ('Text { text: "// not a comment"; color: "#22313F" }', 1),
         ('Rectangle { color: "transparent" }', 0),
+        ('Rectangle { color: Qt.rgba(0xFB / 255, 0x73 / 255, 0x31 / 255, 0.12) }', 1),
+        ('Rectangle { color: Qt.rgba(0, 0, 0, 0.05) }', 1),
+        ('Rectangle { color: Qt.rgba(0.984, 0.451, 0.192, 0.02) }', 1),
+        ('Rectangle { color: Qt.hsla(0.5, 0.5, 0.5, 1) }', 1),
+        ('Rectangle { color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.15) }', 0),
+        ('Rectangle { color: Qt.rgba(c.b, c.b, c.b, 0.1) }', 0),
+        ('function tint(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }', 0),
     ]
     failed = 0
     for text, expected in cases:

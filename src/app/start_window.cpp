@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <memory>
 #include <utility>
@@ -49,10 +50,9 @@ StartWindow::StartWindow(QQmlEngine& engine) {
 
 StartWindow::~StartWindow() { delete window_.data(); }
 
-void StartWindow::dismiss() {
+void StartWindow::handOver() {
     if (!window_) return;
-    window_->hide();
-    window_->deleteLater();
+    if (auto* logo = window_->findChild<QQuickItem*>(QStringLiteral("startLogo"))) logo->deleteLater();
 }
 
 }  // namespace pos

@@ -42,6 +42,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QQuickStyle>
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
@@ -84,6 +85,11 @@ QCoro::Task<> startDeferred() {
     }
 }
 
+// Lets the window draw and take input between two steps of the start-up that each hold the UI
+// thread for a while (the faces, the configuration, the registry, the box store), so that they
+// do not add up to one long freeze.
+QCoro::Task<> betweenSteps() { co_await delay(std::chrono::milliseconds(0)); }
+
 }  // namespace
 
 TerminalStart::TerminalStart(QQmlApplicationEngine& engine) : engine_(engine) {}
@@ -123,11 +129,13 @@ void TerminalStart::attachSharedHolders() {
 QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     // The terminal's faces, before the first window with text.
     loadAppFonts();
+    co_await betweenSteps();
     // 3. Both error hooks: on this desktop build every error is logged, none is reported.
     if (options.installErrorHooks) installErrorHooks({Platform::isDesktop(), [] { return false; }, {}});
     logger(lcApp()).i(QStringLiteral("Start: error hooks installed"));
     // USB receipt printers: the kernel's printer devices, through udev.
     printer::installUsbPrinterChannel();
+    co_await betweenSteps();
 
     // 4. Configuration (the remote copy, the cache, the asset, then defaults), read before
     // anything else.
@@ -158,6 +166,7 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
         co_return false;
     }
     registerFeatureModules();
+    co_await betweenSteps();
     logger(lcApp()).i(QStringLiteral("Start: registry filled"));
 
     // 6. Window handling (the window itself is prepared when the root view makes it).
@@ -165,8 +174,9 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     co_await handler->bootstrap();
     // 7. Local storage: the box store.
     co_await getIt().get<DataManager>()->init();
+    co_await betweenSteps();
     logger(lcApp()).i(QStringLiteral("Start: box store opened"));
-    // 8–10. Remote configuration, notification sound and voice start after the main window's
+    // 8–10. Remote configuration, notification sound and voice start after the root view's
     // first frame (afterFirstFrame below).
     // 11. Layout class (desktop layouts on this platform).
     co_await handler->handleAppSizeChanged();
@@ -180,7 +190,15 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     // The app-wide realtime connection of the signed-in shop (made after each sign-in).
     rootOptions.makeConnection = makeAppMqttConnectionFactory(root_);
     root_ = std::make_unique<AppRoot>(rootOptions);
-    if (!root_->load(engine_)) {
+    // In the start window when there is one: one window and one graphics context for the whole
+    // start, the view made in the window's frames while the logo stays on screen.
+    QQuickWindow* startWindow = startWindow_ ? startWindow_->window() : nullptr;
+    bool made = false;
+    if (startWindow)
+        made = co_await root_->loadInto(engine_, startWindow);
+    else
+        made = root_->load(engine_);
+    if (!made) {
         logger(lcApp()).e(QStringLiteral("Start: the main window could not be made"));
         co_return false;
     }
@@ -189,7 +207,7 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     const bool deferred = options.deferredServices;
     afterFirstFrame(root_->window(), [this, deferred] {
         logger(lcApp()).i(QStringLiteral("Start: main window drawn"));
-        if (startWindow_) startWindow_->dismiss();
+        if (startWindow_) startWindow_->handOver();
         if (deferred) spawn(startDeferred(), QStringLiteral("deferred start-up"));
     });
     co_return true;

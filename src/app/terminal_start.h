@@ -40,7 +40,8 @@ public:
     TerminalStart(const TerminalStart&) = delete;
     TerminalStart& operator=(const TerminalStart&) = delete;
 
-    // The start window shown before the root view, dismissed once the main window is drawn.
+    // The start window shown before the root view; the root view is made in it and it stays as
+    // the main window.
     void showStartWindow();
     StartWindow* startWindow() const { return startWindow_.get(); }
     // Fills the registry and loads the root view; false (logged) when a step fails.

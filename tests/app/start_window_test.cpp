@@ -1,13 +1,19 @@
-// The start window: the splash's logo shown before the rest of the terminal is made, and its
-// hand-over to the main window.
+// The start window: the splash's logo shown before the rest of the terminal is made, and the root
+// view made inside it, which takes it over as the main window.
 #include "app/start_window.h"
+#include "presentation/app/app_root.h"
+#include "shell/theme/theme.h"
 #include "shell/window/app_handler.h"
+#include "support/async_test.h"
+#include "support/quick_fixture.h"
 #include "support/small_canvas_switch.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QGuiApplication>
+#include <QFont>
 #include <QImage>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,7 +24,7 @@ using namespace pos;
 
 namespace {
 
-TEST(StartWindow, ShowsTheLogoWhereTheMainWindowWillStandThenGivesWayWithoutEndingTheApp) {
+TEST(StartWindow, ShowsTheLogoWhereTheMainWindowWillStandThenLetsItGoAndStaysOnScreen) {
     struct Case {
         const char* smallSwitch;
         int width;
@@ -40,7 +46,9 @@ TEST(StartWindow, ShowsTheLogoWhereTheMainWindowWillStandThenGivesWayWithoutEndi
         EXPECT_EQ(window->color(), QColor(Qt::white));
 
         // The logo is found and decoded; once drawn, it stands in the middle of the page.
-        const auto items = window->contentItem()->childItems();
+        auto* content = window->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(content, nullptr) << "an application window, with the content item the root view goes into";
+        const auto items = content->childItems();
         ASSERT_EQ(items.size(), 1);
         QQuickItem* logo = items.front();
         EXPECT_EQ(logo->property("status").toInt(), 1) << "the logo did not load";  // Image.Ready
@@ -65,11 +73,84 @@ TEST(StartWindow, ShowsTheLogoWhereTheMainWindowWillStandThenGivesWayWithoutEndi
                 if (shot.pixelColor(x, y) != QColor(Qt::white)) ++coloured;
         EXPECT_GT(coloured, 100) << "no logo drawn";
 
+        // Handed over, the logo goes and the window stays: it is the main window from then on.
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-        start.dismiss();
-        EXPECT_FALSE(window->isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return start.window() == nullptr; }, 5000)) << "not let go";
-        EXPECT_EQ(lastClosed.count(), 0) << "hiding the start window must not end the app";
+        QPointer<QQuickItem> gone = logo;
+        start.handOver();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 5000)) << "the logo was not let go";
+        EXPECT_EQ(start.window(), window);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(lastClosed.count(), 0);
+    }
+}
+
+// The start as the terminal makes it: the root view in the start window, one window for the
+// whole start, the splash's logo where the start window's stood, then the sign-in form.
+TEST(StartWindow, TheRootViewIsMadeInsideItAndTheWindowStaysTheOnlyOne) {
+    struct Case {
+        const char* smallSwitch;
+        int width;
+    };
+    std::vector<Case> cases{{"", 1280}};
+#ifndef NDEBUG
+    cases.push_back({"1", 375});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        test::SmallCanvasSwitch set(c.smallSwitch);
+        test::QuickFixture fx;
+        StartWindow start(fx.engine());
+        QQuickWindow* window = start.window();
+        ASSERT_NE(window, nullptr);
+        bool drawn = false;
+        afterFirstFrame(window, [&] { drawn = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return drawn; }, 10000)) << "no first frame";
+        const qsizetype windows = QGuiApplication::topLevelWindows().size();
+
+        AppRootOptions options;
+        options.configureAutoUpdater = []() -> QCoro::Task<> { co_return; };
+        // The layout decided as the start decides it (the small canvas on its switch).
+        options.appHandler = std::make_shared<AppHandler>(nullptr);
+        test::await(options.appHandler->handleAppSizeChanged());
+        AppRoot root(options);
+        QCoro::Task<bool> made = root.loadInto(fx.engine(), window);
+        EXPECT_FALSE(made.isReady()) << "the view is made in the window's frames, not in one go";
+        ASSERT_TRUE(test::await(std::move(made))) << fx.errors().toStdString();
+
+        EXPECT_EQ(root.window(), window);
+        EXPECT_EQ(QGuiApplication::topLevelWindows().size(), windows) << "no second window";
+        EXPECT_EQ(window->objectName(), "mainWindow");
+        EXPECT_EQ(window->minimumWidth(), c.width);
+        EXPECT_EQ(window->minimumHeight(), 900);
+        EXPECT_EQ(window->width(), c.width);
+        EXPECT_EQ(window->color(), Theme::background());
+        EXPECT_EQ(window->property("font").value<QFont>().family(), Theme::fontFamily());
+
+        // The splash's logo stands where the start window's did; the start window's goes once the
+        // root view is drawn over it.
+        fx.adoptWindow(window);
+        QQuickItem* splashLogo = fx.findVisible("splashLogo");
+        ASSERT_NE(splashLogo, nullptr);
+        const QPointF centre = splashLogo->mapToScene(QPointF(splashLogo->width() / 2, splashLogo->height() / 2));
+        EXPECT_NEAR(centre.x(), c.width / 2.0, 0.5);
+        EXPECT_NEAR(centre.y(), 450.0, 0.5);
+        bool handedOver = false;
+        afterFirstFrame(window, [&] {
+            start.handOver();
+            handedOver = true;
+        });
+        ASSERT_TRUE(fx.waitFor([&] { return handedOver && fx.find("startLogo") == nullptr; }, 5000));
+        EXPECT_TRUE(window->isVisible());
+
+        // Nobody is signed in: the sign-in form follows the logo, drawn in the same window.
+        ASSERT_TRUE(fx.waitFor([&] { return root.navigator()->currentName() == "/onboarding"; }, 5000));
+        ASSERT_TRUE(fx.waitFor([&] { return fx.findVisible("brandField") != nullptr; }));
+        EXPECT_TRUE(fx.settle());
+        EXPECT_FALSE(fx.screenshot(QStringLiteral("start_window_sign_in_%1").arg(c.width)).isEmpty());
+        EXPECT_EQ(QGuiApplication::topLevelWindows().size(), windows);
+        EXPECT_TRUE(fx.errors().isEmpty()) << fx.errors().toStdString();
+        // The window is the start window's to delete (before the fixture's engine goes).
+        fx.adoptWindow(nullptr);
     }
 }
 

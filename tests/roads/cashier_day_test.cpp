@@ -12,8 +12,8 @@
 #include "support/backoffice_records.h"
 #include "support/demo_terminal.h"
 #include "support/screen_check.h"
+#include "support/road_walk.h"
 #include "support/shop_printers.h"
-#include "ui_core/widgets/tap_throttle.h"
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
@@ -134,6 +134,7 @@ public:  // the steps are taken by address in the road's list
         StepScope(CashierDay& d, const std::string& name)
             : day(d), trace(__FILE__, __LINE__, "step: " + name) {
             day.stepName = name;
+            day.walk.step = name;
             // What the printers took before this step is not this step's.
             day.receiptsSeen = day.printers.receipt.connections().size();
             day.kitchenSeen = day.printers.kitchen.connections().size();
@@ -144,9 +145,7 @@ public:  // the steps are taken by address in the road's list
             day.shot(QString::fromStdString(day.stepName));
         }
     };
-    void shot(const QString& what) {
-        ui.screenshot(QStringLiteral("day_%1_%2_%3").arg(run()).arg(++shots, 2, 10, QChar(u'0')).arg(what));
-    }
+    void shot(const QString& what) { walk.shot(what); }
 
     // The sales of the day, as each step made and checked them.
     struct Sale {
@@ -160,101 +159,16 @@ public:  // the steps are taken by address in the road's list
     std::map<std::string, double> taken;
     double refundedCash = 0;
 
-    // ---- a person's hands ----
+    // ---- a person's hands: the road walk's, with finger taps ----
     QString route() { return app.route(); }
-    bool at(const QString& name, int timeoutMs = 15000) {
-        if (ui.waitFor([&] { return route() == name; }, timeoutMs)) return true;
-        ADD_FAILURE() << stepName << ": still on " << route().toStdString() << " instead of " << name.toStdString() << ": "
-                      << ui.screenshotAsItIs(QStringLiteral("day_%1_stuck_%2").arg(run()).arg(++stuck)).toStdString();
-        return false;
-    }
-    // The item of that name a person sees: shown, and in the window (a list keeps delegates
-    // beyond its fold, a closed drawer lies beside the window).
-    QList<QQuickItem*> allShown(const QString& name) {
-        const QRectF window(QPointF(0, 0), QSizeF(ui.window()->size()));
-        QList<QQuickItem*> found;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
-            if (!i || !i->isVisible() || i->opacity() <= 0) return;
-            if (i->objectName() == name && window.contains(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)))) found << i;
-            for (QQuickItem* c : i->childItems()) walk(c);
-        };
-        walk(ui.window()->contentItem());
-        // Popups and pages of a stack are below the window's content item too; an item only the
-        // object tree reaches is found by the fixture's own search.
-        if (found.isEmpty())
-            if (QQuickItem* i = ui.findVisible(name); i && window.contains(i->mapToScene(QPointF(i->width() / 2, i->height() / 2))))
-                found << i;
-        return found;
-    }
-    QQuickItem* shown(const QString& name) {
-        const QList<QQuickItem*> found = allShown(name);
-        return found.isEmpty() ? nullptr : found.front();
-    }
-    // Of two of that name (a list on the screen and the same list in a dialog over it) the one a
-    // person reaches: the one drawn on top at its place.
-    QQuickItem* reachable(const QString& name) {
-        const QList<QQuickItem*> found = allShown(name);
-        for (QQuickItem* i : found) {
-            QQuickItem* top = test::drawnTopmostAt(ui.window(), i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
-            for (QQuickItem* up = top; up; up = up->parentItem())
-                if (up == i) return i;
-        }
-        return found.isEmpty() ? nullptr : found.back();
-    }
-    bool shows(const QString& name, int timeoutMs = 10000) {
-        return ui.waitFor([&] { return shown(name) != nullptr; }, timeoutMs);
-    }
-    // A tap at the item's place on screen, once it shows and takes taps.
-    bool tap(const QString& name, int timeoutMs = 10000, bool whileLoading = false) {
-        if (!shows(name, timeoutMs)) {
-            ADD_FAILURE() << stepName << ": nothing named " << name.toStdString() << " shows on " << route().toStdString()
-                          << "; visible: " << visibleNames().toStdString() << " "
-                          << ui.screenshotAsItIs(QStringLiteral("day_%1_stuck_%2").arg(run()).arg(++stuck)).toStdString();
-            return false;
-        }
-        // While the loading overlay shows it takes every tap, as it would a person's; a person
-        // taps a button once it no longer looks disabled, and once it has come to rest.
-        if (!whileLoading && !ui.waitFor([&] { return !ui.loading(); }, timeoutMs))
-            ADD_FAILURE() << stepName << ": the screen never stops loading";
-        const auto ready = [&] {
-            QQuickItem* item = shown(name);
-            return item && item->isEnabled() && !item->property("disabled").toBool() && !item->property("loading").toBool();
-        };
-        if (!ui.waitFor(ready, timeoutMs)) {
-            ADD_FAILURE() << stepName << ": " << name.toStdString() << " stays disabled";
-            return false;
-        }
-        // A control that slides in (a drawer's entry, a sheet's button) is tapped where it stops.
-        comeToRest(name);
-        QQuickItem* item = reachable(name);
-        if (!item) return false;
-        // A person's taps are further apart than the buttons' double-tap throttle.
-        TapThrottle::resetForTests();
-        press(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-        return true;
-    }
-    // A finger's tap: down, a moment, up (a press and release in the same instant is taken by a
-    // tap handler as no tap at all).
-    void press(QPointF at) {
-        QTest::mouseMove(ui.window(), at.toPoint());
-        QTest::mousePress(ui.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-        QTest::qWait(60);
-        QTest::mouseRelease(ui.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-    }
-    // Waits until the item of that name stops moving on screen (for at most two seconds).
-    void comeToRest(const QString& name) {
-        QRectF last;
-        ui.waitFor(
-            [&] {
-                QQuickItem* item = shown(name);
-                const QRectF r = item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
-                const bool still = r == last;
-                last = r;
-                return still;
-            },
-            2000);
-        ui.settle();
-    }
+    bool at(const QString& name, int timeoutMs = 15000) { return walk.at(name, timeoutMs); }
+    QQuickItem* shown(const QString& name) { return walk.shown(name); }
+    bool shows(const QString& name, int timeoutMs = 10000) { return walk.shows(name, timeoutMs); }
+    bool tap(const QString& name, int timeoutMs = 10000, bool whileLoading = false) { return walk.tap(name, timeoutMs, whileLoading); }
+    bool tapUntil(const QString& name, const std::function<bool()>& answered) { return walk.tapUntil(name, answered); }
+    bool tapIn(const QString& parent, const QString& child) { return walk.tapIn(parent, child); }
+    QString textOf(const QString& name) { return walk.textOf(name); }
+    QString visibleNames() { return walk.visibleNames(); }
     // A finger's swipe over the slidable line from its end towards its start, until its actions
     // stand open.
     bool swipeOpen(const QString& name) {
@@ -263,7 +177,7 @@ public:  // the steps are taken by address in the road's list
             return false;
         }
         // The cart's card grows to its lines first: the line is swiped where it stops.
-        comeToRest(name);
+        walk.comeToRest(name);
         QQuickItem* row = shown(name);
         if (!row) return false;
         const QPointF from = row->mapToScene(QPointF(row->width() - 24, row->height() / 2));
@@ -275,90 +189,12 @@ public:  // the steps are taken by address in the road's list
         ADD_FAILURE() << stepName << ": the swipe leaves " << name.toStdString() << " shut";
         return false;
     }
-    // A tap that a person repeats when the screen did not answer it (a layer that was still
-    // closing took it): at most three, until `answered` holds.
-    bool tapUntil(const QString& name, const std::function<bool()>& answered) {
-        for (int i = 0; i < 3; ++i) {
-            if (!tap(name)) return false;
-            if (ui.waitFor(answered, 2000)) return true;
-        }
-        ADD_FAILURE() << stepName << ": three taps on " << name.toStdString() << " changed nothing";
-        return false;
-    }
-    // A tap on the control named `child` inside the item named `parent` (a card's own "+").
-    bool tapIn(const QString& parent, const QString& child) {
-        if (!shows(parent)) {
-            ADD_FAILURE() << stepName << ": nothing named " << parent.toStdString() << " shows";
-            return false;
-        }
-        const auto inner = [&]() -> QQuickItem* {
-            QQuickItem* found = nullptr;
-            std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
-                if (found || !i || !i->isVisible()) return;
-                if (i->objectName() == child) {
-                    found = i;
-                    return;
-                }
-                for (QQuickItem* c : i->childItems()) walk(c);
-            };
-            walk(shown(parent));
-            return found;
-        };
-        if (!ui.waitFor([&] { return inner() != nullptr; })) {
-            ADD_FAILURE() << stepName << ": " << parent.toStdString() << " has no " << child.toStdString();
-            return false;
-        }
-        // Tapped once it has come to rest (a popup grows as it opens).
-        QRectF last;
-        ui.waitFor(
-            [&] {
-                QQuickItem* i = inner();
-                const QRectF r = i ? i->mapRectToScene(QRectF(0, 0, i->width(), i->height())) : QRectF();
-                const bool still = r == last;
-                last = r;
-                return still;
-            },
-            2000);
-        ui.settle();
-        QQuickItem* i = inner();
-        if (!i) return false;
-        TapThrottle::resetForTests();
-        press(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
-        return true;
-    }
     bool typeInto(const QString& field, const QString& text) {
         // A field with a clear mark is emptied by it.
         if (shown(field + QStringLiteral("Clear")) &&
             !tapUntil(field + QStringLiteral("Clear"), [&] { return textOf(field).isEmpty(); }))
             return false;
-        if (!tap(field)) return false;
-        QQuickItem* item = shown(field);
-        if (!item) return false;
-        // What the field held goes first, as a cashier's long press and delete would: from its end.
-        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
-        QCoreApplication::sendEvent(ui.window(), &end);
-        for (int i = item->property("text").toString().size(); i > 0; --i) {
-            QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-            QCoreApplication::sendEvent(ui.window(), &back);
-        }
-        ui.type(text);
-        return true;
-    }
-    QString textOf(const QString& name) {
-        QQuickItem* item = shown(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    // The names of what shows, for a failure's message.
-    QString visibleNames() {
-        QStringList names;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
-            if (!i || !i->isVisible()) return;
-            if (!i->objectName().isEmpty()) names << i->objectName();
-            for (QQuickItem* c : i->childItems()) walk(c);
-        };
-        walk(ui.window()->contentItem());
-        names.removeDuplicates();
-        return names.join(u' ');
+        return walk.typeInto(field, text);
     }
 
     // After a step that failed half-way: back to the home screen by the navigator (the road
@@ -451,17 +287,7 @@ public:  // the steps are taken by address in the road's list
     // ---- selling ----
     // Whichever of these shows first is tapped (a canvas names its button its own way).
     bool tapFirst(const QStringList& names, int timeoutMs = 10000) {
-        QString found;
-        ui.waitFor(
-            [&] {
-                for (const QString& n : names)
-                    if (shown(n)) {
-                        found = n;
-                        return true;
-                    }
-                return false;
-            },
-            timeoutMs);
+        const QString found = walk.firstShown(names, timeoutMs);
         if (found.isEmpty()) {
             ADD_FAILURE() << stepName << ": none of " << names.join(u' ').toStdString() << " shows on " << route().toStdString()
                           << "; visible: " << visibleNames().toStdString();
@@ -1325,6 +1151,12 @@ public:  // the steps are taken by address in the road's list
     double startingCash = 0;
     test::DemoTerminal app;
     test::QuickFixture& ui = app.ui;
+    test::RoadWalk walk = [this] {
+        test::RoadWalk w(app.ui, [this] { return app.route(); }, run());
+        w.prefix = QStringLiteral("day");
+        w.fingerTaps = true;
+        return w;
+    }();
     test::ShopPrinters printers;
     std::unique_ptr<test::BackofficeRecords> records;
     std::set<std::string> known;
@@ -1334,8 +1166,6 @@ public:  // the steps are taken by address in the road's list
     std::string stepName = "start";
     std::vector<std::pair<std::string, qint64>> stepTimes;
     QElapsedTimer clock;
-    int shots = 0;
-    int stuck = 0;
 };
 
 TEST_P(CashierDay, FromSignInToTheClosedShift) {

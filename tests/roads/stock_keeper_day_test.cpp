@@ -75,6 +75,8 @@ public:
         env.inventoryBaseUrl = service->endpoint();
         const QString startError = app.startTerminal(QStringLiteral("pos-stock-day-test"), env);
         ASSERT_TRUE(startError.isEmpty()) << startError.toStdString();
+        ToastCenter* toasts = app.terminal->root()->toasts();
+        QObject::connect(toasts, &ToastCenter::toastsChanged, toasts, [this] { logToasts(); });
         // The PIN checks go to this terminal's back office.
         VerificationCenter::instance().setVerifier(nullptr);
         walk = std::make_unique<test::RoadWalk>(ui, [this] { return app.route(); }, run());
@@ -544,9 +546,9 @@ public:
         walk->shot(QStringLiteral("inbound_line"));
 
         const int creates = sent("CreateTransaction");
-        QQuickItem* confirm = confirmButtonIn("modifyButtons");
-        ASSERT_NE(confirm, nullptr);
-        walk->tapItem(confirm);
+        ASSERT_TRUE(shows(QStringLiteral("lineShortcutBar"))) << "the quantity typed in is still focused, its bar of keys shows";
+        tapConfirmIn("modifyButtons", "CreateTransaction");
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(ui.waitFor([&] { return sent("CreateTransaction") == creates + 1; }, 8000)) << stuck().toStdString();
         const Json input = lastVariables("CreateTransaction")["request"];
         ASSERT_EQ(input["ingredients"].size(), 1u) << input.dump();
@@ -663,9 +665,9 @@ public:
         const QString total = textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineTotalText"));
         walk->shot(QStringLiteral("outbound_line"));
         const int creates = sent("CreateTransaction");
-        QQuickItem* confirm = confirmButtonIn("modifyButtons");
-        ASSERT_NE(confirm, nullptr);
-        walk->tapItem(confirm);
+        ASSERT_TRUE(shows(QStringLiteral("lineShortcutBar"))) << "the quantity typed in is still focused, its bar of keys shows";
+        tapConfirmIn("modifyButtons", "CreateTransaction");
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(ui.waitFor([&] { return sent("CreateTransaction") == creates + 1; }, 8000)) << stuck().toStdString();
         const std::string code = lastVariables("CreateTransaction")["request"].value("code", std::string());
         const Json kept = requestCoded(code);
@@ -714,13 +716,27 @@ public:
     }
 
     // The notices shown since the count `before`, newest last.
-    int toastCount() { return int(app.terminal->root()->toasts()->toasts().size()); }
-    QStringList toastsSince(int before) {
-        QStringList out;
-        const QVariantList all = app.terminal->root()->toasts()->toasts();
-        for (int i = before; i < all.size(); ++i) out << all.at(i).toMap().value(QStringLiteral("message")).toString();
-        return out;
+    // Every notice shown since the road began, in order: one that went away before the next
+    // came is still counted (a count of the notices up now would miss the next).
+    void logToasts() {
+        for (const QVariant& t : app.terminal->root()->toasts()->toasts()) {
+            const QVariantMap row = t.toMap();
+            const int id = row.value(QStringLiteral("id")).toInt();
+            if (id <= lastToastId) continue;
+            lastToastId = id;
+            toastLog << row.value(QStringLiteral("message")).toString();
+        }
     }
+    int toastCount() {
+        logToasts();
+        return int(toastLog.size());
+    }
+    QStringList toastsSince(int before) {
+        logToasts();
+        return toastLog.mid(before);
+    }
+    QStringList toastLog;
+    int lastToastId = 0;
     // A finger's drag from the right of the item towards its start, slow enough to leave no fling.
     void swipeLeft(QQuickItem* item) {
         ASSERT_NE(item, nullptr) << walk->step << " " << stuck().toStdString();
@@ -1031,18 +1047,17 @@ public:
         }
     }
 
-    // A tap on the confirm button of the button group `group`; tapped again when nothing came of
-    // it (the bar of keys of the field left focused went away under the finger), as a person does.
+    // One tap on the confirm button of the button group `group`, as a person taps it with the
+    // field typed in still focused: something comes of it (`operation` is sent, a question or the
+    // manager's PIN is asked, or the group goes), or the tap did nothing.
     void tapConfirmIn(const char* group, const std::string& operation) {
         const int before = sent(operation);
-        for (int i = 0; i < 3; ++i) {
-            QQuickItem* button = confirmButtonIn(group);
-            ASSERT_NE(button, nullptr) << walk->step << ": no " << group << " " << stuck().toStdString();
-            walk->tapItem(button);
-            if (ui.waitFor([&] { return sent(operation) > before || DialogCenter::instance().top() || VerificationCenter::instance().current() ||
-                                        !confirmButtonIn(group); }, 3000))
-                return;
-        }
+        QQuickItem* button = confirmButtonIn(group);
+        ASSERT_NE(button, nullptr) << walk->step << ": no " << group << " " << stuck().toStdString();
+        walk->tapItem(button);
+        ASSERT_TRUE(ui.waitFor([&] { return sent(operation) > before || DialogCenter::instance().top() || VerificationCenter::instance().current() ||
+                                            !confirmButtonIn(group); }, 8000))
+            << walk->step << ": one tap on the confirm button of " << group << " did nothing " << stuck().toStdString();
     }
     // The labels of an ingredient printed on the shop's label station "Label, 50 × 30 mm,
     // 200 DPI" (a fake printer of this process): a raster as wide as the label's dots (50 mm at

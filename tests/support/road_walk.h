@@ -108,14 +108,16 @@ public:
         return found;
     }
 
-    // A tap at the item's place, once it shows, takes taps and has come to rest.
-    bool tap(const QString& name, int timeoutMs = 10000) {
+    // A tap at the item's place, once it shows, takes taps and has come to rest; `whileLoading`
+    // taps through a loading overlay's wait (a control that shows beside its spinner).
+    bool tap(const QString& name, int timeoutMs = 10000, bool whileLoading = false) {
         if (!shows(name, timeoutMs)) {
             ADD_FAILURE() << step << ": nothing named " << name.toStdString() << " shows on " << route().toStdString()
                           << "; visible: " << visibleNames().toStdString() << " " << stuckPicture().toStdString();
             return false;
         }
-        if (!ui_.waitFor([&] { return !ui_.loading(); }, timeoutMs)) ADD_FAILURE() << step << ": the screen never stops loading";
+        if (!whileLoading && !ui_.waitFor([&] { return !ui_.loading(); }, timeoutMs))
+            ADD_FAILURE() << step << ": the screen never stops loading";
         const auto ready = [&] {
             QQuickItem* item = shown(name);
             return item && item->isEnabled() && !item->property("disabled").toBool() && !item->property("loading").toBool();
@@ -130,6 +132,20 @@ public:
         waitForToastsOff(item);
         clickMiddle(item);
         return true;
+    }
+    // A tap that a person repeats when the screen did not answer it (a layer that was still
+    // closing took it): at most three, until `answered` holds.
+    bool tapUntil(const QString& name, const std::function<bool()>& answered) {
+        for (int i = 0; i < 3; ++i) {
+            if (!tap(name)) return false;
+            if (ui_.waitFor(answered, 2000)) return true;
+        }
+        ADD_FAILURE() << step << ": three taps on " << name.toStdString() << " changed nothing";
+        return false;
+    }
+    // Waits until the item of that name stops moving on screen (a cart's card grows to its lines).
+    void comeToRest(const QString& name) {
+        restingPlace([&] { return shown(name); });
     }
     // While notices show, their layer takes the taps over its whole place, the gaps between the
     // notices too (a phone's header lies under it): a person waits until they have gone.
@@ -196,11 +212,14 @@ public:
         walk(root);
         return found;
     }
-    // Taps the field and types the text with key events, deleting what it held first.
+    // Taps the field and types the text with key events, deleting what it held first: from its
+    // end, as a long press and delete would (the tap put the cursor where it landed).
     bool typeInto(const QString& field, const QString& text) {
         if (!tap(field)) return false;
         QQuickItem* item = shown(field);
         if (!item) return false;
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QCoreApplication::sendEvent(ui_.window(), &end);
         for (int i = item->property("text").toString().size(); i > 0; --i) {
             QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
             QCoreApplication::sendEvent(ui_.window(), &back);
@@ -261,6 +280,9 @@ public:
     }
 
     QString prefix = QStringLiteral("road");
+    // Taps as a finger makes them: down, a moment, up (a tap handler takes a press and release in
+    // the same instant as no tap at all).
+    bool fingerTaps = false;
 
 private:
     // Waits until the item no longer moves (a sheet slides in, a popup grows as it opens).
@@ -280,7 +302,15 @@ private:
     void clickMiddle(QQuickItem* item) {
         // A person's taps are further apart than the buttons' double-tap throttle.
         TapThrottle::resetForTests();
-        ui_.clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        if (!fingerTaps) {
+            ui_.clickAt(at);
+            return;
+        }
+        QTest::mouseMove(ui_.window(), at);
+        QTest::mousePress(ui_.window(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(60);
+        QTest::mouseRelease(ui_.window(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
     QuickFixture& ui_;

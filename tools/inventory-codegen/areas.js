@@ -1,8 +1,11 @@
 'use strict';
-// The areas of the inventory operations: each area's document (graphql/<name>.graphql, its
+// The areas of the inventory operations: each area's document (<folder>/<name>.graphql, its
 // operations in the order its records are generated) becomes one generated header and source
-// (generated/<name>_operations.{h,cpp}). Beside the documents and the schema, an area says
-// only what the C++ side keeps by hand:
+// beside it (<folder>/<name>_graphql.{h,cpp}). An area's folder is its repository's, where its
+// calls, their records and its repository are together; the master data's operations, which the
+// section's shared holder and several areas read (warehouses, vendors, units, ingredients and a
+// warehouse's stock), are below every area, beside the field engine. Beside the documents and
+// the schema, an area says only what the C++ side keeps by hand:
 //   records[cls].members       declarations of hand-written members (defined in the area's
 //                              hand-written .cpp)
 //   records[cls].argsBase      the input whose Args this input's Args extends
@@ -27,6 +30,7 @@
 module.exports = [
   {
     name: 'audit',
+    folder: 'src/data/repositories/inventory/audit',
     comment: ['An audit\'s status travels as text: "draft", "success" (finished) or "balance" (balanced).'],
     includes: ['data/models/inventory/audit_models.h'],
     rowReaders: {
@@ -36,6 +40,7 @@ module.exports = [
   },
   {
     name: 'lost_goods',
+    folder: 'src/data/repositories/inventory/lost_goods',
     comment: [
       'A report\'s status travels as text: "lost" (a quantity of an ingredient lost in a warehouse) or',
       '"make_up" (a lost quantity made up again). Its quantity is in the report\'s unit, whose ratio',
@@ -62,6 +67,7 @@ module.exports = [
   },
   {
     name: 'master_data',
+    folder: 'src/data/models/inventory',
     comment: [
       'A warehouse\'s status travels as text: "active", "inactive" or "sync" (a synced warehouse; the',
       'inventory screens compare it without regard to case). A unit\'s type travels as text: "default"',
@@ -112,6 +118,7 @@ module.exports = [
   },
   {
     name: 'stock_request',
+    folder: 'src/data/repositories/inventory/inbound',
     comment: [
       'A request moves ingredients from a source to a destination (a vendor or a warehouse). Its',
       'status travels as text: "requested", "approved", "confirmed" or "rejected"; its transaction',
@@ -134,6 +141,7 @@ module.exports = [
   },
   {
     name: 'stock_report',
+    folder: 'src/data/repositories/inventory/reports',
     comment: [
       'The quantities of a report line are JSON objects keyed by measure-unit code, kept as they',
       'arrived, in the reply\'s key order. Report amounts are in cents, a warehouse\'s stock value in',
@@ -170,6 +178,7 @@ module.exports = [
   },
   {
     name: 'transaction_history',
+    folder: 'src/data/repositories/inventory/in_out',
     comment: [
       'A line is one ingredient of one stock transaction; its type travels as text',
       '("import_from_vendors_to_warehouses", …, "transfer_from_lost_to_destruction"). The wrapper\'s',

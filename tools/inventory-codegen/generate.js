@@ -4,9 +4,11 @@
 // records it sends, its document text, its options record and its call routine; and, where a
 // screen reads a domain record from a result row, a reader straight into that record.
 //
-//   node generate.js [out-dir]    (default: src/data/models/inventory/generated)
+//   node generate.js [out-root]    (default: the repository's root)
 //
-// The areas, and what the C++ side adds by hand to a generated record, are in areas.js.
+// Each area's document is in its folder (areas.js: `folder`, below the repository's root), and
+// its records are written beside it, <folder>/<area>_graphql.{h,cpp}, below out-root. The areas,
+// and what the C++ side adds by hand to a generated record, are in areas.js.
 const fs = require('fs');
 const path = require('path');
 
@@ -20,8 +22,7 @@ const {
 } = graphql;
 const areas = require('./areas.js');
 
-const documentsDir = path.join(root, 'src', 'data', 'models', 'inventory', 'graphql');
-const outDir = path.resolve(process.argv[2] || path.join(root, 'src', 'data', 'models', 'inventory', 'generated'));
+const outRoot = path.resolve(process.argv[2] || root);
 const schema = buildSchema(fs.readFileSync(path.join(demo, 'schema.graphql'), 'utf8'));
 
 const banner = (what) =>
@@ -32,11 +33,13 @@ const banner = (what) =>
 // ---- reading the documents -----------------------------------------------------------------
 
 const operations = new Map();
-// One document an area: graphql/<area>.graphql.
-const documentOf = (area) => `${area.name}.graphql`;
+// One document an area, in its folder: <folder>/<area>.graphql; its records beside it, named by
+// their include path (below src/).
+const documentOf = (area) => `${area.folder}/${area.name}.graphql`;
+const includeOf = (area) => `${path.posix.relative('src', area.folder)}/${area.name}_graphql.h`;
 for (const area of areas) {
   const file = documentOf(area);
-  const text = fs.readFileSync(path.join(documentsDir, file), 'utf8');
+  const text = fs.readFileSync(path.join(root, file), 'utf8');
   for (const def of parse(text).definitions) {
     const errors = validate(schema, { kind: 'Document', definitions: [def] });
     if (errors.length) throw new Error(`${def.name.value}: ${errors.map((e) => e.message).join('; ')}`);
@@ -103,7 +106,7 @@ function resultRecords(op) {
       const init = outerNonNull && zeroOf[type] ? zeroOf[type] : '';
       members.push({ key, type, init, child: sel.selectionSet ? inner : null });
     }
-    records.push({ name, members });
+    records.push({ name, typeName: parentType.name, members, extra: ((area.records || {})[name] || {}).members });
     return name;
   }
   record(rootName, rootType, op.def.selectionSet);
@@ -254,7 +257,7 @@ function readerTable(cls, keys, tables, cfg) {
 // for any further one; the operation's `Options$` of the root twin and its call overload give a
 // result of those. The readers of the selected objects are templates over the domain record,
 // written once an area (`emitted`) whatever the records read through them.
-function rowReaderCode(op, records, rootName, target, domain, prefix, emitted) {
+function rowReaderCode(op, records, rootName, target, domain, prefix, emitted, shapes) {
   const byName = new Map(records.map((r) => [r.name, r]));
   if (!byName.has(target)) throw new Error(`${target}: no result record of ${op.def.name.value}`);
   const parentOf = new Map();
@@ -262,16 +265,18 @@ function rowReaderCode(op, records, rootName, target, domain, prefix, emitted) {
   const path = [target];
   while (parentOf.has(path[0])) path.unshift(parentOf.get(path[0]));
   const twin = (name) => (name === target ? domain : `Rows$${prefix}${name}`);
-  const readerOf = (name) => `read$${name}`;
+  // A selected object of a shared shape is read by its shape's reader.
+  const shapeOf = (name) => shapes.nameOf.get(name) || name;
+  const readerOf = (name) => `read$${shapeOf(name)}`;
   const h = [];
   const cpp = [];
   // The domain readers of the target and its nested selections, innermost first.
   const below = [];
   (function collect(name) { for (const m of byName.get(name).members) if (m.child) collect(m.child); below.push(name); })(target);
   for (const name of below) {
-    if (emitted.has(name)) continue;
-    emitted.add(name);
-    cpp.push('template <class D>', `void ${readerOf(name)}(const ::pos::json::OJson& o, D& r) {`, `    using S = ${name};`);
+    if (emitted.has(shapeOf(name))) continue;
+    emitted.add(shapeOf(name));
+    cpp.push('template <class D>', `void ${readerOf(name)}(const ::pos::json::OJson& o, D& r) {`, `    using S = ${shapeOf(name)};`);
     for (const m of byName.get(name).members) {
       const has = `if constexpr (requires(D & d) { d.${m.key}; })`;
       if (m.child) {
@@ -313,6 +318,42 @@ function rowReaderCode(op, records, rootName, target, domain, prefix, emitted) {
 
 // ---- one area ------------------------------------------------------------------------------
 
+// Result records of one area that select the same fields with the same kinds (and so hold the
+// same members), whatever their GraphQL type, are one record: the area's shape record, which
+// every such record names (`using Query$…$location = Shape$location;`). A shape is named after
+// the field it is first selected at, or, where it stands at fields of several names and selects
+// three keys or fewer, after its keys (`Shape$name$value`). A record with hand-written members
+// is its own.
+// nameOf: record name -> its shape, for the records of a shape that stands more than once.
+function sharedShapes(recordLists) {
+  const keyOf = new Map();
+  const byKey = new Map();  // key -> { fields: Set of the last keys of its records, keys }
+  for (const records of recordLists) {
+    for (const r of records) {
+      const members = r.members.map((m) => [m.key, m.child ? m.type.replace(m.child, `{${keyOf.get(m.child)}}`) : m.type]);
+      const key = r.extra ? `own:${r.name}` : JSON.stringify(members);
+      keyOf.set(r.name, key);
+      if (!byKey.has(key)) byKey.set(key, { count: 0, fields: new Set(), keys: r.members.map((m) => m.key).filter((k) => k !== '__typename') });
+      const shape = byKey.get(key);
+      shape.count += 1;
+      shape.fields.add(r.name.slice(r.name.lastIndexOf('$') + 1));
+    }
+  }
+  const shapeName = new Map();
+  const taken = new Set();
+  for (const [key, shape] of byKey) {
+    if (shape.count < 2) continue;
+    const base = `Shape$${shape.fields.size === 1 || shape.keys.length > 3 ? [...shape.fields][0] : shape.keys.join('$')}`;
+    let name = base;
+    for (let n = 2; taken.has(name); ++n) name = `${base}$${n}`;
+    taken.add(name);
+    shapeName.set(key, name);
+  }
+  const nameOf = new Map();
+  for (const [name, key] of keyOf) if (shapeName.has(key)) nameOf.set(name, shapeName.get(key));
+  return { nameOf };
+}
+
 function cppString(text) {
   if (text.includes(')gql"')) throw new Error('document holds the raw-text end');
   return `QStringLiteral(R"gql(${text})gql")`;
@@ -334,6 +375,8 @@ function generateArea(area) {
   const fieldTables = [];
   const emittedInputs = new Set(area.sharedInputs || []);
   const ops = [...operations.values()].filter((o) => o.area === area);
+  const shapes = sharedShapes(ops.filter((op) => !(area.handWrittenResults || {})[op.def.name.value]).map((op) => resultRecords(op).records));
+  const emittedShapes = new Set();
 
   function emitInput(cls) {
     if (emittedInputs.has(cls)) return;
@@ -358,12 +401,24 @@ function generateArea(area) {
     h.push(`// ---- ${name} ${'-'.repeat(Math.max(3, 88 - name.length))}`, '');
     if (!handWritten) {
       for (const r of records) {
-        h.push(emitRecord(r, ((area.records || {})[r.name] || {}).members), '');
-        fieldTables.push(fieldTable(r), '');
-        cpp.push(`${r.name} ${r.name}::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<${r.name}>(object); }`,
-          `::pos::json::OJson ${r.name}::toJson() const { return codec::writeRecord(*this); }`,
-          `bool ${r.name}::operator==(const ${r.name}& other) const { return gql::equalValue(*this, other); }`,
-          `std::size_t ${r.name}::hash() const { return gql::hashValue(*this); }`, '');
+        const shape = shapes.nameOf.get(r.name);
+        if (shape && emittedShapes.has(shape)) {
+          h.push(`using ${r.name} = ${shape};`, '');
+          continue;
+        }
+        // The first record of a shared shape is written as the shape, its children named by
+        // their shapes; every record of that shape is a name of it.
+        const own = shape
+          ? { name: shape, members: r.members.map((m) => ({ ...m, type: m.child ? m.type.replace(m.child, shapes.nameOf.get(m.child)) : m.type })) }
+          : r;
+        if (shape) emittedShapes.add(shape);
+        h.push(emitRecord(own, r.extra), '');
+        if (shape) h.push(`using ${r.name} = ${shape};`, '');
+        fieldTables.push(fieldTable(own), '');
+        cpp.push(`${own.name} ${own.name}::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<${own.name}>(object); }`,
+          `::pos::json::OJson ${own.name}::toJson() const { return codec::writeRecord(*this); }`,
+          `bool ${own.name}::operator==(const ${own.name}& other) const { return gql::equalValue(*this, other); }`,
+          `std::size_t ${own.name}::hash() const { return gql::hashValue(*this); }`, '');
       }
     }
     // Variables.
@@ -406,7 +461,7 @@ function generateArea(area) {
       if (readers.findIndex((x) => x.domain === domain) !== i) throw new Error(`${name}: two row readers into ${domain}`);
     });
     for (const [i, { target, domain }] of readers.entries()) {
-      const rows = rowReaderCode(op, records, rootName, target, domain, i === 0 ? '' : `${domain}$`, emittedReaders);
+      const rows = rowReaderCode(op, records, rootName, target, domain, i === 0 ? '' : `${domain}$`, emittedReaders, shapes);
       const t = rows.root;
       h.push(`// ${name} with its rows read straight into ${domain}.`, ...rows.h,
         `${t} _parserFn$${t}(const ::pos::json::OJson& data);`,
@@ -429,7 +484,7 @@ function generateArea(area) {
 
   const header = [
     '#pragma once',
-    banner(`graphql/${documentOf(area)}`).trimEnd(),
+    banner(path.posix.basename(documentOf(area))).trimEnd(),
     ...(area.comment ? ['//', ...area.comment.map((l) => (l ? `// ${l}` : '//'))] : []),
     '#include "data/models/inventory/graphql_generated.h"',
     ...(area.includes || []).map((i) => `#include "${i}"`),
@@ -441,8 +496,8 @@ function generateArea(area) {
     '',
   ].join('\n');
   const source = [
-    banner(`graphql/${documentOf(area)}`).trimEnd(),
-    `#include "data/models/inventory/generated/${area.name}_operations.h"`,
+    banner(path.posix.basename(documentOf(area))).trimEnd(),
+    `#include "${includeOf(area)}"`,
     '',
     '#include "common/core/codec/json_reader.h"',
     '#include "common/core/json_library.h"',
@@ -460,9 +515,10 @@ function generateArea(area) {
   return { header, source };
 }
 
-fs.mkdirSync(outDir, { recursive: true });
 for (const area of areas) {
   const { header, source } = generateArea(area);
-  fs.writeFileSync(path.join(outDir, `${area.name}_operations.h`), header);
-  fs.writeFileSync(path.join(outDir, `${area.name}_operations.cpp`), source);
+  const outDir = path.join(outRoot, area.folder);
+  fs.mkdirSync(outDir, { recursive: true });
+  fs.writeFileSync(path.join(outDir, `${area.name}_graphql.h`), header);
+  fs.writeFileSync(path.join(outDir, `${area.name}_graphql.cpp`), source);
 }

@@ -11,6 +11,7 @@
 // used by one thread at a time; the pieces it hands out may go anywhere.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -37,17 +38,27 @@ public:
 
     Piece keep(std::string_view bytes) {
         if (bytes.size() > kLargestBlock / 4) return copy(bytes);
-        if (!block_ || size_ - used_ < bytes.size()) {
-            while (next_ < bytes.size()) next_ *= 2;
-            size_ = next_;
-            block_ = std::make_shared_for_overwrite<char[]>(size_);
-            used_ = 0;
-            next_ = std::min(next_ * 2, kLargestBlock);
-        }
-        char* at = block_.get() + used_;
+        char* at = room(bytes.size());
         if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
-        used_ += bytes.size();
         return {block_, std::string_view(at, bytes.size())};
+    }
+
+    // `bytes` kept as keep() keeps them, with a T made just before them in the same block by
+    // make(where, keptBytes) (a placement new at `where`), and owned by the block: no allocation
+    // of its own and none for its count of owners. The block goes without running T's destructor,
+    // so a T holds nothing that needs it (views into its block, numbers).
+    template <class T, class Make>
+    std::shared_ptr<const T> keepBeside(std::string_view bytes, Make&& make) {
+        const std::size_t need = sizeof(T) + alignof(T) - 1 + bytes.size();
+        if (need > kLargestBlock / 4) return copyBeside<T>(bytes, make);
+        char* at = room(need);
+        return besideAt<T>(block_, at, bytes, make);
+    }
+    // As keepBeside, in a block of its own.
+    template <class T, class Make>
+    static std::shared_ptr<const T> copyBeside(std::string_view bytes, Make&& make) {
+        std::shared_ptr<char[]> own = std::make_shared_for_overwrite<char[]>(sizeof(T) + alignof(T) - 1 + bytes.size());
+        return besideAt<T>(own, own.get(), bytes, make);
     }
 
     // Lets go of the block being filled (its pieces keep it) and starts small again.
@@ -58,6 +69,31 @@ public:
     }
 
 private:
+    // `n` bytes in the block being filled, a new one when they do not fit.
+    char* room(std::size_t n) {
+        if (!block_ || size_ - used_ < n) {
+            while (next_ < n) next_ *= 2;
+            size_ = next_;
+            block_ = std::make_shared_for_overwrite<char[]>(size_);
+            used_ = 0;
+            next_ = std::min(next_ * 2, kLargestBlock);
+        }
+        char* at = block_.get() + used_;
+        used_ += n;
+        return at;
+    }
+    // The T at the first place aligned for it from `at`, the bytes right after it (room for both
+    // was taken from `at` on).
+    template <class T, class Make>
+    static std::shared_ptr<const T> besideAt(const std::shared_ptr<char[]>& block, char* at, std::string_view bytes, Make& make) {
+        const std::size_t skip = (alignof(T) - reinterpret_cast<std::uintptr_t>(at) % alignof(T)) % alignof(T);
+        char* where = at + skip;
+        char* text = where + sizeof(T);
+        if (!bytes.empty()) std::memcpy(text, bytes.data(), bytes.size());
+        const T* made = make(where, std::string_view(text, bytes.size()));
+        return std::shared_ptr<const T>(block, made);  // shares the block's owners
+    }
+
     std::shared_ptr<char[]> block_;
     std::size_t used_ = 0;
     std::size_t size_ = 0;

@@ -98,6 +98,11 @@ public:
 
     // A text kept for as long as a record holds it (a list kept as read), in the read's blocks.
     KeptBytes::Piece keep(std::string_view s) { return kept_.keep(s); }
+    // A text kept with the object that reads it beside it, in the read's blocks (KeptBytes::keepBeside).
+    template <class T, class Make>
+    std::shared_ptr<const T> keepBeside(std::string_view s, Make&& make) {
+        return kept_.keepBeside<T>(s, make);
+    }
     // The end of a read: the block being filled is left to the records holding pieces of it.
     void endRead() { kept_.reset(); }
 

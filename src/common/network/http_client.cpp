@@ -15,10 +15,25 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace pos::net {
 
 namespace {
+// The blocks of a body in one piece, with room after its end for a streamed read's padding;
+// the blocks are let go here (on a worker for a large body).
+QByteArray joinedBody(std::vector<QByteArray>& blocks, qint64 size) {
+    QByteArray body;
+    if (blocks.size() == 1 && blocks.front().capacity() >= qsizetype(size) + qsizetype(HttpClient::kStreamPadding)) {
+        body = std::move(blocks.front());
+    } else {
+        body.reserve(qsizetype(size) + qsizetype(HttpClient::kStreamPadding));
+        for (const QByteArray& block : blocks) body.append(block);
+    }
+    blocks.clear();
+    return body;
+}
+
 // Only white space, or nothing (without copying a large body as trimmed() would).
 bool replyBodyIsBlank(const QByteArray& bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
@@ -200,6 +215,10 @@ QCoro::Task<> HttpClient::sendForStream(HttpRequest request, std::function<bool(
     if (outcome == Read::notObject)
         fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not a JSON object"), response),
              request);
+    // A large body is let go on a worker: giving tens of megabytes back to the system takes
+    // longer than a frame.
+    if (body.size() >= kStreamOffThreadBytes)
+        offthread::release([gone = std::move(response.rawBody)]() mutable { gone = QByteArray(); });
 }
 
 QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
@@ -243,9 +262,6 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     enum class Phase { connecting, transferring };
     Phase phase = Phase::connecting;
     std::optional<FailureKind> timedOut;
-    // The body is taken as it arrives: a large reply is copied chunk by chunk while the transfer
-    // runs, not in one piece at its end.
-    QByteArray arrived;
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, raw, [&]() {
@@ -263,20 +279,17 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     };
     QObject::connect(raw, &QNetworkReply::metaDataChanged, &timer, progress);
     QObject::connect(raw, &QNetworkReply::downloadProgress, &timer, progress);
-    // Read straight into the body, which grows by doubling: no buffer made and freed per chunk on
-    // this thread. A large reply's chunks are mappings of their own; unmapping one per chunk here
-    // while the network thread maps and fills its buffers has the two threads queue on the
-    // process's memory map, the UI thread for a tenth of a second and more.
+    // The body is kept as the blocks the network stack hands over: a block read whole is taken
+    // without a copy, so this thread neither copies a large reply nor touches the fresh memory
+    // of one; the blocks are joined once the reply is complete (a large body on a worker).
+    std::vector<QByteArray> blocks;
+    qint64 received = 0;
     const auto take = [&]() {
         for (qint64 available = raw->bytesAvailable(); available > 0; available = raw->bytesAvailable()) {
-            const qsizetype had = arrived.size();
-            // Room past the end too, for a streamed read's padding.
-            const qsizetype needed = had + available + qsizetype(kStreamPadding);
-            if (arrived.capacity() < needed) arrived.reserve(std::max<qsizetype>(needed, 2 * arrived.capacity()));
-            arrived.resize(had + available);
-            const qint64 got = raw->read(arrived.data() + had, available);
-            arrived.resize(had + std::max<qint64>(got, 0));
-            if (got <= 0) return;
+            QByteArray block = raw->read(available);
+            if (block.isEmpty()) return;
+            received += block.size();
+            blocks.push_back(std::move(block));
         }
     };
     QObject::connect(raw, &QNetworkReply::readyRead, &timer, take);
@@ -290,7 +303,12 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     HttpResponse response;
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     take();
-    response.rawBody = std::move(arrived);
+    if (received >= qint64(kStreamOffThreadBytes)) {
+        auto join = [parts = std::move(blocks), received]() mutable { return joinedBody(parts, received); };
+        response.rawBody = co_await offThread(std::move(join));
+    } else {
+        response.rawBody = joinedBody(blocks, received);
+    }
     const bool succeeded = status.isValid() && status.toInt() >= 200 && status.toInt() <= 299;
     if ((request.decodeBody || !succeeded) && !replyBodyIsBlank(response.rawBody)) {
         try {

@@ -4,6 +4,7 @@
 #include "shell/theme/qml_texts.h"
 
 #include <QCoreApplication>
+#include <QCoroSignal>
 
 #include "common/core/async.h"
 #include "common/core/project.h"
@@ -15,7 +16,9 @@
 #include "shell/wrappers/app_update_service.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlIncubator>
 #include <QQuickStyle>
 #include <QQuickWindow>
 
@@ -74,6 +77,8 @@ AppRoot::AppRoot(AppRootOptions options, QObject* parent) : QObject(parent), opt
 }
 
 AppRoot::~AppRoot() {
+    // The view made in a window of someone else's goes first, while the objects it shows exist.
+    delete view_.data();
     hooks_->dispose();
     if (Navigator::root() == navigator_.get()) Navigator::setRoot(nullptr);
 }
@@ -118,6 +123,102 @@ bool AppRoot::load(QQmlApplicationEngine& engine) {
     if (window_ && options_.prepareWindow) AppHandler::prepareWindow(window_, handler_->isSmallDevice());
     openInitialRoute();
     return true;
+}
+
+namespace {
+
+// Makes the root view in the window's frames, its parent set before its bindings first run (so
+// `anchors.fill: parent` holds from the start), and tells once it is over.
+class RootViewIncubator final : public QQmlIncubator {
+public:
+    RootViewIncubator(QQuickItem* host, std::function<void()> over)
+        : QQmlIncubator(QQmlIncubator::Asynchronous), host_(host), over_(std::move(over)) {}
+
+protected:
+    void setInitialState(QObject* object) override {
+        if (auto* item = qobject_cast<QQuickItem*>(object)) item->setParentItem(host_);
+    }
+    void statusChanged(Status status) override {
+        if (status == QQmlIncubator::Ready || status == QQmlIncubator::Error) over_();
+    }
+
+private:
+    QPointer<QQuickItem> host_;
+    std::function<void()> over_;
+};
+
+// The item a window's content goes under: an application window's own content item (under its
+// overlay), else the window's root item.
+QQuickItem* contentHost(QQuickWindow* window) {
+    if (auto* item = window->property("contentItem").value<QQuickItem*>()) return item;
+    return window->contentItem();
+}
+
+}  // namespace
+
+QCoro::Task<bool> AppRoot::loadInto(QQmlApplicationEngine& engine, QQuickWindow* window) {
+    if (!window) co_return load(engine);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    installInto(engine.rootContext());
+    // The asynchronous loaders and this view are made in the frames of the window on screen.
+    engine.setIncubationController(window->incubationController());
+    QPointer<QQuickWindow> target = window;
+    QPointer<AppRoot> self = this;
+
+    // The view's types are read off the UI thread where the engine can; the making itself is
+    // spread over the window's frames.
+    QQmlComponent component(&engine);
+    component.loadUrl(QUrl(QString::fromLatin1(kRootViewQml)), QQmlComponent::Asynchronous);
+    if (component.isLoading()) {
+        while (component.isLoading()) co_await qCoro(&component, &QQmlComponent::statusChanged);
+        // Out of the component's own signal before going on with it.
+        co_await delay(this, std::chrono::milliseconds(0));
+    }
+    if (!self) co_return false;
+    if (!component.isReady() || !target) {
+        logger(lcUi()).e(QStringLiteral("the root view could not be made: %1").arg(component.errorString()));
+        co_return false;
+    }
+    // Told on the next turn: the incubator tells from inside its own making, and goes with this
+    // frame once the wait is over.
+    RootViewIncubator incubator(contentHost(target), [this] {
+        QMetaObject::invokeMethod(this, [this] { Q_EMIT viewIncubated(); }, Qt::QueuedConnection);
+    });
+    component.create(incubator, engine.rootContext());
+    while (incubator.isLoading()) {
+        co_await qCoro(this, &AppRoot::viewIncubated);
+        if (!self) co_return false;
+    }
+    auto* view = qobject_cast<QQuickItem*>(incubator.object());
+    if (!incubator.isReady() || !view || !target) {
+        delete incubator.object();
+        QStringList errors;
+        for (const QQmlError& e : incubator.errors()) errors << e.toString();
+        logger(lcUi()).e(QStringLiteral("the root view could not be made: %1").arg(errors.join(QLatin1String("; "))));
+        co_return false;
+    }
+    QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    view_ = view;
+    adoptWindow(target);
+    openInitialRoute();
+    co_return true;
+}
+
+// The start window becomes the main window: what Main.qml gives its own window.
+void AppRoot::adoptWindow(QQuickWindow* window) {
+    window_ = window;
+    window->setObjectName(QStringLiteral("mainWindow"));
+    window->setTitle(QString());
+    window->setColor(Theme::background());
+    QFont font = window->property("font").value<QFont>();
+    font.setFamily(Theme::fontFamily());
+    window->setProperty("font", font);
+    const bool small = handler_->isSmallDevice();
+    const QSize canvas(small ? AppHandler::kSmallWindowWidth : AppHandler::kWindowWidth, AppHandler::kWindowHeight);
+    AppConstants::values(ScreenScale::forScreen(QSizeF(window->width(), window->height()), small));
+    // The start window was placed for the same canvas; it moves only if the layout differs.
+    if (options_.prepareWindow && window->minimumSize() != canvas) AppHandler::prepareWindow(window, small);
 }
 
 void AppRoot::onConnectivityChanged(bool online) {

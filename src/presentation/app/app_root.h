@@ -1,8 +1,9 @@
 #pragma once
-// The root view of the terminal. It makes the shell objects, hands them to QML and loads the
-// main window ("qrc:/qt/qml/Pos/App/qml/Main.qml"): the root navigator that the window's
-// StackView obeys, the splash, toasts, the loading overlay, the offline banner, the theme and
-// the layout constants.
+// The root view of the terminal. It makes the shell objects, hands them to QML and makes the
+// view ("qrc:/qt/qml/Pos/App/qml/RootView.qml"): the page stack that obeys the root navigator,
+// the splash, toasts, the loading overlay, the offline banner, the theme and the layout
+// constants; either in a main window of its own (Main.qml) or in the start window already on
+// screen, which it then takes over.
 //
 // QML reaches the shell objects as singletons (RootNavigator, AppHandler, Theme, AppConstants,
 // Toasts, FailedPrints, ConnectionBanner, ShellTexts and S of Pos.Shell, LoadingOverlay of Pos.Shared, Splash
@@ -17,8 +18,10 @@
 #include "shell/window/app_handler.h"
 #include "shell/wrappers/notification_badge_service.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <memory>
 
@@ -47,6 +50,7 @@ class AppRoot : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* kMainQml = "qrc:/qt/qml/Pos/App/qml/Main.qml";
+    static constexpr const char* kRootViewQml = "qrc:/qt/qml/Pos/App/qml/RootView.qml";
 
     explicit AppRoot(AppRootOptions options = {}, QObject* parent = nullptr);
     ~AppRoot() override;
@@ -56,6 +60,12 @@ public:
     // Loads the main window into the engine and opens the initial route "init". Answers false
     // when the window could not be made.
     bool load(QQmlApplicationEngine& engine);
+    // Makes the view inside `window` (an application window already on screen: the start window)
+    // and gives the window the main window's name, colour, font and minimum size, then opens the
+    // initial route. The view is made piece by piece in the window's frames, so the window keeps
+    // drawing and taking input meanwhile; the view is this root view's and goes with it. Without
+    // a window it loads a main window of its own. Answers false when the view could not be made.
+    QCoro::Task<bool> loadInto(QQmlApplicationEngine& engine, QQuickWindow* window);
 
     Navigator* navigator() const { return navigator_.get(); }
     ToastCenter* toasts() const { return toasts_; }
@@ -78,7 +88,13 @@ public:
     // Opens the initial route (done by load; tests that install into their own context call it).
     void openInitialRoute();
 
+Q_SIGNALS:
+    // loadInto's piece-by-piece making of the view is over (made or failed).
+    void viewIncubated();
+
 private:
+    void adoptWindow(QQuickWindow* window);
+
     AppRootOptions options_;
     std::shared_ptr<AppHandler> handler_;
     std::unique_ptr<Navigator> navigator_;
@@ -93,6 +109,7 @@ private:
     std::shared_ptr<AppRootHooks> hooks_;
     std::unique_ptr<Subscription> printFailures_;  // failed prints shown on the toasts
     QPointer<QQuickWindow> window_;
+    QPointer<QQuickItem> view_;  // the view made by loadInto (Main.qml's is the engine's)
     std::optional<int> lastCount_ = 0;  // the holder starts with no online order
 };
 

@@ -23,6 +23,8 @@ Item {
     property real padding: 16
     property bool smallDevice: AppHandler.isSmallDevice
     readonly property bool interactive: !loading && !disabled
+    // A finger or the mouse is down on the button.
+    readonly property bool held: area.pressed
     signal pressed()
 
     implicitHeight: smallDevice ? AppConstants.kMobileButtonHight : AppConstants.kButtonHight

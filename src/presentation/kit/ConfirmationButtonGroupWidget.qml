@@ -16,6 +16,8 @@ Item {
     signal confirm()
     signal cancel()
     readonly property real buttonHeight: smallDevice ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+    // A finger or the mouse is down on one of the buttons.
+    readonly property bool held: cancelWide.held || confirmButton.held || cancelTall.held
     implicitWidth: 400
     implicitHeight: layout.implicitHeight + 2 * padding
     GridLayout {
@@ -26,6 +28,7 @@ Item {
         rowSpacing: 8
         columnSpacing: 16
         ButtonContainer {
+            id: cancelWide
             objectName: "groupCancel"
             visible: root.showCancel && !root.vertical
             Layout.fillWidth: true; Layout.preferredWidth: 1
@@ -35,6 +38,7 @@ Item {
             onPressed: root.cancel()
         }
         ButtonContainer {
+            id: confirmButton
             objectName: "groupConfirm"
             Layout.fillWidth: true; Layout.preferredWidth: 1
             implicitHeight: root.buttonHeight
@@ -44,6 +48,7 @@ Item {
             onPressed: root.confirm()
         }
         ButtonContainer {
+            id: cancelTall
             objectName: "groupCancel"
             visible: root.showCancel && root.vertical
             Layout.fillWidth: true

@@ -53,7 +53,7 @@ Popup {
             x: 12; columns: 7
             Repeater {
                 model: dateModel.weekdayNames
-                Text { required property var modelData; width: 48; height: 32; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: modelData; color: Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
+                Text { required property string modelData; width: 48; height: 32; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: modelData; color: Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
             }
             Repeater {
                 model: dateModel.days

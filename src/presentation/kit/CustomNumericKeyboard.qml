@@ -17,7 +17,7 @@ Grid {
         model: root.controller.keys
         Rectangle {
             id: key
-            required property var modelData
+            required property string modelData
             objectName: "key_" + key.modelData
             width: (root.width - 2 * root.spacing) / 3
             height: root.keyHeight

@@ -43,7 +43,7 @@ Column {
             model: rangeModel.weekdayNames
             Text {
                 id: weekday
-                required property var modelData
+                required property string modelData
                 width: 48; height: 32
                 horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                 text: weekday.modelData
@@ -60,7 +60,7 @@ Column {
                 Rectangle {
                     anchors.fill: parent; anchors.topMargin: 2; anchors.bottomMargin: 2
                     visible: cell.modelData.inMonth && cell.modelData.inRange
-                    color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.15)
+                    color: Theme.primaryRange
                 }
                 Rectangle {
                     anchors.centerIn: parent; width: 40; height: 40; radius: 20

@@ -22,7 +22,7 @@ Item {
         width: parent.width
         height: column.implicitHeight + 24
         radius: root.radius
-        color: root.enabled ? Theme.surfaceMuted : Qt.rgba(0, 0, 0, 0.06)
+        color: root.enabled ? Theme.surfaceMuted : Theme.fieldDisabled
         border.width: root.focused || root.hasError ? 1 : 0
         border.color: root.focused ? Theme.primary : Theme.error
         MouseArea { anchors.fill: parent; onClicked: root.frameTapped() }

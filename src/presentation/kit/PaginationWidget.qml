@@ -59,14 +59,71 @@ Rectangle {
             verticalItemAlignment: Grid.AlignVCenter
             Row {
                 spacing: 4
+                // The page size in the kit's frame; its list is the kit's picker, opening below.
                 ComboBox {
+                    id: sizes
                     objectName: "pageSizeMenu"
                     enabled: !root.loading
                     width: 76; height: 44
                     model: root.pageSizeOptions
                     currentIndex: root.pageSizeOptions.indexOf(root.pageSize)
                     font.family: Theme.fontFamily
+                    font.pixelSize: Theme.labelLarge
                     onActivated: (i) => root.pageSizeRequested(root.pageSizeOptions[i])
+                    background: Rectangle {
+                        radius: 8
+                        color: "white"
+                        border.width: 1
+                        border.color: sizes.popup.visible ? Theme.primary : Theme.border
+                        opacity: sizes.enabled ? 1 : 0.6
+                    }
+                    contentItem: Text {
+                        leftPadding: 12
+                        rightPadding: sizes.indicator.width + 4
+                        verticalAlignment: Text.AlignVCenter
+                        text: sizes.displayText
+                        elide: Text.ElideRight
+                        color: sizes.enabled ? Theme.text : Theme.hint
+                        font: sizes.font
+                    }
+                    indicator: MaterialIcon {
+                        x: sizes.width - width - 8
+                        y: (sizes.height - height) / 2
+                        name: "expand_more"
+                        size: 20
+                        color: Theme.textSecondary
+                    }
+                    delegate: KitMenuItem {
+                        id: sizeEntry
+                        required property var modelData
+                        required property int index
+                        objectName: "pageSize_" + sizeEntry.modelData
+                        width: sizes.popup.width - sizes.popup.leftPadding - sizes.popup.rightPadding
+                        text: String(sizeEntry.modelData)
+                        chosen: sizeEntry.index === sizes.currentIndex
+                        highlighted: sizes.highlightedIndex === sizeEntry.index
+                    }
+                    popup: Popup {
+                        y: sizes.height + 4
+                        width: Math.max(sizes.width, 120)
+                        height: Math.min(sizeList.contentHeight + topPadding + bottomPadding, 4 * 48 + topPadding + bottomPadding)
+                        margins: 8
+                        padding: 4
+                        background: Rectangle {
+                            color: "white"
+                            radius: 12
+                            border.width: 1
+                            border.color: Theme.controlLine
+                        }
+                        contentItem: ListView {
+                            id: sizeList
+                            clip: true
+                            implicitHeight: contentHeight
+                            model: sizes.delegateModel
+                            currentIndex: sizes.highlightedIndex
+                            boundsBehavior: Flickable.StopAtBounds
+                        }
+                    }
                 }
                 Text { anchors.verticalCenter: parent.verticalCenter; text: S.perPage; color: Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: 12 }
             }
@@ -99,7 +156,7 @@ Rectangle {
                     model: root.wide ? pages.pages : []
                     Item {
                         id: pageEntry
-                        required property var modelData
+                        required property int modelData
                         width: pageEntry.modelData === 0 ? 24 : pageButton.width
                         height: 44
                         Text { visible: pageEntry.modelData === 0; anchors.centerIn: parent; text: "..."; color: Theme.disabledText; font.family: Theme.fontFamily }

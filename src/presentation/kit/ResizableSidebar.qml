@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 import Pos.Widgets
 
 // A side panel whose right-edge handle is dragged to make it wider or narrower (200-500 units).
@@ -28,7 +29,7 @@ Row {
             anchors.horizontalCenter: parent.horizontalCenter
             width: resizer.highlighted ? 2 : 1
             height: parent.height
-            color: resizer.highlighted ? Qt.rgba(0xFB / 255, 0x73 / 255, 0x31 / 255, 0.6) : Qt.rgba(0xD3 / 255, 0xD6 / 255, 0xD9 / 255, 0.3)
+            color: resizer.highlighted ? Theme.primaryGrip : Theme.borderGrip
             Behavior on color { ColorAnimation { duration: root.animationMs } }
         }
         HoverHandler { cursorShape: Qt.SizeHorCursor; onHoveredChanged: resizer.hovering = hovered }

@@ -37,7 +37,7 @@ FormContainer {
         echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
         passwordCharacter: "\u2022"
         inputMethodHints: root.inputMethodHints
-        color: root.enabled ? Theme.text : Qt.rgba(0, 0, 0, 0.5)
+        color: root.enabled ? Theme.text : Theme.inputTextDisabled
         font.family: Theme.fontFamily
         font.pixelSize: 14
         selectByMouse: true

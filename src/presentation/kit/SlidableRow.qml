@@ -5,7 +5,8 @@ import Pos.Shell
 // A list row that slides towards its start side to reveal its actions at its end side, from
 // behind the row. Each action takes `actionFraction` of the row's width; a row without actions
 // does not slide. A tap on an action closes the row and emits `triggered(key)`; a tap on the
-// row itself emits `tapped()` (and closes it when open). Rows of one `group` open one at a time.
+// row itself, beside the controls its content holds, emits `tapped()` (and closes it when open);
+// a tap on one of those controls is the control's alone. Rows of one `group` open one at a time.
 // Where no finger swipes (a desktop with a mouse), `actionsButton` puts a button at the row's end
 // that opens the actions; the row's content leaves it `buttonRoom`.
 Item {
@@ -34,6 +35,10 @@ Item {
             root.group.openRow = root
         }
         face.x = -root.paneWidth
+    }
+    // A press on this row closes the group's row that is open, if another.
+    function closeOthers() {
+        if (root.group !== null && root.group.openRow !== null && root.group.openRow !== root) root.group.closeAll()
     }
     function close() {
         face.x = 0
@@ -83,23 +88,34 @@ Item {
         height: root.height
         color: root.faceColor
         radius: root.faceRadius
-        Behavior on x { enabled: !dragArea.drag.active; NumberAnimation { duration: 150 } }
+        Behavior on x { enabled: !swipe.active; NumberAnimation { duration: 150 } }
+        // The row's own tap, under its content: a control of the content (a button, a field)
+        // keeps its taps to itself, and only a tap beside the controls is the row's.
         MouseArea {
-            id: dragArea
+            id: tapArea
             anchors.fill: parent
-            drag.target: root.actions.length > 0 ? face : null
-            drag.axis: Drag.XAxis
-            drag.minimumX: -root.paneWidth
-            drag.maximumX: 0
-            drag.filterChildren: true
-            onPressed: if (root.group !== null && root.group.openRow !== null && root.group.openRow !== root) root.group.closeAll()
-            onReleased: {
-                if (face.x < -root.paneWidth / 2) root.open()
-                else if (face.x < 0) root.close()
-            }
+            onPressed: root.closeOthers()
             onClicked: {
                 if (face.x < 0) { root.close(); return }
                 root.tapped()
+            }
+        }
+        // The finger's swipe: a handler of the face sees the press under the content's own
+        // controls and taps (which stay theirs until the finger moves sideways), closes the
+        // group's other open row, and takes the drag from the list around it, which scrolls only
+        // up and down.
+        DragHandler {
+            id: swipe
+            enabled: root.actions.length > 0
+            target: face
+            yAxis.enabled: false
+            xAxis.minimum: -root.paneWidth
+            xAxis.maximum: 0
+            onGrabChanged: function (transition, point) { if (transition === PointerDevice.GrabPassive) root.closeOthers() }
+            onActiveChanged: {
+                if (swipe.active) return
+                if (face.x < -root.paneWidth / 2) root.open()
+                else root.close()
             }
         }
         Item {

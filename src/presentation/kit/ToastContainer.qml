@@ -48,7 +48,7 @@ Item {
             add: Transition { NumberAnimation { property: "x"; from: 400; to: 0; duration: 400 } }
             delegate: Rectangle {
                 id: toast
-                required property var modelData
+                required property toastRow modelData
                 objectName: "toast_" + toast.modelData.id
                 width: list.width
                 height: textColumn.implicitHeight + 24

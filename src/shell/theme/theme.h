@@ -15,6 +15,50 @@ class QQmlEngine;
 
 namespace pos {
 
+// What a thing on screen is, for a view model or a row to say instead of a colour: an order's status,
+// a table's state, a stock move's kind. The QML turns it into the palette's colours through
+// `Theme.toneInk(tone)` (text, icons, borders) and `Theme.toneSurface(tone)` (the tag or tile behind),
+// so every screen shows a tone alike. QML reads the members as `Tone.Success` and so on.
+namespace tone {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(Tone)
+enum class Tone {
+    Plain,      // plain text on a card: nothing to tell, on a white ground
+    Neutral,    // plain text on the muted surface: nothing to tell
+    Subdued,    // icon grey on the muted surface: the "all" of a filter
+    Muted,      // secondary grey on the divider grey: not started, unknown
+    Brand,      // orange on the pale orange: occupied, refunded, the brand's own
+    Highlight,  // orange on the soft orange: a finished count
+    Pending,    // light orange on the soft orange: asked and waiting for an answer
+    Success,    // green on the pale green: in progress, done
+    Positive,   // bright green on the pale green: stock in, balanced, active
+    Caution,    // amber on the pale amber: waiting, printed, dine-in
+    Warning,    // orange-red on the pale orange-red: failed, needs help, to go
+    Negative,   // red on the pale red: rejected, out of stock, a loss
+    Info,       // sky blue on the pale blue: completed, a normal kitchen ticket
+    Action,     // deep blue on the pale blue: a draft, approved
+    Detail,     // slate: a plain fact on a chip (a code, a unit)
+    Alert,      // ochre: a warning level
+    Money,      // deep green: a price or a cost
+    Figure,     // near-black: a dashboard's plain figure
+    Faint,      // light grey: a rank past the third
+    Gold,       // the first of a ranking
+    Silver,     // the second
+    Bronze,     // the third
+    // The kinds of a stock movement's ends and cards, told apart by hue; their surface is their ink
+    // at 10 %.
+    Supply,      // blue: a vendor
+    Transfer,    // orange: a warehouse, stock going out
+    Loss,        // grey: lost stock
+    Disposal,    // red: destroyed stock
+    Balance,     // green: a balance
+    Sale,        // purple: an order
+    Adjustment,  // teal: a balancing movement
+};
+Q_ENUM_NS(Tone)
+}  // namespace tone
+using Tone = tone::Tone;
+
 // Screen scaling: the design canvas and the factors of the current window.
 struct ScreenScale {
     static QSizeF designSize(bool smallDevice) { return smallDevice ? QSizeF(375, 900) : QSizeF(1280, 900); }
@@ -35,6 +79,7 @@ class Theme : public QObject {
     // tones closer than that are one role.
     // Text and icons, darkest first.
     Q_PROPERTY(QColor textStrong READ textStrong CONSTANT FINAL)
+    Q_PROPERTY(QColor figureText READ figureText CONSTANT FINAL)
     Q_PROPERTY(QColor text READ text CONSTANT FINAL)
     Q_PROPERTY(QColor textSoft READ textSoft CONSTANT FINAL)
     Q_PROPERTY(QColor tileLabel READ tileLabel CONSTANT FINAL)
@@ -45,6 +90,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor summaryNote READ summaryNote CONSTANT FINAL)
     Q_PROPERTY(QColor countLabel READ countLabel CONSTANT FINAL)
     Q_PROPERTY(QColor chipText READ chipText CONSTANT FINAL)
+    Q_PROPERTY(QColor detailInk READ detailInk CONSTANT FINAL)
     Q_PROPERTY(QColor textSecondary READ textSecondary CONSTANT FINAL)
     Q_PROPERTY(QColor statusNeutral READ statusNeutral CONSTANT FINAL)
     Q_PROPERTY(QColor controlBorder READ controlBorder CONSTANT FINAL)
@@ -56,8 +102,10 @@ class Theme : public QObject {
     Q_PROPERTY(QColor placeholderIcon READ placeholderIcon CONSTANT FINAL)
     Q_PROPERTY(QColor outlineStrong READ outlineStrong CONSTANT FINAL)
     Q_PROPERTY(QColor emptyChart READ emptyChart CONSTANT FINAL)
+    Q_PROPERTY(QColor chartGrid READ chartGrid CONSTANT FINAL)
     // Lines and borders.
     Q_PROPERTY(QColor border READ border CONSTANT FINAL)
+    Q_PROPERTY(QColor borderGrip READ borderGrip CONSTANT FINAL)
     Q_PROPERTY(QColor fieldBorder READ fieldBorder CONSTANT FINAL)
     Q_PROPERTY(QColor rowBorder READ rowBorder CONSTANT FINAL)
     Q_PROPERTY(QColor chipBorder READ chipBorder CONSTANT FINAL)
@@ -89,6 +137,9 @@ class Theme : public QObject {
     Q_PROPERTY(QColor primarySurfaceFaint READ primarySurfaceFaint CONSTANT FINAL)
     Q_PROPERTY(QColor primaryWash READ primaryWash CONSTANT FINAL)
     Q_PROPERTY(QColor primaryWashStrong READ primaryWashStrong CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryFaint READ primaryFaint CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryGrip READ primaryGrip CONSTANT FINAL)
+    Q_PROPERTY(QColor primaryRange READ primaryRange CONSTANT FINAL)
     Q_PROPERTY(QColor primaryVeil READ primaryVeil CONSTANT FINAL)
     Q_PROPERTY(QColor brandDeep READ brandDeep CONSTANT FINAL)
     Q_PROPERTY(QColor editAccent READ editAccent CONSTANT FINAL)
@@ -101,7 +152,11 @@ class Theme : public QObject {
     Q_PROPERTY(QColor warning READ warning CONSTANT FINAL)
     Q_PROPERTY(QColor caution READ caution CONSTANT FINAL)
     Q_PROPERTY(QColor cautionDeep READ cautionDeep CONSTANT FINAL)
+    Q_PROPERTY(QColor alertInk READ alertInk CONSTANT FINAL)
     Q_PROPERTY(QColor cautionSurface READ cautionSurface CONSTANT FINAL)
+    Q_PROPERTY(QColor cautionPale READ cautionPale CONSTANT FINAL)
+    Q_PROPERTY(QColor warningPale READ warningPale CONSTANT FINAL)
+    Q_PROPERTY(QColor warningOutline READ warningOutline CONSTANT FINAL)
     // Danger and negative.
     Q_PROPERTY(QColor error READ error CONSTANT FINAL)
     Q_PROPERTY(QColor danger READ danger CONSTANT FINAL)
@@ -114,9 +169,11 @@ class Theme : public QObject {
     Q_PROPERTY(QColor dangerSurface READ dangerSurface CONSTANT FINAL)
     Q_PROPERTY(QColor negativeSurface READ negativeSurface CONSTANT FINAL)
     Q_PROPERTY(QColor negativeOutline READ negativeOutline CONSTANT FINAL)
+    Q_PROPERTY(QColor negativePale READ negativePale CONSTANT FINAL)
     // Success and positive.
     Q_PROPERTY(QColor success READ success CONSTANT FINAL)
     Q_PROPERTY(QColor successWash READ successWash CONSTANT FINAL)
+    Q_PROPERTY(QColor successWashStrong READ successWashStrong CONSTANT FINAL)
     Q_PROPERTY(QColor successSurface READ successSurface CONSTANT FINAL)
     Q_PROPERTY(QColor positive READ positive CONSTANT FINAL)
     Q_PROPERTY(QColor positiveWash READ positiveWash CONSTANT FINAL)
@@ -142,12 +199,28 @@ class Theme : public QObject {
     Q_PROPERTY(QColor batchClose READ batchClose CONSTANT FINAL)
     Q_PROPERTY(QColor infoSurface READ infoSurface CONSTANT FINAL)
     Q_PROPERTY(QColor infoSurfaceLight READ infoSurfaceLight CONSTANT FINAL)
+    Q_PROPERTY(QColor infoPale READ infoPale CONSTANT FINAL)
+    Q_PROPERTY(QColor chartLine READ chartLine CONSTANT FINAL)
+    // The kinds of a stock movement, told apart by hue.
+    Q_PROPERTY(QColor kindSupply READ kindSupply CONSTANT FINAL)
+    Q_PROPERTY(QColor kindTransfer READ kindTransfer CONSTANT FINAL)
+    Q_PROPERTY(QColor kindLoss READ kindLoss CONSTANT FINAL)
+    Q_PROPERTY(QColor kindDisposal READ kindDisposal CONSTANT FINAL)
+    Q_PROPERTY(QColor kindBalance READ kindBalance CONSTANT FINAL)
+    Q_PROPERTY(QColor kindSale READ kindSale CONSTANT FINAL)
+    Q_PROPERTY(QColor kindAdjustment READ kindAdjustment CONSTANT FINAL)
+    Q_PROPERTY(QColor rankGold READ rankGold CONSTANT FINAL)
+    Q_PROPERTY(QColor rankSilver READ rankSilver CONSTANT FINAL)
+    Q_PROPERTY(QColor rankBronze READ rankBronze CONSTANT FINAL)
     // Overlays, shadows and fades.
     Q_PROPERTY(QColor pressOverlay READ pressOverlay CONSTANT FINAL)
     Q_PROPERTY(QColor shadowFaint READ shadowFaint CONSTANT FINAL)
     Q_PROPERTY(QColor shadowSoft READ shadowSoft CONSTANT FINAL)
+    Q_PROPERTY(QColor fieldDisabled READ fieldDisabled CONSTANT FINAL)
+    Q_PROPERTY(QColor skeletonShade READ skeletonShade CONSTANT FINAL)
     Q_PROPERTY(QColor scrimLight READ scrimLight CONSTANT FINAL)
     Q_PROPERTY(QColor scrim READ scrim CONSTANT FINAL)
+    Q_PROPERTY(QColor scrimMedium READ scrimMedium CONSTANT FINAL)
     Q_PROPERTY(QColor scrimStrong READ scrimStrong CONSTANT FINAL)
     Q_PROPERTY(QColor scrimDeep READ scrimDeep CONSTANT FINAL)
     Q_PROPERTY(QColor clear READ clear CONSTANT FINAL)
@@ -155,6 +228,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor shimmerClear READ shimmerClear CONSTANT FINAL)
     Q_PROPERTY(QColor textVeil READ textVeil CONSTANT FINAL)
     Q_PROPERTY(QColor textVeilHalf READ textVeilHalf CONSTANT FINAL)
+    Q_PROPERTY(QColor inputTextDisabled READ inputTextDisabled CONSTANT FINAL)
     // Older names, kept for the screens that read them.
     Q_PROPERTY(QColor secondary READ secondary CONSTANT FINAL)
     Q_PROPERTY(QColor hint READ hint CONSTANT FINAL)
@@ -188,7 +262,20 @@ public:
     static Theme* create(QQmlEngine* engine, QJSEngine*);
     // Not default-constructible: QML must take the one instance through create().
     explicit Theme(QObject* parent) : QObject(parent) {}
+    // A tone's two colours: its ink (text, icon, border) and the surface behind it. QML hands a
+    // tone as the number it is (a row's typed tone, a map's int, `Tone.Success`).
+    Q_INVOKABLE QColor toneInk(int t) const { return inkOf(Tone(t)); }
+    Q_INVOKABLE QColor toneSurface(int t) const { return surfaceOf(Tone(t)); }
+    // The ink seen through: a badge's ground, a border (alpha 0 to 1).
+    Q_INVOKABLE QColor toneTint(int t, double alpha) const {
+        QColor c = inkOf(Tone(t));
+        c.setAlphaF(float(alpha));
+        return c;
+    }
+    static QColor inkOf(Tone t);
+    static QColor surfaceOf(Tone t);
     static QColor textStrong();
+    static QColor figureText();
     static QColor text();
     static QColor textSoft();
     static QColor tileLabel();
@@ -199,6 +286,7 @@ public:
     static QColor summaryNote();
     static QColor countLabel();
     static QColor chipText();
+    static QColor detailInk();
     static QColor textSecondary();
     static QColor statusNeutral();
     static QColor controlBorder();
@@ -210,7 +298,9 @@ public:
     static QColor placeholderIcon();
     static QColor outlineStrong();
     static QColor emptyChart();
+    static QColor chartGrid();
     static QColor border();
+    static QColor borderGrip();
     static QColor fieldBorder();
     static QColor rowBorder();
     static QColor chipBorder();
@@ -240,6 +330,9 @@ public:
     static QColor primarySurfaceFaint();
     static QColor primaryWash();
     static QColor primaryWashStrong();
+    static QColor primaryFaint();
+    static QColor primaryGrip();
+    static QColor primaryRange();
     static QColor primaryVeil();
     static QColor brandDeep();
     static QColor editAccent();
@@ -251,7 +344,11 @@ public:
     static QColor warning();
     static QColor caution();
     static QColor cautionDeep();
+    static QColor alertInk();
     static QColor cautionSurface();
+    static QColor cautionPale();
+    static QColor warningPale();
+    static QColor warningOutline();
     static QColor error();
     static QColor danger();
     static QColor negative();
@@ -263,8 +360,10 @@ public:
     static QColor dangerSurface();
     static QColor negativeSurface();
     static QColor negativeOutline();
+    static QColor negativePale();
     static QColor success();
     static QColor successWash();
+    static QColor successWashStrong();
     static QColor successSurface();
     static QColor positive();
     static QColor positiveWash();
@@ -289,11 +388,26 @@ public:
     static QColor batchClose();
     static QColor infoSurface();
     static QColor infoSurfaceLight();
+    static QColor infoPale();
+    static QColor chartLine();
+    static QColor kindSupply();
+    static QColor kindTransfer();
+    static QColor kindLoss();
+    static QColor kindDisposal();
+    static QColor kindBalance();
+    static QColor kindSale();
+    static QColor kindAdjustment();
+    static QColor rankGold();
+    static QColor rankSilver();
+    static QColor rankBronze();
     static QColor pressOverlay();
     static QColor shadowFaint();
     static QColor shadowSoft();
+    static QColor fieldDisabled();
+    static QColor skeletonShade();
     static QColor scrimLight();
     static QColor scrim();
+    static QColor scrimMedium();
     static QColor scrimStrong();
     static QColor scrimDeep();
     static QColor clear();
@@ -301,6 +415,7 @@ public:
     static QColor shimmerClear();
     static QColor textVeil();
     static QColor textVeilHalf();
+    static QColor inputTextDisabled();
     static QColor secondary() { return QColor(0xFE, 0xC3, 0x62); }
     static QColor hint() { return QColor(0, 0, 0, 66); }
     static QColor onError() { return QColor(0xFF, 0xFB, 0xFA); }

@@ -215,6 +215,15 @@ const ReadCase kReadCases[] = {
                 s.readOnlyNote == QStringLiteral("n");
      },
      nullptr},
+    {"whole numbers up to fifteen digits and past them",
+     R"({"count":999999999999999,"small":-0,"price":123456789012345,"numbers":[0,-7,1234567890123456,12 ,3]})",
+     [](const Sample& s) {
+         return s.count == 999999999999999 && s.small == 0 && s.price == 123456789012345.0 &&
+                s.numbers == std::vector<qint64>{0, -7, 1234567890123456, 12, 3};
+     },
+     nullptr},
+    {"whole numbers followed by spacing", "{ \"count\" : 12\n, \"price\" :\t-3 ,\"small\":4\r}",
+     [](const Sample& s) { return s.count == 12 && s.price == -3.0 && s.small == 4; }, nullptr},
     {"a key given twice: the later value", R"({"id":"a","count":1,"id":"b"})",
      [](const Sample& s) { return s.id == QStringLiteral("b") && s.count == 1; }, nullptr},
 };
@@ -265,8 +274,10 @@ TEST(Codec, StreamingReaderFindsKeysOfEveryLengthByAllTheirBytes) {
 }
 
 TEST(Codec, MalformedTextFailsBothReaders) {
-    for (const char* text : {R"({"count":NaN})", R"({"count":Infinity})", R"({"count":1)", R"({"id":nul})", R"({} x)",
-                             R"({"other":nul})", R"({"\u00zz":1})", R"({"i\u0064":nul})", R"({"id":"a\x"})"}) {
+    for (const char* text :
+         {R"({"count":NaN})", R"({"count":Infinity})", R"({"count":1)", R"({"id":nul})", R"({} x)", R"({"other":nul})",
+          R"({"\u00zz":1})", R"({"i\u0064":nul})", R"({"id":"a\x"})", R"({"count":012})", R"({"count":-012})", R"({"count":-})",
+          R"({"numbers":[1,00]})", R"({"count":12a})", R"({"price":-0012})"}) {
         EXPECT_THROW(viaTree(text), json::ReadError) << text;
         EXPECT_THROW(viaStream(text), json::ReadError) << text;
         EXPECT_THROW(viaStreamInPlace(text), json::ReadError) << text;

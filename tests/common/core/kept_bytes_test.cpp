@@ -3,6 +3,8 @@
 #include "common/core/kept_bytes.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,62 @@ TEST(KeptBytes, AResetStartsAFreshSmallBlock) {
     EXPECT_NE(a.block, b.block);
     EXPECT_EQ(a.bytes, "one");
     EXPECT_EQ(b.bytes, "two");
+}
+
+// What a list kept as read holds: a view of its bytes and a number, made beside the bytes.
+struct KeptBeside {
+    std::string_view text;
+    int number = 0;
+};
+
+std::shared_ptr<const KeptBeside> keptBeside(KeptBytes* kept, std::string_view text, int number) {
+    auto make = [number](void* where, std::string_view bytes) { return new (where) KeptBeside{bytes, number}; };
+    return kept ? kept->keepBeside<KeptBeside>(text, make) : KeptBytes::copyBeside<KeptBeside>(text, make);
+}
+
+bool sameOwners(const std::shared_ptr<const KeptBeside>& a, const std::shared_ptr<const char[]>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+TEST(KeptBytes, AnObjectKeptBesideItsBytesLivesInTheirBlockForAsLongAsItsLastOwner) {
+    std::weak_ptr<const KeptBeside> first;
+    std::shared_ptr<const KeptBeside> odd, large;
+    KeptBytes::Piece piece;
+    {
+        KeptBytes kept;
+        std::shared_ptr<const KeptBeside> one = keptBeside(&kept, "abc", 1);
+        odd = keptBeside(&kept, "de", 2);  // after three bytes: placed at the next aligned place
+        piece = kept.keep("tail");
+        first = one;
+        for (const auto& made : {one, odd}) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(made.get()) % alignof(KeptBeside), 0u);
+            EXPECT_EQ(made->text.data(), reinterpret_cast<const char*>(made.get()) + sizeof(KeptBeside));
+            EXPECT_TRUE(sameOwners(made, piece.block));  // no block of their own
+        }
+        EXPECT_EQ(one->text, "abc");
+        EXPECT_EQ(one->number, 1);
+        EXPECT_EQ(odd->text, "de");
+
+        const std::string long_(KeptBytes::kLargestBlock / 4, 'l');
+        large = keptBeside(&kept, long_, 3);
+        EXPECT_EQ(large.use_count(), 1);  // a block of its own
+        EXPECT_EQ(large->text, long_);
+        EXPECT_TRUE(sameOwners(keptBeside(&kept, "after", 4), piece.block));
+    }
+    piece = {};
+    EXPECT_FALSE(first.expired());  // `odd` still holds the block
+    EXPECT_EQ(first.lock()->text, "abc");
+    odd.reset();
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(large->number, 3);
+}
+
+TEST(KeptBytes, AnObjectCopiedBesideItsBytesHasABlockOfItsOwn) {
+    const std::shared_ptr<const KeptBeside> alone = keptBeside(nullptr, "own", 5);
+    EXPECT_EQ(alone.use_count(), 1);
+    EXPECT_EQ(alone->text, "own");
+    EXPECT_EQ(alone->number, 5);
+    EXPECT_EQ(keptBeside(nullptr, "", 6)->text, "");
 }
 
 }  // namespace

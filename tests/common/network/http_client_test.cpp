@@ -421,7 +421,8 @@ TEST_F(HttpClientTest, RepliesNestedTooDeepAreMalformed) {
 // one on a worker), and reads where it lies.
 TEST_F(HttpClientTest, StreamedReplyIsHandedWithPaddingAfterIt) {
     auto c = client();
-    for (int items : {1, 20000}) {
+    // The largest is taken over several turns of the event loop.
+    for (int items : {1, 20000, 400000}) {
         SCOPED_TRACE(items);
         std::string body = R"({"data":[)";
         for (int i = 0; i < items; ++i) body += (i ? R"(,{"id":"item-)" : R"({"id":"item-)") + std::to_string(i) + R"("})";

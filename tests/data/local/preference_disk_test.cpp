@@ -41,6 +41,8 @@ void smallDiskCases(const QString& root) {
     ASSERT_FALSE(good.isEmpty());
 
     const QString filler = fillUp(root);
+    // A value the file already holds needs no room: nothing is written.
+    EXPECT_TRUE(store->setString(QStringLiteral("language"), QStringLiteral("vi")));
     {
         test::LogCapture log;
         // A change that does not fit: reported, and the last good file stays whole.
@@ -48,6 +50,8 @@ void smallDiskCases(const QString& root) {
         EXPECT_EQ(smallDiskRead(store->filePath()), good);
         EXPECT_FALSE(QFile::exists(QDir(dir).filePath(QStringLiteral(".shared_preferences.json.tmp")))) << "no temporary left";
         EXPECT_GE(log.count(LogLevel::Error), 1);
+        // Memory now holds more than the file: the same value again is written, and fails.
+        EXPECT_FALSE(store->setString(QStringLiteral("language"), QStringLiteral("vi")));
     }
     {
         // Opening again on the full disk: the backup cannot be refreshed, and the old one stays.

@@ -235,6 +235,14 @@ const std::vector<KitControl>& kitControls() {
              QObject* list = sizes->property("popup").value<QObject*>();
              ASSERT_NE(list, nullptr);
              ASSERT_TRUE(p.ui.waitFor([&] { return list->property("opened").toBool(); }));
+             // The kit's picker: a row a finger's height for each size, the chosen one marked.
+             for (const char* size : {"10", "20", "50", "100"}) {
+                 QQuickItem* row = p.ui.findVisible(QStringLiteral("pageSize_") + QLatin1String(size));
+                 ASSERT_NE(row, nullptr) << size;
+                 EXPECT_EQ(row->height(), 48) << size;
+                 EXPECT_EQ(row->property("chosen").toBool(), QLatin1String(size) == QLatin1String("20")) << size;
+             }
+             EXPECT_FALSE(p.shot(QStringLiteral("pages-sizes")).isEmpty());
              QTest::keyClick(p.ui.window(), Qt::Key_Down);
              QTest::keyClick(p.ui.window(), Qt::Key_Return);
              ASSERT_TRUE(p.ui.waitFor([&] { return !list->property("visible").toBool(); }));

@@ -1,6 +1,7 @@
 // The kit's slidable row as a finger meets it: a swipe towards the start opens the actions at
 // the end side (each a fixed share of the width), a tap on one runs it and closes the row, a row
-// without actions stays put, and the rows of one slide group open one at a time.
+// without actions stays put, a control inside the row keeps its taps to itself and a swipe from it
+// opens the row, and the rows of one slide group open one at a time.
 #include "generated/qml_messages.h"
 #include "generated/s.h"
 #include "shell/theme/theme.h"
@@ -44,6 +45,15 @@ Rectangle {
             actions: [{ key: "delete", svg: "assets/icons/ic_delete_circle.svg" }]
         }
         SlidableRow { objectName: "none"; width: 375; height: 72; group: slides }
+        SlidableRow {
+            objectName: "withButton"; width: 375; height: 72; group: slides
+            property int presses: 0
+            actions: [{ key: "delete", svg: "assets/icons/ic_delete_circle.svg" }]
+            Rectangle {
+                objectName: "rowButton"; x: 200; y: 14; width: 120; height: 44; color: "#EE6227"
+                MouseArea { anchors.fill: parent; onClicked: parent.parent.parent.presses++ }
+            }
+        }
     }
 })");
         ASSERT_TRUE(ui.loadString(qml, QSize(375, 900))) << ui.errors().toStdString();
@@ -51,10 +61,10 @@ Rectangle {
 
     QQuickItem* row(const char* name) { return ui.find(QString::fromLatin1(name)); }
     bool isOpen(const char* name) { return row(name)->property("isOpen").toBool(); }
-    // A swipe across the row's middle by dx (negative towards the start side).
-    void swipe(const char* name, int dx) {
+    // A swipe across the row's middle by dx (negative towards the start side), from `at` of its width.
+    void swipe(const char* name, int dx, double at = 0.8) {
         QQuickItem* r = row(name);
-        const QPoint from = r->mapToScene(QPointF(r->width() * 0.8, r->height() / 2)).toPoint();
+        const QPoint from = r->mapToScene(QPointF(r->width() * at, r->height() / 2)).toPoint();
         QTest::mousePress(ui.window(), Qt::LeftButton, {}, from);
         const int steps = 12;
         for (int i = 1; i <= steps; ++i) QTest::mouseMove(ui.window(), from + QPoint(dx * i / steps, 0), 16);
@@ -95,6 +105,32 @@ TEST_F(SlidableRowTest, ASwipeRevealsTheActionsAndATapRunsOneAndCloses) {
     ASSERT_TRUE(ui.click(QStringLiteral("both")));
     EXPECT_EQ(tapped.count(), 1);
     EXPECT_EQ(triggered.count(), 1);
+}
+
+// A control inside the row keeps its tap to itself: the row's own tap is for the rest of it. A
+// swipe that starts on the control opens the row and presses nothing.
+TEST_F(SlidableRowTest, AControlInTheRowTakesItsTapAloneAndASwipeFromItOpensTheRow) {
+    QSignalSpy tapped(row("withButton"), SIGNAL(tapped()));
+    const auto presses = [&] { return row("withButton")->property("presses").toInt(); };
+    ASSERT_TRUE(ui.click(QStringLiteral("rowButton")));
+    EXPECT_EQ(presses(), 1);
+    EXPECT_EQ(tapped.count(), 0) << "a tap on the control is not the row's";
+    QTest::qWait(320);
+    ui.clickAt(row("withButton")->mapToScene(QPointF(40, 36)));
+    EXPECT_EQ(tapped.count(), 1) << "beside the control the row takes the tap";
+    EXPECT_EQ(presses(), 1);
+
+    // From the control's middle (at 260 of 375) to the row's start.
+    QTest::qWait(320);
+    swipe("withButton", -200, 260.0 / 375);
+    ASSERT_TRUE(settled("withButton", true));
+    EXPECT_EQ(presses(), 1) << "a swipe is no tap";
+    EXPECT_EQ(tapped.count(), 1);
+    // The open row closes on a tap of its face, which is no tap of the row.
+    QTest::qWait(320);
+    ui.clickAt(row("withButton")->mapToScene(QPointF(20, 36)));
+    EXPECT_TRUE(settled("withButton", false));
+    EXPECT_EQ(tapped.count(), 1);
 }
 
 TEST_F(SlidableRowTest, ARowWithoutActionsDoesNotSlide) {

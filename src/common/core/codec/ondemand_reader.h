@@ -275,6 +275,12 @@ public:
     }
     // `text` kept for as long as a record holds it.
     KeptBytes::Piece keep(std::string_view text) { return pool_ ? pool_->keep(text) : KeptBytes::copy(text); }
+    // `text` kept with a T made beside it by make(where, keptText), both for as long as a record
+    // holds the T (KeptBytes::keepBeside).
+    template <class T, class Make>
+    std::shared_ptr<const T> keepBeside(std::string_view text, Make&& make) {
+        return pool_ ? pool_->keepBeside<T>(text, make) : KeptBytes::copyBeside<T>(text, make);
+    }
     // A list's text as it stands and how many elements it has; then f(element) for each, as
     // elements(f) does. The text runs from the list's opening bracket to the token after it, as
     // the array's raw_json() gives it, found by the one walk over the elements (raw_json() would
@@ -595,22 +601,26 @@ private:
     TextPool pool_;
 };
 
-// A list kept as its JSON text, read by the same rules when it is first looked at.
+// A list kept as its JSON text, read by the same rules when it is first looked at. It lies in
+// the block that keeps its text, just before it (KeptBytes::keepBeside): a catalogue's products
+// each hold two, and an allocation for each with its count of owners was a tenth of the
+// allocations of a catalogue read. It holds views only, so the block may go without its
+// destructor.
 template <class E>
 class JsonListSource final : public LazyList<E>::Source {
 public:
-    JsonListSource(KeptBytes::Piece text, std::size_t count, std::string_view key, unsigned flags)
-        : LazyList<E>::Source(count), text_(std::move(text)), key_(key), flags_(flags) {}
+    JsonListSource(std::string_view text, std::size_t count, std::string_view key, unsigned flags)
+        : LazyList<E>::Source(count), text_(text), key_(key), flags_(flags) {}
     std::vector<E> decode() const override {
         std::vector<E> out;
         OnDemandDocument doc;
-        doc.read(text_.bytes, [&](OnDemandIn& in) { out = readValue<std::vector<E>>(in, key_, flags_); });
+        doc.read(text_, [&](OnDemandIn& in) { out = readValue<std::vector<E>>(in, key_, flags_); });
         return out;
     }
 
 private:
-    KeptBytes::Piece text_;
-    std::string_view key_;  // a field list's key: lives as long as the program
+    std::string_view text_;  // in the same block as this
+    std::string_view key_;   // a field list's key: lives as long as the program
     unsigned flags_;
 };
 
@@ -625,7 +635,9 @@ void readLazy(OnDemandIn& v, std::string_view key, unsigned flags, LazyList<E>& 
         field.clear();
         return;
     }
-    field = LazyList<E>::deferred(std::make_shared<const JsonListSource<E>>(v.keep(text), count, key, flags));
+    field = LazyList<E>::deferred(v.keepBeside<JsonListSource<E>>(text, [&](void* where, std::string_view kept) {
+        return new (where) JsonListSource<E>(kept, count, key, flags);
+    }));
 }
 
 // A record read straight from its JSON text (`padding` as OnDemandDocument::read takes it).

@@ -83,20 +83,20 @@ QStringList PreferenceStore::keys() const {
     return out;
 }
 
-bool PreferenceStore::setString(const QString& key, const QString& value) {
-    values_[key.toStdString()] = value.toStdString();
+bool PreferenceStore::put(const QString& key, nlohmann::json value) {
+    const std::string name = key.toStdString();
+    // A value the file already holds costs no write (the device's details are set again at
+    // each start); after a failed write the file holds less than memory, and it is written.
+    if (const auto it = values_.find(name); it != values_.end() && *it == value && !unsaved_ && !readProblem_) return true;
+    values_[name] = std::move(value);
     return flush();
 }
 
-bool PreferenceStore::setBool(const QString& key, bool value) {
-    values_[key.toStdString()] = value;
-    return flush();
-}
+bool PreferenceStore::setString(const QString& key, const QString& value) { return put(key, value.toStdString()); }
 
-bool PreferenceStore::setInt(const QString& key, qint64 value) {
-    values_[key.toStdString()] = value;
-    return flush();
-}
+bool PreferenceStore::setBool(const QString& key, bool value) { return put(key, value); }
+
+bool PreferenceStore::setInt(const QString& key, qint64 value) { return put(key, value); }
 
 bool PreferenceStore::remove(const QString& key) {
     if (values_.erase(key.toStdString()) == 0) return true;
@@ -147,8 +147,10 @@ bool PreferenceStore::flush() {
     const std::string text = values_.dump();
     if (const auto why = writeFileAtomically(filePath(), QByteArray::fromStdString(text))) {
         logger(lcStore()).e(QStringLiteral("[Preferences] cannot write the preference file (%1)").arg(*why));
+        unsaved_ = true;
         return false;
     }
+    unsaved_ = false;
     return true;
 }
 
@@ -161,6 +163,9 @@ std::unique_ptr<PreferenceStore> safeSharedPreferences(const QString& directory)
             // The new backup is written beside the old one and replaces it only once it is whole.
             QFile source(file);
             const QByteArray text = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+            // A backup that already holds the file as it is stays (no write, no sync at the start).
+            QFile held(backup);
+            if (!text.isEmpty() && held.open(QIODevice::ReadOnly) && held.readAll() == text) return store;
             const auto why = text.isEmpty() ? std::optional<QString>(source.errorString()) : writeFileAtomically(backup, text);
             if (why)
                 logger(lcStore()).w(

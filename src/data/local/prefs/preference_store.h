@@ -45,7 +45,8 @@ public:
     QStringList keys() const;
 
     // Each change is visible at once and written to disk before returning; false when the disk
-    // write failed (the value stays in memory for this run and the failure is logged).
+    // write failed (the value stays in memory for this run and the failure is logged). Setting
+    // the value a key already holds on disk writes nothing.
     bool setString(const QString& key, const QString& value);
     bool setBool(const QString& key, bool value);
     bool setInt(const QString& key, qint64 value);
@@ -58,12 +59,15 @@ public:
 
 private:
     explicit PreferenceStore(QString directory) : directory_(std::move(directory)) {}
+    bool put(const QString& key, nlohmann::json value);
     bool flush();
     friend std::unique_ptr<PreferenceStore> safeSharedPreferences(const QString& directory);
 
     QString directory_;
     nlohmann::json values_ = nlohmann::json::object();
     std::optional<QString> readProblem_;
+    // The last write failed: the file holds less than memory does.
+    bool unsaved_ = false;
 };
 
 // Writes `bytes` to `path` atomically: a temporary file beside it, written, synced to disk and

@@ -1,5 +1,5 @@
 #pragma once
-// What the generated inventory operations (generated/*_operations.h) build on: the field engine
+// What the generated inventory operations (each area's <area>_graphql.h) build on: the field engine
 // of their result records, the variables and input records, documents, options and call routines.
 #include "data/models/inventory/graphql_input.h"
 #include "data/models/inventory/graphql_operation.h"

@@ -1,9 +1,8 @@
 #pragma once
-// The ingredient operations of the inventory back end (graphql/master_data.graphql):
+// The ingredient operations of the inventory back end (master_data.graphql):
 // GetIngredients and GetIngredientQuantityByWarehouseId, GetDuplicateSku, CreateIngredient,
-// UpdateIngredient and DeleteIngredient. Their records are generated (generated/master_data_operations.h).
-#include "data/models/inventory/audit_operations.h"
-#include "data/models/inventory/generated/master_data_operations.h"
+// UpdateIngredient and DeleteIngredient. Their records are generated (master_data_graphql.h).
+#include "data/models/inventory/master_data_graphql.h"
 
 namespace pos::inventory {
 

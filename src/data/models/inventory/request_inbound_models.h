@@ -4,7 +4,7 @@
 // for, approved or rejected, then confirmed with the quantities actually moved.
 //
 // The records are read from the JSON form of the inventory operations' results, or straight from
-// a result row (generated/stock_request_operations.h), by the same rules. Every field is
+// a result row (stock_request_graphql.h), by the same rules. Every field is
 // optional; a number takes any JSON number and is held as a real. An enumeration reads strictly:
 // a text that names no member fails the whole read with "`text` is not one of the supported
 // values: …" (absent and null read as absent). Only `transactionTypeFromString` reads leniently.

@@ -12,14 +12,13 @@ namespace {
 struct StatusEntry {
     WarningStockStatusEnum member;
     const char* wire;
-    quint32 color;
 };
 
 constexpr StatusEntry kStatusEntries[] = {
-    {WarningStockStatusEnum::inStock, "in_stock", 0xFF48C70Cu},
-    {WarningStockStatusEnum::warningStock, "warning_stock", 0xFFFFC226u},
-    {WarningStockStatusEnum::outOfStock, "out_of_stock", 0xFFF16063u},
-    {WarningStockStatusEnum::unknown, "unknown", 0xFF7A838Cu},
+    {WarningStockStatusEnum::inStock, "in_stock"},
+    {WarningStockStatusEnum::warningStock, "warning_stock"},
+    {WarningStockStatusEnum::outOfStock, "out_of_stock"},
+    {WarningStockStatusEnum::unknown, "unknown"},
 };
 
 const StatusEntry& statusEntry(WarningStockStatusEnum status) {
@@ -77,10 +76,6 @@ QString title(WarningStockStatusEnum status, const S& s) {
     }
     return s.invWarningStockStatusUnknown();
 }
-
-quint32 statusColor(WarningStockStatusEnum status) { return statusEntry(status).color; }
-
-quint32 backgroundColor(WarningStockStatusEnum status) { return (statusEntry(status).color & 0x00FFFFFFu) | 0x1A000000u; }
 
 const std::vector<WarehouseTypesEnum>& warehouseTypeValues() {
     static const std::vector<WarehouseTypesEnum> values{WarehouseTypesEnum::dry, WarehouseTypesEnum::cold,

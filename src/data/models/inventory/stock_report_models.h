@@ -32,9 +32,6 @@ QString value(WarningStockStatusEnum status);
 // The member whose wire text equals `text` exactly (case matters); any other text is `unknown`.
 WarningStockStatusEnum warningStockStatusFromValue(const QString& text);
 QString title(WarningStockStatusEnum status, const S& s);
-// The status colour (ARGB) and the same colour at 10 % alpha, the badges' fill.
-quint32 statusColor(WarningStockStatusEnum status);
-quint32 backgroundColor(WarningStockStatusEnum status);
 
 // ---- Warehouse type ------------------------------------------------------------------------
 

@@ -1,8 +1,8 @@
 #pragma once
-// The vendor and measure-unit operations of the inventory back end (graphql/master_data.graphql):
+// The vendor and measure-unit operations of the inventory back end (master_data.graphql):
 // GetVendors and GetUnits, GetDuplicateCode, CreateVendor, UpdateVendor and DeleteVendor,
 // CreateUnit, UpdateUnit and DeleteUnit. Their records are generated
-// (generated/master_data_operations.h).
+// (master_data_graphql.h).
 #include "data/models/inventory/warehouse_operations.h"
 
 namespace pos::inventory {

@@ -1,11 +1,10 @@
 #pragma once
-// The warehouse operations of the inventory back end (graphql/master_data.graphql):
+// The warehouse operations of the inventory back end (master_data.graphql):
 // GetWarehouses, GetWarehousesPaginated and SyncWarehouse, CreateWarehouse, UpdateWarehouse and
 // DeleteWarehouse, and the location inputs that the warehouse and vendor requests share. Their
-// records are generated (generated/master_data_operations.h); this header adds the forms'
+// records are generated (master_data_graphql.h); this header adds the forms'
 // location texts and what the requests send for them.
-#include "data/models/inventory/audit_operations.h"
-#include "data/models/inventory/generated/master_data_operations.h"
+#include "data/models/inventory/master_data_graphql.h"
 
 namespace pos::inventory {
 

@@ -180,14 +180,14 @@ bool canPrintReceipt(const OrderTransaction& t) {
     return settled && t.paymentMethod == PaymentMethodTypeEnum::credit && !isTip(t) && Project::isVantorel();
 }
 
-quint32 colorType(const OrderTransaction& t) {
-    if (!t.status) return kColorSlate;
+TransactionLabelKind labelKind(const OrderTransaction& t) {
+    if (!t.status) return TransactionLabelKind::plain;
     switch (*t.status) {
-    case OrderTransactionStatus::succeeded: return isTip(t) ? kColorAmber : kColorSlate;
+    case OrderTransactionStatus::succeeded: return isTip(t) ? TransactionLabelKind::marked : TransactionLabelKind::plain;
     case OrderTransactionStatus::refunded:
-    case OrderTransactionStatus::recalled: return kColorOrangeRed;
-    case OrderTransactionStatus::adjusted: return kColorAmber;
-    default: return kColorSlate;
+    case OrderTransactionStatus::recalled: return TransactionLabelKind::givenBack;
+    case OrderTransactionStatus::adjusted: return TransactionLabelKind::marked;
+    default: return TransactionLabelKind::plain;
     }
 }
 

@@ -140,16 +140,15 @@ struct OrderTransaction {
 };
 
 namespace OrderTransactionExt {
-// Colours of a row's label (#AARRGGBB).
-inline constexpr quint32 kColorAmber = 0xFFFFC226;
-inline constexpr quint32 kColorSlate = 0xFF22313F;
-inline constexpr quint32 kColorOrangeRed = 0xFFEE6227;
+// How a payment row's label stands out: plain, marked (a tip, an adjustment) or given back (a
+// refund, a recall). The screens colour each as they colour such states.
+enum class TransactionLabelKind { plain, marked, givenBack };
 
 bool isRecallValid(const OrderTransaction& t);
 bool isRecallPaymentValid(const OrderTransaction& t);
 bool canAdjustTip(const OrderTransaction& t);
 bool canPrintReceipt(const OrderTransaction& t);
-quint32 colorType(const OrderTransaction& t);
+TransactionLabelKind labelKind(const OrderTransaction& t);
 std::optional<QString> lastFour(const OrderTransaction& t);
 std::optional<PaymentMethodModel> method(const OrderTransaction& t);
 }  // namespace OrderTransactionExt

@@ -86,10 +86,10 @@ Item {
                 model: Toasts.toasts
                 delegate: Rectangle {
                     id: toast
-                    required property var modelData
+                    required property toastRow modelData
                     objectName: "toast_" + toast.modelData.id
                     width: overlay.width
-                    height: content.implicitHeight + 24 + ((toast.modelData.actionText ?? "").length > 0 ? 48 : 0)
+                    height: content.implicitHeight + 24 + (toast.modelData.actionText.length > 0 ? 48 : 0)
                     y: overlay.placeOf(toast.modelData.id, toast.height)
                     radius: 12
                     color: "white"
@@ -131,7 +131,7 @@ Item {
                     // The toast's one action (a reprint), above the tap that closes it.
                     KitTextButton {
                         objectName: "toastAction_" + toast.modelData.id
-                        visible: (toast.modelData.actionText ?? "").length > 0
+                        visible: toast.modelData.actionText.length > 0
                         text: toast.modelData.actionText ?? ""
                         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 8 }
                         onTapped: Toasts.runAction(toast.modelData.id)

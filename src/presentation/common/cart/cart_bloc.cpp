@@ -262,9 +262,18 @@ void CartBloc::registerCartHandlers() {
         // A catalogue that is loading, failed or came back empty says nothing about what is
         // for sale: the carts stay as they are.
         if (!e.catalogue.loaded || e.catalogue.products.empty()) co_return;
+        // Only the products of the carts' lines are looked up: a large catalogue is walked once,
+        // and not at all while every cart is empty.
         QHash<QString, const Product*> byId;
+        for (const auto& [id, cart] : state().carts)
+            for (const auto& line : cart.items)
+                if (line.id) byId.insert(*line.id, nullptr);
+        if (byId.isEmpty()) co_return;
         for (const auto& p : e.catalogue.products)
-            if (p.id) byId.insert(*p.id, &p);
+            if (p.id) {
+                const auto found = byId.find(*p.id);
+                if (found != byId.end()) *found = &p;
+            }
         QStringList removed = state().removedItems;
         bool activeChanged = false;
         bool changed = false;

@@ -1,16 +1,19 @@
 #include "presentation/common/catalog/category_chips.h"
 
+#include "common/core/gadget_rows.h"
 #include "presentation/common/catalog/product_state.h"
 
 
 namespace pos::CategoryChips {
 
-QVariantMap chip(const Category& c, const ProductState& s) {
-    return QVariantMap{{QStringLiteral("id"), c.id.value_or(QString())},
-                       {QStringLiteral("name"), c.name.value_or(QString())},
-                       {QStringLiteral("selected"), s.category && s.category->id == c.id},
-                       {QStringLiteral("unavailable"), c.visibility == ItemVisibilityEnum::unavailable}};
+CategoryChip chipRow(const Category& c, const ProductState& s) {
+    return CategoryChip{.id = c.id.value_or(QString()),
+                        .name = c.name.value_or(QString()),
+                        .selected = s.category && s.category->id == c.id,
+                        .unavailable = c.visibility == ItemVisibilityEnum::unavailable};
 }
+
+QVariant chip(const Category& c, const ProductState& s) { return rowValue(chipRow(c, s)); }
 
 QVariantList chips(const ProductState& s) {
     QVariantList out;

@@ -1,6 +1,7 @@
 #include "presentation/common/catalog/customer_list_view_model.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "presentation/common/catalog/customer_bloc.h"
 
 namespace pos {
@@ -40,17 +41,18 @@ void CustomerListViewModel::onState(const CustomerState& s) {
 QVariantList CustomerListViewModel::groups() const {
     QVariantList out;
     if (!bloc_) return out;
+    gadget_rows::registerMapConversion<CustomerPickRow>();
     for (const auto& [key, list] : bloc_->state().mapCustomers) {
         if (list.empty()) continue;
-        QVariantList rows;
+        QList<CustomerPickRow> rows;
         for (const Customer& c : list) {
-            rows << QVariantMap{{QStringLiteral("id"), c.id.value_or(QString())},
-                                {QStringLiteral("initials"), CustomerExt::avatarString(c)},
-                                {QStringLiteral("name"), CustomerExt::name(c)},
-                                {QStringLiteral("description"), CustomerExt::descriptionInfo(c)},
-                                {QStringLiteral("selected"), !currentId_.isEmpty() && c.id == currentId_}};
+            rows << CustomerPickRow{.id = c.id.value_or(QString()),
+                                    .initials = CustomerExt::avatarString(c),
+                                    .name = CustomerExt::name(c),
+                                    .description = CustomerExt::descriptionInfo(c),
+                                    .selected = !currentId_.isEmpty() && c.id == currentId_};
         }
-        out << QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("customers"), rows}};
+        out << rowValue(CustomerPickGroup{.key = key, .customers = rows});
     }
     return out;
 }

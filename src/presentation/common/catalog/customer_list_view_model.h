@@ -6,9 +6,11 @@
 #include "common/core/state_holder.h"
 #include "data/models/order/customer.h"
 
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -25,10 +27,49 @@ namespace CustomerListRules {
 QString loadMoreMark(const std::optional<QString>& error, bool reachedMax);
 }  // namespace CustomerListRules
 
+// One customer of the picker (a typed QML value, see common/core/gadget_rows.h).
+struct CustomerPickRow {
+    Q_GADGET
+    QML_VALUE_TYPE(customerPickRow)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString initials MEMBER initials FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QString description MEMBER description FINAL)
+    Q_PROPERTY(bool selected MEMBER selected FINAL)
+public:
+    QString id{};
+    QString initials{};
+    QString name{};
+    QString description{};
+    bool selected = false;
+    bool operator==(const CustomerPickRow&) const = default;
+};
+
+// The list type of the CustomerPickRow values a row holds, as a QML sequence.
+struct CustomerPickRowList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::CustomerPickRow>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::CustomerPickRow)
+};
+
+// The customers under one index letter.
+struct CustomerPickGroup {
+    Q_GADGET
+    QML_VALUE_TYPE(customerPickGroup)
+    Q_PROPERTY(QString key MEMBER key FINAL)
+    Q_PROPERTY(QList<pos::CustomerPickRow> customers MEMBER customers FINAL)
+public:
+    QString key{};
+    QList<CustomerPickRow> customers{};
+    bool operator==(const CustomerPickGroup&) const = default;
+};
+
 class CustomerListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A cart view makes its customer list")
+    // The customers under their index letters (CustomerPickGroup values).
     Q_PROPERTY(QVariantList groups READ groups NOTIFY listChanged FINAL)
     Q_PROPERTY(bool loading READ loading NOTIFY listChanged FINAL)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY listChanged FINAL)

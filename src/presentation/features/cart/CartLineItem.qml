@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Features.Cart
 import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
@@ -10,7 +11,7 @@ import Pos.Widgets
 // time-billed line has no stepper and no edit-price mark but its billed-time editor under it.
 Rectangle {
     id: root
-    property var line: ({})
+    property cartLineRow line
     property bool compact: false
     property bool canDiscount: true
     property bool canEditTime: false
@@ -21,7 +22,7 @@ Rectangle {
     signal priceTapped()
     signal opened()
     signal timePicked(bool isEnd, var day, int hour, int minute)
-    readonly property bool billable: root.line.billable === true
+    readonly property bool billable: root.line.billable
     radius: 12
     color: "white"
     border.width: root.compact ? 0 : 1
@@ -40,7 +41,7 @@ Rectangle {
         color: Theme.surfaceMuted
         Text {
             anchors.centerIn: parent
-            text: root.line.quantityText || ""
+            text: root.line.quantityText
             color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold
         }
     }
@@ -50,14 +51,14 @@ Rectangle {
                   top: parent.top; topMargin: 12 }
         spacing: 4
         Text {
-            visible: (root.line.seatText || "").length > 0
-            text: root.line.seatText || ""
+            visible: root.line.seatText.length > 0
+            text: root.line.seatText
             color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; font.bold: true; font.italic: true
         }
         Text {
             objectName: "lineName"
             width: parent.width
-            text: root.line.name || ""
+            text: root.line.name
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -66,10 +67,10 @@ Rectangle {
         ItemParts {
             objectName: "lineParts"
             width: parent.width
-            sizeName: root.line.sizeName || ""
-            options: root.line.options || []
-            linkedGroups: root.line.linkedGroups || []
-            note: root.line.note || ""
+            sizeName: root.line.sizeName
+            options: root.line.options
+            linkedGroups: root.line.linkedGroups
+            note: root.line.note
         }
     }
     Column {
@@ -92,13 +93,13 @@ Rectangle {
                 Text {
                     objectName: "lineAmount"
                     anchors.right: parent.right
-                    text: root.line.amountText || ""
+                    text: root.line.amountText
                     color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
                 }
                 Text {
-                    visible: (root.line.beforeDiscountText || "").length > 0
+                    visible: root.line.beforeDiscountText.length > 0
                     anchors.right: parent.right
-                    text: root.line.beforeDiscountText || ""
+                    text: root.line.beforeDiscountText
                     font.strikeout: true
                     color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: 13
                 }
@@ -123,7 +124,7 @@ Rectangle {
                 height: 44
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: root.line.quantity !== undefined ? root.line.quantity : ""
+                text: root.line.quantity
                 color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold
             }
             StepButton { objectName: "linePlus"; onTapped: root.increase() }
@@ -135,8 +136,8 @@ Rectangle {
         visible: root.billable
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
         usable: root.canEditTime
-        startText: root.line.startText || "--:--"
-        endText: root.line.endText || "--:--"
+        startText: root.line.startText.length > 0 ? root.line.startText : "--:--"
+        endText: root.line.endText.length > 0 ? root.line.endText : "--:--"
         startValue: root.line.startValue
         endValue: root.line.endValue
         onPicked: (isEnd, day, hour, minute) => root.timePicked(isEnd, day, hour, minute)

@@ -32,7 +32,7 @@ Rectangle {
             model: vm.tabs
             delegate: Item {
                 id: tab
-                required property var modelData
+                required property cartTabRow modelData
                 objectName: "cartTab_" + tab.modelData.label
                 width: tabRow.implicitWidth + 8 + (tab.modelData.removable ? close.width : 8) + separator.width
                 height: tabList.height
@@ -116,7 +116,7 @@ Rectangle {
         model: vm.linesNewestFirst
         delegate: CartLineItem {
             id: lineItem
-            required property var modelData
+            required property cartLineRow modelData
             required property int index
             objectName: "cartLine_" + lineItem.index
             width: lines.width

@@ -88,7 +88,7 @@ Item {
                         model: vm.shownLines
                         CartItemSlidableWidget {
                             id: slide
-                            required property var modelData
+                            required property cartLineRow modelData
                             required property int index
                             objectName: "cartScreenLine_" + slide.index
                             width: linesColumn.width

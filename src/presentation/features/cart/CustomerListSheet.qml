@@ -69,7 +69,7 @@ BaseBottomSheet {
                 onDragEnded: if (groups.contentY < -60) sheet.list.refresh()
                 delegate: Column {
                     id: group
-                    required property var modelData
+                    required property customerPickGroup modelData
                     objectName: "customerGroup_" + group.modelData.key
                     width: groups.width
                     spacing: 8
@@ -81,7 +81,7 @@ BaseBottomSheet {
                             model: group.modelData.customers
                             Rectangle {
                                 id: row
-                                required property var modelData
+                                required property customerPickRow modelData
                                 objectName: "customerRow_" + row.modelData.id
                                 width: sheet.small ? group.width : (group.width - 16) / 2
                                 height: sheet.small ? 64 : 80

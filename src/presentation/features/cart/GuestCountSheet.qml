@@ -25,7 +25,7 @@ BaseBottomSheet {
                     model: guests.suggestions
                     Rectangle {
                         id: chip
-                        required property var modelData
+                        required property int modelData
                         objectName: "guestSuggest_" + chip.modelData
                         width: (sheet.width - 48 - 4 * 8) / 5
                         height: 44
@@ -44,7 +44,7 @@ BaseBottomSheet {
                     model: guests.keys
                     Rectangle {
                         id: key
-                        required property var modelData
+                        required property string modelData
                         objectName: "guestKey_" + key.modelData
                         width: (sheet.width - 48 - 16) / 3
                         height: AppHandler.isSmallDevice ? 48 : 60

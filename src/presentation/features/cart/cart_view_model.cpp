@@ -267,10 +267,7 @@ QVariantList CartViewModel::types() const {
     if (types.empty()) types.push_back(cart.type);
     for (CartType t : types) {
         const bool disabled = (t == CartType::toGo && billable) || (tableOrder_ && t != CartType::dineIn);
-        out << QVariantMap{{QStringLiteral("key"), typeKey(t)},
-                           {QStringLiteral("title"), typeTitle(t)},
-                           {QStringLiteral("selected"), t == cart.type},
-                           {QStringLiteral("disabled"), disabled}};
+        out << rowValue(CartTypeRow{.key = typeKey(t), .title = typeTitle(t), .selected = t == cart.type, .disabled = disabled});
     }
     return out;
 }

@@ -59,11 +59,27 @@ struct CartTabRow {
     Q_PROPERTY(bool removable MEMBER removable FINAL)
     Q_PROPERTY(bool hasLines MEMBER hasLines FINAL)
 public:
-    QString id;
-    QString label;
+    QString id{};
+    QString label{};
     bool active = false;
     bool removable = false;
     bool hasLines = false;
+};
+
+// One service kind the shop allows (a typed QML value): key "dineIn" or "toGo".
+struct CartTypeRow {
+    Q_GADGET
+    QML_VALUE_TYPE(cartTypeRow)
+    Q_PROPERTY(QString key MEMBER key FINAL)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(bool selected MEMBER selected FINAL)
+    Q_PROPERTY(bool disabled MEMBER disabled FINAL)
+public:
+    QString key{};
+    QString title{};
+    bool selected = false;
+    bool disabled = false;
+    bool operator==(const CartTypeRow&) const = default;
 };
 
 class CartViewModel : public QObject {
@@ -76,7 +92,7 @@ class CartViewModel : public QObject {
     Q_PROPERTY(bool screen READ screen WRITE setScreen NOTIFY cartChanged FINAL)
     // Desktop tabs of the open carts (CartTabRow values).
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY cartChanged FINAL)
-    // The service kinds the shop allows {key: "dineIn"/"toGo", title, selected, disabled}.
+    // The service kinds the shop allows (CartTypeRow values).
     Q_PROPERTY(QVariantList types READ types NOTIFY cartChanged FINAL)
     Q_PROPERTY(bool isToGo READ isToGo NOTIFY cartChanged FINAL)
     Q_PROPERTY(QString tableText READ tableText NOTIFY cartChanged FINAL)

@@ -9,7 +9,7 @@ namespace pos {
 
 namespace GuestCountRules {
 
-QVariantList suggestions() { return {1, 2, 4, 5, 10}; }
+QList<int> suggestions() { return {1, 2, 4, 5, 10}; }
 
 QString afterKey(const QString& text, const QString& key) {
     if (text.size() > kMaxChars) return text;

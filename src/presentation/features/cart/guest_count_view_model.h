@@ -5,7 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
+#include <QList>
 #include <memory>
 #include <optional>
 
@@ -16,7 +16,7 @@ class CartBloc;
 namespace GuestCountRules {
 inline constexpr int kMaxChars = 12;
 // The suggested counts, in their order.
-QVariantList suggestions();
+QList<int> suggestions();
 // The text after a keypad key ("0"-"9", "00"): appended while the text holds at most 12
 // characters.
 QString afterKey(const QString& text, const QString& key);
@@ -31,7 +31,7 @@ class GuestCountViewModel : public QObject {
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged FINAL)
     Q_PROPERTY(int start WRITE setStart READ start NOTIFY textChanged FINAL)
     Q_PROPERTY(QString text READ text NOTIFY textChanged FINAL)
-    Q_PROPERTY(QVariantList suggestions READ suggestions CONSTANT FINAL)
+    Q_PROPERTY(QList<int> suggestions READ suggestions CONSTANT FINAL)
     Q_PROPERTY(QStringList keys READ keys CONSTANT FINAL)
 public:
     explicit GuestCountViewModel(QObject* parent = nullptr);
@@ -42,7 +42,7 @@ public:
     int start() const { return start_; }
     void setStart(int n);
     QString text() const { return text_; }
-    QVariantList suggestions() const { return GuestCountRules::suggestions(); }
+    QList<int> suggestions() const { return GuestCountRules::suggestions(); }
     // The keypad: 7 8 9, 4 5 6, 1 2 3, "00", 0, "remove".
     QStringList keys() const;
 

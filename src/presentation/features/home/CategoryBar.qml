@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Home
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
@@ -40,7 +41,7 @@ Rectangle {
         model: bar.screen ? bar.screen.categories : []
         delegate: Rectangle {
             id: chip
-            required property var modelData
+            required property categoryChip modelData
             objectName: "categoryChip_" + chip.modelData.id
             height: chips.height
             width: label.implicitWidth + 32

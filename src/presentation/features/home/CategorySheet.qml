@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Home
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
@@ -30,7 +31,7 @@ BaseBottomSheet {
                 model: sheet.screen ? sheet.screen.categorySections : []
                 delegate: Column {
                     id: section
-                    required property var modelData
+                    required property homeCategorySection modelData
                     width: sections.width
                     spacing: 16
                     Text { text: section.modelData.key; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 20; font.weight: Font.Bold }
@@ -41,7 +42,7 @@ BaseBottomSheet {
                             model: section.modelData.categories
                             delegate: Rectangle {
                                 id: chip
-                                required property var modelData
+                                required property categoryChip modelData
                                 objectName: "sheetCategory_" + chip.modelData.id
                                 width: (sections.width - 16) / 2
                                 height: 52

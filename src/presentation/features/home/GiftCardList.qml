@@ -28,7 +28,7 @@ Item {
         onAtYEndChanged: if (atYEnd && count > 0 && list.screen) list.screen.loadMoreGiftCards()
         delegate: Item {
             id: card
-            required property var modelData
+            required property giftCardTile modelData
             required property int index
             width: cards.cellWidth
             height: cards.cellHeight
@@ -123,18 +123,9 @@ Item {
                     text: list.sale.detail.description
                     color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                 }
-                Repeater {
-                    model: [[list.sale.texts.expiration, list.sale.detail.expiry],
-                            [list.sale.texts.value, list.sale.detail.value],
-                            [list.sale.texts.price, list.sale.detail.price]]
-                    Item {
-                        id: fact
-                        required property var modelData
-                        width: sheet.inner; height: 28
-                        Text { text: fact.modelData[0]; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
-                        Text { anchors.right: parent.right; text: fact.modelData[1]; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
-                    }
-                }
+                GiftCardFact { width: sheet.inner; label: list.sale.texts.expiration; value: list.sale.detail.expiry }
+                GiftCardFact { width: sheet.inner; label: list.sale.texts.value; value: list.sale.detail.value }
+                GiftCardFact { width: sheet.inner; label: list.sale.texts.price; value: list.sale.detail.price }
                 Item {
                     width: sheet.inner; height: 44
                     Text { anchors.verticalCenter: parent.verticalCenter; text: list.sale.texts.quantity; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
@@ -154,5 +145,15 @@ Item {
                 }
             }
         }
+    }
+
+    // One fact of the card in the detail sheet: its label, and its value at the end.
+    component GiftCardFact: Item {
+        id: fact
+        property string label
+        property string value
+        height: 28
+        Text { text: fact.label; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+        Text { anchors.right: parent.right; text: fact.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
     }
 }

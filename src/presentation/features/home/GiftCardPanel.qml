@@ -23,7 +23,7 @@ Rectangle {
         model: panel.sale ? panel.sale.lines : []
         delegate: Rectangle {
             id: line
-            required property var modelData
+            required property giftCardLine modelData
             required property int index
             objectName: "homeGiftCardLine_" + line.index
             width: lines.width

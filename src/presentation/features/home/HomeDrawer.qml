@@ -36,7 +36,7 @@ Item {
         model: menu.screen ? menu.screen.drawerEntries : []
         delegate: Item {
             id: row
-            required property var modelData
+            required property homeDrawerRow modelData
             objectName: "drawerEntry_" + row.modelData.key
             width: entries.width
             height: row.modelData.section ? 40 : 48

@@ -50,7 +50,7 @@ Item {
                         model: header.screen ? header.screen.headerEntries : []
                         delegate: Item {
                             id: entry
-                            required property var modelData
+                            required property homeHeaderEntry modelData
                             required property int index
                             objectName: "headerEntry_" + entry.modelData.key
                             width: parent.width / 3
@@ -189,7 +189,7 @@ Item {
                         model: header.screen ? header.screen.gridToggles : []
                         delegate: Rectangle {
                             id: toggle
-                            required property var modelData
+                            required property homeGridToggle modelData
                             objectName: "gridToggle_" + toggle.modelData.member
                             width: 40; height: 40; radius: 10
                             color: toggle.modelData.selected ? Theme.text : "transparent"

@@ -42,7 +42,7 @@ Item {
                 model: visible ? drill.screen.menuStrip : []
                 delegate: MenuChip {
                     id: menuChip
-                    required property var modelData
+                    required property homeCatalogTile modelData
                     required property int index
                     objectName: "menuChip_" + menuChip.modelData.id
                     compact: drill.compact
@@ -72,7 +72,7 @@ Item {
                     model: tiles.entries
                     CatalogueTile {
                         id: entry
-                        required property var modelData
+                        required property homeCatalogTile modelData
                         required property int index
                         objectName: (drill.level === "menus" ? "menuTile_" : "categoryTile_") + entry.modelData.id
                         width: tiles.cell
@@ -134,7 +134,7 @@ Item {
                     model: strips.visible ? drill.screen.categoryStrip : []
                     delegate: CategoryTile {
                         id: categoryChip
-                        required property var modelData
+                        required property homeCatalogTile modelData
                         required property int index
                         objectName: "categoryChip_" + categoryChip.modelData.id
                         implicitHeight: drill.compact ? 44 : 64

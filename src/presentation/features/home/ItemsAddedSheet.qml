@@ -30,7 +30,7 @@ BaseBottomSheet {
                 model: added.lines
                 delegate: Rectangle {
                     id: row
-                    required property var modelData
+                    required property itemsAddedRow modelData
                     required property int index
                     objectName: "addedLine_" + row.index
                     width: lines.width

@@ -8,17 +8,17 @@ import Pos.Widgets
 // with its stepper (and, for a chosen combo item, the item's own options).
 Column {
     id: picker
-    property var group: ({})
+    property linkedGroupRow group
     property bool combo: false
     property ProductDetailViewModel sheet
     readonly property bool small: AppHandler.isSmallDevice
-    objectName: "linkedGroup_" + (picker.group.id || "")
+    objectName: "linkedGroup_" + picker.group.id
     spacing: 12
     Row {
         spacing: 4
-        Text { text: picker.group.title || ""; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
-        Text { visible: picker.group.required === true; text: "* "; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
-        Text { objectName: "linkedGroupHint"; text: picker.group.hint || ""; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; anchors.baseline: parent.children[0].baseline }
+        Text { text: picker.group.title; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
+        Text { visible: picker.group.required; text: "* "; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+        Text { objectName: "linkedGroupHint"; text: picker.group.hint; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; anchors.baseline: parent.children[0].baseline }
     }
     Grid {
         id: grid
@@ -26,10 +26,10 @@ Column {
         columns: picker.small ? 1 : 2
         spacing: 12
         Repeater {
-            model: picker.group.items || []
+            model: picker.group.items
             delegate: Rectangle {
                 id: card
-                required property var modelData
+                required property linkedItemCard modelData
                 objectName: "linkedItem_" + card.modelData.id
                 width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
                 height: cardColumn.implicitHeight + 24
@@ -59,7 +59,7 @@ Column {
                         model: card.modelData.options
                         OptionPanel {
                             id: itemOptions
-                            required property var modelData
+                            required property productOptionGroupRow modelData
                             width: cardColumn.width
                             pill: false
                             columns: 0

@@ -10,12 +10,12 @@ import Pos.Widgets
 // one, or an unchosen one once the group is full, is dimmed and takes no tap.
 Column {
     id: panel
-    property var group: ({})
+    property linkedGroupRow group
     property ProductDetailViewModel sheet
     property bool expanded: true
     readonly property bool small: AppHandler.isSmallDevice
-    objectName: "linkedPanel_" + (panel.group.id || "")
-    visible: (panel.group.items || []).length > 0
+    objectName: "linkedPanel_" + panel.group.id
+    visible: panel.group.items.length > 0
     spacing: panel.expanded ? 20 : 0
 
     Rectangle {
@@ -33,11 +33,11 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, panel.width - 120)
                 elide: Text.ElideRight
-                text: panel.group.title || ""
+                text: panel.group.title
                 color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
             }
-            Text { visible: panel.group.panelRequired === true; anchors.verticalCenter: parent.verticalCenter; text: "* "; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
-            Text { anchors.verticalCenter: parent.verticalCenter; text: panel.group.panelHint || ""; color: Theme.primaryMuted; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+            Text { visible: panel.group.panelRequired; anchors.verticalCenter: parent.verticalCenter; text: "* "; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+            Text { anchors.verticalCenter: parent.verticalCenter; text: panel.group.panelHint; color: Theme.primaryMuted; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
         }
         MouseArea { anchors.fill: parent; onClicked: panel.expanded = !panel.expanded }
     }
@@ -49,10 +49,10 @@ Column {
         columns: 3
         spacing: 12
         Repeater {
-            model: grid.visible ? (panel.group.items || []) : []
+            model: grid.visible ? panel.group.items : []
             delegate: Rectangle {
                 id: card
-                required property var modelData
+                required property linkedItemCard modelData
                 objectName: "linkedItem_" + card.modelData.id
                 width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
                 height: panel.small ? 64 : cardColumn.implicitHeight + 24

@@ -54,7 +54,7 @@ Item {
             model: bar.screen ? bar.screen.headerEntries : []
             HomeBarButton {
                 id: shortcut
-                required property var modelData
+                required property homeHeaderEntry modelData
                 objectName: "headerEntry_" + shortcut.modelData.key
                 icon: shortcut.modelData.icon
                 highlighted: shortcut.modelData.highlighted

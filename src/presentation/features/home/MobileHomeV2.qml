@@ -79,7 +79,7 @@ Item {
                 model: mobile.screen ? mobile.screen.headerEntries : []
                 HomeBarButton {
                     id: entry
-                    required property var modelData
+                    required property homeHeaderEntry modelData
                     objectName: "bottomEntry_" + entry.modelData.key
                     width: bottomBar.width / 3
                     icon: entry.modelData.icon

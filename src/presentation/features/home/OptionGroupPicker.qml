@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.Home
 import Pos.Shell
 import Pos.Widgets
 
@@ -7,16 +8,16 @@ import Pos.Widgets
 // Chips that may not be chosen now are dimmed and ignore taps.
 Column {
     id: picker
-    property var group: ({})
+    property productOptionGroupRow group
     property int columns: AppHandler.isSmallDevice ? 1 : 3
     signal toggled(string optionId)
-    objectName: "optionGroup_" + (picker.group.id || "")
+    objectName: "optionGroup_" + picker.group.id
     spacing: 12
     Row {
         spacing: 4
-        Text { text: picker.group.title || ""; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
-        Text { visible: picker.group.required === true; text: "*"; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
-        Text { visible: (picker.group.hint || "").length > 0; text: picker.group.hint || ""; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; anchors.baseline: parent.children[0].baseline }
+        Text { text: picker.group.title; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
+        Text { visible: picker.group.required; text: "*"; color: Theme.danger; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+        Text { visible: picker.group.hint.length > 0; text: picker.group.hint; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; anchors.baseline: parent.children[0].baseline }
     }
     Grid {
         id: grid
@@ -24,10 +25,10 @@ Column {
         columns: picker.columns
         spacing: 12
         Repeater {
-            model: picker.group.options || []
+            model: picker.group.options
             delegate: Rectangle {
                 id: chip
-                required property var modelData
+                required property productOptionChip modelData
                 objectName: "optionChip_" + chip.modelData.id
                 width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
                 height: 48

@@ -10,12 +10,12 @@ import Pos.Widgets
 // A tap on the header opens or folds the panel.
 Column {
     id: panel
-    property var group: ({})
+    property productOptionGroupRow group
     property bool pill: true
     property int columns: 4
     property bool expanded: true
     signal toggled(string optionId)
-    objectName: "optionPanel_" + (panel.group.id || "")
+    objectName: "optionPanel_" + panel.group.id
     spacing: panel.expanded ? (panel.pill ? 20 : 8) : 0
 
     Rectangle {
@@ -39,19 +39,19 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, panel.width - 80)
                 elide: Text.ElideRight
-                text: panel.group.title || ""
+                text: panel.group.title
                 color: panel.pill ? Theme.primary : Theme.text
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
             }
             Text {
-                visible: (panel.group.hint || "").length > 0
+                visible: panel.group.hint.length > 0
                 anchors.verticalCenter: parent.verticalCenter
-                text: panel.group.hint || ""
+                text: panel.group.hint
                 color: panel.pill ? Theme.primaryMuted : Theme.hint
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
             }
             Text {
-                visible: panel.group.required === true
+                visible: panel.group.required
                 anchors.verticalCenter: parent.verticalCenter
                 text: "*"; color: Theme.danger
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
@@ -67,10 +67,10 @@ Column {
         columns: Math.max(1, panel.columns)
         spacing: 12
         Repeater {
-            model: grid.visible ? (panel.group.options || []) : []
+            model: grid.visible ? panel.group.options : []
             delegate: OptionChip {
                 id: gridChip
-                required property var modelData
+                required property productOptionChip modelData
                 objectName: "optionChip_" + gridChip.modelData.id
                 cellWidth: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
                 name: gridChip.modelData.name
@@ -87,10 +87,10 @@ Column {
         width: panel.width
         spacing: 8
         Repeater {
-            model: flow.visible ? (panel.group.options || []) : []
+            model: flow.visible ? panel.group.options : []
             delegate: OptionChip {
                 id: flowChip
-                required property var modelData
+                required property productOptionChip modelData
                 objectName: "optionChip_" + flowChip.modelData.id
                 name: flowChip.modelData.name
                 selected: flowChip.modelData.selected

@@ -106,7 +106,7 @@ BaseBottomSheet {
                             model: tabHead.visible ? sheet.model.modifierTabs : []
                             delegate: Item {
                                 id: tab
-                                required property var modelData
+                                required property modifierTabRow modelData
                                 objectName: "modifierTab_" + tab.modelData.key
                                 readonly property bool selected: tabHead.shown === tab.modelData.key
                                 width: label.implicitWidth; height: 44

@@ -26,7 +26,7 @@ Column {
             model: pickers.folding ? [] : pickers.detail.optionGroups
             OptionGroupPicker {
                 id: optionGroup
-                required property var modelData
+                required property productOptionGroupRow modelData
                 width: pickers.width
                 group: optionGroup.modelData
                 onToggled: function (optionId) { pickers.detail.toggleOption(optionGroup.modelData.id, optionId) }
@@ -42,7 +42,7 @@ Column {
             model: pickers.folding && !pickers.detail.isCombo ? [] : pickers.detail.linkedGroups
             LinkedGroupPicker {
                 id: linkedGroup
-                required property var modelData
+                required property linkedGroupRow modelData
                 width: pickers.width
                 group: linkedGroup.modelData
                 combo: pickers.detail.isCombo
@@ -62,7 +62,7 @@ Column {
             model: pickers.folding && pickers.tab !== "addOns" ? pickers.detail.optionPanels : []
             OptionPanel {
                 id: optionPanel
-                required property var modelData
+                required property productOptionGroupRow modelData
                 width: pickers.width
                 group: optionPanel.modelData
                 expanded: pickers.detail.panelsExpanded
@@ -73,8 +73,8 @@ Column {
             model: pickers.folding ? pickers.detail.linkedGroups : []
             LinkedPanel {
                 id: modifierPanel
-                required property var modelData
-                visible: pickers.tab !== "addOns" && modifierPanel.modelData.modifiers === true && (modifierPanel.modelData.items || []).length > 0
+                required property linkedGroupRow modelData
+                visible: pickers.tab !== "addOns" && modifierPanel.modelData.modifiers && modifierPanel.modelData.items.length > 0
                 width: pickers.width
                 group: modifierPanel.modelData
                 sheet: pickers.detail
@@ -86,8 +86,8 @@ Column {
             model: pickers.folding ? pickers.detail.linkedGroups : []
             LinkedPanel {
                 id: addonPanel
-                required property var modelData
-                visible: pickers.tab !== "modifier" && addonPanel.modelData.modifiers !== true && (addonPanel.modelData.items || []).length > 0
+                required property linkedGroupRow modelData
+                visible: pickers.tab !== "modifier" && !addonPanel.modelData.modifiers && addonPanel.modelData.items.length > 0
                 width: pickers.width
                 group: addonPanel.modelData
                 sheet: pickers.detail

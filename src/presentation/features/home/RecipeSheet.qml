@@ -37,7 +37,7 @@ BaseBottomSheet {
                         model: recipes.blocks
                         delegate: Column {
                             id: block
-                            required property var modelData
+                            required property recipeBlockRow modelData
                             required property int index
                             objectName: "recipeBlock_" + block.index
                             width: list.width
@@ -63,7 +63,7 @@ BaseBottomSheet {
                         model: recipes.comboGroups
                         delegate: Column {
                             id: comboGroup
-                            required property var modelData
+                            required property recipeComboRow modelData
                             width: list.width
                             spacing: 8
                             Text { text: comboGroup.modelData.name; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.Bold }

@@ -25,7 +25,7 @@ Column {
             model: picker.sheet ? picker.sheet.sizes : []
             delegate: Rectangle {
                 id: chip
-                required property var modelData
+                required property productSizeChip modelData
                 objectName: "sizeChip_" + chip.modelData.id
                 width: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
                 height: 56

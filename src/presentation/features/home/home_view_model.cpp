@@ -220,11 +220,12 @@ QString HomeViewModel::categoryFilter() const { return products_ ? products_->ca
 QVariantList HomeViewModel::categorySections() const {
     QVariantList out;
     if (!products_) return out;
+    gadget_rows::registerMapConversion<CategoryChip>();
     const ProductState& s = products_->state();
     for (const auto& [key, list] : ProductStateExt::mapCategories(s)) {
-        QVariantList chips;
-        for (const Category& c : list) chips << CategoryChips::chip(c, s);
-        out << QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("categories"), chips}};
+        QList<CategoryChip> chips;
+        for (const Category& c : list) chips << CategoryChips::chipRow(c, s);
+        out << rowValue(HomeCategorySection{.key = key, .categories = chips});
     }
     return out;
 }
@@ -256,12 +257,8 @@ QVariantList HomeViewModel::gridToggles() const {
     const HomeGridCount first = desktop ? HomeGridCount::large : HomeGridCount::larger;
     const HomeGridCount second = desktop ? HomeGridCount::small : HomeGridCount::large;
     const HomeGridCount current = config_ ? config_->state().gridCount : HomeGridCount::large;
-    return {QVariantMap{{QStringLiteral("member"), gridMember(first)},
-                        {QStringLiteral("icon"), QStringLiteral("grid_view")},
-                        {QStringLiteral("selected"), current == first}},
-            QVariantMap{{QStringLiteral("member"), gridMember(second)},
-                        {QStringLiteral("icon"), QStringLiteral("apps")},
-                        {QStringLiteral("selected"), current == second}}};
+    return {rowValue(HomeGridToggle{.member = gridMember(first), .icon = QStringLiteral("grid_view"), .selected = current == first}),
+            rowValue(HomeGridToggle{.member = gridMember(second), .icon = QStringLiteral("apps"), .selected = current == second})};
 }
 
 QString HomeViewModel::mode() const {
@@ -291,11 +288,7 @@ QVariantList HomeViewModel::drawerEntries() const {
     if (config_) c.mode = config_->state().mode;
     QVariantList out;
     for (const DrawerEntry& e : HomeDrawer::entries(c)) {
-        out << QVariantMap{{QStringLiteral("key"), e.key},
-                           {QStringLiteral("title"), e.title},
-                           {QStringLiteral("icon"), e.icon},
-                           {QStringLiteral("section"), e.section},
-                           {QStringLiteral("selected"), e.selected}};
+        out << rowValue(HomeDrawerRow{.key = e.key, .title = e.title, .icon = e.icon, .section = e.section, .selected = e.selected});
     }
     return out;
 }
@@ -304,11 +297,7 @@ QVariantList HomeViewModel::headerEntries() const {
     const S& s = S::current();
     const NotificationState n = notifications_ ? notifications_->state() : NotificationState{};
     const auto entry = [](QString key, QString title, QString icon, bool highlighted, qint64 count) {
-        return QVariantMap{{QStringLiteral("key"), key},
-                           {QStringLiteral("title"), title},
-                           {QStringLiteral("icon"), icon},
-                           {QStringLiteral("highlighted"), highlighted},
-                           {QStringLiteral("count"), count}};
+        return rowValue(HomeHeaderEntry{.key = key, .title = title, .icon = icon, .highlighted = highlighted, .count = static_cast<int>(count)});
     };
     return {entry(QStringLiteral("posOrders"), s.posOrders(), QStringLiteral("computer"), false, 0),
             entry(QStringLiteral("onlineOrders"), s.ecomOrders(), QStringLiteral("public"), n.hasNewOrder, n.countOnlineOrder),

@@ -1,5 +1,6 @@
 #include "presentation/features/home/items_added_view_model.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
 #include "presentation/common/cart/cart_bloc.h"
@@ -9,7 +10,7 @@ namespace pos {
 
 namespace ItemsAddedRules {
 
-QVariantMap row(const Product& line) {
+ItemsAddedRow row(const Product& line) {
     // One text per chosen option group ("Sugar: less") and per chosen linked product
     // ("Pearl x2"), under the size.
     QStringList options, linked;
@@ -24,15 +25,14 @@ QVariantMap row(const Product& line) {
             for (const LinkedProduct& lp : g.linkedProducts)
                 if (lp.qty > 0) linked << QStringLiteral("%1 x%2").arg(lp.name.value_or(QString())).arg(lp.qty);
     const double quantity = double(line.quantity);
-    return QVariantMap{
-        {QStringLiteral("uuid"), line.uuid.value_or(QString())},
-        {QStringLiteral("title"), QStringLiteral("%1 (%2)").arg(line.name.value_or(QString())).arg(line.quantity)},
-        {QStringLiteral("photo"), line.photo.value_or(QString())},
-        {QStringLiteral("sizeText"), line.productSizes.empty() ? QString() : ProductExt::crrSize(line)},
-        {QStringLiteral("choiceLines"), options + linked},
-        {QStringLiteral("amountText"), formatCurrency(ProductExt::totalPriceAndBillable(line) * quantity)},
-        {QStringLiteral("beforeDiscountText"),
-         ProductExt::cartDiscount(line) ? formatCurrency(line.priceWithoutDiscount * quantity) : QString()},
+    return ItemsAddedRow{
+        .uuid = line.uuid.value_or(QString()),
+        .title = QStringLiteral("%1 (%2)").arg(line.name.value_or(QString())).arg(line.quantity),
+        .photo = line.photo.value_or(QString()),
+        .sizeText = line.productSizes.empty() ? QString() : ProductExt::crrSize(line),
+        .choiceLines = options + linked,
+        .amountText = formatCurrency(ProductExt::totalPriceAndBillable(line) * quantity),
+        .beforeDiscountText = ProductExt::cartDiscount(line) ? formatCurrency(line.priceWithoutDiscount * quantity) : QString(),
     };
 }
 
@@ -40,7 +40,7 @@ QVariantList rows(const Cart& cart, const QString& productId) {
     QVariantList out;
     if (productId.isEmpty()) return out;
     for (const Product& line : cart.items)
-        if (line.id == productId) out << row(line);
+        if (line.id == productId) out << rowValue(row(line));
     return out;
 }
 

@@ -6,21 +6,45 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <memory>
 
 namespace pos {
+
+// One line of the sheet (a typed QML value, see common/core/gadget_rows.h): title "name
+// (quantity)", choiceLines the chosen options by group, then the linked products, amountText the
+// unit total times the quantity, beforeDiscountText struck through (empty without a discount).
+struct ItemsAddedRow {
+    Q_GADGET
+    QML_VALUE_TYPE(itemsAddedRow)
+    Q_PROPERTY(QString uuid MEMBER uuid FINAL)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(QString photo MEMBER photo FINAL)
+    Q_PROPERTY(QString sizeText MEMBER sizeText FINAL)
+    Q_PROPERTY(QStringList choiceLines MEMBER choiceLines FINAL)
+    Q_PROPERTY(QString amountText MEMBER amountText FINAL)
+    Q_PROPERTY(QString beforeDiscountText MEMBER beforeDiscountText FINAL)
+public:
+    QString uuid{};
+    QString title{};
+    QString photo{};
+    QString sizeText{};
+    QStringList choiceLines{};
+    QString amountText{};
+    QString beforeDiscountText{};
+    bool operator==(const ItemsAddedRow&) const = default;
+};
 
 class CartBloc;
 struct Cart;
 struct Product;
 
 namespace ItemsAddedRules {
-// One line: {uuid, title "name (quantity)", photo, sizeText, choiceLines (the
-// chosen options by group, then the linked products), amountText
-// (unit total times quantity), beforeDiscountText (struck through; empty without a discount)}.
-QVariantMap row(const Product& line);
-// The rows of the cart lines of the product, in cart order.
+// One line as the sheet shows it.
+ItemsAddedRow row(const Product& line);
+// The rows of the cart lines of the product (ItemsAddedRow values), in cart order.
 QVariantList rows(const Cart& cart, const QString& productId);
 }  // namespace ItemsAddedRules
 
@@ -28,7 +52,7 @@ class ItemsAddedViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY changed FINAL)
-    // One row per line (ItemsAddedRules::row).
+    // One ItemsAddedRow per line (ItemsAddedRules::row).
     Q_PROPERTY(QVariantList lines READ lines NOTIFY changed FINAL)
 public:
     explicit ItemsAddedViewModel(QObject* parent = nullptr);

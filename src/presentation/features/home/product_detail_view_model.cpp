@@ -1,6 +1,7 @@
 #include "presentation/features/home/product_detail_view_model.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
@@ -12,6 +13,7 @@
 #include "presentation/common/catalog/product_detail_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/home/home_view_model.h"
+#include "presentation/features/home/product_detail_rows.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 #include "shell/window/app_handler.h"
@@ -22,15 +24,22 @@ namespace pos {
 
 namespace {
 
-QVariantList optionsOf(const ProductOptionType& g) {
-    QVariantList options;
+// The rows a row holds, which C++ may read as maps too.
+template <class Row>
+QList<Row> detailRowList(QList<Row> rows) {
+    gadget_rows::registerMapConversion<Row>();
+    return rows;
+}
+
+QList<ProductOptionChip> optionsOf(const ProductOptionType& g) {
+    QList<ProductOptionChip> options;
     const bool atMax = ProductOptionExt::maxChoice(g);
     for (const ProductOption& o : ProductOptionExt::options(g)) {
         const bool disabled = !o.isSelected && (atMax || ItemVisibilityEnumX::invalid(o.visibility));
-        options << QVariantMap{{QStringLiteral("id"), o.id.value_or(QString())},
-                               {QStringLiteral("name"), o.name.value_or(QString())},
-                               {QStringLiteral("selected"), o.isSelected},
-                               {QStringLiteral("disabled"), disabled}};
+        options << ProductOptionChip{.id = o.id.value_or(QString()),
+                                     .name = o.name.value_or(QString()),
+                                     .selected = o.isSelected,
+                                     .disabled = disabled};
     }
     return options;
 }
@@ -44,13 +53,15 @@ QString multiChoiceHint(const ProductOptionType& g) {
     return hint;
 }
 
-QVariantMap optionGroup(const ProductOptionType& g) {
-    return QVariantMap{{QStringLiteral("id"), g.id.value_or(QString())},
-                       {QStringLiteral("title"), g.name.value_or(QString())},
-                       {QStringLiteral("hint"), multiChoiceHint(g)},
-                       {QStringLiteral("required"), !g.isMultiChoice},
-                       {QStringLiteral("options"), optionsOf(g)}};
+ProductOptionGroupRow optionGroupRow(const ProductOptionType& g) {
+    return ProductOptionGroupRow{.id = g.id.value_or(QString()),
+                                 .title = g.name.value_or(QString()),
+                                 .hint = multiChoiceHint(g),
+                                 .required = !g.isMultiChoice,
+                                 .options = detailRowList(optionsOf(g))};
 }
+
+QVariant optionGroup(const ProductOptionType& g) { return rowValue(optionGroupRow(g)); }
 
 bool productDetailViewModelSmallDevice() {
     return getIt().isRegistered<AppHandler>() && getIt().get<AppHandler>()->isSmallDevice();
@@ -115,12 +126,12 @@ QVariantList ProductDetailViewModel::sizes() const {
     if (!s.product || s.product->type == ProductType::configurable) return out;
     for (const ProductSize& size : s.productSizes) {
         const QString price = formatCurrency(ProductSizeExt::getBasePriceWithDynamic(size, s.product->settingPrices));
-        out << QVariantMap{
-            {QStringLiteral("id"), size.id.value_or(QString())},
-            {QStringLiteral("name"), size.size.value_or(QString())},
-            {QStringLiteral("priceText"), price},
-            {QStringLiteral("oldPriceText"), ProductSizeExt::isDiscount(size) ? formatCurrency(size.price) : QString()},
-            {QStringLiteral("selected"), s.sizeSelected && s.sizeSelected->id == size.id}};
+        out << rowValue(ProductSizeChip{
+            .id = size.id.value_or(QString()),
+            .name = size.size.value_or(QString()),
+            .priceText = price,
+            .oldPriceText = ProductSizeExt::isDiscount(size) ? formatCurrency(size.price) : QString(),
+            .selected = s.sizeSelected && s.sizeSelected->id == size.id});
     }
     return out;
 }
@@ -145,22 +156,21 @@ QVariantList ProductDetailViewModel::linkedGroups() const {
         const std::vector<LinkedProduct> available = LinkedGroupExt::availableLinkedProducts(g);
         if (g.linkedProducts.empty() || (combo && available.empty())) continue;
         const bool limit = combo ? LinkedGroupExt::maxToppingComboSelection(g) : LinkedGroupExt::maxToppingSelection(g);
-        QVariantList items;
+        QList<LinkedItemCard> items;
         for (const LinkedProduct& lp : available) {
             const bool disabled = lp.visibility == ItemVisibilityEnum::unavailable || (limit && lp.qty <= 0);
-            QVariantList options;
+            QList<ProductOptionGroupRow> options;
             if (combo && lp.qty > 0)
                 for (const ProductOptionType& og : lp.productOptionTypes)
-                    if (!ProductOptionExt::options(og).empty()) options << optionGroup(og);
-            items << QVariantMap{
-                {QStringLiteral("id"), lp.id.value_or(QString())},
-                {QStringLiteral("name"), lp.name.value_or(QString())},
-                {QStringLiteral("priceText"), combo ? QString() : formatCurrency(LinkedProductExt::basePrice(lp))},
-                {QStringLiteral("oldPriceText"),
-                 !combo && LinkedProductExt::isDiscount(lp) ? formatCurrency(lp.price) : QString()},
-                {QStringLiteral("qty"), lp.qty},
-                {QStringLiteral("disabled"), disabled},
-                {QStringLiteral("options"), options}};
+                    if (!ProductOptionExt::options(og).empty()) options << optionGroupRow(og);
+            items << LinkedItemCard{
+                .id = lp.id.value_or(QString()),
+                .name = lp.name.value_or(QString()),
+                .priceText = combo ? QString() : formatCurrency(LinkedProductExt::basePrice(lp)),
+                .oldPriceText = !combo && LinkedProductExt::isDiscount(lp) ? formatCurrency(lp.price) : QString(),
+                .qty = static_cast<int>(lp.qty),
+                .disabled = disabled,
+                .options = detailRowList(std::move(options))};
         }
         const S& texts = S::current();
         QString hint;
@@ -170,14 +180,14 @@ QVariantList ProductDetailViewModel::linkedGroups() const {
             hint = texts.toppingMax(QVariant(*g.maxTopping));
         // The expandable panels hide the mark and the maximum of a modifiers group.
         const auto shownMax = LinkedGroupExt::displayMaxTopping(g);
-        out << QVariantMap{{QStringLiteral("id"), g.id.value_or(QString())},
-                           {QStringLiteral("title"), g.name.value_or(QString())},
-                           {QStringLiteral("hint"), hint},
-                           {QStringLiteral("required"), g.required},
-                           {QStringLiteral("modifiers"), g.type == LinkedProductType::modifiers},
-                           {QStringLiteral("panelRequired"), LinkedGroupExt::shouldShowRequired(g)},
-                           {QStringLiteral("panelHint"), shownMax ? texts.toppingMax(QVariant(*shownMax)) : QString()},
-                           {QStringLiteral("items"), items}};
+        out << rowValue(LinkedGroupRow{.id = g.id.value_or(QString()),
+                                       .title = g.name.value_or(QString()),
+                                       .hint = hint,
+                                       .required = g.required,
+                                       .modifiers = g.type == LinkedProductType::modifiers,
+                                       .panelRequired = LinkedGroupExt::shouldShowRequired(g),
+                                       .panelHint = shownMax ? texts.toppingMax(QVariant(*shownMax)) : QString(),
+                                       .items = detailRowList(std::move(items))});
     }
     return out;
 }
@@ -213,10 +223,9 @@ QVariantList ProductDetailViewModel::modifierTabs() const {
     });
     QVariantList out;
     if (modifier)
-        out << QVariantMap{{QStringLiteral("key"), QStringLiteral("modifier")},
-                           {QStringLiteral("title"), S::current().modifiers()}};
+        out << rowValue(ModifierTabRow{.key = QStringLiteral("modifier"), .title = S::current().modifiers()});
     if (addOns)
-        out << QVariantMap{{QStringLiteral("key"), QStringLiteral("addOns")}, {QStringLiteral("title"), S::current().toppings()}};
+        out << rowValue(ModifierTabRow{.key = QStringLiteral("addOns"), .title = S::current().toppings()});
     return out;
 }
 

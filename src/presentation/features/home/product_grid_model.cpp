@@ -19,6 +19,20 @@ void ProductGridModel::setSelection(ProductSelection selection) {
         return;
     }
     const int before = total();
+    // Another list whose first rows are the products the grid already shows (the whole stored
+    // catalogue after its first products, the back office's after the stored one): the rows
+    // made stay and read the new list, instead of every tile being made again.
+    if (loaded_ > 0 && selection.size() >= std::size_t(loaded_)) {
+        bool sameRows = true;
+        for (int row = 0; row < loaded_ && sameRows; ++row)
+            sameRows = selection[std::size_t(row)].id == selection_[std::size_t(row)].id;
+        if (sameRows) {
+            selection_ = std::move(selection);
+            Q_EMIT dataChanged(index(0), index(loaded_ - 1));
+            if (before != total()) Q_EMIT totalChanged();
+            return;
+        }
+    }
     beginResetModel();
     selection_ = std::move(selection);
     loaded_ = std::min(kBatch, total());

@@ -1,5 +1,6 @@
 #include "presentation/features/home/recipe_view_model.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
@@ -63,10 +64,7 @@ QVariantList RecipeViewModel::blocks() const {
     const auto& recipes = recipes_ ? recipes_->state().productRecipes : kNoRecipes;
     const QString title = S::current().ingredient();
     for (const RecipeBlock& b : RecipeText::forProduct(*product_, recipes).blocks) {
-        out << QVariantMap{{QStringLiteral("title"), title},
-                           {QStringLiteral("sizeName"), b.sizeName},
-                           {QStringLiteral("ingredients"), b.ingredients},
-                           {QStringLiteral("addOns"), b.addOns}};
+        out << rowValue(RecipeBlockRow{.title = title, .sizeName = b.sizeName, .ingredients = b.ingredients, .addOns = b.addOns});
     }
     return out;
 }
@@ -80,7 +78,7 @@ QVariantList RecipeViewModel::comboGroups() const {
     QVariantList out;
     if (!product_ || !isCombo()) return out;
     for (const ComboRecipeGroup& g : RecipeText::forCombo(*product_, recipes_ ? recipes_->state().productRecipes : kNoRecipes))
-        out << QVariantMap{{QStringLiteral("name"), g.name}, {QStringLiteral("lines"), g.lines}};
+        out << rowValue(RecipeComboRow{.name = g.name, .lines = g.lines});
     return out;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <memory>
 #include <optional>
@@ -13,6 +15,35 @@
 namespace pos {
 
 class ProductDetailBloc;
+
+// The recipe of one size (a typed QML value, see common/core/gadget_rows.h): one line per
+// ingredient, then the add-on recipes offered with the size.
+struct RecipeBlockRow {
+    Q_GADGET
+    QML_VALUE_TYPE(recipeBlockRow)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(QString sizeName MEMBER sizeName FINAL)
+    Q_PROPERTY(QStringList ingredients MEMBER ingredients FINAL)
+    Q_PROPERTY(QStringList addOns MEMBER addOns FINAL)
+public:
+    QString title{};
+    QString sizeName{};
+    QStringList ingredients{};
+    QStringList addOns{};
+    bool operator==(const RecipeBlockRow&) const = default;
+};
+
+// One group of a combo with its items' recipe lines.
+struct RecipeComboRow {
+    Q_GADGET
+    QML_VALUE_TYPE(recipeComboRow)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QStringList lines MEMBER lines FINAL)
+public:
+    QString name{};
+    QStringList lines{};
+    bool operator==(const RecipeComboRow&) const = default;
+};
 
 class RecipeViewModel : public QObject {
     Q_OBJECT
@@ -22,8 +53,8 @@ class RecipeViewModel : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     Q_PROPERTY(bool isCombo READ isCombo NOTIFY changed FINAL)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed FINAL)
-    // Ordinary products: blocks {title, ingredients: [text], addOns: [text]} and the closing
-    // add-on lines; combos: groups {name, lines: [text]}.
+    // Ordinary products: blocks (RecipeBlockRow values) and the closing add-on lines; combos:
+    // groups (RecipeComboRow values).
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY changed FINAL)
     Q_PROPERTY(QStringList looseAddOns READ looseAddOns NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList comboGroups READ comboGroups NOTIFY changed FINAL)

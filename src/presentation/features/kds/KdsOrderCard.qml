@@ -43,7 +43,7 @@ Item {
         anchors.fill: parent
         radius: 12
         color: "white"
-        border.color: cardView.accent
+        border.color: Theme.toneInk(cardView.tone)
         border.width: 1
         clip: true
 
@@ -57,7 +57,7 @@ Item {
                 id: header
                 width: parent.width
                 height: headerColumn.implicitHeight + 20
-                color: cardView.headerColor
+                color: Theme.toneSurface(cardView.tone)
                 radius: 11
                 Column {
                     id: headerColumn
@@ -76,10 +76,10 @@ Item {
                                 id: typeRow
                                 anchors.centerIn: parent
                                 spacing: 6
-                                MaterialIcon { name: "table_restaurant"; size: 22; color: cardView.accent; anchors.verticalCenter: parent.verticalCenter }
+                                MaterialIcon { name: "table_restaurant"; size: 22; color: Theme.toneInk(cardView.tone); anchors.verticalCenter: parent.verticalCenter }
                                 Text {
                                     text: cardView.serviceLabel
-                                    color: cardView.accent
+                                    color: Theme.toneInk(cardView.tone)
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.titleSmall
                                     font.weight: Font.DemiBold

@@ -138,24 +138,14 @@ QString KdsOrderCardView::style() const {
     return QStringLiteral("normal");
 }
 
-QString KdsOrderCardView::accent() const {
+Tone KdsOrderCardView::tone() const {
     switch (face_.style) {
     case KdsOrderTypeStyle::priority:
-    case KdsOrderTypeStyle::red: return QStringLiteral("#EE6227");
-    case KdsOrderTypeStyle::yellow: return QStringLiteral("#FFC226");
+    case KdsOrderTypeStyle::red: return Tone::Warning;
+    case KdsOrderTypeStyle::yellow: return Tone::Caution;
     case KdsOrderTypeStyle::normal: break;
     }
-    return QStringLiteral("#2DAFF9");
-}
-
-QString KdsOrderCardView::headerColor() const {
-    switch (face_.style) {
-    case KdsOrderTypeStyle::priority:
-    case KdsOrderTypeStyle::red: return QStringLiteral("#FDEFE9");
-    case KdsOrderTypeStyle::yellow: return QStringLiteral("#FFF9E9");
-    case KdsOrderTypeStyle::normal: break;
-    }
-    return QStringLiteral("#EAF7FE");
+    return Tone::Info;
 }
 
 QString KdsOrderCardView::serviceLabel() const {

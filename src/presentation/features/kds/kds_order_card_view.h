@@ -6,6 +6,7 @@
 #include "common/core/state_holder.h"
 #include "presentation/features/kds/kds_card_tick.h"
 #include "presentation/features/kds/kds_home_view_model.h"
+#include "shell/theme/theme.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -26,8 +27,8 @@ class KdsOrderCardView : public QObject {
     Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY changed FINAL)
     // "priority", "red", "yellow" or "normal".
     Q_PROPERTY(QString style READ style NOTIFY faceChanged FINAL)
-    Q_PROPERTY(QString accent READ accent NOTIFY faceChanged FINAL)
-    Q_PROPERTY(QString headerColor READ headerColor NOTIFY faceChanged FINAL)
+    // The card's colours: its border and table ink, its header's surface.
+    Q_PROPERTY(pos::tone::Tone tone READ tone NOTIFY faceChanged FINAL)
     Q_PROPERTY(QString waiting READ waiting NOTIFY faceChanged FINAL)
     Q_PROPERTY(QString serviceLabel READ serviceLabel NOTIFY changed FINAL)
     Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
@@ -51,8 +52,7 @@ public:
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool v);
     QString style() const;
-    QString accent() const;
-    QString headerColor() const;
+    Tone tone() const;
     QString waiting() const { return face_.waiting; }
     QString serviceLabel() const;
     QString title() const;

@@ -184,113 +184,122 @@ Item {
         }
     }
 
-    SignInPanel {
-        id: shopPanel
-        objectName: "shopPanel"
-        visible: vm.step === "chooseShop"
-        heightShare: 0.7
+    // The shop list is made when the shops are asked for, not with the page: the page that opens
+    // the terminal after the splash is made in one go, and the list is a third of it.
+    ComponentSlot {
+        anchors.fill: parent
+        sourceComponent: vm.step === "chooseShop" ? shopPanelComponent : null
+    }
+    Component {
+        id: shopPanelComponent
+        SignInPanel {
+            id: shopPanel
+            objectName: "shopPanel"
+            visible: vm.step === "chooseShop"
+            heightShare: 0.7
 
-        Column {
-            id: shopHeader
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28 }
-            spacing: 16
-            Image {
-                source: "qrc:/assets/images/app_logo.png"
-                height: 72
-                fillMode: Image.PreserveAspectFit
-                anchors.horizontalCenter: parent.horizontalCenter
-            }
-            Text {
-                objectName: "chooseShopTitle"
-                width: parent.width
-                text: vm.texts.chooseShop
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                font.family: Theme.fontFamily
-                font.pixelSize: shopPanel.small ? 24 : 30
-                font.bold: true
-                color: Theme.text
-            }
-            Rectangle {
-                visible: vm.busy
-                width: parent.width
-                height: 64
-                radius: 12
-                color: Theme.rowDivider
-            }
-        }
-
-        ListView {
-            id: shopList
-            objectName: "shopList"
-            visible: !vm.shopsEmpty
-            anchors { left: parent.left; right: parent.right; top: shopHeader.bottom; bottom: parent.bottom; margins: 28 }
-            spacing: 12
-            clip: true
-            model: vm.shops
-            delegate: Rectangle {
-                id: shopRow
-                required property onboardingShopRow modelData
-                required property int index
-                objectName: "shopRow_" + shopRow.index
-                width: shopList.width
-                height: 64
-                radius: 12
-                color: rowArea.pressed ? Theme.primarySoft : Theme.primarySurface
-                MaterialIcon {
-                    name: "storefront"
-                    size: 26
-                    anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                    color: Theme.primary
+            Column {
+                id: shopHeader
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 28 }
+                spacing: 16
+                Image {
+                    source: "qrc:/assets/images/app_logo.png"
+                    height: 72
+                    fillMode: Image.PreserveAspectFit
+                    anchors.horizontalCenter: parent.horizontalCenter
                 }
                 Text {
-                    objectName: "shopName_" + shopRow.index
-                    anchors { left: parent.left; leftMargin: 54; right: chevron.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                    text: shopRow.modelData.name
-                    // Long names ("shop – branch") wrap to a second line instead of being cut.
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    lineHeight: 0.95
+                    objectName: "chooseShopTitle"
+                    width: parent.width
+                    text: vm.texts.chooseShop
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: shopPanel.small ? 24 : 30
+                    font.bold: true
+                    color: Theme.text
+                }
+                Rectangle {
+                    visible: vm.busy
+                    width: parent.width
+                    height: 64
+                    radius: 12
+                    color: Theme.rowDivider
+                }
+            }
+
+            ListView {
+                id: shopList
+                objectName: "shopList"
+                visible: !vm.shopsEmpty
+                anchors { left: parent.left; right: parent.right; top: shopHeader.bottom; bottom: parent.bottom; margins: 28 }
+                spacing: 12
+                clip: true
+                model: vm.shops
+                delegate: Rectangle {
+                    id: shopRow
+                    required property onboardingShopRow modelData
+                    required property int index
+                    objectName: "shopRow_" + shopRow.index
+                    width: shopList.width
+                    height: 64
+                    radius: 12
+                    color: rowArea.pressed ? Theme.primarySoft : Theme.primarySurface
+                    MaterialIcon {
+                        name: "storefront"
+                        size: 26
+                        anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                        color: Theme.primary
+                    }
+                    Text {
+                        objectName: "shopName_" + shopRow.index
+                        anchors { left: parent.left; leftMargin: 54; right: chevron.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                        text: shopRow.modelData.name
+                        // Long names ("shop – branch") wrap to a second line instead of being cut.
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        lineHeight: 0.95
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.titleMedium
+                        font.weight: Font.DemiBold
+                        color: Theme.primary
+                    }
+                    MaterialIcon {
+                        id: chevron
+                        name: "chevron_right"
+                        size: 28
+                        anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+                        color: Theme.primary
+                    }
+                    MouseArea { id: rowArea; anchors.fill: parent; onClicked: vm.chooseShop(shopRow.index) }
+                }
+            }
+
+            Item {
+                objectName: "emptyShops"
+                visible: vm.shopsEmpty && !vm.busy
+                anchors { left: parent.left; right: parent.right; top: shopHeader.bottom; bottom: parent.bottom; margins: 28 }
+                MaterialIcon {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -30
+                    name: "inbox"
+                    size: 96
+                    color: Theme.fieldBorder
+                }
+                Button {
+                    id: reloadButton
+                    objectName: "reloadButton"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: shopPanel.small ? 48 : 56
+                    text: vm.texts.reload
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleMedium
-                    font.weight: Font.DemiBold
-                    color: Theme.primary
+                    font.bold: true
+                    contentItem: Text { text: reloadButton.text; font: reloadButton.font; color: "white"; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+                    background: Rectangle { radius: 12; color: Theme.primary }
+                    onClicked: vm.reload()
                 }
-                MaterialIcon {
-                    id: chevron
-                    name: "chevron_right"
-                    size: 28
-                    anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-                    color: Theme.primary
-                }
-                MouseArea { id: rowArea; anchors.fill: parent; onClicked: vm.chooseShop(shopRow.index) }
-            }
-        }
-
-        Item {
-            objectName: "emptyShops"
-            visible: vm.shopsEmpty && !vm.busy
-            anchors { left: parent.left; right: parent.right; top: shopHeader.bottom; bottom: parent.bottom; margins: 28 }
-            MaterialIcon {
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -30
-                name: "inbox"
-                size: 96
-                color: Theme.fieldBorder
-            }
-            Button {
-                id: reloadButton
-                objectName: "reloadButton"
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: shopPanel.small ? 48 : 56
-                text: vm.texts.reload
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.titleMedium
-                font.bold: true
-                contentItem: Text { text: reloadButton.text; font: reloadButton.font; color: "white"; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
-                background: Rectangle { radius: 12; color: Theme.primary }
-                onClicked: vm.reload()
             }
         }
     }

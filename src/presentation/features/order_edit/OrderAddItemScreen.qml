@@ -56,7 +56,7 @@ Item {
         bottomMargin: vm.bottomGap
         delegate: Rectangle {
             id: tile
-            required property var modelData
+            required property orderAddProductTile modelData
             required property int index
             objectName: "addItem_" + tile.modelData.id
             x: 12

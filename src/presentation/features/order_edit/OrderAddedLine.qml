@@ -7,7 +7,7 @@ import Pos.Widgets
 // A line added in this edit (sold into the edit cart): its quantity steps and removal.
 Rectangle {
     id: root
-    required property var line
+    required property orderAddedLineRow line
     property bool compact: false
     signal increase()
     signal decrease()

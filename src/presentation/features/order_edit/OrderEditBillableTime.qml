@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.OrderEdit
 import Pos.Shell
 import Pos.Widgets
 
@@ -7,10 +8,10 @@ import Pos.Widgets
 // "Select Date" calendar). Without the right to change them the fields only show the times.
 Rectangle {
     id: editor
-    required property var line
+    required property orderEditLineRow line
     // A field picked a new local date and time.
     signal picked(bool end, date value)
-    readonly property bool editable: editor.line.timeEditable === true
+    readonly property bool editable: editor.line.timeEditable
     implicitHeight: 44
     radius: 8
     color: editor.editable ? "transparent" : Theme.surfaceMuted
@@ -57,7 +58,7 @@ Rectangle {
             objectName: "timeStart"
             width: (parent.width - arrow.width) / 2
             height: parent.height
-            text: editor.line.startText ?? ""
+            text: editor.line.startText
             onTapped: editor.openField(false)
         }
         MaterialIcon { id: arrow; anchors.verticalCenter: parent.verticalCenter; name: "arrow_forward"; size: 18; color: Theme.hint }
@@ -65,7 +66,7 @@ Rectangle {
             objectName: "timeEnd"
             width: (parent.width - arrow.width) / 2
             height: parent.height
-            text: editor.line.endText ?? ""
+            text: editor.line.endText
             onTapped: editor.openField(true)
         }
     }

@@ -27,7 +27,7 @@ Item {
                 model: root.vm.types
                 Rectangle {
                     id: kind
-                    required property var modelData
+                    required property orderEditTypeRow modelData
                     objectName: "editType_" + kind.modelData.key
                     width: (kinds.width - 8 - 4 * (root.vm.types.length - 1)) / Math.max(1, root.vm.types.length)
                     height: kinds.height - 8

@@ -8,7 +8,7 @@ import Pos.Widgets
 // removed (what was removed and why, with undo); a time-billed line with its time editor.
 Rectangle {
     id: root
-    required property var line
+    required property orderEditLineRow line
     property bool compact: false
     signal voidTapped()
     signal undoTapped()

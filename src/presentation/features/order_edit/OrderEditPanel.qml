@@ -36,7 +36,7 @@ Rectangle {
                 model: vm.addedNewestFirst
                 OrderAddedLine {
                     id: added
-                    required property var modelData
+                    required property orderAddedLineRow modelData
                     required property int index
                     objectName: "addedLine_" + added.index
                     width: list.width
@@ -49,7 +49,7 @@ Rectangle {
                 model: vm.activeLines
                 OrderEditLine {
                     id: active
-                    required property var modelData
+                    required property orderEditLineRow modelData
                     required property int index
                     objectName: "activeLine_" + active.index
                     width: list.width
@@ -63,7 +63,7 @@ Rectangle {
                 model: vm.removedLines
                 OrderEditLine {
                     id: removedLine
-                    required property var modelData
+                    required property orderEditLineRow modelData
                     required property int index
                     objectName: "removedLine_" + removedLine.index
                     width: list.width

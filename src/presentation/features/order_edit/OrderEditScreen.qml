@@ -89,7 +89,7 @@ Item {
                     model: vm.shownActive
                     CartItemSlidableWidget {
                         id: slide
-                        required property var modelData
+                        required property orderEditLineRow modelData
                         required property int index
                         objectName: "activeLine_" + slide.index
                         width: lines.width
@@ -110,7 +110,7 @@ Item {
                     model: vm.shownRemoved
                     OrderEditLine {
                         id: removedItem
-                        required property var modelData
+                        required property orderEditLineRow modelData
                         required property int index
                         objectName: "removedLine_" + removedItem.index
                         width: lines.width
@@ -125,7 +125,7 @@ Item {
                     model: vm.shownAdded
                     CartItemSlidableWidget {
                         id: addedSlide
-                        required property var modelData
+                        required property orderAddedLineRow modelData
                         required property int index
                         objectName: "addedLine_" + addedSlide.index
                         width: lines.width

@@ -71,7 +71,7 @@ BaseBottomSheet {
                 model: vm.linkedStock
                 Stepper {
                     id: linked
-                    required property var modelData
+                    required property returnStockRow modelData
                     width: body.inner
                     prefix: "linkedStock_" + linked.modelData.group + "_" + linked.modelData.index
                     label: linked.modelData.groupName.length > 0 ? linked.modelData.groupName + " · " + linked.modelData.name : linked.modelData.name
@@ -84,7 +84,7 @@ BaseBottomSheet {
                 model: vm.reasons
                 Item {
                     id: reasonRow
-                    required property var modelData
+                    required property voidReasonRow modelData
                     objectName: "reason_" + reasonRow.modelData.key
                     width: body.inner
                     height: 44

@@ -1,5 +1,7 @@
 #include "presentation/features/order_edit/order_add_item_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/order_edit/order_edit_rows.h"
 #include "common/core/bound_task.h"
 #include "common/utils/money_format.h"
 #include "generated/s.h"
@@ -98,12 +100,12 @@ QVariantList OrderAddItemViewModel::products() const {
         qint64 inCart = 0;
         for (const Product& a : inEdit)
             if (a.id == p.id) inCart += a.quantity;
-        out << QVariantMap{{QStringLiteral("id"), p.id.value_or(QString())},
-                           {QStringLiteral("name"), p.name.value_or(QString())},
-                           {QStringLiteral("priceText"), formatCurrency(ProductExt::basePrice(p))},
-                           {QStringLiteral("thumbnail"), p.thumbnail.value_or(QString())},
-                           {QStringLiteral("unavailable"), p.visibility == ItemVisibilityEnum::unavailable},
-                           {QStringLiteral("inCart"), int(inCart)}};
+        out << rowValue(OrderAddProductTile{.id = p.id.value_or(QString()),
+                                            .name = p.name.value_or(QString()),
+                                            .priceText = formatCurrency(ProductExt::basePrice(p)),
+                                            .thumbnail = p.thumbnail.value_or(QString()),
+                                            .unavailable = p.visibility == ItemVisibilityEnum::unavailable,
+                                            .inCart = int(inCart)});
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "presentation/features/order_edit/order_edit_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/order_edit/order_edit_rows.h"
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/core/clock.h"
@@ -266,10 +268,10 @@ QVariantList OrderEditViewModel::types() const {
     if (kinds.empty()) kinds = {CartType::dineIn, CartType::toGo};
     for (CartType t : kinds) {
         const bool isToGoKind = t == CartType::toGo;
-        out << QVariantMap{{QStringLiteral("key"), typeKey(isToGoKind)},
-                           {QStringLiteral("title"), isToGoKind ? S::current().toGo() : S::current().dineIn()},
-                           {QStringLiteral("selected"), isToGoKind == toGo},
-                           {QStringLiteral("disabled"), isToGoKind && billable}};
+        out << rowValue(OrderEditTypeRow{.key = typeKey(isToGoKind),
+                                         .title = isToGoKind ? S::current().toGo() : S::current().dineIn(),
+                                         .selected = isToGoKind == toGo,
+                                         .disabled = isToGoKind && billable});
     }
     return out;
 }
@@ -308,32 +310,30 @@ QVariantList OrderEditViewModel::lineRows(const std::vector<OrderItem>& lines, b
         const qint64 remaining = std::max<qint64>(0, l.qty.value_or(0) - removedQty);
         const bool billable = l.productType == ProductType::billable;
         const QString seat = l.seat.value_or(QString()).trimmed();
-        out << QVariantMap{
-            {QStringLiteral("id"), l.id.value_or(QString())},
-            {QStringLiteral("name"), l.productName.value_or(QString())},
-            {QStringLiteral("details"), lineDetails(l)},
-            {QStringLiteral("note"), l.note.value_or(QString()).trimmed()},
-            {QStringLiteral("seatText"),
-             !toGo && !seat.isEmpty() ? S::current().seat() + QStringLiteral(" #") + seat : QString()},
-            {QStringLiteral("quantityText"), QString::number(removed ? removedQty : remaining) + QStringLiteral("x")},
-            {QStringLiteral("amountText"), money(OrderItemEx::totalPriceAndBillable(l) * double(remaining))},
-            {QStringLiteral("removed"), removed},
-            {QStringLiteral("reason"), l.reason.value_or(QString())},
-            {QStringLiteral("billable"), billable},
-            {QStringLiteral("canDuplicate"), !removed && !billable},
+        OrderEditLineRow row{
+            .id = l.id.value_or(QString()),
+            .name = l.productName.value_or(QString()),
+            .details = lineDetails(l),
+            .note = l.note.value_or(QString()).trimmed(),
+            .seatText = !toGo && !seat.isEmpty() ? S::current().seat() + QStringLiteral(" #") + seat : QString(),
+            .quantityText = QString::number(removed ? removedQty : remaining) + QStringLiteral("x"),
+            .amountText = money(OrderItemEx::totalPriceAndBillable(l) * double(remaining)),
+            .removed = removed,
+            .reason = l.reason.value_or(QString()),
+            .billable = billable,
+            .canDuplicate = !removed && !billable,
         };
         if (billable) {
             const std::optional<DateTime> start = l.metaData ? l.metaData->startTime : std::nullopt;
             const std::optional<DateTime> end = l.metaData ? l.metaData->endTime : std::nullopt;
             const DateTime shownStart = start ? *start : OrderEditRules::defaultTime(createdAt, appClock().now());
-            QVariantMap row = out.takeLast().toMap();
-            row.insert(QStringLiteral("timeEditable"), timeEditable);
-            row.insert(QStringLiteral("startText"), timeFieldText(shownStart));
-            row.insert(QStringLiteral("endText"), timeFieldText(end));
-            row.insert(QStringLiteral("startValue"), shownStart.toQDateTime().toLocalTime());
-            row.insert(QStringLiteral("endValue"), end ? QVariant(end->toQDateTime().toLocalTime()) : QVariant());
-            out << row;
+            row.timeEditable = timeEditable;
+            row.startText = timeFieldText(shownStart);
+            row.endText = timeFieldText(end);
+            row.startValue = shownStart.toQDateTime().toLocalTime();
+            row.endValue = end ? QVariant(end->toQDateTime().toLocalTime()) : QVariant();
         }
+        out << rowValue(std::move(row));
     }
     return out;
 }
@@ -342,15 +342,15 @@ QVariantList OrderEditViewModel::addedRows(bool newestFirst, int limit) const {
     QVariantList out;
     if (!order_) return out;
     for (const Product& p : order_->state().addOrderItems) {
-        out << QVariantMap{
-            {QStringLiteral("uuid"), p.uuid.value_or(QString())},
-            {QStringLiteral("name"), p.name.value_or(QString())},
-            {QStringLiteral("details"), addedDetails(p)},
-            {QStringLiteral("note"), p.note.value_or(QString()).trimmed()},
-            {QStringLiteral("quantityText"), QString::number(p.quantity) + QStringLiteral("x")},
-            {QStringLiteral("amountText"), money(ProductExt::totalPriceAndBillable(p) * double(p.quantity))},
-            {QStringLiteral("billable"), p.type == ProductType::billable},
-        };
+        out << rowValue(OrderAddedLineRow{
+            .uuid = p.uuid.value_or(QString()),
+            .name = p.name.value_or(QString()),
+            .details = addedDetails(p),
+            .note = p.note.value_or(QString()).trimmed(),
+            .quantityText = QString::number(p.quantity) + QStringLiteral("x"),
+            .amountText = money(ProductExt::totalPriceAndBillable(p) * double(p.quantity)),
+            .billable = p.type == ProductType::billable,
+        });
     }
     if (newestFirst) std::reverse(out.begin(), out.end());
     if (limit >= 0 && out.size() > limit) out = out.mid(0, limit);

@@ -1,5 +1,7 @@
 #include "presentation/features/order_edit/remove_item_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/order_edit/order_edit_rows.h"
 #include "common/core/bound_task.h"
 #include "common/core/codec.h"
 #include "data/models/order/order_item_ext.h"
@@ -112,11 +114,11 @@ QVariantList RemoveItemViewModel::linkedStock() const {
         const auto& products = groups_[g].linkedProducts;
         for (size_t p = 0; p < products.size(); ++p) {
             if (!products[p].isInventoryTracking) continue;
-            out << QVariantMap{{QStringLiteral("group"), int(g)},
-                               {QStringLiteral("index"), int(p)},
-                               {QStringLiteral("groupName"), groups_[g].name.value_or(QString())},
-                               {QStringLiteral("name"), OrderLinkProductExt::getName(products[p])},
-                               {QStringLiteral("value"), int(products[p].qtyRefundIngredient)}};
+            out << rowValue(ReturnStockRow{.group = int(g),
+                                           .index = int(p),
+                                           .groupName = groups_[g].name.value_or(QString()),
+                                           .name = OrderLinkProductExt::getName(products[p]),
+                                           .value = int(products[p].qtyRefundIngredient)});
         }
     }
     return out;
@@ -125,9 +127,9 @@ QVariantList RemoveItemViewModel::linkedStock() const {
 QVariantList RemoveItemViewModel::reasons() const {
     QVariantList out;
     for (const auto& e : EnumInfo<VoidItemReasonEnum>::strings)
-        out << QVariantMap{{QStringLiteral("key"), QString::fromLatin1(e.text.data(), qsizetype(e.text.size()))},
-                           {QStringLiteral("title"), VoidItemReasonEnumExt::toName(e.value)},
-                           {QStringLiteral("selected"), e.value == reason_}};
+        out << rowValue(VoidReasonRow{.key = QString::fromLatin1(e.text.data(), qsizetype(e.text.size())),
+                                      .title = VoidItemReasonEnumExt::toName(e.value),
+                                      .selected = e.value == reason_});
     return out;
 }
 

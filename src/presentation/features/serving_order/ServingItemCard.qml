@@ -9,7 +9,7 @@ import Pos.Widgets
 Rectangle {
     id: card
     property ServingOrderViewModel screen
-    property var product: ({})
+    property servingItemCardRow product
     objectName: "servingItemCard_" + card.product.productId
     radius: 24
     color: "white"
@@ -54,7 +54,7 @@ Rectangle {
                 model: card.product.rows
                 Rectangle {
                     id: row
-                    required property var modelData
+                    required property servingLineRow modelData
                     objectName: "servingItemRow_" + row.modelData.id
                     width: body.width
                     height: Math.max(sideColumn.implicitHeight, rowDetails.implicitHeight, 48) + 24

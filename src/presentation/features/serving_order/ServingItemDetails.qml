@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.ServingOrder
 import Pos.Widgets
 import Pos.Shell
 
@@ -8,12 +9,12 @@ import Pos.Shell
 // cards); otherwise everything stands in one column (item cards).
 Column {
     id: details
-    property var row: ({})
+    property servingLineRow row
     property bool wrapped: false
-    readonly property string size: details.row.size !== undefined ? details.row.size : ""
-    readonly property var options: details.row.options !== undefined ? details.row.options : []
-    readonly property var linked: details.row.linked !== undefined ? details.row.linked : []
-    readonly property string note: details.row.note !== undefined ? details.row.note : ""
+    readonly property string size: details.row.size
+    readonly property var options: details.row.options
+    readonly property var linked: details.row.linked
+    readonly property string note: details.row.note
     readonly property bool hasAny: details.size.length > 0 || details.options.length > 0 || details.linked.length > 0
     spacing: 8
 
@@ -30,7 +31,7 @@ Column {
             model: groups.items
             Detail {
                 id: group
-                required property var modelData
+                required property string modelData
                 text: group.modelData
             }
         }
@@ -41,7 +42,7 @@ Column {
         objectName: "servingItemDetailsLine"
         visible: details.wrapped && (details.size.length > 0 || details.options.length > 0)
         width: details.width
-        text: [details.size].concat(details.options).filter(function (part) { return part.length > 0 }).join("&nbsp;&nbsp;&nbsp; ")
+        text: details.row.wrappedLine
     }
     // Vertical (item cards): the size line, then the option groups.
     Detail {
@@ -62,7 +63,7 @@ Column {
             model: details.linked
             Column {
                 id: linkedEntry
-                required property var modelData
+                required property servingLinkedRow modelData
                 width: details.width
                 spacing: 4
                 Detail { width: linkedEntry.width; text: linkedEntry.modelData.text }

@@ -10,7 +10,7 @@ import Pos.Widgets
 Rectangle {
     id: card
     property ServingOrderViewModel screen
-    property var order: ({})
+    property servingOrderCardRow order
     objectName: "servingOrderCard_" + card.order.id
     color: "white"
     radius: 24
@@ -90,7 +90,7 @@ Rectangle {
                 model: card.order.rows
                 Rectangle {
                     id: line
-                    required property var modelData
+                    required property servingLineRow modelData
                     objectName: "servingOrderRow_" + line.modelData.id
                     width: rowsColumn.width
                     height: lineColumn.implicitHeight + 24

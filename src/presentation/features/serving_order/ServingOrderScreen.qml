@@ -171,7 +171,7 @@ Item {
                     model: vm.orderCards
                     delegate: ServingOrderCard {
                         id: orderCard
-                        required property var modelData
+                        required property servingOrderCardRow modelData
                         width: page.width * 0.23
                         height: orderList.height
                         screen: vm
@@ -210,7 +210,7 @@ Item {
                     model: vm.tableCards
                     delegate: Item {
                         id: tableCell
-                        required property var modelData
+                        required property servingTableCardRow modelData
                         width: tableGrid.cellWidth
                         height: tableGrid.cellHeight
                         ServingTableCard {
@@ -245,7 +245,7 @@ Item {
                     model: vm.itemCards
                     delegate: ServingItemCard {
                         id: itemCard
-                        required property var modelData
+                        required property servingItemCardRow modelData
                         screen: vm
                         product: itemCard.modelData
                         height: itemCard.implicitHeight

@@ -8,7 +8,7 @@ import Pos.Widgets
 Rectangle {
     id: card
     property ServingOrderViewModel screen
-    property var table: ({})
+    property servingTableCardRow table
     objectName: "servingTableCard_" + card.table.tableId
     radius: 24
     color: card.table.selected ? Theme.primarySurface : "white"

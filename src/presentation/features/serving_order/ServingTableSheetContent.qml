@@ -67,7 +67,7 @@ Item {
                     model: content.present ? content.sheet.orders : []
                     Column {
                         id: block
-                        required property var modelData
+                        required property servingSheetOrderRow modelData
                         width: ordersColumn.width
                         spacing: 12
                         Text { text: block.modelData.number; color: Theme.text; font.pixelSize: 16; font.weight: Font.DemiBold }
@@ -75,7 +75,7 @@ Item {
                             model: block.modelData.rows
                             Rectangle {
                                 id: row
-                                required property var modelData
+                                required property servingLineRow modelData
                                 objectName: "servingSheetRow_" + row.modelData.id
                                 width: block.width
                                 height: 64

@@ -1,5 +1,7 @@
 #include "presentation/features/serving_order/serving_order_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/serving_order/serving_order_rows.h"
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/utils/date_time_utils.h"
@@ -16,6 +18,7 @@
 #include "shell/routes/app_navigate.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
+#include "shell/theme/theme.h"
 
 #include <QTimer>
 
@@ -24,13 +27,14 @@ namespace pos {
 namespace {
 
 constexpr const char* kScreen = "serving screen";
-const char* const kLabel = "#A7ADB2";  // labels of details
-const char* const kValue = "#22313F";  // their values
+// The rich text's colours are the palette's: grey labels of details, their values in plain text.
+QColor servingLabelInk() { return Theme::unselected(); }
+QColor servingValueInk() { return Theme::text(); }
 
 QString servingOrderViewModelText(const std::optional<QString>& s) { return s.value_or(QString()); }
 QString orDots(const std::optional<QString>& s) { return s && !s->isEmpty() ? *s : QStringLiteral("..."); }
-QString html(const QString& s, const char* colour) {
-    return QStringLiteral("<font color=\"%1\">%2</font>").arg(QLatin1String(colour), s.toHtmlEscaped());
+QString html(const QString& s, const QColor& colour) {
+    return QStringLiteral("<font color=\"%1\">%2</font>").arg(colour.name().toUpper(), s.toHtmlEscaped());
 }
 
 // The time of the time-and-count line: how long ago, "..." when there is no time.
@@ -55,13 +59,13 @@ QString optionHtml(const ServingOrderItemOptionType& t) {
     if (!t.name || t.name->isEmpty()) return {};
     QStringList values;
     for (const auto& o : t.options.value_or(std::vector<QString>{})) values << QStringLiteral("(") + o + QStringLiteral(")");
-    QString out = html(*t.name + QLatin1Char(' '), kLabel);
-    if (!values.isEmpty()) out += html(values.join(QStringLiteral(", ")), kValue);
+    QString out = html(*t.name + QLatin1Char(' '), servingLabelInk());
+    if (!values.isEmpty()) out += html(values.join(QStringLiteral(", ")), servingValueInk());
     return out;
 }
 
-QVariantList optionsHtml(const std::vector<ServingOrderItemOptionType>& types, bool onlyWithOptions) {
-    QVariantList out;
+QStringList optionsHtml(const std::vector<ServingOrderItemOptionType>& types, bool onlyWithOptions) {
+    QStringList out;
     for (const auto& t : types) {
         if (onlyWithOptions && (!t.options || t.options->empty())) continue;
         const QString h = optionHtml(t);
@@ -70,29 +74,35 @@ QVariantList optionsHtml(const std::vector<ServingOrderItemOptionType>& types, b
     return out;
 }
 
-QVariantList linkedRows(const std::vector<ServingOrderLinkedProduct>& linked) {
-    QVariantList out;
+QList<ServingLinkedRow> linkedRows(const std::vector<ServingOrderLinkedProduct>& linked) {
+    gadget_rows::registerMapConversion<ServingLinkedRow>();
+    QList<ServingLinkedRow> out;
     for (const auto& l : linked) {
         if (!l.name || l.name->isEmpty()) continue;
-        QString h = html(QStringLiteral("- ") + *l.name + QLatin1Char(' '), kLabel);
-        if (l.qty) h += html(QStringLiteral("(x%1)").arg(*l.qty), kValue);
-        out << QVariantMap{{QStringLiteral("text"), h}, {QStringLiteral("options"), optionsHtml(l.optionTypes, true)}};
+        QString h = html(QStringLiteral("- ") + *l.name + QLatin1Char(' '), servingLabelInk());
+        if (l.qty) h += html(QStringLiteral("(x%1)").arg(*l.qty), servingValueInk());
+        out << ServingLinkedRow{.text = h, .options = optionsHtml(l.optionTypes, true)};
     }
     return out;
 }
 
 // The details of a row: size line, option groups, linked products and the note (each empty when
 // there is nothing to show).
-void addDetails(QVariantMap& row, const std::optional<QString>& size, const std::optional<QString>& note,
+void addDetails(ServingLineRow& row, const std::optional<QString>& size, const std::optional<QString>& note,
                 const std::optional<std::vector<ServingOrderItemOptionType>>& options,
                 const std::optional<std::vector<ServingOrderLinkedProduct>>& linked) {
     const QString sizeName = servingOrderViewModelText(size);
-    row[QStringLiteral("size")] = sizeName.isEmpty() ? QString()
-                                                     : html(S::current().size() + QLatin1Char(' '), kLabel) +
-                                                           html(QStringLiteral(" (") + sizeName + QStringLiteral(")"), kValue);
-    row[QStringLiteral("options")] = optionsHtml(options.value_or(std::vector<ServingOrderItemOptionType>{}), false);
-    row[QStringLiteral("linked")] = linkedRows(linked.value_or(std::vector<ServingOrderLinkedProduct>{}));
-    row[QStringLiteral("note")] = servingOrderViewModelText(note).trimmed();
+    row.size = sizeName.isEmpty() ? QString()
+                                  : html(S::current().size() + QLatin1Char(' '), servingLabelInk()) +
+                                        html(QStringLiteral(" (") + sizeName + QStringLiteral(")"), servingValueInk());
+    row.options = optionsHtml(options.value_or(std::vector<ServingOrderItemOptionType>{}), false);
+    row.linked = linkedRows(linked.value_or(std::vector<ServingOrderLinkedProduct>{}));
+    row.note = servingOrderViewModelText(note).trimmed();
+    QStringList parts;
+    if (!row.size.isEmpty()) parts << row.size;
+    for (const QString& o : std::as_const(row.options))
+        if (!o.isEmpty()) parts << o;
+    row.wrappedLine = parts.join(QStringLiteral("&nbsp;&nbsp;&nbsp; "));
 }
 
 bool anyServedIn(const ServingTable& t) {
@@ -229,49 +239,50 @@ void ServingOrderViewModel::onState(const ServingOrderState& s) {
 QVariantList ServingOrderViewModel::tabs() const {
     QVariantList out;
     for (ServingOrderTab t : {ServingOrderTab::orders, ServingOrderTab::tables, ServingOrderTab::items})
-        out << QVariantMap{{QStringLiteral("key"), QString::number(int(t))}, {QStringLiteral("title"), toName(t)}};
+        out << rowValue(ServingTabRow{.key = QString::number(int(t)), .title = toName(t)});
     return out;
 }
 
 QVariantList ServingOrderViewModel::counts() const {
     // Nothing marks an item as delayed: that counter stays at 0.
-    return {QVariantMap{{QStringLiteral("label"), toName(OrderServingType::unserved)}, {QStringLiteral("count"), shownUnserved_}},
-            QVariantMap{{QStringLiteral("label"), toName(OrderServingType::delayed)}, {QStringLiteral("count"), 0}}};
+    return {rowValue(ServingCountRow{.label = toName(OrderServingType::unserved), .count = int(shownUnserved_)}),
+            rowValue(ServingCountRow{.label = toName(OrderServingType::delayed), .count = 0})};
 }
 
 void ServingOrderViewModel::rebuildOrders() {
+    gadget_rows::registerMapConversion<ServingLineRow>();
     const S& s = S::current();
     QVariantList cards;
     for (const ServingOrder& o : ServingOrderStateExt::sortServingOrders(state_)) {
         const QString id = servingOrderViewModelText(o.id);
-        QVariantList rows;
+        QList<ServingLineRow> rows;
         bool allServed = true;
         for (const ServingOrderItem& i : o.orderItems.value_or(std::vector<ServingOrderItem>{})) {
             if (!i.qty || !i.deliveryQty || *i.deliveryQty < *i.qty) allServed = false;
-            QVariantMap row{{QStringLiteral("id"), servingOrderViewModelText(i.id)},
-                            {QStringLiteral("name"), orDots(i.productName)},
-                            {QStringLiteral("counter"), counter(i.deliveryQty, i.qty, false)},
-                            {QStringLiteral("served"), servedRow(i)},
-                            {QStringLiteral("loading"), pendingItems_.contains(servingOrderViewModelText(i.id))}};
+            ServingLineRow row{.id = servingOrderViewModelText(i.id),
+                               .name = orDots(i.productName),
+                               .counter = counter(i.deliveryQty, i.qty, false),
+                               .served = servedRow(i),
+                               .loading = pendingItems_.contains(servingOrderViewModelText(i.id))};
             addDetails(row, i.productSizeName, i.note, i.optionTypes, i.linkedProducts);
-            rows << row;
+            rows << std::move(row);
         }
         QString second;
         if (o.tableName && !o.tableName->isEmpty())
             second = QStringLiteral("(") + s.table() + QStringLiteral(": ") + *o.tableName + QStringLiteral(")");
         else if (o.toGo.value_or(false) && o.ticketNumber)
             second = QStringLiteral("(") + s.ticketNumber(QVariant::fromValue(*o.ticketNumber)) + QStringLiteral(")");
-        cards << QVariantMap{
-            {QStringLiteral("id"), id},
-            {QStringLiteral("number"), QStringLiteral("#") + (o.incrementId ? QString::number(*o.incrementId) : QString())},
-            {QStringLiteral("service"), o.toGo.value_or(false) ? s.toGo() : s.dineIn()},
-            {QStringLiteral("secondLine"), second},
-            {QStringLiteral("time"), elapsed(o.createdAt)},
-            {QStringLiteral("count"), s.countItem(int(o.itemQuantity.value_or(0)))},
-            {QStringLiteral("note"), servingOrderViewModelText(o.note).trimmed()},
-            {QStringLiteral("allServed"), allServed},
-            {QStringLiteral("loading"), pendingOrders_.contains(id)},
-            {QStringLiteral("rows"), rows}};
+        cards << rowValue(ServingOrderCardRow{
+            .id = id,
+            .number = QStringLiteral("#") + (o.incrementId ? QString::number(*o.incrementId) : QString()),
+            .service = o.toGo.value_or(false) ? s.toGo() : s.dineIn(),
+            .secondLine = second,
+            .time = elapsed(o.createdAt),
+            .count = s.countItem(int(o.itemQuantity.value_or(0))),
+            .note = servingOrderViewModelText(o.note).trimmed(),
+            .allServed = allServed,
+            .loading = pendingOrders_.contains(id),
+            .rows = rows});
     }
     orderCards_ = std::move(cards);
     Q_EMIT ordersChanged();
@@ -283,19 +294,20 @@ void ServingOrderViewModel::rebuildTables() {
     for (const ServingTable& t : state_.servingOrdersByTable) {
         const QString id = servingOrderViewModelText(t.tableId);
         const qint64 quantity = t.itemQuantity.value_or(0);
-        cards << QVariantMap{{QStringLiteral("tableId"), id},
-                             {QStringLiteral("name"), orDots(t.tableName)},
-                             {QStringLiteral("time"), elapsed(t.createdAt)},
-                             {QStringLiteral("count"), s.countItem(int(quantity))},
-                             {QStringLiteral("anyServed"), anyServedIn(t)},
-                             {QStringLiteral("served"), QStringLiteral("%1/%2").arg(servedCountOf(t)).arg(quantity)},
-                             {QStringLiteral("selected"), sheetOpen_ && id == sheetTableId_}};
+        cards << rowValue(ServingTableCardRow{.tableId = id,
+                                              .name = orDots(t.tableName),
+                                              .time = elapsed(t.createdAt),
+                                              .count = s.countItem(int(quantity)),
+                                              .anyServed = anyServedIn(t),
+                                              .served = QStringLiteral("%1/%2").arg(servedCountOf(t)).arg(quantity),
+                                              .selected = sheetOpen_ && id == sheetTableId_});
     }
     tableCards_ = std::move(cards);
     Q_EMIT tablesChanged();
 }
 
 void ServingOrderViewModel::rebuildSheet() {
+    gadget_rows::registerMapConversion<ServingLineRow>();
     const S& s = S::current();
     QVariantMap sheet{{QStringLiteral("open"), sheetOpen_}, {QStringLiteral("tableId"), sheetTableId_}};
     const ServingTable* t = sheetOpen_ ? tableIn(state_.servingOrdersByTable, sheetTableId_) : nullptr;
@@ -303,17 +315,17 @@ void ServingOrderViewModel::rebuildSheet() {
     if (t) {
         QVariantList orders;
         for (const ServingTableOrder& o : t->orders.value_or(std::vector<ServingTableOrder>{})) {
-            QVariantList rows;
+            QList<ServingLineRow> rows;
             for (const ServingOrderItem& i : o.items.value_or(std::vector<ServingOrderItem>{}))
-                rows << QVariantMap{{QStringLiteral("id"), servingOrderViewModelText(i.id)},
-                                    {QStringLiteral("name"), orDots(i.productName)},
-                                    {QStringLiteral("counter"), counter(i.deliveryQty, i.qty, false)},
-                                    {QStringLiteral("served"), servedRow(i)},
-                                    {QStringLiteral("loading"), pendingItems_.contains(servingOrderViewModelText(i.id))}};
-            orders << QVariantMap{
-                {QStringLiteral("id"), servingOrderViewModelText(o.id)},
-                {QStringLiteral("number"), s.numberOrder(o.incrementId ? QString::number(*o.incrementId) : QString())},
-                {QStringLiteral("rows"), rows}};
+                rows << ServingLineRow{.id = servingOrderViewModelText(i.id),
+                                       .name = orDots(i.productName),
+                                       .counter = counter(i.deliveryQty, i.qty, false),
+                                       .served = servedRow(i),
+                                       .loading = pendingItems_.contains(servingOrderViewModelText(i.id))};
+            orders << rowValue(ServingSheetOrderRow{
+                .id = servingOrderViewModelText(o.id),
+                .number = s.numberOrder(o.incrementId ? QString::number(*o.incrementId) : QString()),
+                .rows = rows});
         }
         sheet[QStringLiteral("name")] = orDots(t->tableName);
         sheet[QStringLiteral("time")] = elapsed(t->createdAt);
@@ -328,10 +340,11 @@ void ServingOrderViewModel::rebuildSheet() {
 }
 
 void ServingOrderViewModel::rebuildItems() {
+    gadget_rows::registerMapConversion<ServingLineRow>();
     const S& s = S::current();
     QVariantList cards;
     for (const ServingItemProduct& p : ServingOrderStateExt::sortServingOrderItems(state_)) {
-        QVariantList rows;
+        QList<ServingLineRow> rows;
         qint64 count = 0;
         bool anyServed = false;
         for (const ServingOrderByItems& e : p.orders.value_or(std::vector<ServingOrderByItems>{})) {
@@ -346,22 +359,21 @@ void ServingOrderViewModel::rebuildItems() {
             } else {
                 side << orDots(e.tableName);
             }
-            QVariantMap row{
-                {QStringLiteral("id"), servingOrderViewModelText(item.id)},
-                {QStringLiteral("orderId"), servingOrderViewModelText(e.id)},
-                {QStringLiteral("number"), s.numberOrder(e.incrementId ? QString::number(*e.incrementId) : QString())},
-                {QStringLiteral("sideLines"), side},
-                {QStringLiteral("counter"), counter(item.deliveryQty, item.qty, true)},
-                {QStringLiteral("served"), servedEntry(item)},
-                {QStringLiteral("loading"), pendingItems_.contains(servingOrderViewModelText(item.id))}};
+            ServingLineRow row{.id = servingOrderViewModelText(item.id),
+                               .orderId = servingOrderViewModelText(e.id),
+                               .number = s.numberOrder(e.incrementId ? QString::number(*e.incrementId) : QString()),
+                               .sideLines = side,
+                               .counter = counter(item.deliveryQty, item.qty, true),
+                               .served = servedEntry(item),
+                               .loading = pendingItems_.contains(servingOrderViewModelText(item.id))};
             addDetails(row, item.productSizeName, item.note, item.optionTypes, item.linkedProducts);
-            rows << row;
+            rows << std::move(row);
         }
-        cards << QVariantMap{{QStringLiteral("productId"), servingOrderViewModelText(p.productId)},
-                             {QStringLiteral("name"), orDots(p.productName)},
-                             {QStringLiteral("count"), s.countItem(int(count))},
-                             {QStringLiteral("anyServed"), anyServed},
-                             {QStringLiteral("rows"), rows}};
+        cards << rowValue(ServingItemCardRow{.productId = servingOrderViewModelText(p.productId),
+                                             .name = orDots(p.productName),
+                                             .count = s.countItem(int(count)),
+                                             .anyServed = anyServed,
+                                             .rows = rows});
     }
     itemCards_ = std::move(cards);
     Q_EMIT itemsChanged();

@@ -8,20 +8,19 @@ import Pos.Widgets
 Row {
     id: root
     spacing: 20
-    readonly property var entries: [
-        { icon: "people", text: S.tableStatusOccupied, color: Theme.primary },
-        { icon: "check_circle", text: S.tableStatusDone, color: Theme.success },
-        { icon: "warning", text: S.helpLabel, color: Theme.warning },
-        { icon: "print", text: S.printed, color: Theme.caution }
-    ]
-    Repeater {
-        model: root.entries
-        Row {
-            id: entry
-            required property var modelData
-            spacing: 6
-            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: entry.modelData.icon; size: 18; color: entry.modelData.color }
-            Text { anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.text; color: entry.modelData.color; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.Medium }
-        }
+    LegendEntry { icon: "people"; text: S.tableStatusOccupied; tone: Theme.primary }
+    LegendEntry { icon: "check_circle"; text: S.tableStatusDone; tone: Theme.success }
+    LegendEntry { icon: "warning"; text: S.helpLabel; tone: Theme.warning }
+    LegendEntry { icon: "print"; text: S.printed; tone: Theme.caution }
+
+    // One status: its icon and its name in its colour.
+    component LegendEntry: Row {
+        id: entry
+        property string icon
+        property string text
+        property color tone
+        spacing: 6
+        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: entry.icon; size: 18; color: entry.tone }
+        Text { anchors.verticalCenter: parent.verticalCenter; text: entry.text; color: entry.tone; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.Medium }
     }
 }

@@ -1,5 +1,7 @@
 #include "presentation/features/table/table_screen_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/widgets/table/table_rows.h"
 #include "common/core/async.h"
 
 #include <algorithm>
@@ -190,13 +192,13 @@ void TableScreenViewModel::rebuild() {
     const QString selected = groupKey(s.tableGroup);
     if (tableHolder_)
         for (const TableGroup& g : tableHolder_->state().tableGroups)
-            groups_ << QVariantMap{{QStringLiteral("id"), g.id.value_or(QString())},
-                                   {QStringLiteral("name"), g.name.value_or(QString())},
-                                   {QStringLiteral("selected"), !selected.isEmpty() && g.id.value_or(QString()) == selected}};
+            groups_ << rowValue(TableGroupTab{.id = g.id.value_or(QString()),
+                                              .name = g.name.value_or(QString()),
+                                              .selected = !selected.isEmpty() && g.id.value_or(QString()) == selected});
     const S& texts = S::current();
-    counters_ << QVariantMap{{QStringLiteral("label"), texts.tableTabFree()}, {QStringLiteral("count"), s.freeTables}}
-              << QVariantMap{{QStringLiteral("label"), texts.tableTabOccupied()}, {QStringLiteral("count"), s.occupiedTables}}
-              << QVariantMap{{QStringLiteral("label"), texts.tableTabDone()}, {QStringLiteral("count"), s.doneTables}};
+    counters_ << rowValue(TableCounterRow{.label = texts.tableTabFree(), .count = int(s.freeTables)})
+              << rowValue(TableCounterRow{.label = texts.tableTabOccupied(), .count = int(s.occupiedTables)})
+              << rowValue(TableCounterRow{.label = texts.tableTabDone(), .count = int(s.doneTables)});
     canClearAll_ = s.doneTables > 0;
     const bool loading = s.status == KioskTableStatus::loading;
     // Small devices show the placeholder during every load; large screens only with nothing to show.

@@ -8,7 +8,7 @@ Item {
     id: root
     signal tapped()
     clip: true
-    Rectangle { anchors.fill: parent; radius: 12; color: Qt.rgba(0.984, 0.451, 0.192, 0.02) }
+    Rectangle { anchors.fill: parent; radius: 12; color: Theme.primaryFaint }
     Shape {
         anchors.fill: parent
         ShapePath {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.TableOrder
 import Pos.Shell
 import Pos.Widgets
 
@@ -7,12 +8,12 @@ import Pos.Widgets
 // from its start.
 Item {
     id: root
-    required property var modelData
+    required property tableOrderInfoRow modelData
     property bool inline: false  // small devices: label left, value at the right end, one line
     implicitHeight: root.inline ? 28 : (root.hasClock ? Math.max(column.implicitHeight, clock.y + clock.height) : column.implicitHeight)
     implicitWidth: 240
     objectName: "info_" + root.modelData.key
-    readonly property bool hasClock: root.modelData.clock !== undefined && root.modelData.clock !== null && String(root.modelData.clock).length > 0
+    readonly property bool hasClock: root.modelData.hasClock
     readonly property string valueText: root.hasClock ? clock.text : root.modelData.value
     MaterialIcon { id: glyph; name: root.modelData.icon; size: 22; color: Theme.textSecondary; y: root.inline ? 3 : 2 }
     Column {

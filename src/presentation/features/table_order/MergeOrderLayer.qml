@@ -71,9 +71,10 @@ Rectangle {
         model: mergeScreen.vm.candidates
         delegate: Rectangle {
             id: card
-            required property var modelData
+            required property mergeCandidate modelData
             property bool expanded: false
-            readonly property var shownLines: mergeScreen.small && !card.expanded ? card.modelData.lines.slice(0, 2) : card.modelData.lines
+            // A collapsed card on a small device shows its first two lines.
+            readonly property int shownCount: mergeScreen.small && !card.expanded ? Math.min(2, card.modelData.lines.length) : card.modelData.lines.length
             objectName: "candidate_" + card.modelData.id
             width: mergeScreen.small ? cards.width : mergeScreen.cardWidth
             height: mergeScreen.small ? cardColumn.implicitHeight + 24 : cards.height
@@ -124,10 +125,11 @@ Rectangle {
                     font.pixelSize: Theme.bodyLarge
                 }
                 Repeater {
-                    model: card.shownLines
+                    model: card.shownCount
                     Rectangle {
                         id: line
-                        required property var modelData
+                        required property int index
+                        readonly property mergeCandidateLine modelData: card.modelData.lines[line.index]
                         width: cardColumn.width
                         height: mergeScreen.small ? 60 : 80
                         radius: 12

@@ -40,34 +40,23 @@ BaseBottomSheet {
             Column {
                 width: body.inner
                 spacing: 6
-                Repeater {
-                    model: [
-                        { label: S.subTotal, value: sheet.vm.summary.subTotal },
-                        { label: S.discount, value: sheet.vm.summary.discount },
-                        { label: S.extraFee, value: sheet.vm.summary.extraFee },
-                        { label: sheet.vm.summary.taxLabel, value: sheet.vm.summary.tax }
-                    ]
-                    Item {
-                        id: summaryRow
-                        required property var modelData
-                        width: body.inner
-                        height: 22
-                        Text { text: summaryRow.modelData.label; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                        Text { anchors.right: parent.right; text: summaryRow.modelData.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                    }
-                }
+                SummaryLine { width: body.inner; height: 22; label: S.subTotal; value: sheet.vm.summary.subTotal }
+                SummaryLine { width: body.inner; height: 22; label: S.discount; value: sheet.vm.summary.discount }
+                SummaryLine { width: body.inner; height: 22; label: S.extraFee; value: sheet.vm.summary.extraFee }
+                SummaryLine { width: body.inner; height: 22; label: sheet.vm.summary.taxLabel; value: sheet.vm.summary.tax }
             }
             Rectangle {
+                id: payButton
                 objectName: "payOrder"
                 readonly property bool disabled: !sheet.vm.canPay
                 width: body.inner
                 height: AppConstants.kMobileButtonHight + 8
                 radius: 16
-                color: disabled ? Theme.divider : Theme.primary
+                color: payButton.disabled ? Theme.divider : Theme.primary
                 Column {
                     anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                    Text { text: S.totalAmount; color: parent.parent.disabled ? Theme.textSecondary : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
-                    Text { objectName: "payTotal"; text: sheet.vm.summary.total; color: parent.parent.disabled ? Theme.textSecondary : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Bold }
+                    Text { text: S.totalAmount; color: payButton.disabled ? Theme.textSecondary : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
+                    Text { objectName: "payTotal"; text: sheet.vm.summary.total; color: payButton.disabled ? Theme.textSecondary : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Bold }
                 }
                 Text { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: S.payment; color: parent.disabled ? Theme.textSecondary : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
                 MouseArea { anchors.fill: parent; enabled: !parent.disabled; onClicked: sheet.vm.pay() }
@@ -97,5 +86,14 @@ BaseBottomSheet {
                 }
             }
         }
+    }
+
+    // One figure of the summary: the label, and the amount at the end.
+    component SummaryLine: Item {
+        id: summaryRow
+        property string label
+        property string value
+        Text { text: summaryRow.label; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+        Text { anchors.right: parent.right; text: summaryRow.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
     }
 }

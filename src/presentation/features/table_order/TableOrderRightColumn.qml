@@ -90,22 +90,10 @@ Item {
                 x: 16; y: 16
                 width: parent.width - 32
                 spacing: 8
-                Repeater {
-                    model: [
-                        { label: S.subTotal, value: root.vm.summary.subTotal },
-                        { label: S.discount, value: root.vm.summary.discount },
-                        { label: S.extraFee, value: root.vm.summary.extraFee },
-                        { label: root.vm.summary.taxLabel, value: root.vm.summary.tax }
-                    ]
-                    Item {
-                        id: summaryRow
-                        required property var modelData
-                        width: summaryColumn.width
-                        height: 24
-                        Text { text: summaryRow.modelData.label; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                        Text { anchors.right: parent.right; text: summaryRow.modelData.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                    }
-                }
+                SummaryLine { width: summaryColumn.width; height: 24; label: S.subTotal; value: root.vm.summary.subTotal }
+                SummaryLine { width: summaryColumn.width; height: 24; label: S.discount; value: root.vm.summary.discount }
+                SummaryLine { width: summaryColumn.width; height: 24; label: S.extraFee; value: root.vm.summary.extraFee }
+                SummaryLine { width: summaryColumn.width; height: 24; label: root.vm.summary.taxLabel; value: root.vm.summary.tax }
                 Item {
                     width: summaryColumn.width
                     height: 32
@@ -133,5 +121,14 @@ Item {
                 }
             }
         }
+    }
+
+    // One figure of the summary: the label, and the amount at the end.
+    component SummaryLine: Item {
+        id: summaryRow
+        property string label
+        property string value
+        Text { text: summaryRow.label; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+        Text { anchors.right: parent.right; text: summaryRow.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
     }
 }

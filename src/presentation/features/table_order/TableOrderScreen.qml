@@ -146,7 +146,7 @@ Item {
                         model: vm.orders
                         delegate: Rectangle {
                             id: numberButton
-                            required property var modelData
+                            required property tableOrderNumber modelData
                             objectName: "orderNo_" + numberButton.modelData.number
                             width: numberList.width
                             height: AppConstants.kButtonHight

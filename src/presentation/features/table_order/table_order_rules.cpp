@@ -1,5 +1,7 @@
 #include "presentation/features/table_order/table_order_rules.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/table_order/table_order_rows.h"
 #include "common/core/rounding.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
@@ -18,12 +20,14 @@ const QString kNone = QStringLiteral("...");
 
 QString timeText(const std::optional<DateTime>& at) { return at ? DateTimeUtils::shownTime(*at, ShownParts::dateTime) : kNone; }
 
-QVariantMap infoRow(const char* key, const QString& label, const QString& value, const char* icon, const QVariant& clock = {}) {
-    return {{QStringLiteral("key"), QString::fromLatin1(key)},
-            {QStringLiteral("label"), label},
-            {QStringLiteral("value"), value},
-            {QStringLiteral("icon"), QString::fromLatin1(icon)},
-            {QStringLiteral("clock"), clock}};
+QVariant infoRow(const char* key, const QString& label, const QString& value, const char* icon,
+                 const std::optional<QDateTime>& clock = std::nullopt) {
+    return rowValue(TableOrderInfoRow{.key = QString::fromLatin1(key),
+                                      .label = label,
+                                      .value = value,
+                                      .icon = QString::fromLatin1(icon),
+                                      .hasClock = clock.has_value(),
+                                      .clock = clock.value_or(QDateTime())});
 }
 }  // namespace
 
@@ -54,7 +58,7 @@ QVariantList infoRows(const Order& o) {
     QVariantList rows;
     rows << infoRow("placeTime", s.placeTime(), timeText(o.createdAt), "access_time");
     rows << infoRow("seatTime", s.seatTime(), kNone, "event_seat",
-                    o.createdAt ? QVariant(o.createdAt->toQDateTime()) : QVariant());
+                    o.createdAt ? std::optional<QDateTime>(o.createdAt->toQDateTime()) : std::nullopt);
     rows << infoRow("lastOrdered", s.lastOrdered(), timeText(o.updatedAt), "schedule");
     if (o.customerName && !o.customerName->isEmpty()) rows << infoRow("guests", s.guests(), *o.customerName, "person");
     if (o.customerPhone && !o.customerPhone->isEmpty())

@@ -1,5 +1,7 @@
 #include "presentation/features/table_order/table_order_screen_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/table_order/table_order_rows.h"
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/core/project.h"
@@ -133,10 +135,10 @@ QVariantList TableOrderScreenViewModel::orders() const {
     for (const Order& o : s->orders) {
         const QString id = o.id.value_or(QString());
         const QString number = o.incrementId ? QString::number(*o.incrementId) : QString();
-        out << QVariantMap{{QStringLiteral("id"), id},
-                           {QStringLiteral("number"), number},
-                           {QStringLiteral("label"), S::current().numberOrder(number)},
-                           {QStringLiteral("selected"), !id.isEmpty() && id == selectedId}};
+        out << rowValue(TableOrderNumber{.id = id,
+                                         .number = number,
+                                         .label = S::current().numberOrder(number),
+                                         .selected = !id.isEmpty() && id == selectedId});
     }
     return out;
 }
@@ -215,18 +217,19 @@ QVariantList TableOrderScreenViewModel::candidates() const {
     const TableOrderState* s = state();
     if (!s) return out;
     const QString target = selected() ? selected()->id.value_or(QString()) : QString();
+    gadget_rows::registerMapConversion<MergeCandidateLine>();
     for (const Order& o : s->orders) {
         if (selected() && o.id.value_or(QString()) == target) continue;
-        QVariantList lines;
+        QList<MergeCandidateLine> lines;
         for (const OrderItem& line : OrderExt::remainItems(o))
-            lines << QVariantMap{{QStringLiteral("name"), line.productName.value_or(QString())},
-                                 {QStringLiteral("amountText"), formatCurrency(OrderItemEx::totalPrice(line))},
-                                 {QStringLiteral("qtyText"), QStringLiteral("x") + QString::number(line.qty.value_or(0))}};
-        out << QVariantMap{
-            {QStringLiteral("id"), o.id.value_or(QString())},
-            {QStringLiteral("numberText"), S::current().orderNo(o.incrementId ? QVariant(*o.incrementId) : QVariant(QString()))},
-            {QStringLiteral("totalText"), formatCurrency(o.grandTotal)},
-            {QStringLiteral("lines"), lines}};
+            lines << MergeCandidateLine{.name = line.productName.value_or(QString()),
+                                        .amountText = formatCurrency(OrderItemEx::totalPrice(line)),
+                                        .qtyText = QStringLiteral("x") + QString::number(line.qty.value_or(0))};
+        out << rowValue(MergeCandidate{
+            .id = o.id.value_or(QString()),
+            .numberText = S::current().orderNo(o.incrementId ? QVariant(*o.incrementId) : QVariant(QString())),
+            .totalText = formatCurrency(o.grandTotal),
+            .lines = lines});
     }
     return out;
 }

@@ -23,7 +23,7 @@ BaseBottomSheet {
             model: sheet.categories
             delegate: Item {
                 id: row
-                required property var modelData
+                required property categoryChip modelData
                 required property int index
                 objectName: "sheetCategory_" + row.modelData.id
                 width: rows.width

@@ -84,7 +84,7 @@ BaseBottomSheet {
                         model: vm.discounts
                         delegate: Item {
                             id: card
-                            required property var modelData
+                            required property discountChoiceRow modelData
                             width: grid.cellWidth
                             height: grid.cellHeight
                             Rectangle {

@@ -34,7 +34,7 @@ Column {
             model: parts.options.concat(parts.linkedGroups)
             Text {
                 id: choice
-                required property var modelData
+                required property orderItemPart modelData
                 textFormat: Text.StyledText
                 wrapMode: Text.Wrap
                 width: Math.min(implicitWidth, parts.width)

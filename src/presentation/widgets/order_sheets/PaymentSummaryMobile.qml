@@ -33,7 +33,7 @@ Column {
         model: payment.rows
         Item {
             id: row
-            required property var modelData
+            required property paymentSummaryLine modelData
             readonly property bool dark: row.modelData.key === "extraFee" || row.modelData.key === "discount"
             objectName: "paymentRow_" + row.modelData.key
             width: summary.width

@@ -19,14 +19,14 @@ Column {
         model: list.model.rows
         Column {
             id: group
-            required property var modelData
+            required property returnStockGroup modelData
             width: list.width
             spacing: list.small ? 16 : 24
             Repeater {
                 model: group.modelData.products
                 Rectangle {
                     id: card
-                    required property var modelData
+                    required property returnStockProduct modelData
                     objectName: "returnStock_" + card.modelData.id
                     width: group.width
                     height: 64

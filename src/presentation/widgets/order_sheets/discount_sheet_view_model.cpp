@@ -1,5 +1,7 @@
 #include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/widgets/order_sheets/order_sheet_rows.h"
 #include "common/core/bound_task.h"
 #include "common/utils/date_time_utils.h"
 #include "generated/s.h"
@@ -101,13 +103,13 @@ QVariantList DiscountSheetViewModel::discounts() const {
         const bool isChosen = hit != picked.end();
         const bool chosenManual = isChosen && hit->discountType == DiscountType::kiosk;
         const bool off = DiscountSheetRules::disabled(d, hasItems, sub, chosenManual);
-        out << QVariantMap{{QStringLiteral("id"), d.id.value_or(QString())},
-                           {QStringLiteral("name"),
-                            d.discountType == DiscountType::kiosk ? S::current().discount() : d.name.value_or(QString())},
-                           {QStringLiteral("value"), DiscountExt::stringValue(d)},
-                           {QStringLiteral("description"), d.description.value_or(QString())},
-                           {QStringLiteral("chosen"), isChosen && !off},
-                           {QStringLiteral("disabled"), off}};
+        out << rowValue(DiscountChoiceRow{
+            .id = d.id.value_or(QString()),
+            .name = d.discountType == DiscountType::kiosk ? S::current().discount() : d.name.value_or(QString()),
+            .value = DiscountExt::stringValue(d),
+            .description = d.description.value_or(QString()),
+            .chosen = isChosen && !off,
+            .disabled = off});
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "presentation/widgets/order_sheets/order_item_parts.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/widgets/order_sheets/order_sheet_rows.h"
 #include "common/utils/money_format.h"
 #include "data/models/order/order_item_ext.h"
 
@@ -35,9 +37,7 @@ QString note(const std::optional<QString>& text) { return text ? text->trimmed()
 QVariantList toVariant(const std::vector<Part>& parts) {
     QVariantList out;
     // The view draws them as styled text: names from the catalogue must not read as markup.
-    for (const Part& p : parts)
-        out << QVariantMap{{QStringLiteral("name"), p.name.toHtmlEscaped()},
-                           {QStringLiteral("detail"), p.detail.toHtmlEscaped()}};
+    for (const Part& p : parts) out << rowValue(OrderItemPart{.name = p.name.toHtmlEscaped(), .detail = p.detail.toHtmlEscaped()});
     return out;
 }
 
@@ -88,15 +88,14 @@ QVariantList linkedRows(const std::vector<OrderLinkedProductGroup>& groups) {
 
 QVariantList returnRows(const std::vector<OrderLinkedProductGroup>& groups) {
     QVariantList out;
+    gadget_rows::registerMapConversion<ReturnStockProduct>();
     for (const OrderLinkedProductGroup& g : tracked(groups)) {
-        QVariantList products;
+        QList<ReturnStockProduct> products;
         for (const OrderLinkProduct& p : g.linkedProducts)
-            products << QVariantMap{{QStringLiteral("id"), p.id.value_or(QString())},
-                                    {QStringLiteral("name"), OrderLinkProductExt::getName(p)},
-                                    {QStringLiteral("qty"), p.qtyRefundIngredient}};
-        out << QVariantMap{{QStringLiteral("groupId"), g.id.value_or(QString())},
-                           {QStringLiteral("name"), g.name.value_or(QString())},
-                           {QStringLiteral("products"), products}};
+            products << ReturnStockProduct{.id = p.id.value_or(QString()),
+                                           .name = OrderLinkProductExt::getName(p),
+                                           .qty = int(p.qtyRefundIngredient)};
+        out << rowValue(ReturnStockGroup{.groupId = g.id.value_or(QString()), .name = g.name.value_or(QString()), .products = products});
     }
     return out;
 }

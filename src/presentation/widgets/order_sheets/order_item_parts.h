@@ -24,7 +24,7 @@ std::vector<Part> options(const std::vector<OrderOptionType>& types);
 std::vector<Part> linkedGroups(const std::vector<OrderLinkedProductGroup>& groups);
 // The trimmed note; empty for none or blanks only.
 QString note(const std::optional<QString>& text);
-// For the views: [{name, detail}], escaped for styled text.
+// For the views: OrderItemPart values (order_sheet_rows.h), escaped for styled text.
 QVariantList toVariant(const std::vector<Part>& parts);
 
 // Only the stock-tracked linked products, in groups that keep at least one.

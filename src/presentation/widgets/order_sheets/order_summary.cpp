@@ -1,5 +1,7 @@
 #include "presentation/widgets/order_sheets/order_summary.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/widgets/order_sheets/order_sheet_rows.h"
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
@@ -79,8 +81,7 @@ OrderSummaryRules::PaymentFigures PaymentSummary::figures() const {
 QVariantList PaymentSummary::rows() const {
     QVariantList out;
     for (const auto& r : OrderSummaryRules::paymentRows(figures()))
-        out << QVariantMap{
-            {QStringLiteral("key"), r.key}, {QStringLiteral("label"), r.label}, {QStringLiteral("value"), r.value}};
+        out << rowValue(PaymentSummaryLine{.key = r.key, .label = r.label, .value = r.value});
     return out;
 }
 

@@ -142,47 +142,9 @@ Item {
                         id: tiles
                         width: parent.width
                         spacing: root.small ? 8 : 16
-                        Repeater {
-                            model: [{type: "sms", icon: "phone", label: root.vm.texts.sms},
-                                    {type: "email", icon: "inbox", label: root.vm.texts.email},
-                                    {type: "print", icon: "print", label: root.vm.texts.print}]
-                            Rectangle {
-                                id: tile
-                                required property var modelData
-                                objectName: "receiptTile_" + tile.modelData.type
-                                width: (tiles.width - 2 * tiles.spacing) / 3
-                                height: root.small ? 200 : 300
-                                radius: 16
-                                color: Theme.surfaceMuted
-                                opacity: root.vm.busy ? 0.5 : 1
-                                Column {
-                                    anchors.centerIn: parent
-                                    spacing: 12
-                                    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: tile.modelData.icon; size: root.small ? 64 : 120; color: Theme.text }
-                                    Text {
-                                        objectName: "receiptTileLabel"
-                                        anchors.horizontalCenter: parent.horizontalCenter
-                                        width: tile.width - 16
-                                        // Room for two lines: a long name ("Correo electrónico")
-                                        // takes the second, and a word wider than the tile (a
-                                        // phone's) takes a smaller font rather than an ellipsis.
-                                        height: Math.ceil(Theme.titleLarge * 2.7)
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
-                                        wrapMode: Text.WordWrap
-                                        maximumLineCount: 2
-                                        fontSizeMode: Text.Fit
-                                        minimumPixelSize: 12
-                                        text: tile.modelData.label
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: Theme.titleLarge
-                                        font.weight: Font.DemiBold
-                                        color: Theme.text
-                                    }
-                                }
-                                TapHandler { onTapped: if (TapThrottle.tap("new_receipt_on_selected_" + tile.modelData.type)) root.vm.choose(tile.modelData.type) }
-                            }
-                        }
+                        ReceiptTile { type: "sms"; icon: "phone"; label: root.vm.texts.sms; width: (tiles.width - 2 * tiles.spacing) / 3; small: root.small; busy: root.vm.busy; onChosen: root.vm.choose("sms") }
+                        ReceiptTile { type: "email"; icon: "inbox"; label: root.vm.texts.email; width: (tiles.width - 2 * tiles.spacing) / 3; small: root.small; busy: root.vm.busy; onChosen: root.vm.choose("email") }
+                        ReceiptTile { type: "print"; icon: "print"; label: root.vm.texts.print; width: (tiles.width - 2 * tiles.spacing) / 3; small: root.small; busy: root.vm.busy; onChosen: root.vm.choose("print") }
                     }
                     SendingNote { anchors.horizontalCenter: parent.horizontalCenter }
                     FailureNote { visible: root.vm.failure.length > 0 && root.vm.valueType.length === 0 }
@@ -297,5 +259,47 @@ Item {
                 }
             }
         }
+    }
+
+    // One way to have the receipt: its icon and its name; a tap chooses it.
+    component ReceiptTile: Rectangle {
+        id: tile
+        property string type
+        property string icon
+        property string label
+        property bool small: false
+        property bool busy: false
+        signal chosen()
+        objectName: "receiptTile_" + tile.type
+        height: tile.small ? 200 : 300
+        radius: 16
+        color: Theme.surfaceMuted
+        opacity: tile.busy ? 0.5 : 1
+        Column {
+            anchors.centerIn: parent
+            spacing: 12
+            MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: tile.icon; size: tile.small ? 64 : 120; color: Theme.text }
+            Text {
+                objectName: "receiptTileLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: tile.width - 16
+                // Room for two lines: a long name ("Correo electrónico")
+                // takes the second, and a word wider than the tile (a
+                // phone's) takes a smaller font rather than an ellipsis.
+                height: Math.ceil(Theme.titleLarge * 2.7)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 12
+                text: tile.label
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.titleLarge
+                font.weight: Font.DemiBold
+                color: Theme.text
+            }
+        }
+        TapHandler { onTapped: if (TapThrottle.tap("new_receipt_on_selected_" + tile.type)) tile.chosen() }
     }
 }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Shared
 import Pos.Shell
 
 // The group tabs of the table screen and the table chooser: a white strip of one tab per group,
@@ -27,7 +28,7 @@ Rectangle {
         model: root.groups
         delegate: Rectangle {
             id: tab
-            required property var modelData
+            required property tableGroupTab modelData
             objectName: "group_" + tab.modelData.id
             height: strip.height
             width: Math.max(88, label.implicitWidth + 40)

@@ -9,6 +9,7 @@ InkwellWidget {
     id: root
     property var tile: ({})   // TableTiles::tile
     property bool smallDevice: false
+    readonly property int tone: root.tile.tone ?? Tone.Plain
     signal tileTapped(string tableId)
     objectName: "tile_" + (root.tile.name || "")
     radius: box.radius
@@ -17,16 +18,17 @@ InkwellWidget {
         id: box
         anchors.fill: parent
         radius: root.tile.circle ? Math.min(width, height) / 2 : (root.smallDevice ? 12 : 16)
-        color: root.tile.background || "white"
+        objectName: "tileFace"
+        color: Theme.toneSurface(root.tone)
         border.width: 2
-        border.color: root.tile.border || "white"
+        border.color: root.tile.outlined ? Theme.toneInk(root.tone) : Theme.card
         clip: true
         Text {
             anchors.centerIn: parent
             width: parent.width - 16
             horizontalAlignment: Text.AlignHCenter
             text: root.tile.name || ""
-            color: root.tile.nameColor || Theme.text
+            color: Theme.toneInk(root.tone)
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -40,7 +42,7 @@ InkwellWidget {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: root.tile.circle ? parent.height * 0.18 : 8
             seatTime: root.tile.seatTime || ""
-            color: root.tile.nameColor || Theme.text
+            color: Theme.toneInk(root.tone)
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "presentation/widgets/table/choose_table_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/widgets/table/table_rows.h"
 #include "common/core/async.h"
 #include "presentation/common/table/table_cubit.h"
 #include "presentation/common/user/user_cubit.h"
@@ -141,10 +143,9 @@ void ChooseTableViewModel::rebuild() {
         const TableState& s = tableHolder_->state();
         const QString selectedGroup = groupKey(s.tableGroup);
         for (const TableGroup& g : s.tableGroups)
-            groups_ << QVariantMap{
-                {QStringLiteral("id"), g.id.value_or(QString())},
-                {QStringLiteral("name"), g.name.value_or(QString())},
-                {QStringLiteral("selected"), !selectedGroup.isEmpty() && g.id.value_or(QString()) == selectedGroup}};
+            groups_ << rowValue(TableGroupTab{.id = g.id.value_or(QString()),
+                                              .name = g.name.value_or(QString()),
+                                              .selected = !selectedGroup.isEmpty() && g.id.value_or(QString()) == selectedGroup});
         shown_ = shownTables(s, lastSearch_);
         for (const TableInfo& t : shown_) tiles_ << tileOf(t);
         showMap_ = !small_ && s.tableGroup && s.tableGroup->isVisualize && !shown_.empty();

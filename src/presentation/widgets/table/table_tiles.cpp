@@ -9,17 +9,16 @@ TableStatusEnum shownStatus(const TableInfo& t) {
 }
 
 TileColours colours(TableStatusEnum shown, bool small) {
-    const QString white = QStringLiteral("#FFFFFF");
-    const QString plain = small ? QStringLiteral("#F4F5F5") : white;
     switch (shown) {
-    case TableStatusEnum::occupied: return {QStringLiteral("#FFF2EB"), QStringLiteral("#FB7331"), QStringLiteral("#FB7331")};
-    case TableStatusEnum::done: return {QStringLiteral("#EDF9E7"), QStringLiteral("#48C70C"), QStringLiteral("#48C70C")};
-    case TableStatusEnum::needHelp: return {QStringLiteral("#FDEFE9"), QStringLiteral("#EE6227"), QStringLiteral("#EE6227")};
-    case TableStatusEnum::printed: return {QStringLiteral("#FFF9E9"), QStringLiteral("#FFC226"), QStringLiteral("#FFC226")};
+    case TableStatusEnum::occupied: return {Tone::Brand, true};
+    case TableStatusEnum::done: return {Tone::Success, true};
+    case TableStatusEnum::needHelp: return {Tone::Warning, true};
+    case TableStatusEnum::printed: return {Tone::Caution, true};
     case TableStatusEnum::empty:
     case TableStatusEnum::booked: break;
     }
-    return {plain, white, QStringLiteral("#22313F")};
+    // A free table is white, grey on the phone's white list.
+    return {small ? Tone::Neutral : Tone::Plain, false};
 }
 
 QVariantMap tile(const TableInfo& t, bool small, bool onMap) {
@@ -28,9 +27,8 @@ QVariantMap tile(const TableInfo& t, bool small, bool onMap) {
     return {{QStringLiteral("id"), t.id.value_or(QString())},
             {QStringLiteral("name"), t.name.value_or(QString())},
             {QStringLiteral("status"), enumName(shown).section(QLatin1Char('.'), 1)},
-            {QStringLiteral("background"), c.background},
-            {QStringLiteral("border"), c.border},
-            {QStringLiteral("nameColor"), c.name},
+            {QStringLiteral("tone"), int(c.tone)},
+            {QStringLiteral("outlined"), c.outlined},
             {QStringLiteral("circle"), onMap && !small && t.shape == TableShapeEnum::circle},
             {QStringLiteral("seatTime"), t.seatTime ? t.seatTime->toIso() : QString()}};
 }

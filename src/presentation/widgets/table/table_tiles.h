@@ -4,6 +4,7 @@
 // table becomes on a floor map.
 #include "data/models/history/table/tables.h"
 #include "floor_canvas/flow_element.h"
+#include "shell/theme/theme.h"
 
 #include <QMetaType>
 #include <QString>
@@ -15,13 +16,16 @@ namespace TableTiles {
 
 TableStatusEnum shownStatus(const TableInfo& table);
 
+// A tile's tone (its face and its name's ink) and whether its border takes the tone's ink (a table
+// with a status) or stays white (a free one).
 struct TileColours {
-    QString background, border, name;
+    Tone tone;
+    bool outlined;
 };
 TileColours colours(TableStatusEnum shown, bool smallDevice);
 
-// What a tile binds to: id, name, status (the shown status' name), background, border,
-// nameColor, circle (drawn round: a circle table on the map), seatTime (ISO text, empty without).
+// What a tile binds to: id, name, status (the shown status' name), tone, outlined, circle (drawn
+// round: a circle table on the map), seatTime (ISO text, empty without).
 QVariantMap tile(const TableInfo& table, bool smallDevice, bool onMap);
 
 // The table as a floor-map element (proportions of the canvas), with the child given.

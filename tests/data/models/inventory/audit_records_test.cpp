@@ -4,9 +4,9 @@
 // audit records and the stock requests hold what the result records held and fail where they fail.
 #include "common/core/json_library.h"
 #include "data/models/inventory/audit_models.h"
-#include "data/models/inventory/audit_operations.h"
+#include "data/repositories/inventory/audit/audit_operations.h"
 #include "data/models/inventory/ingredient_operations.h"
-#include "data/models/inventory/request_transaction_operations.h"
+#include "data/repositories/inventory/inbound/request_transaction_operations.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The shapes of an inventory repository call: what each gives and logs for a success, a failed
 // result, a result without data and a result whose data does not fit its record.
 #include "common/core/json_library.h"
-#include "data/models/inventory/audit_operations.h"
+#include "data/repositories/inventory/audit/audit_operations.h"
 #include "data/models/inventory/graphql_call_shape.h"
 #include "fakes/log_capture.h"
 

@@ -1,5 +1,5 @@
 // The stock-request inputs read from plain maps: what the five readers keep, refuse and drop.
-#include "data/models/inventory/request_transaction_operations.h"
+#include "data/repositories/inventory/inbound/request_transaction_operations.h"
 
 #include "common/core/json_library.h"
 

@@ -31,11 +31,6 @@ TEST(StockReportModels, StatusWireTextsReadExactlyAndUnknownOtherwise) {
         EXPECT_EQ(warningStockStatusFromValue(QString::fromLatin1(c.text)), c.member);
     }
     for (const auto s : warningStockStatusValues()) EXPECT_EQ(warningStockStatusFromValue(value(s)), s);
-    EXPECT_EQ(statusColor(WarningStockStatusEnum::inStock), 0xFF48C70Cu);
-    EXPECT_EQ(statusColor(WarningStockStatusEnum::warningStock), 0xFFFFC226u);
-    EXPECT_EQ(statusColor(WarningStockStatusEnum::outOfStock), 0xFFF16063u);
-    EXPECT_EQ(statusColor(WarningStockStatusEnum::unknown), 0xFF7A838Cu);
-    EXPECT_EQ(backgroundColor(WarningStockStatusEnum::outOfStock), 0x1AF16063u);
 }
 
 TEST(StockReportModels, QuantitiesReadInOneUnitAndFormat) {

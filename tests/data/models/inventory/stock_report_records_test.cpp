@@ -1,9 +1,9 @@
 // The stock report, in-and-out history and lost-goods operations off the wire: the variables the
 // screens send, the JSON-object fields keyed by unit code kept in their order, and what fails a
 // whole page.
-#include "data/models/inventory/lost_report_operations.h"
-#include "data/models/inventory/stock_report_operations.h"
-#include "data/models/inventory/transaction_history_operations.h"
+#include "data/repositories/inventory/lost_goods/lost_report_operations.h"
+#include "data/repositories/inventory/reports/stock_report_operations.h"
+#include "data/repositories/inventory/in_out/transaction_history_operations.h"
 
 #include "common/core/json_library.h"
 

@@ -1,6 +1,6 @@
 // The inventory GraphQL client and the audit operations on the wire, against the demo inventory
 // service (tokens from the demo back office).
-#include "data/models/inventory/audit_operations.h"
+#include "data/repositories/inventory/audit/audit_operations.h"
 #include "data/models/inventory/graphql_call_shape.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "demo_inventory.h"

@@ -2,7 +2,7 @@
 // service: the variables and inputs as sent, the records as read, and a request's road from
 // creation to confirmation over the demo's state.
 #include "data/models/inventory/graphql_call_shape.h"
-#include "data/models/inventory/request_transaction_operations.h"
+#include "data/repositories/inventory/inbound/request_transaction_operations.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/remote/inventory/demo_inventory_wire.h"
 #include "support/async_test.h"

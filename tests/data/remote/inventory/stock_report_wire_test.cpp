@@ -3,10 +3,10 @@
 // maps in the back end's key order, the dashboard's stock value, the history's filters, and lost
 // goods with the transactions they book.
 #include "data/models/inventory/ingredient_operations.h"
-#include "data/models/inventory/lost_report_operations.h"
-#include "data/models/inventory/request_transaction_operations.h"
-#include "data/models/inventory/stock_report_operations.h"
-#include "data/models/inventory/transaction_history_operations.h"
+#include "data/repositories/inventory/lost_goods/lost_report_operations.h"
+#include "data/repositories/inventory/inbound/request_transaction_operations.h"
+#include "data/repositories/inventory/reports/stock_report_operations.h"
+#include "data/repositories/inventory/in_out/transaction_history_operations.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/remote/inventory/demo_inventory_wire.h"
 #include "support/async_test.h"

@@ -212,7 +212,7 @@ TEST_F(CartRules, TheGuestKeypadAppendsAndOnlyPositiveCountsPass) {
         {"", std::nullopt}, {"0", std::nullopt}, {"00", std::nullopt}, {"abc", std::nullopt}, {"-2", std::nullopt},
         {"1", 1},           {"100", 100},        {"012", 12}};
     for (const auto& [text, n] : counts) EXPECT_EQ(GuestCountRules::countOf(QString::fromLatin1(text)), n) << text;
-    EXPECT_EQ(GuestCountRules::suggestions(), (QVariantList{1, 2, 4, 5, 10}));
+    EXPECT_EQ(GuestCountRules::suggestions(), (QList<int>{1, 2, 4, 5, 10}));
 }
 
 TEST_F(CartRules, CustomerFormRulesPerField) {

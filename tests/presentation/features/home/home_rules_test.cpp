@@ -270,6 +270,54 @@ TEST_F(HomeDecisions, GridGrowsInBatchesOverALargeCatalogue) {
     EXPECT_FALSE(model.canFetchMore({}));
 }
 
+// A new list whose first rows are the products on show (the stored catalogue read whole after its
+// first products, the back office's after it) keeps the rows made and reads the new list's
+// values; a list whose first rows differ, or that is shorter, starts the grid over.
+TEST_F(HomeDecisions, GridKeepsItsRowsForAnotherListOfTheSameFirstProducts) {
+    const auto listOf = [](int count, double price, const char* prefix) {
+        std::vector<Product> out;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("Item %1").arg(i, 5, 10, QChar('0'));
+            Product p = makeProduct(QString::fromLatin1(prefix) + QString::number(i), name);
+            p.price = price;
+            out.push_back(std::move(p));
+        }
+        ProductState s;
+        s.products = ProductList(std::move(out));
+        s.status = ProductStatus::success;
+        return s;
+    };
+    ProductGridModel model;
+    model.setSelection(ProductStateExt::filterProducts(listOf(100, 10, "p")));
+    int resets = 0, changes = 0, totals = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    QObject::connect(&model, &ProductGridModel::totalChanged, [&] { ++totals; });
+    const QString before = model.data(model.index(0), ProductGridModel::PriceTextRole).toString();
+
+    model.setSelection(ProductStateExt::filterProducts(listOf(3000, 20, "p")));
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(totals, 1);
+    EXPECT_EQ(model.total(), 3000);
+    EXPECT_EQ(model.rowCount(), ProductGridModel::kBatch);
+    EXPECT_NE(model.data(model.index(0), ProductGridModel::PriceTextRole).toString(), before) << "the new list's price";
+    EXPECT_EQ(model.productAt(0)->price, 20.0);
+
+    struct Case {
+        int count;
+        const char* prefix;
+    };
+    for (const Case c : {Case{3000, "q"}, Case{10, "p"}}) {
+        SCOPED_TRACE(std::string(c.prefix) + std::to_string(c.count));
+        model.setSelection(ProductStateExt::filterProducts(listOf(3000, 20, "p")));
+        resets = 0;
+        model.setSelection(ProductStateExt::filterProducts(listOf(c.count, 20, c.prefix)));
+        EXPECT_EQ(resets, 1);
+        EXPECT_EQ(model.total(), c.count);
+    }
+}
+
 TEST_F(HomeDecisions, CartsHearNewListsAndReEmitsButNotKeystrokes) {
     CatalogFixture catalog;
     std::vector<CatalogueSnapshot> seen;

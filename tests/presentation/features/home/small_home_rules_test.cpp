@@ -78,9 +78,9 @@ TEST_F(SmallHomeDecisions, ItemsAddedRowNamesTheChosenOptionsByGroup) {
     ice.name = QStringLiteral("Ice");
     ice.productOptions = std::vector<ProductOption>{none};
     p.productOptionTypes = {sugar, ice};
-    const QVariantMap r = ItemsAddedRules::row(p);
-    EXPECT_EQ(r["choiceLines"].toStringList(), QStringList({"Sugar: Less, Extra"}));
-    EXPECT_EQ(r["sizeText"].toString(), QString());  // no sizes, no size line
+    const ItemsAddedRow r = ItemsAddedRules::row(p);
+    EXPECT_EQ(r.choiceLines, QStringList({"Sugar: Less, Extra"}));
+    EXPECT_EQ(r.sizeText, QString());  // no sizes, no size line
 }
 
 TEST_F(SmallHomeDecisions, ProductRowsCountEveryLineOfTheirProductInTheCart) {

@@ -38,7 +38,7 @@ TEST(TransactionRows, ColoursAndLabels) {
     };
     for (const auto& c : cases) {
         const OrderTransaction t = transactionOf(c.json);
-        EXPECT_EQ(OrderTransactionExt::colorType(t), c.colour) << c.json;
+        EXPECT_EQ(Theme::inkOf(transactionLabelTone(OrderTransactionExt::labelKind(t))).rgba(), c.colour) << c.json;
         EXPECT_EQ(OrderTransactionExt::toTypeName(t), QString::fromUtf8(c.label)) << c.json;
     }
 }

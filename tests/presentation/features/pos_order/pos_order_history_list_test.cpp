@@ -8,6 +8,7 @@
 #include "presentation/features/pos_order/history/pos_order_history_rules.h"
 #include "presentation/features/pos_order/history/pos_order_list_model.h"
 #include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
+#include "shell/theme/theme.h"
 
 #include <gtest/gtest.h>
 
@@ -99,8 +100,9 @@ TEST(PosOrderCardTest, EachStatusHasItsLabelAndColours) {
     for (const auto& c : cases) {
         const C::StatusTag tag = C::statusTag(c.status);
         EXPECT_EQ(tag.label, c.label);
-        EXPECT_EQ(tag.face, c.face) << c.label.toStdString();
-        EXPECT_EQ(tag.text, c.text) << c.label.toStdString();
+        // The tag names a tone; the theme gives the colours the card has always shown.
+        EXPECT_EQ(Theme::surfaceOf(tag.tone).name().toUpper(), c.face) << c.label.toStdString();
+        EXPECT_EQ(Theme::inkOf(tag.tone).name().toUpper(), c.text) << c.label.toStdString();
     }
     PosOrder o = listedOrder(false, "T1", std::nullopt);
     o.grandTotal = 1250;

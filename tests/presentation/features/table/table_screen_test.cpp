@@ -322,7 +322,11 @@ TEST_F(TableScreens, AHelpRequestThroughTheBrokerMarksTheTable) {
         ASSERT_TRUE(ui->waitFor([&] { return statusOf("T2") == QStringLiteral("needHelp"); }, 6000)) << c.name;
         EXPECT_FALSE(notifications->state().needHelp) << "the screen took the mark";
         EXPECT_FALSE(toasts.empty());
-        EXPECT_EQ(tileOf("T2")->property("tile").toMap().value("border").toString(), QString("#EE6227"));
+        // The tile is drawn with the help tone: orange-red border on its pale face.
+        auto* face = tileOf("T2")->findChild<QQuickItem*>(QStringLiteral("tileFace"));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->property("border").value<QObject*>()->property("color").value<QColor>().name().toUpper(), QString("#EE6227"));
+        EXPECT_EQ(face->property("color").value<QColor>().name().toUpper(), QString("#FDEFE9"));
         shot(QStringLiteral("help"), c, "en");
         EXPECT_TRUE(disconnectAndWait(*connection)) << c.name;
     }

@@ -187,8 +187,11 @@ TEST(TableTiles, ShownStatusAndColours) {
         t.isPrinted = c.printed;
         const QVariantMap tile = TableTiles::tile(t, c.small, false);
         EXPECT_EQ(tile.value("status").toString(), QString(c.shown)) << c.name;
-        EXPECT_EQ(tile.value("background").toString(), QString(c.background)) << c.name;
-        EXPECT_EQ(tile.value("border").toString(), QString(c.border)) << c.name;
+        // The tile names a tone; the theme gives the colours the tile has always shown.
+        const Tone tone = Tone(tile.value("tone").toInt());
+        EXPECT_EQ(Theme::surfaceOf(tone).name().toUpper(), QString(c.background)) << c.name;
+        const QColor border = tile.value("outlined").toBool() ? Theme::inkOf(tone) : Theme::card();
+        EXPECT_EQ(border.name().toUpper(), QString(c.border)) << c.name;
     }
     TableInfo round;
     round.shape = TableShapeEnum::circle;

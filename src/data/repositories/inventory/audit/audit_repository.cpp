@@ -3,7 +3,7 @@
 #include "common/core/json_library.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
-#include "data/models/inventory/audit_operations.h"
+#include "data/repositories/inventory/audit/audit_operations.h"
 #include "data/models/inventory/graphql_call_shape.h"
 #include "data/models/inventory/ingredient_operations.h"
 
@@ -100,25 +100,48 @@ QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::get
     co_return co_await readWarehouseStock(std::move(warehouseId), 0);
 }
 
+QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepository::readStockOf(QString warehouseId,
+                                                                                   QSet<QString> ingredientIds) {
+    co_return co_await readWarehouseStock(std::move(warehouseId), qint64(ingredientIds.size()));
+}
+
 QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::readWarehouseStock(QString warehouseId,
                                                                                                  qint64 likelyRows) {
+    // The first page alone (most warehouses fit in it), or where the list likely holds more, at
+    // once the pages that reach past that many rows (the last of them short when it holds just
+    // as many).
+    const qint64 first = likelyRows > 0 ? likelyRows / stockPage_ + 1 : 1;
+    co_return co_await readStockPages(std::move(warehouseId), first, std::nullopt);
+}
+
+QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::readStockOf(QString warehouseId,
+                                                                                          QSet<QString> ingredientIds) {
+    // At once the pages that can hold a row of each of them; where they are spread further, the
+    // next pages as below.
+    const qint64 wanted = qint64(ingredientIds.size());
+    const qint64 first = wanted > 0 ? (wanted + stockPage_ - 1) / stockPage_ : 1;
+    co_return co_await readStockPages(std::move(warehouseId), first, std::move(ingredientIds));
+}
+
+QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::readStockPages(QString warehouseId, qint64 first,
+                                                                                             std::optional<QSet<QString>> wanted) {
     std::vector<IngredientQuantityModel> all;
+    if (wanted && wanted->isEmpty()) co_return all;
     // A back end that ignored the start would send the same rows again: a page that brings no
     // ingredient not seen before ends the read.
     QSet<QString> seen;
-    // The first page alone (most warehouses fit in it), or where the list likely holds more, at
-    // once the pages that reach past that many rows (the last of them short when it holds just
-    // as many); after a round of full pages, the next pages
-    // are asked at once, twice as many each round up to kAuditStockPagesAtOnce, and read in order
-    // until the first short page.
-    const qint64 first = std::clamp<qint64>(likelyRows > 0 ? likelyRows / stockPage_ + 1 : 1, 1, kAuditStockPagesAtOnce);
+    // Wanted ingredients not read yet; the read ends at the page that brings the last of them.
+    qsizetype missing = wanted ? wanted->size() : 0;
+    // After a round of full pages, the next pages are asked at once, twice as many each round up
+    // to kAuditStockPagesAtOnce, and read in order until the first short page.
     qint64 start = 0;
-    for (qint64 round = first;; round = std::min(round * 2, kAuditStockPagesAtOnce)) {
+    for (qint64 round = std::clamp<qint64>(first, 1, kAuditStockPagesAtOnce);;
+         round = std::min(round * 2, kAuditStockPagesAtOnce)) {
         std::vector<QCoro::Task<std::optional<std::vector<IngredientQuantityModel>>>> asked;
         asked.reserve(std::size_t(round));
         for (qint64 i = 0; i < round; ++i)
             asked.push_back(auditStockPage(client_, warehouseId, start + i * stockPage_, stockPage_));
-        bool more = true;
+        bool more = !wanted || missing > 0;
         std::exception_ptr failure;
         for (auto& pending : asked) {
             // Every page asked is awaited, also after the end or a failure, so none outlives the
@@ -143,11 +166,13 @@ QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::rea
                 continue;
             }
             for (auto& row : *page) {
-                seen.insert(row.ingredientId.value_or(QString()));
+                const QString id = row.ingredientId.value_or(QString());
+                if (wanted && !seen.contains(id) && wanted->contains(id)) --missing;
+                seen.insert(id);
                 all.push_back(std::move(row));
             }
             start += received;
-            if (received < stockPage_) more = false;
+            if (received < stockPage_ || (wanted && missing == 0)) more = false;
         }
         if (failure) std::rethrow_exception(failure);
         if (!more) break;

@@ -9,6 +9,7 @@
 #include "data/models/inventory/graphql_call_shape.h"
 
 #include <QCoroTask>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     // its warehouse's rows): a reader that pages may ask that many at once from the start.
     // Without its own, the read above.
     virtual QCoro::Task<std::vector<IngredientQuantityModel>> readWarehouseStock(QString warehouseId, qint64 likelyRows);
+    // The same list up to the first row of each of `ingredientIds` (an absent id is ""): a reader
+    // that pages may stop at the page that brings the last of them, the rows after it unread.
+    // Without its own, the whole list.
+    virtual QCoro::Task<std::vector<IngredientQuantityModel>> readStockOf(QString warehouseId, QSet<QString> ingredientIds);
     // None when the back end answers without an audit.
     virtual QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) = 0;
     // A failed balance says whether it may still have been made (`outcomeUnknown`).
@@ -86,6 +91,7 @@ public:
         : client_(client), stockPage_(stockPage) {}
     QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId) override;
     QCoro::Task<std::vector<IngredientQuantityModel>> readWarehouseStock(QString warehouseId, qint64 likelyRows) override;
+    QCoro::Task<std::vector<IngredientQuantityModel>> readStockOf(QString warehouseId, QSet<QString> ingredientIds) override;
     QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) override;
     QCoro::Task<gql::CallOutcome<bool>> updateBalanceAudit(QString id) override;
     QCoro::Task<gql::CallOutcome<bool>> createAudit(std::vector<InventoryAuditItemModel> items, QString name,
@@ -96,6 +102,11 @@ public:
                                                            StatusAuditEnum status, QString warehouseId) override;
 
 private:
+    // The pages from the first, `first` of them asked at once; with `wanted`, up to the page that
+    // brings the last of those ingredients.
+    QCoro::Task<std::vector<IngredientQuantityModel>> readStockPages(QString warehouseId, qint64 first,
+                                                                     std::optional<QSet<QString>> wanted);
+
     gql::Client& client_;
     qint64 stockPage_;
 };

@@ -3,7 +3,7 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/models/inventory/graphql_call_shape.h"
-#include "data/models/inventory/transaction_history_operations.h"
+#include "data/repositories/inventory/in_out/transaction_history_operations.h"
 
 namespace pos::inventory {
 

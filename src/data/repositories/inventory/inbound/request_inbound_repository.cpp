@@ -5,7 +5,7 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/models/inventory/ingredient_operations.h"
-#include "data/models/inventory/request_transaction_operations.h"
+#include "data/repositories/inventory/inbound/request_transaction_operations.h"
 #include "data/models/inventory/vendor_unit_operations.h"
 #include "data/models/inventory/warehouse_operations.h"
 

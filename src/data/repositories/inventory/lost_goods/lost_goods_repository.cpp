@@ -1,6 +1,6 @@
 #include "data/repositories/inventory/lost_goods/lost_goods_repository.h"
 
-#include "data/models/inventory/lost_report_operations.h"
+#include "data/repositories/inventory/lost_goods/lost_report_operations.h"
 
 namespace pos::inventory {
 

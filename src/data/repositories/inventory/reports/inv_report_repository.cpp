@@ -3,7 +3,7 @@
 #include "common/core/json_library.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
-#include "data/models/inventory/stock_report_operations.h"
+#include "data/repositories/inventory/reports/stock_report_operations.h"
 
 namespace pos::inventory {
 

@@ -86,7 +86,7 @@ Column {
                     width: Math.min(badgeText.implicitWidth + 24, headerColumn.width / 2)
                     height: 32
                     radius: 16
-                    color: root.vm.statusBackground
+                    color: Theme.toneSurface(root.vm.statusTone)
                     Text {
                         id: badgeText
                         objectName: "auditDetailStatus"
@@ -94,7 +94,7 @@ Column {
                         width: Math.min(implicitWidth, parent.width - 24)
                         text: root.vm.statusTitle
                         elide: Text.ElideRight
-                        color: root.vm.statusColor
+                        color: Theme.toneInk(root.vm.statusTone)
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.labelLarge
                         font.weight: Font.Bold

@@ -37,7 +37,6 @@ QtObject {
                         delegate: Rectangle {
                             id: chip
                             required property inventoryFigure modelData
-                            readonly property color tint: chip.modelData.color
                             objectName: "auditSummary_" + chip.modelData.key
                             width: (chip.parent.width - 12 * (chip.parent.columns - 1)) / chip.parent.columns
                             height: 60
@@ -50,13 +49,13 @@ QtObject {
                                 width: 36
                                 height: 36
                                 radius: 8
-                                color: Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, 0.12)
-                                MaterialIcon { anchors.centerIn: parent; name: chip.modelData.icon; size: 20; color: chip.modelData.color }
+                                color: Theme.toneTint(chip.modelData.tone, 0.12)
+                                MaterialIcon { anchors.centerIn: parent; name: chip.modelData.icon; size: 20; color: Theme.toneInk(chip.modelData.tone) }
                             }
                             Column {
                                 anchors { left: chipIcon.right; leftMargin: 8; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
                                 Text { width: parent.width; text: chip.modelData.label; elide: Text.ElideRight; maximumLineCount: 1; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
-                                Text { objectName: "auditSummaryValue"; width: parent.width; text: chip.modelData.value; elide: Text.ElideRight; color: chip.modelData.color; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
+                                Text { objectName: "auditSummaryValue"; width: parent.width; text: chip.modelData.value; elide: Text.ElideRight; color: Theme.toneInk(chip.modelData.tone); font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
                             }
                         }
                     }

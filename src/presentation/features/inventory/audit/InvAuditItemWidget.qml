@@ -77,8 +77,8 @@ Item {
                 objectName: "auditIconBadge"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 38; height: 38; radius: 8
-                color: root.card.light
-                MaterialIcon { anchors.centerIn: parent; name: "inventory_2"; size: 22; color: root.card.strong }
+                color: Theme.toneSurface(root.card.tone)
+                MaterialIcon { anchors.centerIn: parent; name: "inventory_2"; size: 22; color: Theme.toneInk(root.card.tone) }
             }
             Column {
                 id: info
@@ -107,12 +107,12 @@ Item {
                         width: statusText.implicitWidth + 16
                         height: 22
                         radius: 11
-                        color: root.card.light
+                        color: Theme.toneSurface(root.card.tone)
                         Text {
                             id: statusText
                             anchors.centerIn: parent
                             text: root.card.statusTitle
-                            color: root.card.strong
+                            color: Theme.toneInk(root.card.tone)
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.labelSmall
                             font.weight: Font.DemiBold

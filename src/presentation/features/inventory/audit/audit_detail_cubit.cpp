@@ -133,9 +133,19 @@ QCoro::Task<> AuditDetailCubit::getInventoryAudit(QString id) {
     }
     if (*audit && (*audit)->warehouseId) {
         const QString warehouse = *(*audit)->warehouseId;
-        // The audit counted the warehouse's rows: its stock likely holds about as many.
-        const auto lines = (*audit)->inventoryAuditItems ? qint64((*audit)->inventoryAuditItems->size()) : 0;
-        const auto stock = co_await getIngredientQuantityByWarehouseId(warehouse, lines);
+        const auto& items = (*audit)->inventoryAuditItems;
+        std::vector<IngredientQuantityModel> stock;
+        if (stockOfLinesOnly_ && items) {
+            // The rows of the audit's lines: the first stock row of each line's ingredient.
+            QSet<QString> ingredients;
+            ingredients.reserve(qsizetype(items->size()));
+            for (const auto& item : *items) ingredients.insert(item.ingredientId.value_or(QString()));
+            stock = co_await getStockOf(warehouse, std::move(ingredients));
+        } else {
+            // The audit counted the warehouse's rows: its stock likely holds about as many.
+            const auto lines = items ? qint64(items->size()) : 0;
+            stock = co_await getIngredientQuantityByWarehouseId(warehouse, lines);
+        }
         if (isClosed() || !auditLoads_.isLatest(load)) co_return;
         emitState(state().copyWith({.selectedIngredientQuantities = IngredientItemModifierExt::rowsOfAudit(**audit, stock)}));
     }
@@ -146,10 +156,22 @@ QCoro::Task<> AuditDetailCubit::getInventoryAudit(QString id) {
 QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailCubit::getIngredientQuantityByWarehouseId(QString warehouseId,
                                                                                                        qint64 likelyRows) {
     const auto keep = weak_from_this().lock();
-    const quint64 load = stockLoads_.take();
     QCoro::Task<std::vector<IngredientQuantityModel>> reading = likelyRows > 0
                                                                     ? repository_->readWarehouseStock(warehouseId, likelyRows)
                                                                     : repository_->getIngredientQuantityByWarehouseId(warehouseId);
+    co_return co_await applyStock(std::move(warehouseId), std::move(reading));
+}
+
+QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailCubit::getStockOf(QString warehouseId, QSet<QString> ingredientIds) {
+    const auto keep = weak_from_this().lock();
+    QCoro::Task<std::vector<IngredientQuantityModel>> reading = repository_->readStockOf(warehouseId, std::move(ingredientIds));
+    co_return co_await applyStock(std::move(warehouseId), std::move(reading));
+}
+
+QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailCubit::applyStock(
+    QString warehouseId, QCoro::Task<std::vector<IngredientQuantityModel>> reading) {
+    const auto keep = weak_from_this().lock();
+    const quint64 load = stockLoads_.take();
     auto [stock, failure] = co_await attempt(std::move(reading));
     // An answer for a warehouse left meanwhile is not applied.
     const bool current = !isClosed() && stockLoads_.isLatest(load);

@@ -14,6 +14,7 @@
 #include "presentation/features/inventory/common/stock_moves.h"
 
 #include <QCoroTask>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -58,6 +59,10 @@ public:
     explicit AuditDetailCubit(std::shared_ptr<AuditDetailRepository> repository, std::shared_ptr<AuditRepository> audits = {});
 
     std::optional<QString> warehouseId() const { return state().warehouseId; }
+    // A holder that only shows an audit reads, with an audit that has lines, the warehouse's
+    // stock up to the first row of each line's ingredient (the rest could change none of its
+    // rows); the edit form's reads the whole stock, which it offers to add from.
+    void readStockOfLinesOnly() { stockOfLinesOnly_ = true; }
 
     // The audit and its rows; a failure (or no audit) ends in `error` without an audit.
     QCoro::Task<> getInventoryAudit(QString id);
@@ -65,6 +70,9 @@ public:
     // `likelyRows`: about how many rows the warehouse holds, when known (see
     // AuditDetailRepository::readWarehouseStock).
     QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId, qint64 likelyRows = 0);
+    // The stock up to the first row of each of those ingredients into the state, also given back
+    // (AuditDetailRepository::readStockOf); empty when the read fails.
+    QCoro::Task<std::vector<IngredientQuantityModel>> getStockOf(QString warehouseId, QSet<QString> ingredientIds);
     // A warehouse loads its stock (the rows stay); none leaves the audit without a warehouse,
     // stock or rows.
     void setWarehouseId(std::optional<QString> warehouseId);
@@ -98,6 +106,8 @@ public:
 
 private:
     QCoro::Task<> loadStock(QString warehouseId);
+    QCoro::Task<std::vector<IngredientQuantityModel>> applyStock(QString warehouseId,
+                                                                 QCoro::Task<std::vector<IngredientQuantityModel>> reading);
 
     std::shared_ptr<AuditDetailRepository> repository_;
     std::shared_ptr<AuditRepository> audits_;
@@ -106,6 +116,7 @@ private:
     UnsureMove<StatusMove> unsureBalance_;
     UnsureMove<NewAuditMove> unsureCreate_;
     UnsureMove<AuditUpdateMove> unsureUpdate_;
+    bool stockOfLinesOnly_ = false;
 };
 
 }  // namespace pos::inventory

@@ -47,29 +47,25 @@ StatusAuditEnum shownStatus(const InventoryAuditModel& audit) { return statusOf(
 
 }  // namespace AuditDetailRules
 
-QColor auditStatusColor(StatusAuditEnum status) {
-    switch (status) {
-    case StatusAuditEnum::draft: return QColor(0x00, 0x5B, 0xAA);
-    case StatusAuditEnum::success: return QColor(0xFB, 0x73, 0x31);
-    case StatusAuditEnum::balance: return QColor(0x13, 0xCE, 0x66);
+Tone auditStatusTone(std::optional<StatusAuditEnum> status) {
+    if (!status) return Tone::Muted;
+    switch (*status) {
+    case StatusAuditEnum::draft: return Tone::Action;
+    case StatusAuditEnum::success: return Tone::Highlight;
+    case StatusAuditEnum::balance: return Tone::Positive;
     }
-    return QColor(0x7A, 0x83, 0x8C);
+    return Tone::Muted;
 }
 
-QColor auditStatusBackground(StatusAuditEnum status) {
-    switch (status) {
-    case StatusAuditEnum::draft: return QColor(0xEA, 0xF7, 0xFE);
-    case StatusAuditEnum::success: return QColor(0xFE, 0xE3, 0xD6);
-    case StatusAuditEnum::balance: return QColor(0xED, 0xF9, 0xE7);
-    }
-    return QColor(0xE9, 0xEA, 0xEC);
-}
-
-QString auditFigureText(std::optional<double> value) {
+namespace {
+QString auditFigureMarked(std::optional<double> value, QChar decimalMark) {
     if (!value || !std::isfinite(*value)) return QStringLiteral("--");
     const double rounded = std::round(*value * 100.0) / 100.0;  // halves away from zero
-    return quantityText(rounded);
+    return quantityText(rounded, decimalMark);
 }
+}  // namespace
+
+QString auditFigureText(std::optional<double> value) { return auditFigureMarked(value, quantityDecimalMark()); }
 
 QString auditLineUnitTitle(const InventoryAuditItemModel& item, const IngredientQuantityModel* quantity) {
     if (!quantity || !quantity->ingredient || !quantity->ingredient->recipeMeasures) return {};
@@ -88,7 +84,9 @@ QString auditLineUnitTitle(const InventoryAuditItemModel& item, const Ingredient
 }
 
 namespace {
-QString lineFigure(std::optional<double> v) { return v ? quantityText(*v) : QStringLiteral("--"); }
+QString lineFigure(std::optional<double> v, QChar decimalMark) {
+    return v ? quantityText(*v, decimalMark) : QStringLiteral("--");
+}
 }  // namespace
 
 std::vector<AuditDetailLine> auditDetailLines(const InventoryAuditModel& audit, const std::vector<IngredientQuantityModel>& stock) {
@@ -99,13 +97,15 @@ std::vector<AuditDetailLine> auditDetailLines(const InventoryAuditModel& audit, 
     for (const auto& q : stock)
         if (q.ingredientId && !byIngredient.contains(*q.ingredientId)) byIngredient.insert(*q.ingredientId, &q);
     out.reserve(audit.inventoryAuditItems->size());
+    // The shop language's decimal mark, read once for all the figures.
+    const QChar mark = quantityDecimalMark();
     for (const auto& item : *audit.inventoryAuditItems) {
         AuditDetailLine line;
         line.ingredientId = item.ingredientId.value_or(QString());
         const IngredientQuantityModel* quantity = item.ingredientId ? byIngredient.value(*item.ingredientId) : nullptr;
-        line.inStockText = lineFigure(item.inStockQty);
-        line.actualText = lineFigure(item.actualQty);
-        line.differenceText = lineFigure(item.differenceQty);
+        line.inStockText = lineFigure(item.inStockQty, mark);
+        line.actualText = lineFigure(item.actualQty, mark);
+        line.differenceText = lineFigure(item.differenceQty, mark);
         if (quantity) {
             line.expandable = true;
             line.unitTitle = auditLineUnitTitle(item, quantity);
@@ -113,10 +113,10 @@ std::vector<AuditDetailLine> auditDetailLines(const InventoryAuditModel& audit, 
             line.name = ingredient ? ingredient->name.value_or(QString()) : QString();
             const QString sku = ingredient ? ingredient->sku.value_or(QString()) : QString();
             line.subtitle = sku.isEmpty() ? line.unitTitle : sku + QStringLiteral(" | ") + line.unitTitle;
-            line.stockInText = auditFigureText(quantity->inStockQty);
-            line.lostText = auditFigureText(quantity->lostQty);
-            line.requestedText = auditFigureText(quantity->requestedQty);
-            line.defectiveText = auditFigureText(quantity->defectiveQty);
+            line.stockInText = auditFigureMarked(quantity->inStockQty, mark);
+            line.lostText = auditFigureMarked(quantity->lostQty, mark);
+            line.requestedText = auditFigureMarked(quantity->requestedQty, mark);
+            line.defectiveText = auditFigureMarked(quantity->defectiveQty, mark);
         }
         out.push_back(std::move(line));
     }

@@ -4,6 +4,7 @@
 // and balancing does not look at the items), the status colours, the figures of its lines and
 // of the stock breakdown, and the lines as the screen's list model.
 #include "data/models/inventory/audit_models.h"
+#include "shell/theme/theme.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -24,9 +25,8 @@ bool checkCanBalance(const std::optional<InventoryAuditModel>& audit, const std:
 StatusAuditEnum shownStatus(const InventoryAuditModel& audit);
 }  // namespace AuditDetailRules
 
-// The status's text colour and badge ground, the same on the list and the detail.
-QColor auditStatusColor(StatusAuditEnum status);
-QColor auditStatusBackground(StatusAuditEnum status);
+// The status's tone (its text and badge ground), the same on the list and the detail; muted for none.
+Tone auditStatusTone(std::optional<StatusAuditEnum> status);
 
 // A stock figure: "--" when absent, else rounded to two decimals, written as a quantity in the
 // shop language's decimals ("40", "2,5", "-3" in Vietnamese; "2.46" in English).

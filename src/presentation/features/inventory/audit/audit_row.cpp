@@ -4,6 +4,7 @@
 #include "common/core/clock.h"
 #include "common/utils/date_time_utils.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/audit/audit_detail_lines.h"
 #include "presentation/features/inventory/common/quantity_text.h"
 
 #include <QHash>
@@ -79,15 +80,8 @@ QString auditChipText(const QString& text) {
 
 AuditRowCard auditRowCard(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses) {
     const S& s = S::current();
-    QString key, strong = QStringLiteral("#7A838C"), light = QStringLiteral("#E9EAEC");
-    if (audit.status) {
-        key = value(*audit.status);
-        switch (*audit.status) {
-        case StatusAuditEnum::draft: strong = QStringLiteral("#005BAA"); light = QStringLiteral("#EAF7FE"); break;
-        case StatusAuditEnum::success: strong = QStringLiteral("#FB7331"); light = QStringLiteral("#FEE3D6"); break;
-        case StatusAuditEnum::balance: strong = QStringLiteral("#13CE66"); light = QStringLiteral("#EDF9E7"); break;
-        }
-    }
+    QString key;
+    if (audit.status) key = value(*audit.status);
     const auto warehouse = auditRowWarehouse(audit, warehouses);
     const QString difference = auditDifferenceTotal(audit);
     const int items = audit.inventoryAuditItems ? static_cast<int>(audit.inventoryAuditItems->size()) : 0;
@@ -96,8 +90,7 @@ AuditRowCard auditRowCard(const AuditModel& audit, const std::vector<WarehouseMo
         audit.name.value_or(QStringLiteral("—")),
         key,
         audit.status ? title(*audit.status, s) : QString(),
-        strong,
-        light,
+        int(auditStatusTone(audit.status)),
         warehouse.has_value(),
         warehouse ? auditChipText(warehouse->name) : QString(),
         warehouse && warehouse->deleted,

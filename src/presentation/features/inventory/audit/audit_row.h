@@ -35,8 +35,8 @@ bool auditDifferenceIsZero(const AuditModel& audit);
 // A chip's text: cut to its first 28 characters and "…".
 QString auditChipText(const QString& text);
 
-// The card of a row (typed for QML, see common/core/gadget_rows.h); strong and light are its
-// status colours.
+// The card of a row (typed for QML, see common/core/gadget_rows.h); tone is its status's
+// int(pos::Tone).
 struct AuditRowCard {
     Q_GADGET
     QML_VALUE_TYPE(auditRowCard)
@@ -44,8 +44,7 @@ struct AuditRowCard {
     Q_PROPERTY(QString name MEMBER name FINAL)
     Q_PROPERTY(QString statusKey MEMBER statusKey FINAL)
     Q_PROPERTY(QString statusTitle MEMBER statusTitle FINAL)
-    Q_PROPERTY(QString strong MEMBER strong FINAL)
-    Q_PROPERTY(QString light MEMBER light FINAL)
+    Q_PROPERTY(int tone MEMBER tone FINAL)
     Q_PROPERTY(bool warehouseShown MEMBER warehouseShown FINAL)
     Q_PROPERTY(QString warehouseText MEMBER warehouseText FINAL)
     Q_PROPERTY(bool warehouseDeleted MEMBER warehouseDeleted FINAL)
@@ -62,8 +61,7 @@ public:
     QString name;
     QString statusKey;
     QString statusTitle;
-    QString strong;
-    QString light;
+    int tone = 0;
     bool warehouseShown = false;
     QString warehouseText;
     bool warehouseDeleted = false;

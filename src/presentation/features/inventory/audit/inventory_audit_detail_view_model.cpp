@@ -41,6 +41,8 @@ InventoryAuditDetailViewModel::InventoryAuditDetailViewModel(QObject* parent)
 InventoryAuditDetailViewModel::InventoryAuditDetailViewModel(std::shared_ptr<AuditDetailCubit> cubit,
                                                              std::shared_ptr<InventoryCubit> inventory, QObject* parent)
     : QObject(parent), cubit_(std::move(cubit)), inventory_(std::move(inventory)), lines_(new AuditDetailLineModel(this)) {
+    // The page shows the audit's lines alone: the stock of their ingredients is all it reads.
+    if (cubit_) cubit_->readStockOfLinesOnly();
     if (cubit_) subscription_ = cubit_->listen([this](const AuditDetailState&) { refresh(); });
     if (inventory_) inventorySubscription_ = inventory_->listen([this](const InventoryState&) { Q_EMIT changed(); });
 }
@@ -105,14 +107,9 @@ QString InventoryAuditDetailViewModel::statusTitle() const {
     return a ? title(AuditDetailRules::shownStatus(*a), S::current()) : QString();
 }
 
-QColor InventoryAuditDetailViewModel::statusColor() const {
+Tone InventoryAuditDetailViewModel::statusTone() const {
     const auto* a = heldAudit(cubit_.get());
-    return auditStatusColor(a ? AuditDetailRules::shownStatus(*a) : StatusAuditEnum::draft);
-}
-
-QColor InventoryAuditDetailViewModel::statusBackground() const {
-    const auto* a = heldAudit(cubit_.get());
-    return auditStatusBackground(a ? AuditDetailRules::shownStatus(*a) : StatusAuditEnum::draft);
+    return auditStatusTone(a ? AuditDetailRules::shownStatus(*a) : StatusAuditEnum::draft);
 }
 
 QString InventoryAuditDetailViewModel::balanceDateText() const {

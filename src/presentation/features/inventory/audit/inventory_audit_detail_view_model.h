@@ -8,6 +8,7 @@
 #include "presentation/mixins/loading_overlay.h"
 
 #include "common/core/state_holder.h"
+#include "shell/theme/theme.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -37,8 +38,7 @@ class InventoryAuditDetailViewModel : public QObject, public BaseStatefulWidget 
     Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
     Q_PROPERTY(QString createdAtText READ createdAtText NOTIFY changed FINAL)
     Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed FINAL)
-    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor statusBackground READ statusBackground NOTIFY changed FINAL)
+    Q_PROPERTY(pos::tone::Tone statusTone READ statusTone NOTIFY changed FINAL)
     // "" unless the audit is balanced and has its balance date.
     Q_PROPERTY(QString balanceDateText READ balanceDateText NOTIFY changed FINAL)
     Q_PROPERTY(QString warehouseName READ warehouseName NOTIFY changed FINAL)
@@ -69,8 +69,7 @@ public:
     QString name() const;
     QString createdAtText() const;
     QString statusTitle() const;
-    QColor statusColor() const;
-    QColor statusBackground() const;
+    Tone statusTone() const;
     QString balanceDateText() const;
     QString warehouseName() const;
     bool canModify() const;

@@ -5,6 +5,7 @@
 #include "common/utils/keyed_debounce.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/audit/audit_cubit.h"
+#include "presentation/features/inventory/audit/audit_detail_lines.h"
 #include "presentation/features/inventory/audit/audit_row.h"
 #include "presentation/features/inventory/common/holder_source.h"
 #include "presentation/features/inventory/common/inventory_cubit.h"
@@ -126,14 +127,15 @@ QVariantList InventoryAuditViewModel::summary() const {
         if (a.status == StatusAuditEnum::balance) ++balance;
     }
     const S& t = S::current();
-    auto chip = [](const char* key, const QString& label, qint64 value, const char* icon, const char* color) {
+    auto chip = [](const char* key, const QString& label, qint64 value, const char* icon, Tone tone) {
         return rowValue(InventoryFigure{QString::fromLatin1(key), label, QString::number(value), QString::fromLatin1(icon),
-                                        QString::fromLatin1(color)});
+                                        int(tone)});
     };
-    return {chip("all", t.menuInventoryAudit(), s.total, "inventory_2", "#FB7331"),
-            chip("draft", title(StatusAuditEnum::draft, t), draft, "edit_note", "#005BAA"),
-            chip("success", title(StatusAuditEnum::success, t), success, "check_circle", "#FB7331"),
-            chip("balance", title(StatusAuditEnum::balance, t), balance, "scale", "#13CE66")};
+    return {chip("all", t.menuInventoryAudit(), s.total, "inventory_2", Tone::Brand),
+            chip("draft", title(StatusAuditEnum::draft, t), draft, "edit_note", auditStatusTone(StatusAuditEnum::draft)),
+            chip("success", title(StatusAuditEnum::success, t), success, "check_circle",
+                 auditStatusTone(StatusAuditEnum::success)),
+            chip("balance", title(StatusAuditEnum::balance, t), balance, "scale", auditStatusTone(StatusAuditEnum::balance))};
 }
 
 QVariantList InventoryAuditViewModel::statusOptions() const {

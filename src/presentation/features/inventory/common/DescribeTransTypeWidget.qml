@@ -40,7 +40,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             label: root.showLabel ? S.from : ""
             text: ends.sourceText
-            color: ends.sourceColor
+            color: Theme.toneInk(ends.sourceTone)
             isDeleted: root.isSourceDeleted
         }
         MaterialIcon {
@@ -59,7 +59,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             label: root.showLabel ? S.to : ""
             text: ends.destinationText
-            color: ends.destinationColor
+            color: Theme.toneInk(ends.destinationTone)
             isDeleted: root.isDestinationDeleted
         }
     }

@@ -99,7 +99,7 @@ SlidableRow {
                 width: stockRow.implicitWidth + 16
                 height: 28
                 radius: 14
-                color: Qt.rgba(0x48 / 255, 0xC7 / 255, 0x0C / 255, 0.12)
+                color: Theme.successWashStrong
                 Row {
                     id: stockRow
                     anchors.centerIn: parent

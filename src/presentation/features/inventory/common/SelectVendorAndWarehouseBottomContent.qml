@@ -188,7 +188,7 @@ Item {
                     width: card.width
                     height: card.height
                     radius: 14
-                    color: Qt.rgba(0, 0, 0, 0.06)
+                    color: Theme.fieldDisabled
                     opacity: card.opacity
                 }
                 Rectangle {

@@ -18,7 +18,7 @@ Flow {
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 10; height: 10; radius: 5
-                color: entry.modelData.color
+                color: Theme.toneInk(entry.modelData.tone)
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

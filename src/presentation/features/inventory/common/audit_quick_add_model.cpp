@@ -4,6 +4,7 @@
 #include "common/utils/barcode_reader.h"
 #include "common/utils/string_utils.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/common/quantity_text.h"
 #include "shell/services/shell_services.h"
 
 #include <QKeyEvent>
@@ -72,7 +73,7 @@ QVariant AuditQuickAddModel::data(const QModelIndex& index, int role) const {
     case IngredientIdRole: return offer.id;
     case NameRole: return offer.name;
     case SkuRole: return offer.sku;
-    case StockTextRole: return quantity.inStockQty ? QString::number(*quantity.inStockQty, 'f', 1) : QStringLiteral("0");
+    case StockTextRole: return quantityText(quantity.inStockQty.value_or(0));
     case UnitCodeRole: return quantity.measureUnitCode.value_or(QString());
     case SelectedRole: return selected_.contains(offer.id);
     default: return {};

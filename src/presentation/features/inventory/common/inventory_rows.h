@@ -1,14 +1,13 @@
 #pragma once
 // Rows several areas of the section hand to QML (typed values, see common/core/gadget_rows.h).
 #include <QtQml/qqmlregistration.h>
-#include <QColor>
 #include <QString>
 #include <QVariant>
 
 namespace pos::inventory {
 
-// One figure of a summary strip: its label, value text, icon and colour; `key` names it for
-// tests where the strip has one.
+// One figure of a summary strip: its label, value text, icon and tone (an int(pos::Tone));
+// `key` names it for tests where the strip has one.
 struct InventoryFigure {
     Q_GADGET
     QML_VALUE_TYPE(inventoryFigure)
@@ -16,13 +15,13 @@ struct InventoryFigure {
     Q_PROPERTY(QString label MEMBER label FINAL)
     Q_PROPERTY(QString value MEMBER value FINAL)
     Q_PROPERTY(QString icon MEMBER icon FINAL)
-    Q_PROPERTY(QString color MEMBER color FINAL)
+    Q_PROPERTY(int tone MEMBER tone FINAL)
 public:
     QString key;
     QString label;
     QString value;
     QString icon;
-    QString color;
+    int tone = 0;
     bool operator==(const InventoryFigure&) const = default;
 };
 
@@ -40,17 +39,17 @@ public:
     bool operator==(const InventoryChoice&) const = default;
 };
 
-// One entry of the transaction types' colour legend.
+// One entry of the transaction types' colour legend; tone is an int(pos::Tone).
 struct InventoryLegendEntry {
     Q_GADGET
     QML_VALUE_TYPE(inventoryLegendEntry)
     Q_PROPERTY(QString key MEMBER key FINAL)
     Q_PROPERTY(QString text MEMBER text FINAL)
-    Q_PROPERTY(QColor color MEMBER color FINAL)
+    Q_PROPERTY(int tone MEMBER tone FINAL)
 public:
     QString key;
     QString text;
-    QColor color;
+    int tone = 0;
     bool operator==(const InventoryLegendEntry&) const = default;
 };
 

@@ -23,14 +23,16 @@ std::optional<double> typedQuantityNumber(const QString& text) {
     return value;
 }
 
-QString quantityText(double quantity) {
+QString quantityText(double quantity) { return quantityText(quantity, quantityDecimalMark()); }
+
+QString quantityText(double quantity, QChar decimalMark) {
     if (!std::isfinite(quantity)) return QStringLiteral("-");
     const double rounded = std::round(quantity * 1e6) / 1e6;
     QString text = QString::number(rounded, 'f', 6);
     while (text.endsWith(QLatin1Char('0'))) text.chop(1);
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     if (text == QLatin1String("-0")) text = QStringLiteral("0");
-    if (quantityDecimalMark() != QLatin1Char('.')) text.replace(QLatin1Char('.'), quantityDecimalMark());
+    if (decimalMark != QLatin1Char('.')) text.replace(QLatin1Char('.'), decimalMark);
     return text;
 }
 

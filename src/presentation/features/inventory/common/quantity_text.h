@@ -11,6 +11,8 @@ namespace pos::inventory {
 
 // The shortest text of the quantity (at most 6 decimals), no grouping.
 QString quantityText(double quantity);
+// The same with the decimal mark given (quantityDecimalMark(), read once for many figures).
+QString quantityText(double quantity, QChar decimalMark);
 // The decimal mark the shop's language writes in a quantity: ',' in Vietnamese and Spanish, '.'
 // in English.
 QChar quantityDecimalMark();

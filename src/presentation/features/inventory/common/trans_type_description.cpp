@@ -15,24 +15,20 @@ const QString kLostKind = QStringLiteral("lost");
 const QString kDestructionKind = QStringLiteral("destruction");
 const QString kBalanceKind = QStringLiteral("balance");
 const QString kOrderKind = QStringLiteral("order");
-// The app's dark text colour: the ends of a movement of no known kind.
-constexpr QRgb kUnknownEndColor = 0xFF22313F;
 }  // namespace
 
-const std::vector<TypeColor>& typeColors() {
-    // The primary shades of the material palette.
-    static const std::vector<TypeColor> table{
-        {kVendorKind, QColor(0x21, 0x96, 0xF3)},      {kWarehouseKind, QColor(0xFF, 0x98, 0x00)},
-        {kLostKind, QColor(0x9E, 0x9E, 0x9E)},        {kDestructionKind, QColor(0xF4, 0x43, 0x36)},
-        {kBalanceKind, QColor(0x4C, 0xAF, 0x50)},     {kOrderKind, QColor(0x9C, 0x27, 0xB0)},
+const std::vector<TypeTone>& typeTones() {
+    static const std::vector<TypeTone> table{
+        {kVendorKind, Tone::Supply}, {kWarehouseKind, Tone::Transfer}, {kLostKind, Tone::Loss},
+        {kDestructionKind, Tone::Disposal}, {kBalanceKind, Tone::Balance}, {kOrderKind, Tone::Sale},
     };
     return table;
 }
 
-QColor typeColorOf(const QString& key) {
-    for (const TypeColor& entry : typeColors())
-        if (entry.key == key) return entry.color;
-    return QColor::fromRgba(kUnknownEndColor);
+Tone typeToneOf(const QString& key) {
+    for (const TypeTone& entry : typeTones())
+        if (entry.key == key) return entry.tone;
+    return Tone::Neutral;
 }
 
 QString transTypeText(const QString& key) {
@@ -112,8 +108,8 @@ void TransTypeDescription::update() {
 
 QVariantList TransTypeDescription::legend() {
     QVariantList entries;
-    for (const TypeColor& entry : typeColors())
-        entries.append(rowValue(InventoryLegendEntry{entry.key, transTypeText(entry.key), entry.color}));
+    for (const TypeTone& entry : typeTones())
+        entries.append(rowValue(InventoryLegendEntry{entry.key, transTypeText(entry.key), int(entry.tone)}));
     return entries;
 }
 

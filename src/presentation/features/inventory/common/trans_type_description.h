@@ -4,6 +4,7 @@
 // destruction, balance or order), and the legend of the six kinds. DescribeTransTypeWidget.qml
 // and TransferTypeHintWidget.qml draw these.
 #include "data/models/inventory/request_inbound_models.h"
+#include "shell/theme/theme.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -14,14 +15,14 @@
 
 namespace pos::inventory {
 
-// The kind-to-colour table, in the legend's order.
-struct TypeColor {
+// The kind-to-tone table, in the legend's order.
+struct TypeTone {
     QString key;  // "vendor", "warehouse", "lost", "destruction", "balance", "order"
-    QColor color;
+    Tone tone;
 };
-const std::vector<TypeColor>& typeColors();
-// The colour of a kind; the dark text colour for no kind (an unknown movement's ends).
-QColor typeColorOf(const QString& key);
+const std::vector<TypeTone>& typeTones();
+// The tone of a kind; plain text for no kind (an unknown movement's ends).
+Tone typeToneOf(const QString& key);
 // The legend text of a kind ("" for a key not in the table).
 QString transTypeText(const QString& key);
 
@@ -50,10 +51,10 @@ class TransTypeDescription : public QObject {
     Q_PROPERTY(QString destinationName READ destinationName WRITE setDestinationName NOTIFY inputChanged FINAL)
     Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY inputChanged FINAL)
     Q_PROPERTY(QString sourceText READ sourceText NOTIFY endsChanged FINAL)
-    Q_PROPERTY(QColor sourceColor READ sourceColor NOTIFY endsChanged FINAL)
+    Q_PROPERTY(pos::tone::Tone sourceTone READ sourceTone NOTIFY endsChanged FINAL)
     Q_PROPERTY(QString destinationText READ destinationText NOTIFY endsChanged FINAL)
-    Q_PROPERTY(QColor destinationColor READ destinationColor NOTIFY endsChanged FINAL)
-    // The legend: one {key, text, color} per kind, in the table's order.
+    Q_PROPERTY(pos::tone::Tone destinationTone READ destinationTone NOTIFY endsChanged FINAL)
+    // The legend: one {key, text, tone} per kind, in the table's order.
     Q_PROPERTY(QVariantList legend READ legend CONSTANT FINAL)
 public:
     explicit TransTypeDescription(QObject* parent = nullptr);
@@ -68,9 +69,9 @@ public:
     void setOrderId(const QString& id);
 
     QString sourceText() const { return ends_.source.text; }
-    QColor sourceColor() const { return typeColorOf(ends_.source.kind); }
+    Tone sourceTone() const { return typeToneOf(ends_.source.kind); }
     QString destinationText() const { return ends_.destination.text; }
-    QColor destinationColor() const { return typeColorOf(ends_.destination.kind); }
+    Tone destinationTone() const { return typeToneOf(ends_.destination.kind); }
     static QVariantList legend();
 
 Q_SIGNALS:

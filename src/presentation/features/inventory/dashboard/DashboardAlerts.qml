@@ -44,7 +44,7 @@ Rectangle {
                     id: dot
                     anchors.verticalCenter: parent.verticalCenter
                     width: 8; height: 8; radius: 4
-                    color: row.modelData.color
+                    color: Theme.toneInk(row.modelData.tone)
                 }
                 Column {
                     anchors { left: dot.right; leftMargin: 10; right: chip.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
@@ -71,13 +71,13 @@ Rectangle {
                     id: chip
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     width: chipText.implicitWidth + 16; height: 22; radius: 11
-                    color: Qt.rgba(row.modelData.color.r, row.modelData.color.g, row.modelData.color.b, 0.12)
+                    color: Theme.toneTint(row.modelData.tone, 0.12)
                     Text {
                         id: chipText
                         objectName: "dashboardAlertStatus"
                         anchors.centerIn: parent
                         text: row.modelData.statusText
-                        color: row.modelData.color
+                        color: Theme.toneInk(row.modelData.tone)
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
                         font.bold: true

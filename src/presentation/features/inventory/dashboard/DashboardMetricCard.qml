@@ -56,7 +56,7 @@ Rectangle {
                 visible: card.card.badge
                 anchors.right: parent.right
                 width: badgeRow.implicitWidth + 12; height: 22; radius: 11
-                color: Qt.rgba(card.card.badgeColor.r, card.card.badgeColor.g, card.card.badgeColor.b, 0.12)
+                color: Theme.toneTint(card.card.badgeTone, 0.12)
                 Row {
                     id: badgeRow
                     anchors.centerIn: parent
@@ -65,13 +65,13 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         name: card.card.badgeUp ? "arrow_upward" : "arrow_downward"
                         size: 14
-                        color: card.card.badgeColor
+                        color: Theme.toneInk(card.card.badgeTone)
                     }
                     Text {
                         objectName: "dashboardCardBadgeText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: card.card.badgeText || ""
-                        color: card.card.badgeColor
+                        color: Theme.toneInk(card.card.badgeTone)
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                         font.bold: true
@@ -87,7 +87,7 @@ Rectangle {
         text: card.card.value || ""
         elide: Text.ElideRight
         maximumLineCount: 1
-        color: card.card.valueColor
+        color: Theme.toneInk(card.card.valueTone)
         font.family: Theme.fontFamily
         font.pixelSize: 26
         font.bold: true
@@ -99,7 +99,7 @@ Rectangle {
         text: card.card.subtitle || ""
         elide: Text.ElideRight
         maximumLineCount: 1
-        color: card.card.subtitleColor
+        color: Theme.toneInk(card.card.subtitleTone)
         font.family: Theme.fontFamily
         font.pixelSize: 12
     }

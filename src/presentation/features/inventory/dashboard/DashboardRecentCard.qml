@@ -37,8 +37,8 @@ Rectangle {
         id: arrow
         anchors { left: dateTile.right; leftMargin: 10; verticalCenter: dateTile.verticalCenter }
         width: 32; height: 32; radius: 16
-        color: Qt.rgba(card.entry.color.r, card.entry.color.g, card.entry.color.b, 0.12)
-        MaterialIcon { objectName: "dashboardRecentArrow"; anchors.centerIn: parent; name: card.entry.arrow || "south_west"; size: 18; color: card.entry.color }
+        color: Theme.toneTint(card.entry.tone, 0.12)
+        MaterialIcon { objectName: "dashboardRecentArrow"; anchors.centerIn: parent; name: card.entry.arrow || "south_west"; size: 18; color: Theme.toneInk(card.entry.tone) }
     }
     Column {
         anchors { left: arrow.right; leftMargin: 10; right: card.compact ? parent.right : typeChip.left; rightMargin: card.compact ? 12 : 8; verticalCenter: dateTile.verticalCenter }
@@ -73,20 +73,20 @@ Rectangle {
         x: card.compact ? 12 : card.width - width - 12
         y: card.compact ? dateTile.y + dateTile.height + 8 : dateTile.y + (dateTile.height - height) / 2
         width: Math.min(typeRow.implicitWidth + 16, card.compact ? card.width - 24 : card.width * 0.4); height: 24; radius: 12
-        color: Qt.rgba(card.entry.color.r, card.entry.color.g, card.entry.color.b, 0.12)
+        color: Theme.toneTint(card.entry.tone, 0.12)
         Row {
             id: typeRow
             anchors.centerIn: parent
             width: Math.min(implicitWidth, typeChip.width - 12)
             spacing: 4
-            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "swap_horiz"; size: 14; color: card.entry.color }
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "swap_horiz"; size: 14; color: Theme.toneInk(card.entry.tone) }
             Text {
                 objectName: "dashboardRecentTypeText"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, typeChip.width - 12 - 18)
                 text: card.entry.type
                 elide: Text.ElideRight
-                color: card.entry.color
+                color: Theme.toneInk(card.entry.tone)
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
                 font.bold: true

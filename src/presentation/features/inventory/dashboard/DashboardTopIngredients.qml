@@ -81,7 +81,7 @@ Rectangle {
                     objectName: "dashboardTopRank"
                     anchors.verticalCenter: parent.verticalCenter
                     width: 28; height: 28; radius: 14
-                    color: row.modelData.rankColor
+                    color: Theme.toneInk(row.modelData.rankTone)
                     Text {
                         anchors.centerIn: parent
                         text: row.modelData.rank

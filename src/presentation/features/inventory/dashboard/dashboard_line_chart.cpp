@@ -129,12 +129,12 @@ void DashboardLineChart::draw(QPainter& painter, const QSizeF& size, const QList
     if (at.empty()) return;
     const qreal w = size.width();
     const qreal h = size.height();
-    const QColor line = QColor::fromRgba(kLineColor);
+    const QColor line = Theme::chartLine();
     painter.save();
 
     // Crisp one-unit grid lines at 0, the quarters of the top value and the top value.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor::fromRgba(kGridColor), 1.0));
+    painter.setPen(QPen(Theme::chartGrid(), 1.0));
     for (const qreal y : gridLines(h)) painter.drawLine(QPointF(0, y), QPointF(w, y));
     painter.setRenderHint(QPainter::Antialiasing, true);
 
@@ -162,7 +162,7 @@ void DashboardLineChart::draw(QPainter& painter, const QSizeF& size, const QList
 
     painter.setPen(Qt::NoPen);
     for (const QPointF& p : at) {
-        painter.setBrush(Qt::white);
+        painter.setBrush(Theme::card());
         painter.drawEllipse(p, kOuterMarker, kOuterMarker);
         painter.setBrush(line);
         painter.drawEllipse(p, kInnerMarker, kInnerMarker);

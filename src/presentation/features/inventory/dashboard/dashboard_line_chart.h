@@ -10,6 +10,8 @@
 // below the top edge, 0 sits 5 % above the bottom edge and a negative value lower still. The five
 // grid lines stand at 0, M / 4, M / 2, 3 M / 4 and M, the axis' figures beside them. The item
 // keeps the plot inside its own bounds: the axis' figures to the left, the days below.
+#include "shell/theme/theme.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QFont>
@@ -38,9 +40,7 @@ class DashboardLineChart : public QQuickPaintedItem {
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY valuesChanged FINAL)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY valuesChanged FINAL)
 public:
-    static constexpr quint32 kGridColor = 0xFFE8E8E8u;
     static constexpr int kGridLines = 5;
-    static constexpr quint32 kLineColor = 0xFF00B4DBu;
     static constexpr qreal kLineWidth = 2.5;
     static constexpr qreal kOuterMarker = 5.0;
     static constexpr qreal kInnerMarker = 3.5;
@@ -87,7 +87,7 @@ private:
     QStringList axisLabels_;
     QString axisTitle_;
     QFont font_;
-    QColor textColor_ = Qt::darkGray;
+    QColor textColor_ = Theme::textSecondary();
 };
 
 }  // namespace pos::inventory

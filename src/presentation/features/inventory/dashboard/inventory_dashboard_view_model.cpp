@@ -56,7 +56,6 @@ qreal columnWidth(int columns, qreal available) {
 
 namespace {
 
-QColor dashboardColor(quint32 argb) { return QColor::fromRgba(argb); }
 
 QString dashboardPeriodTitle(DashboardPeriod period) {
     const S& s = S::current();
@@ -91,12 +90,12 @@ bool dashboardOutgoing(const std::optional<TransactionTypeEnum>& type) {
     }
 }
 
-quint32 dashboardRankColor(int rank) {
+Tone dashboardRankTone(int rank) {
     switch (rank) {
-    case 1: return 0xFFF59E0Bu;
-    case 2: return 0xFF94A3B8u;
-    case 3: return 0xFFCD7F32u;
-    default: return 0xFFA7ADB2u;
+    case 1: return Tone::Gold;
+    case 2: return Tone::Silver;
+    case 3: return Tone::Bronze;
+    default: return Tone::Faint;
     }
 }
 
@@ -199,23 +198,24 @@ QVariantList InventoryDashboardViewModel::cards() const {
     const auto* s = state();
     if (!s) return {};
     const S& t = S::current();
-    const QColor positive = dashboardColor(kPositive);
-    const QColor negative = dashboardColor(kNegative);
-    auto card = [&](const QString& title, const char* icon, const QString& value, const QColor& valueColor,
-                    const QString& subtitle, const QColor& subtitleColor, bool hasChange, const std::optional<double>& change) {
+    const Tone positive = Tone::Success;
+    const Tone negative = Tone::Negative;
+    auto card = [&](const QString& title, const char* icon, const QString& value, Tone valueTone, const QString& subtitle,
+                    Tone subtitleTone, bool hasChange, const std::optional<double>& change) {
         const bool ring = hasChange && s->isComparativeLoading;
         const bool up = change && *change >= 0;
-        return rowValue(DashboardMetric{title, QString::fromLatin1(icon), value, valueColor, subtitle, subtitleColor, ring,
+        return rowValue(DashboardMetric{title, QString::fromLatin1(icon), value, int(valueTone), subtitle, int(subtitleTone), ring,
                                         !ring && hasChange && change.has_value(),
-                                        change ? DashboardFigures::badgeText(*change) : QString(), up, up ? positive : negative});
+                                        change ? DashboardFigures::badgeText(*change) : QString(), up,
+                                        int(up ? positive : negative)});
     };
-    const QColor plain(QStringLiteral("#1D2939"));
+    const Tone plain = Tone::Figure;
     const auto valueChange = DashboardFigures::change(s->currentPeriodInbound, s->previousPeriodInbound);
     const auto txChange = DashboardFigures::change(double(s->currentPeriodTxCount), double(s->previousPeriodTxCount));
     const qint64 out = s->warningStockSummary ? s->warningStockSummary->amountOutOfStock : 0;
     const qint64 warning = s->warningStockSummary ? s->warningStockSummary->amountWarningStock : 0;
     const qint64 low = out + warning;
-    const QColor lowColor = low == 0 ? positive : negative;
+    const Tone lowTone = low == 0 ? positive : negative;
     const qint64 transactions = s->currentPeriodTxCount < 1 ? qint64(s->recentTransactions.size()) : s->currentPeriodTxCount;
     QString comparison = t.invDashboardRecentTransSub();
     if (!s->isComparativeLoading && txChange)
@@ -226,8 +226,8 @@ QVariantList InventoryDashboardViewModel::cards() const {
                  positive, false, std::nullopt),
             card(t.invDashboardTotalStockValue(), "payments", formatCurrency(s->totalStockValue, CurrencyFormat{.isCent = false}),
                  plain, t.invDashboardTotalStockUnitsSub(), positive, true, valueChange),
-            card(t.invDashboardLowStockAlerts(), "warning", QString::number(low), lowColor,
-                 t.invDashboardLowStockAlertsSub(int(out), int(warning)), lowColor, false, std::nullopt),
+            card(t.invDashboardLowStockAlerts(), "warning", QString::number(low), lowTone,
+                 t.invDashboardLowStockAlertsSub(int(out), int(warning)), lowTone, false, std::nullopt),
             card(t.invDashboardRecentTrans(), "swap_horiz", QString::number(transactions), plain, comparison,
                  txChange && *txChange < 0 ? negative : positive, true, txChange)};
 }
@@ -303,7 +303,7 @@ QVariantList InventoryDashboardViewModel::alerts() const {
             dashboardStatusName(a.status),
             a.status == WarningStockStatusEnum::outOfStock ? S::current().invWarningStockStatusOutOfStock()
                                                            : S::current().invWarningStockStatusWarning(),
-            dashboardColor(a.status == WarningStockStatusEnum::outOfStock ? kNegative : kAmber)});
+            int(a.status == WarningStockStatusEnum::outOfStock ? Tone::Negative : Tone::Caution)});
     return out;
 }
 
@@ -326,7 +326,7 @@ QVariantList InventoryDashboardViewModel::topIngredients() const {
         // The quantities are in the ingredient's purchase unit.
         const QString unit = s->purchaseUnits.value(row.ingredientId);
         out << rowValue(DashboardTopIngredient{
-            rank, dashboardColor(dashboardRankColor(rank)),
+            rank, int(dashboardRankTone(rank)),
             row.ingredientName.isEmpty() ? QStringLiteral("-") : row.ingredientName,
             top > 0 ? qreal(row.transactionCount) / qreal(top) : 0.0,
             QString::number(row.transactionCount) + QLatin1Char(' ') + S::current().invDashboardTopIngTransactions(),
@@ -352,7 +352,7 @@ QVariantList InventoryDashboardViewModel::recent() const {
         const qsizetype lines = r.ingredients ? qsizetype(r.ingredients->size()) : 0;
         out << rowValue(DashboardRecent{date,
                                         outgoing,
-                                        dashboardColor(outgoing ? kNegative : kPositive),
+                                        int(outgoing ? Tone::Negative : Tone::Success),
                                         outgoing ? QStringLiteral("north_east") : QStringLiteral("south_west"),
                                         r.code && !r.code->isEmpty() ? *r.code : QStringLiteral("-"),
                                         party && !party->isEmpty() ? *party : QStringLiteral("-"),

@@ -9,10 +9,10 @@
 // amounts are cents. Chart days and the recent requests' dates are calendar days as every
 // inventory screen reads the service's times, written in the order of the shop's language.
 #include "common/core/state_holder.h"
+#include "shell/theme/theme.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
-#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -27,33 +27,33 @@
 namespace pos::inventory {
 
 // One metric card of the dashboard (typed for QML, see common/core/gadget_rows.h); `ring` turns
-// while the previous period loads, `badge` shows the change.
+// while the previous period loads, `badge` shows the change; the tones are int(pos::Tone).
 struct DashboardMetric {
     Q_GADGET
     QML_VALUE_TYPE(dashboardMetric)
     Q_PROPERTY(QString title MEMBER title FINAL)
     Q_PROPERTY(QString icon MEMBER icon FINAL)
     Q_PROPERTY(QString value MEMBER value FINAL)
-    Q_PROPERTY(QColor valueColor MEMBER valueColor FINAL)
+    Q_PROPERTY(int valueTone MEMBER valueTone FINAL)
     Q_PROPERTY(QString subtitle MEMBER subtitle FINAL)
-    Q_PROPERTY(QColor subtitleColor MEMBER subtitleColor FINAL)
+    Q_PROPERTY(int subtitleTone MEMBER subtitleTone FINAL)
     Q_PROPERTY(bool ring MEMBER ring FINAL)
     Q_PROPERTY(bool badge MEMBER badge FINAL)
     Q_PROPERTY(QString badgeText MEMBER badgeText FINAL)
     Q_PROPERTY(bool badgeUp MEMBER badgeUp FINAL)
-    Q_PROPERTY(QColor badgeColor MEMBER badgeColor FINAL)
+    Q_PROPERTY(int badgeTone MEMBER badgeTone FINAL)
 public:
     QString title;
     QString icon;
     QString value;
-    QColor valueColor;
+    int valueTone = 0;
     QString subtitle;
-    QColor subtitleColor;
+    int subtitleTone = 0;
     bool ring = false;
     bool badge = false;
     QString badgeText;
     bool badgeUp = false;
-    QColor badgeColor;
+    int badgeTone = 0;
     bool operator==(const DashboardMetric&) const = default;
 };
 
@@ -79,13 +79,13 @@ struct DashboardAlert {
     Q_PROPERTY(QString quantity MEMBER quantity FINAL)
     Q_PROPERTY(QString status MEMBER status FINAL)
     Q_PROPERTY(QString statusText MEMBER statusText FINAL)
-    Q_PROPERTY(QColor color MEMBER color FINAL)
+    Q_PROPERTY(int tone MEMBER tone FINAL)
 public:
     QString name;
     QString quantity;
     QString status;
     QString statusText;
-    QColor color;
+    int tone = 0;
     bool operator==(const DashboardAlert&) const = default;
 };
 
@@ -94,7 +94,7 @@ struct DashboardTopIngredient {
     Q_GADGET
     QML_VALUE_TYPE(dashboardTopIngredient)
     Q_PROPERTY(int rank MEMBER rank FINAL)
-    Q_PROPERTY(QColor rankColor MEMBER rankColor FINAL)
+    Q_PROPERTY(int rankTone MEMBER rankTone FINAL)
     Q_PROPERTY(QString name MEMBER name FINAL)
     Q_PROPERTY(qreal fraction MEMBER fraction FINAL)
     Q_PROPERTY(QString countText MEMBER countText FINAL)
@@ -102,7 +102,7 @@ struct DashboardTopIngredient {
     Q_PROPERTY(bool last MEMBER last FINAL)
 public:
     int rank = 0;
-    QColor rankColor;
+    int rankTone = 0;
     QString name;
     qreal fraction = 0;
     QString countText;
@@ -117,7 +117,7 @@ struct DashboardRecent {
     QML_VALUE_TYPE(dashboardRecent)
     Q_PROPERTY(QString date MEMBER date FINAL)
     Q_PROPERTY(bool outgoing MEMBER outgoing FINAL)
-    Q_PROPERTY(QColor color MEMBER color FINAL)
+    Q_PROPERTY(int tone MEMBER tone FINAL)
     Q_PROPERTY(QString arrow MEMBER arrow FINAL)
     Q_PROPERTY(QString code MEMBER code FINAL)
     Q_PROPERTY(QString party MEMBER party FINAL)
@@ -128,7 +128,7 @@ struct DashboardRecent {
 public:
     QString date;
     bool outgoing = false;
-    QColor color;
+    int tone = 0;
     QString arrow;
     QString code;
     QString party;
@@ -164,7 +164,7 @@ class InventoryDashboardViewModel : public QObject {
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList periodChips READ periodChips NOTIFY changed FINAL)  // [{title, selected}]
     Q_PROPERTY(QString periodLine READ periodLine NOTIFY changed FINAL)
-    // [{title, icon, value, valueColor, subtitle, subtitleColor, ring, badge, badgeText, badgeUp, badgeColor}]
+    // [{title, icon, value, valueTone, subtitle, subtitleTone, ring, badge, badgeText, badgeUp, badgeTone}]
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY changed FINAL)  // [{name, valueText, fraction}]
     // The same bars as a model ("card" role): the bars' row makes only the columns in view, each
@@ -176,19 +176,14 @@ class InventoryDashboardViewModel : public QObject {
     // the chart's grid lines, from 0 to the highest day's sum.
     Q_PROPERTY(QStringList chartDates READ chartDates NOTIFY changed FINAL)
     Q_PROPERTY(QStringList chartAxis READ chartAxis NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList alerts READ alerts NOTIFY changed FINAL)  // [{name, quantity, status, color}]
+    Q_PROPERTY(QVariantList alerts READ alerts NOTIFY changed FINAL)  // [{name, quantity, status, tone}]
     Q_PROPERTY(bool topLoading READ topLoading NOTIFY changed FINAL)
     Q_PROPERTY(bool showTopRows READ showTopRows NOTIFY changed FINAL)
-    // [{rank, rankColor, name, fraction, countText, statsText}]
+    // [{rank, rankTone, name, fraction, countText, statsText}]
     Q_PROPERTY(QVariantList topIngredients READ topIngredients NOTIFY changed FINAL)
-    // [{date, outgoing, color, arrow, code, party, type, status, amount, items}]
+    // [{date, outgoing, tone, arrow, code, party, type, status, amount, items}]
     Q_PROPERTY(QVariantList recent READ recent NOTIFY changed FINAL)
 public:
-    static constexpr quint32 kAccent = 0xFFFB7331u;
-    static constexpr quint32 kPositive = 0xFF48C70Cu;
-    static constexpr quint32 kNegative = 0xFFF16063u;
-    static constexpr quint32 kAmber = 0xFFFFC226u;
-
     explicit InventoryDashboardViewModel(QObject* parent = nullptr);
     explicit InventoryDashboardViewModel(std::shared_ptr<InventoryDashboardCubit> cubit, QObject* parent = nullptr);
     ~InventoryDashboardViewModel() override;

@@ -11,7 +11,7 @@ import Pos.Widgets
 Rectangle {
     id: root
     required property inOutCard card
-    readonly property color kindColor: root.card.kindColor
+    readonly property color kindColor: Theme.toneInk(root.card.kindTone)
     implicitHeight: body.implicitHeight
     radius: 12
     color: "white"

@@ -17,22 +17,22 @@ InOutKindLook inOutKindLook(const std::optional<QString>& transactionType, const
     case TransactionTypeEnum::importFromLostToWarehouses:
     case TransactionTypeEnum::importFromOrderToWarehouses:
     case TransactionTypeEnum::importFromBalanceToWarehouses:
-        return {s.invStockImport(), QStringLiteral("#13CE66"), QStringLiteral("south_west")};
+        return {s.invStockImport(), Tone::Positive, QStringLiteral("south_west")};
     case TransactionTypeEnum::transferFromWarehousesToVendors:
     case TransactionTypeEnum::transferFromWarehousesToOrder:
-        return {s.invStockExport(), QStringLiteral("#FF9800"), QStringLiteral("north_east")};
+        return {s.invStockExport(), Tone::Transfer, QStringLiteral("north_east")};
     case TransactionTypeEnum::transferFromWarehousesToWarehouses:
-        return {s.invTransactionWarehouse(), QStringLiteral("#FB7331"), QStringLiteral("sync_alt")};
+        return {s.invTransactionWarehouse(), Tone::Brand, QStringLiteral("sync_alt")};
     case TransactionTypeEnum::transferFromWarehousesToDestruction:
-        return {s.invTransactionDestruction(), QStringLiteral("#F16063"), QStringLiteral("delete_forever")};
+        return {s.invTransactionDestruction(), Tone::Negative, QStringLiteral("delete_forever")};
     case TransactionTypeEnum::transferFromWarehousesToLost:
     case TransactionTypeEnum::transferFromLostToDestruction:
-        return {s.invTransactionLost(), QStringLiteral("#9E9E9E"), QStringLiteral("delete_outline")};
+        return {s.invTransactionLost(), Tone::Loss, QStringLiteral("delete_outline")};
     case TransactionTypeEnum::transferFromWarehousesToBalance:
-        return {s.invTransactionBalance(), QStringLiteral("#009688"), QStringLiteral("balance")};
+        return {s.invTransactionBalance(), Tone::Adjustment, QStringLiteral("balance")};
     case TransactionTypeEnum::unknown: break;
     }
-    return {QString(), QStringLiteral("#7A838C"), QStringLiteral("help_outline")};
+    return {QString(), Tone::Muted, QStringLiteral("help_outline")};
 }
 
 QString inOutNumberText(std::optional<double> value) {

@@ -3,6 +3,7 @@
 // kind's look, the code and date line, the order number of an order's code, the requested
 // quantity and the amounts; and the grouping of the small-device list by transaction code.
 #include "data/models/inventory/in_out_models.h"
+#include "shell/theme/theme.h"
 
 #include <QString>
 #include <optional>
@@ -16,7 +17,7 @@ namespace pos::inventory {
 
 struct InOutKindLook {
     QString label;   // "" for an unknown kind
-    QString colour;  // "#RRGGBB"
+    Tone tone = Tone::Muted;
     QString icon;    // a name of the Material icon table
     bool operator==(const InOutKindLook&) const = default;
 };

@@ -21,7 +21,7 @@ QVariant inOutCardVariant(const InOutTransactionItemModel& row, qint64 number, c
         static_cast<int>(number),
         row.ingredientName.value_or(QStringLiteral("-")),
         look.label,
-        look.colour,
+        int(look.tone),
         look.icon,
         row.code.value_or(QStringLiteral("-")),
         inOutCardDateText(row),

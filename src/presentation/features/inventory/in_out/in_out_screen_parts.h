@@ -27,14 +27,14 @@ struct VendorModel;
 struct WarehouseModel;
 
 // One card (typed for QML, see common/core/gadget_rows.h): number (0 for none), type is the wire
-// text, kindColor "#RRGGBB".
+// text, kindTone an int(pos::Tone).
 struct InOutCard {
     Q_GADGET
     QML_VALUE_TYPE(inOutCard)
     Q_PROPERTY(int number MEMBER number FINAL)
     Q_PROPERTY(QString name MEMBER name FINAL)
     Q_PROPERTY(QString kindLabel MEMBER kindLabel FINAL)
-    Q_PROPERTY(QString kindColor MEMBER kindColor FINAL)
+    Q_PROPERTY(int kindTone MEMBER kindTone FINAL)
     Q_PROPERTY(QString kindIcon MEMBER kindIcon FINAL)
     Q_PROPERTY(QString code MEMBER code FINAL)
     Q_PROPERTY(QString date MEMBER date FINAL)
@@ -52,7 +52,7 @@ public:
     int number = 0;
     QString name;
     QString kindLabel;
-    QString kindColor;
+    int kindTone = 0;
     QString kindIcon;
     QString code;
     QString date;

@@ -137,7 +137,7 @@ Item {
                             width: Math.min(badgeText.implicitWidth + 24, info.width / 2)
                             height: 32
                             radius: 16
-                            color: vm.statusBackground
+                            color: Theme.toneSurface(vm.statusTone)
                             Text {
                                 id: badgeText
                                 objectName: "requestDetailStatusText"
@@ -145,7 +145,7 @@ Item {
                                 width: Math.min(implicitWidth, parent.width - 24)
                                 text: vm.statusTitle
                                 elide: Text.ElideRight
-                                color: vm.statusColor
+                                color: Theme.toneInk(vm.statusTone)
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.labelLarge
                                 font.weight: Font.DemiBold

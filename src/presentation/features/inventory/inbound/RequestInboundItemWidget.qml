@@ -12,7 +12,7 @@ Item {
     required property string requestId
     required property string code
     required property string statusText
-    required property color statusColor
+    required property int statusTone
     required property string totalText
     required property string typeText
     required property string dateText
@@ -96,7 +96,7 @@ Item {
                     Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), root.width / 2)
                     text: root.statusText
                     elide: Text.ElideRight
-                    color: root.statusColor
+                    color: Theme.toneInk(root.statusTone)
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyLarge
                     font.weight: Font.Medium

@@ -24,6 +24,12 @@ Item {
         const field = root.Window.activeFocusItem
         return field !== null && (field.objectName === "lineQuantity" || field.objectName === "lineUnitCost")
     }
+    // The buttons stand above the bar while it shows, and stay there while a finger that pressed
+    // one of them then is down: the typing ends as the finger lifts, and the button keeps its place
+    // until it has taken the tap.
+    property bool buttonsRaised: false
+    function placeButtons() { root.buttonsRaised = root.lineFieldTyping || (root.buttonsRaised && buttons.held) }
+    onLineFieldTypingChanged: root.placeButtons()
 
     InventoryForm { id: form }
     RequestInboundModifyViewModel {
@@ -81,7 +87,7 @@ Item {
                         height: 60
                         radius: 10
                         color: vm.metadataComplete ? Theme.primarySurface : "white"
-                        border.color: vm.metadataComplete ? Qt.rgba(0.93, 0.38, 0.15, 0.24) : Theme.chipBorder
+                        border.color: vm.metadataComplete ? Theme.warningOutline : Theme.chipBorder
                         MouseArea { anchors.fill: parent; enabled: vm.hasSource; onClicked: vm.toggleMetadata() }
                         MaterialIcon {
                             id: headerIcon
@@ -226,7 +232,7 @@ Item {
                 height: visible ? 60 : 0
                 radius: 12
                 color: Theme.primarySurface
-                border.color: Qt.rgba(0.93, 0.38, 0.15, 0.24)
+                border.color: Theme.warningOutline
                 MouseArea { anchors.fill: parent; onClicked: drawer.open() }
                 Rectangle {
                     id: plus
@@ -287,8 +293,9 @@ Item {
         id: buttons
         objectName: "modifyButtons"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        anchors.bottomMargin: root.lineFieldTyping ? 56 : 0  // the bar's height
+        anchors.bottomMargin: root.buttonsRaised ? 56 : 0  // the bar's height
         vertical: false
+        onHeldChanged: root.placeButtons()
         isDisableConfirm: !vm.canConfirm
         onCancel: vm.cancel()
         onConfirm: vm.submit()

@@ -15,21 +15,22 @@ bool requestInboundCanEdit(const RequestTransactionModel& row) {
 
 bool requestInboundCanDelete(const RequestTransactionModel& row) { return row.status == RequestTransactionStatusEnum::requested; }
 
-QColor requestStatusColor(RequestTransactionStatusEnum status) {
-    switch (status) {
-    case RequestTransactionStatusEnum::requested: return QColor(0xFC, 0x8F, 0x5A);
-    case RequestTransactionStatusEnum::approved: return QColor(0x00, 0x5B, 0xAA);
-    case RequestTransactionStatusEnum::confirmed: return QColor(0x13, 0xCE, 0x66);
-    case RequestTransactionStatusEnum::rejected: return QColor(0xF1, 0x60, 0x63);
+Tone requestStatusTone(std::optional<RequestTransactionStatusEnum> status) {
+    if (!status) return Tone::Neutral;
+    switch (*status) {
+    case RequestTransactionStatusEnum::requested: return Tone::Pending;
+    case RequestTransactionStatusEnum::approved: return Tone::Action;
+    case RequestTransactionStatusEnum::confirmed: return Tone::Positive;
+    case RequestTransactionStatusEnum::rejected: return Tone::Negative;
     }
-    return QColor(0x22, 0x31, 0x3F);
+    return Tone::Neutral;
 }
 
 int RequestInboundRowModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QHash<int, QByteArray> RequestInboundRowModel::roleNames() const {
     return {{RequestIdRole, "requestId"},     {CodeRole, "code"},           {StatusTextRole, "statusText"},
-            {StatusColorRole, "statusColor"}, {TotalTextRole, "totalText"}, {TypeTextRole, "typeText"},
+            {StatusToneRole, "statusTone"}, {TotalTextRole, "totalText"}, {TypeTextRole, "typeText"},
             {DateTextRole, "dateText"},       {CanEditRole, "canEdit"},     {CanDeleteRole, "canDelete"},
             {IsFirstRole, "isFirst"},         {IsLastRole, "isLast"}};
 }
@@ -41,7 +42,7 @@ QVariant RequestInboundRowModel::data(const QModelIndex& index, int role) const 
     case RequestIdRole: return r.id.value_or(QString());
     case CodeRole: return r.code.value_or(QString());
     case StatusTextRole: return r.status ? title(*r.status, S::current()) : QString();
-    case StatusColorRole: return r.status ? requestStatusColor(*r.status) : QColor(0x22, 0x31, 0x3F);
+    case StatusToneRole: return int(requestStatusTone(r.status));
     // No total is shown as zero rather than as nothing: the column keeps its place.
     case TotalTextRole: return formatCurrency(r.totalAmount.value_or(0));
     case TypeTextRole: return r.transactionType ? title(*r.transactionType, S::current()) : QString();

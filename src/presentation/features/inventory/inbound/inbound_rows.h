@@ -2,6 +2,7 @@
 // The rows of the stock request list as the screen draws them: code, status in its colour,
 // total, type, date, and the two gates of the row's actions.
 #include "data/models/inventory/request_inbound_models.h"
+#include "shell/theme/theme.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -14,7 +15,7 @@ namespace pos::inventory {
 bool requestInboundCanEdit(const RequestTransactionModel& row);
 bool requestInboundCanDelete(const RequestTransactionModel& row);
 // The status text colour, the same on the list and the detail.
-QColor requestStatusColor(RequestTransactionStatusEnum status);
+Tone requestStatusTone(std::optional<RequestTransactionStatusEnum> status);
 
 class RequestInboundRowModel : public QAbstractListModel {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
         RequestIdRole = Qt::UserRole + 1,
         CodeRole,
         StatusTextRole,
-        StatusColorRole,
+        StatusToneRole,
         TotalTextRole,
         TypeTextRole,
         DateTextRole,

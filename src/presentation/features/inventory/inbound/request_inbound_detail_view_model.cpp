@@ -39,16 +39,6 @@ QString detailDiscountText(const TransactionItemModel& line) {
 }
 }  // namespace
 
-QColor requestStatusBackground(RequestTransactionStatusEnum status) {
-    switch (status) {
-    case RequestTransactionStatusEnum::requested: return QColor(0xFE, 0xE3, 0xD6);
-    case RequestTransactionStatusEnum::approved: return QColor(0xEA, 0xF7, 0xFE);
-    case RequestTransactionStatusEnum::confirmed: return QColor(0xED, 0xF9, 0xE7);
-    case RequestTransactionStatusEnum::rejected: return QColor(0xFF, 0xCC, 0xCC);
-    }
-    return QColor(Qt::transparent);
-}
-
 void RequestInboundDetailViewModel::setHolderSource(std::function<std::shared_ptr<RequestInboundDetailBloc>()> source) {
     HolderSource<RequestInboundDetailViewModel, RequestInboundDetailBloc>::override() = std::move(source);
 }
@@ -119,14 +109,9 @@ QString RequestInboundDetailViewModel::statusTitle() const {
     return d && d->status ? inventory::title(*d->status, S::current()) : QString();
 }
 
-QColor RequestInboundDetailViewModel::statusColor() const {
+Tone RequestInboundDetailViewModel::statusTone() const {
     const auto* d = shownRequest(state());
-    return d && d->status ? requestStatusColor(*d->status) : QColor(0x22, 0x31, 0x3F);
-}
-
-QColor RequestInboundDetailViewModel::statusBackground() const {
-    const auto* d = shownRequest(state());
-    return d && d->status ? requestStatusBackground(*d->status) : QColor(Qt::transparent);
+    return requestStatusTone(d ? d->status : std::nullopt);
 }
 
 QString RequestInboundDetailViewModel::transactionType() const {

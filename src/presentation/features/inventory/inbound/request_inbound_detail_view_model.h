@@ -9,6 +9,7 @@
 #include "presentation/mixins/loading_overlay.h"
 
 #include "common/core/state_holder.h"
+#include "shell/theme/theme.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -78,8 +79,7 @@ class RequestInboundDetailViewModel : public QObject, public BaseStatefulWidget 
     // The status's wire text ("" before the request is read or without one), its title and colours.
     Q_PROPERTY(QString status READ status NOTIFY changed FINAL)
     Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY changed FINAL)
-    Q_PROPERTY(QColor statusColor READ statusColor NOTIFY changed FINAL)
-    Q_PROPERTY(QColor statusBackground READ statusBackground NOTIFY changed FINAL)
+    Q_PROPERTY(pos::tone::Tone statusTone READ statusTone NOTIFY changed FINAL)
     // The movement: its type's wire text ("" without one) and title, its two ends.
     Q_PROPERTY(QString transactionType READ transactionType NOTIFY changed FINAL)
     Q_PROPERTY(QString typeTitle READ typeTitle NOTIFY changed FINAL)
@@ -121,8 +121,7 @@ public:
     bool loaded() const;
     QString status() const;
     QString statusTitle() const;
-    QColor statusColor() const;
-    QColor statusBackground() const;
+    Tone statusTone() const;
     QString transactionType() const;
     QString typeTitle() const;
     QString sourceName() const;
@@ -170,8 +169,5 @@ private:
     bool started_ = false;
     bool asking_ = false;  // a question or a PIN entry of this page is open
 };
-
-// The badge ground of a status on the detail screen.
-QColor requestStatusBackground(RequestTransactionStatusEnum status);
 
 }  // namespace pos::inventory

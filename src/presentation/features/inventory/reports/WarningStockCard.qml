@@ -14,8 +14,7 @@ Rectangle {
     required property int number
     required property string name
     required property string statusTitle
-    required property color statusColor
-    required property color statusFill
+    required property int statusTone
     required property string statusIcon
     required property string stock
     required property bool hasWarning
@@ -31,7 +30,7 @@ Rectangle {
     height: body.implicitHeight + 28
     radius: 12
     color: "white"
-    border.color: card.statusColor
+    border.color: Theme.toneInk(card.statusTone)
     border.width: 1.5
 
     Column {
@@ -46,7 +45,7 @@ Rectangle {
                 id: numberBadge
                 width: 36; height: 36; radius: 8
                 anchors.verticalCenter: parent.verticalCenter
-                color: card.statusColor
+                color: Theme.toneInk(card.statusTone)
                 Text { objectName: "warningCardNumber"; anchors.centerIn: parent; text: card.number; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 14; font.weight: Font.Bold }
             }
             Text {
@@ -62,16 +61,16 @@ Rectangle {
                 objectName: "warningCardStatus"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 width: badgeRow.implicitWidth + 16; height: 30; radius: 15
-                color: card.statusFill
+                color: Theme.toneTint(card.statusTone, 0.1)
                 Row {
                     id: badgeRow
                     anchors.centerIn: parent; spacing: 4
-                    MaterialIcon { name: card.statusIcon; size: 16; color: card.statusColor; anchors.verticalCenter: parent.verticalCenter }
+                    MaterialIcon { name: card.statusIcon; size: 16; color: Theme.toneInk(card.statusTone); anchors.verticalCenter: parent.verticalCenter }
                     Text {
                         id: statusText
                         width: Math.min(statusText.implicitWidth, card.width * 0.45 - 36)
                         text: card.statusTitle; elide: Text.ElideRight
-                        color: card.statusColor; font.family: Theme.fontFamily; font.pixelSize: 12; font.weight: Font.Bold
+                        color: Theme.toneInk(card.statusTone); font.family: Theme.fontFamily; font.pixelSize: 12; font.weight: Font.Bold
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }

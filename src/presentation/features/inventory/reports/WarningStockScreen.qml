@@ -125,8 +125,8 @@ Item {
                             required property int index
                             objectName: "warningStockStatus" + chip.index
                             title: chip.modelData.title
-                            tint: chip.modelData.color
-                            fill: chip.modelData.fill
+                            tint: Theme.toneInk(chip.modelData.tone)
+                            fill: Theme.toneTint(chip.modelData.tone, 0.1)
                             selected: chip.modelData.selected
                             onTapped: screen.vm.toggleStatus(chip.index)
                         }

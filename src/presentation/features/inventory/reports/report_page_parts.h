@@ -3,7 +3,6 @@
 // when a failed reload is told over the rows still on show, the warehouse filter's entries, and
 // where a row's unit stands among its choices.
 #include <QtQml/qqmlregistration.h>
-#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -24,18 +23,16 @@ public:
     bool operator==(const StockUnitChoice&) const = default;
 };
 
-// A status chip of the warning stock report.
+// A status chip of the warning stock report; tone is an int(pos::Tone).
 struct WarningStatusChip {
     Q_GADGET
     QML_VALUE_TYPE(warningStatusChip)
     Q_PROPERTY(QString title MEMBER title FINAL)
-    Q_PROPERTY(QColor color MEMBER color FINAL)
-    Q_PROPERTY(QColor fill MEMBER fill FINAL)
+    Q_PROPERTY(int tone MEMBER tone FINAL)
     Q_PROPERTY(bool selected MEMBER selected FINAL)
 public:
     QString title;
-    QColor color;
-    QColor fill;
+    int tone = 0;
     bool selected = false;
     bool operator==(const WarningStatusChip&) const = default;
 };

@@ -40,14 +40,23 @@ QString warningStatusIcon(WarningStockStatusEnum status) {
 
 }  // namespace
 
+Tone warningStockTone(WarningStockStatusEnum status) {
+    switch (status) {
+    case WarningStockStatusEnum::inStock: return Tone::Success;
+    case WarningStockStatusEnum::warningStock: return Tone::Caution;
+    case WarningStockStatusEnum::outOfStock: return Tone::Negative;
+    case WarningStockStatusEnum::unknown: break;
+    }
+    return Tone::Muted;
+}
+
 int WarningStockRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QHash<int, QByteArray> WarningStockRows::roleNames() const {
     return {{numberRole, "number"},
             {nameRole, "name"},
             {statusTitleRole, "statusTitle"},
-            {statusColorRole, "statusColor"},
-            {statusFillRole, "statusFill"},
+            {statusToneRole, "statusTone"},
             {statusIconRole, "statusIcon"},
             {stockRole, "stock"},
             {hasWarningRole, "hasWarning"},
@@ -65,8 +74,7 @@ QVariant WarningStockRows::data(const QModelIndex& index, int role) const {
     case numberRole: return r.number;
     case nameRole: return r.model.ingredientName;
     case statusTitleRole: return title(status, S::current());
-    case statusColorRole: return QColor::fromRgba(statusColor(status));
-    case statusFillRole: return QColor::fromRgba(backgroundColor(status));
+    case statusToneRole: return int(warningStockTone(status));
     case statusIconRole: return warningStatusIcon(status);
     case stockRole: return r.stock;
     case hasWarningRole: return r.hasWarning;
@@ -191,8 +199,7 @@ QVariantList WarningStockViewModel::statusChips() const {
         bool selected = false;
         if (cubit_)
             for (const auto s : cubit_->state().selectedStatuses) selected = selected || s == status;
-        out << rowValue(WarningStatusChip{title(status, S::current()), QColor::fromRgba(statusColor(status)),
-                                          QColor::fromRgba(backgroundColor(status)), selected});
+        out << rowValue(WarningStatusChip{title(status, S::current()), int(warningStockTone(status)), selected});
     }
     return out;
 }

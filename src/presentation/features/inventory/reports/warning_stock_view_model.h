@@ -7,6 +7,7 @@
 #include "common/core/state_holder.h"
 #include "data/models/inventory/stock_report_models.h"
 #include "presentation/features/inventory/reports/report_page_parts.h"
+#include "shell/theme/theme.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
@@ -28,6 +29,10 @@ namespace pos::inventory {
 
 class WarningStockCubit;
 
+// A stock status's tone: green in stock, amber at its warning level, red out of stock, grey unknown.
+// Its badge's fill is the tone's ink at 10 %.
+Tone warningStockTone(WarningStockStatusEnum status);
+
 // The rows of one page, with what each card shows in its effective unit.
 class WarningStockRows : public QAbstractListModel {
     Q_OBJECT
@@ -37,8 +42,7 @@ public:
         numberRole = Qt::UserRole + 1,
         nameRole,
         statusTitleRole,
-        statusColorRole,
-        statusFillRole,
+        statusToneRole,
         statusIconRole,
         stockRole,
         hasWarningRole,

@@ -16,7 +16,7 @@ InkwellWidget {
     opacity: item.entry.enabled ? 1 : 0.5
     Rectangle {
         anchors.fill: parent
-        color: item.active ? Qt.rgba(0xFB / 255, 0x73 / 255, 0x31 / 255, 0.1) : "transparent"
+        color: item.active ? Theme.primaryWash : "transparent"
     }
     Rectangle {
         objectName: "inventoryMenuActiveBar"

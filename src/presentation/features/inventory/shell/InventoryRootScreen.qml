@@ -27,7 +27,7 @@ Item {
         visible: !vm.loaded
         anchors.centerIn: parent
         width: 72; height: 72; radius: 16
-        color: Qt.rgba(0, 0, 0, 0.55)
+        color: Theme.scrimMedium
         LoaderOverlayWidget { anchors.centerIn: parent; size: 32; visible: parent.visible }
     }
 

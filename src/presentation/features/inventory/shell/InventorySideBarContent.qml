@@ -41,7 +41,7 @@ Item {
                 id: shopTile
                 width: 40; height: 40; radius: 10
                 anchors.verticalCenter: parent.verticalCenter
-                color: Qt.rgba(0xFB / 255, 0x73 / 255, 0x31 / 255, 0.12)
+                color: Theme.primaryWashStrong
                 MaterialIcon { anchors.centerIn: parent; name: "storefront"; size: 22; color: Theme.primary }
             }
             Text {

@@ -17,7 +17,7 @@ InkwellWidget {
     Rectangle {
         anchors.fill: parent
         radius: 12
-        color: toggle.open ? Qt.rgba(0xFB / 255, 0x73 / 255, 0x31 / 255, 0.12) : Theme.background
+        color: toggle.open ? Theme.primaryWashStrong : Theme.background
     }
     MaterialIcon {
         objectName: "sidebarToggleIcon"

@@ -61,7 +61,7 @@ Rectangle {
                     model: panel.vm.tipSuggestions
                     PaymentSuggestionButton {
                         id: tipButton
-                        required property var modelData
+                        required property paymentChoiceChip modelData
                         required property int index
                         objectName: "tipSuggestion_" + tipButton.index
                         width: (tips.width - tips.spacing * (panel.vm.tipSuggestions.length - 1)) / Math.max(1, panel.vm.tipSuggestions.length)

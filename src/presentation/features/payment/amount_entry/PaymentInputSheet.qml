@@ -43,7 +43,7 @@ BaseBottomSheet {
                         model: sheet.vm.sheetSuggestions
                         PaymentSuggestionButton {
                             id: suggestion
-                            required property var modelData
+                            required property paymentChoiceChip modelData
                             required property int index
                             objectName: "sheetSuggestion_" + suggestion.index
                             width: (suggestions.width - suggestions.spacing * (sheet.vm.sheetSuggestions.length - 1)) / Math.max(1, sheet.vm.sheetSuggestions.length)

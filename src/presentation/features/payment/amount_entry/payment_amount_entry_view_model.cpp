@@ -1,5 +1,7 @@
 #include "presentation/features/payment/amount_entry/payment_amount_entry_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/payment/payment_rows.h"
 #include "common/core/shop_context.h"
 #include "common/utils/keypad_input.h"
 #include "common/utils/money_format.h"
@@ -90,8 +92,8 @@ QVariantList PaymentAmountEntryViewModel::percentButtons() const {
     const auto tips = tipAmounts();
     for (size_t i = 0; i < options.size(); ++i) {
         const qint64 tip = i < tips.size() ? tips[i] : 0;
-        out << QVariantMap{{QStringLiteral("label"), QStringLiteral("%1%").arg(options[i])},
-                           {QStringLiteral("amount"), QStringLiteral("(%1)").arg(formatCurrency(double(tip)))}};
+        out << rowValue(PaymentChoiceChip{.label = QStringLiteral("%1%").arg(options[i]),
+                                          .amount = QStringLiteral("(%1)").arg(formatCurrency(double(tip)))});
     }
     return out;
 }
@@ -120,8 +122,7 @@ bool PaymentAmountEntryViewModel::sheetInvalid() const {
 QVariantList PaymentAmountEntryViewModel::sheetSuggestions() const {
     if (sheetTip_) return percentButtons();
     const qint64 due = payment_ ? coveringCashCents(PaymentStateExt::total(payment_->state())) : 0;
-    return {QVariantMap{{QStringLiteral("label"), s().remaining() + QStringLiteral(": ") + formatCurrency(double(due))},
-                        {QStringLiteral("amount"), QString()}}};
+    return {rowValue(PaymentChoiceChip{.label = s().remaining() + QStringLiteral(": ") + formatCurrency(double(due))})};
 }
 
 void PaymentAmountEntryViewModel::setReceived(const QString& text) {

@@ -19,6 +19,15 @@ Rectangle {
 
     Component.onCompleted: model.start()
 
+    // One fact of the card in the detail sheet: its label, and its value at the end.
+    component InfoRow: Item {
+        id: infoRow
+        property string label
+        property string value
+        height: 24
+        Caption { text: infoRow.label; color: Theme.hint }
+        Caption { anchors.right: parent.right; text: infoRow.value }
+    }
     component Caption: Text {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.titleMedium
@@ -336,18 +345,9 @@ Rectangle {
                         Column {
                             anchors { fill: parent; margins: 12 }
                             spacing: 6
-                            Repeater {
-                                model: [[screen.vm.texts.expiration, screen.vm.detail.expiry],
-                                        [screen.vm.texts.value, screen.vm.detail.value],
-                                        [screen.vm.texts.price, screen.vm.detail.price]]
-                                Item {
-                                    id: infoRow
-                                    required property var modelData
-                                    width: parent.width; height: 24
-                                    Caption { text: infoRow.modelData[0]; color: Theme.hint }
-                                    Caption { anchors.right: parent.right; text: infoRow.modelData[1] }
-                                }
-                            }
+                            InfoRow { width: parent.width; label: screen.vm.texts.expiration; value: screen.vm.detail.expiry }
+                            InfoRow { width: parent.width; label: screen.vm.texts.value; value: screen.vm.detail.value }
+                            InfoRow { width: parent.width; label: screen.vm.texts.price; value: screen.vm.detail.price }
                         }
                     }
                     Item {

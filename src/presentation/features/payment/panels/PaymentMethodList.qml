@@ -42,7 +42,7 @@ Rectangle {
             model: list.vm.methods
             delegate: Rectangle {
                 id: item
-                required property var modelData
+                required property paymentMethodChip modelData
                 required property int index
                 objectName: "paymentMethod_" + item.index
                 readonly property real iconBox: AppHandler.isSmallDevice ? 56 : 64

@@ -47,7 +47,7 @@ Rectangle {
                 model: strip.vm.methods
                 delegate: Rectangle {
                     id: tile
-                    required property var modelData
+                    required property paymentMethodChip modelData
                     required property int index
                     objectName: "paymentMethod_" + tile.index
                     width: (tiles.width - tiles.spacing) / 2

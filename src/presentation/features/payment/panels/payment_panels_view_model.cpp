@@ -1,5 +1,7 @@
 #include "presentation/features/payment/panels/payment_panels_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/payment/payment_rows.h"
 #include "common/utils/money_format.h"
 #include "data/models/catalog/user_info.h"
 #include "data/models/order/order_ext.h"
@@ -91,9 +93,7 @@ QVariantList PaymentMethodListViewModel::methods() const {
     if (!setting_) return out;
     const auto chosen = payment_ ? payment_->state().method : std::nullopt;
     for (const auto& m : setting_->paymentMethods())
-        out << QVariantMap{{QStringLiteral("name"), methodName(m)},
-                           {QStringLiteral("icon"), payment_view::methodIcon(m)},
-                           {QStringLiteral("selected"), chosen == m}};
+        out << rowValue(PaymentMethodChip{.name = methodName(m), .icon = payment_view::methodIcon(m), .selected = chosen == m});
     return out;
 }
 

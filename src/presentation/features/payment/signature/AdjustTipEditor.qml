@@ -41,7 +41,7 @@ Column {
             model: editor.vm.suggestions
             delegate: Rectangle {
                 id: suggestion
-                required property var modelData
+                required property paymentChoiceChip modelData
                 required property int index
                 objectName: "tipSuggestion_" + suggestion.index
                 width: editor.width / Math.max(1, editor.vm.suggestions.length)

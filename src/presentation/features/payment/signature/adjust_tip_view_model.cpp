@@ -1,5 +1,7 @@
 #include "presentation/features/payment/signature/adjust_tip_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/payment/payment_rows.h"
 #include "common/core/shop_context.h"
 #include "common/utils/money_format.h"
 #include "data/repositories/payment/payment_request.h"
@@ -44,9 +46,9 @@ QVariantList AdjustTipViewModel::suggestions() const {
     QVariantList out;
     const std::vector<qint64> tips = suggestedTips(amount_, options_);
     for (size_t k = 0; k < options_.size(); ++k)
-        out << QVariantMap{{QStringLiteral("label"), QStringLiteral("%1%").arg(options_[k])},
-                           {QStringLiteral("amount"), formatCurrency(double(tips[k]))},
-                           {QStringLiteral("selected"), choice_ == int(k) + 1}};
+        out << rowValue(PaymentChoiceChip{.label = QStringLiteral("%1%").arg(options_[k]),
+                                          .amount = formatCurrency(double(tips[k])),
+                                          .selected = choice_ == int(k) + 1});
     return out;
 }
 

@@ -52,7 +52,7 @@ Item {
                             model: sheets.vm.amountSuggestions
                             PaymentSuggestionButton {
                                 id: choice
-                                required property var modelData
+                                required property paymentChoiceChip modelData
                                 required property int index
                                 objectName: "splitAmountSuggestion_" + choice.index
                                 width: (choices.width - choices.spacing * (sheets.vm.amountSuggestions.length - 1)) / Math.max(1, sheets.vm.amountSuggestions.length)

@@ -99,7 +99,7 @@ Column {
         model: content.vm.loading ? [] : content.vm.rows
         Rectangle {
             id: share
-            required property var modelData
+            required property splitShareRow modelData
             required property int index
             objectName: "splitRow_" + share.index
             // The pay button takes its whole label ("Thanh toán", "Pagar"), within bounds.

@@ -1,5 +1,7 @@
 #include "presentation/features/payment/split/split_payment_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/payment/payment_rows.h"
 #include "common/core/bound_task.h"
 #include "common/core/shop_context.h"
 #include "common/utils/keypad_input.h"
@@ -159,9 +161,9 @@ QVariantList SplitPaymentViewModel::methods() const {
     if (!setting_) return out;
     const auto list = setting_->paymentMethods();
     for (size_t i = 0; i < list.size(); ++i)
-        out << QVariantMap{{QStringLiteral("label"), PaymentMethodSettingEx::displayName(list[i])},
-                           {QStringLiteral("value"), int(i)},
-                           {QStringLiteral("icon"), payment_view::methodIcon(list[i])}};
+        out << rowValue(SplitMethodChoice{.label = PaymentMethodSettingEx::displayName(list[i]),
+                                          .value = int(i),
+                                          .icon = payment_view::methodIcon(list[i])});
     return out;
 }
 
@@ -178,17 +180,15 @@ QVariantList SplitPaymentViewModel::rows() const {
             const auto it = std::find(offered.begin(), offered.end(), *share.paymentMethod);
             if (it != offered.end()) index = int(it - offered.begin());
         }
-        out << QVariantMap{
-            {QStringLiteral("id"), share.id},
-            {QStringLiteral("name"),
-             share.paymentMethod ? PaymentMethodSettingEx::displayName(*share.paymentMethod) : QStringLiteral("...")},
-            {QStringLiteral("icon"),
-             share.paymentMethod ? payment_view::methodIcon(*share.paymentMethod) : QStringLiteral("assets/icons/ic_cash.svg")},
-            {QStringLiteral("amount"), formatCurrency(share.amount)},
-            {QStringLiteral("paid"), locked},
-            {QStringLiteral("payEnabled"), !locked && share.amount > 0 && share.paymentMethod.has_value() && !busy_},
-            {QStringLiteral("removeEnabled"), !locked && !removeOff},
-            {QStringLiteral("method"), index}};
+        out << rowValue(SplitShareRow{
+            .id = share.id,
+            .name = share.paymentMethod ? PaymentMethodSettingEx::displayName(*share.paymentMethod) : QStringLiteral("..."),
+            .icon = share.paymentMethod ? payment_view::methodIcon(*share.paymentMethod) : QStringLiteral("assets/icons/ic_cash.svg"),
+            .amount = formatCurrency(share.amount),
+            .paid = locked,
+            .payEnabled = !locked && share.amount > 0 && share.paymentMethod.has_value() && !busy_,
+            .removeEnabled = !locked && !removeOff,
+            .method = index});
     }
     return out;
 }
@@ -261,7 +261,7 @@ std::vector<SplitPaymentViewModel::Suggestion> SplitPaymentViewModel::amountChoi
 QVariantList SplitPaymentViewModel::amountSuggestions() const {
     QVariantList out;
     for (const auto& c : amountChoices())
-        out << QVariantMap{{QStringLiteral("label"), c.label + QStringLiteral(": ") + formatCurrency(double(c.amount))}};
+        out << rowValue(PaymentChoiceChip{.label = c.label + QStringLiteral(": ") + formatCurrency(double(c.amount))});
     return out;
 }
 

@@ -32,37 +32,9 @@ Rectangle {
                 font.bold: true
                 color: Theme.text
             }
-            Repeater {
-                model: [
-                    { label: card.vm.texts.name, value: card.vm.customerName },
-                    { label: card.vm.texts.email, value: card.vm.customerEmail },
-                    { label: card.vm.texts.phone, value: card.vm.customerPhone }
-                ]
-                delegate: Row {
-                    id: customerLine
-                    required property var modelData
-                    width: parent.width
-                    spacing: 8
-                    Text {
-                        width: parent.width * 0.35
-                        text: customerLine.modelData.label
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.bodyMedium
-                        color: Theme.hint
-                    }
-                    Text {
-                        width: parent.width * 0.65 - 8
-                        text: customerLine.modelData.value
-                        maximumLineCount: 2
-                        wrapMode: Text.WrapAnywhere
-                        elide: Text.ElideRight
-                        horizontalAlignment: Text.AlignRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.bodyMedium
-                        color: Theme.text
-                    }
-                }
-            }
+            CustomerLine { width: parent.width; label: card.vm.texts.name; value: card.vm.customerName }
+            CustomerLine { width: parent.width; label: card.vm.texts.email; value: card.vm.customerEmail }
+            CustomerLine { width: parent.width; label: card.vm.texts.phone; value: card.vm.customerPhone }
         }
         Text {
             objectName: "summaryTitle"
@@ -89,7 +61,7 @@ Rectangle {
                 model: card.vm.rows
                 delegate: Item {
                     id: amountRow
-                    required property var modelData
+                    required property paymentSummaryRow modelData
                     objectName: "summaryRow_" + amountRow.modelData.key
                     width: rowsColumn.width
                     height: Math.max(label.implicitHeight, value.implicitHeight)
@@ -203,6 +175,32 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
             }
             background: Rectangle { radius: 12; color: "white"; border.width: 1.5; border.color: Theme.primary }
+        }
+    }
+
+    // One line of the customer's details: the label, then the value at the end.
+    component CustomerLine: Row {
+        id: customerLine
+        property string label
+        property string value
+        spacing: 8
+        Text {
+            width: customerLine.width * 0.35
+            text: customerLine.label
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodyMedium
+            color: Theme.hint
+        }
+        Text {
+            width: customerLine.width * 0.65 - 8
+            text: customerLine.value
+            maximumLineCount: 2
+            wrapMode: Text.WrapAnywhere
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignRight
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodyMedium
+            color: Theme.text
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "presentation/features/payment/summary/payment_summary_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/payment/payment_rows.h"
 #include "common/core/project.h"
 #include "common/utils/money_format.h"
 #include "common/utils/phone_utils.h"
@@ -19,11 +21,11 @@ namespace {
 using payment_view::fromRegistry;
 using payment_view::s;
 
-QVariantMap row(const char* key, const QString& label, double cents, const char* tone = "plain") {
-    return {{QStringLiteral("key"), QString::fromLatin1(key)},
-            {QStringLiteral("label"), label},
-            {QStringLiteral("amount"), formatCurrency(cents)},
-            {QStringLiteral("tone"), QString::fromLatin1(tone)}};
+QVariant row(const char* key, const QString& label, double cents, const char* tone = "plain") {
+    return rowValue(PaymentSummaryRow{.key = QString::fromLatin1(key),
+                                      .label = label,
+                                      .amount = formatCurrency(cents),
+                                      .tone = QString::fromLatin1(tone)});
 }
 }  // namespace
 

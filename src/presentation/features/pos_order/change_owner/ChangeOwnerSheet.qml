@@ -75,7 +75,7 @@ BaseBottomSheet {
                             model: vm.employees
                             Item {
                                 id: employeeRow
-                                required property var modelData
+                                required property employeeChoice modelData
                                 objectName: "employee_" + employeeRow.modelData.id
                                 width: employeeColumn.width
                                 height: sheet.rowHeight + 1

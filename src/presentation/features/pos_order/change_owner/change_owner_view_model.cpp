@@ -1,5 +1,7 @@
 #include "presentation/features/pos_order/change_owner/change_owner_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/pos_order/pos_order_rows.h"
 #include "common/core/bound_task.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
@@ -60,9 +62,7 @@ QVariantList ChangeOwnerViewModel::employees() const {
     if (!bloc_) return out;
     for (const ShiftEmployee& e : bloc_->state().employees) {
         const QString id = e.id.value_or(QString());
-        out.push_back(QVariantMap{{QStringLiteral("id"), id},
-                                  {QStringLiteral("name"), ShiftEmployeeExtension::fullName(e)},
-                                  {QStringLiteral("selected"), !id.isEmpty() && id == selected_}});
+        out.push_back(rowValue(EmployeeChoice{.id = id, .name = ShiftEmployeeExtension::fullName(e), .selected = !id.isEmpty() && id == selected_}));
     }
     return out;
 }

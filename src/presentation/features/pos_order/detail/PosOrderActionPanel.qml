@@ -64,7 +64,7 @@ Rectangle {
                     model: buttonRow.rowButtons
                     Rectangle {
                         id: button
-                        required property var modelData
+                        required property orderActionRow modelData
                         objectName: "action_" + button.modelData.key
                         width: (buttonRow.width - 8 * (buttonRow.rowButtons.length - 1)) / buttonRow.rowButtons.length
                         height: root.small ? Math.max(44, AppConstants.kIconButtonSmallSize) : AppConstants.kIconButtonSize

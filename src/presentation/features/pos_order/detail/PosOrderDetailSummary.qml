@@ -23,7 +23,7 @@ Flickable {
             model: root.vm.summaryRows
             Item {
                 id: summaryRow
-                required property var modelData
+                required property orderSummaryRow modelData
                 objectName: "summary_" + summaryRow.modelData.key
                 width: column.width
                 height: 22

@@ -1,5 +1,7 @@
 #include "presentation/features/pos_order/detail/pos_order_detail_rules.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/pos_order/pos_order_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
 #include "data/models/order/order_item_ext.h"
@@ -16,11 +18,8 @@ namespace pos {
 namespace {
 QString dateTimeText(const DateTime& at) { return DateTimeUtils::shownTime(at, ShownParts::dateTime); }
 
-QVariantMap row(const QString& key, const QString& label, double cents, bool green = false) {
-    return {{QStringLiteral("key"), key},
-            {QStringLiteral("label"), label},
-            {QStringLiteral("amountText"), formatCurrency(cents)},
-            {QStringLiteral("green"), green}};
+QVariant row(const QString& key, const QString& label, double cents, bool green = false) {
+    return rowValue(OrderSummaryRow{.key = key, .label = label, .amountText = formatCurrency(cents), .green = green});
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "presentation/features/pos_order/detail/pos_order_detail_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/pos_order/pos_order_rows.h"
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/core/project.h"
@@ -173,11 +175,11 @@ QVariantList PosOrderDetailViewModel::buttons() const {
     const PosOrder* o = order();
     if (!o) return out;
     for (const A::Button& b : A::buttons(*o, rights(), A::deductLocked(*o, isCorvask()), true)) {
-        out.push_back(QVariantMap{{QStringLiteral("key"), A::toString(b.action)},
-                                  {QStringLiteral("label"), A::label(b.action, *o)},
-                                  {QStringLiteral("enabled"), b.enabled},
-                                  {QStringLiteral("look"), A::lookName(b.look)},
-                                  {QStringLiteral("row"), b.row}});
+        out.push_back(rowValue(OrderActionRow{.key = A::toString(b.action),
+                                                 .label = A::label(b.action, *o),
+                                                 .enabled = b.enabled,
+                                                 .look = A::lookName(b.look),
+                                                 .row = b.row}));
     }
     return out;
 }

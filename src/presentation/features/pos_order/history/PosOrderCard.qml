@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.PosOrder
 import Pos.Shell
 import Pos.Widgets
 
@@ -21,8 +22,7 @@ Rectangle {
     required property string itemCountText
     required property string wideTimeText
     required property string statusLabel
-    required property string statusFace
-    required property string statusColor
+    required property int statusTone
     required property string totalText
     required property string refundText
     required property bool hasTransactions
@@ -128,8 +128,7 @@ Rectangle {
                         anchors.right: parent.right
                         label: card.statusLabel
                         totalText: card.totalText
-                        face: card.statusFace
-                        ink: card.statusColor
+                        tone: card.statusTone
                     }
                 }
                 PosOrderTransactionsButton {
@@ -156,7 +155,7 @@ Rectangle {
             model: card.lines
             Row {
                 id: line
-                required property var modelData
+                required property orderCardLine modelData
                 width: body.width
                 spacing: 8
                 Text { width: parent.width - qty.width - amount.width - 16; elide: Text.ElideRight; text: line.modelData.name; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }

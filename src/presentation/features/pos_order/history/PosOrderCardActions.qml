@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.PosOrder
 import Pos.Shell
 import Pos.Widgets
 
@@ -24,7 +25,7 @@ Row {
         model: root.actions
         Rectangle {
             id: button
-            required property var modelData
+            required property orderActionRow modelData
             objectName: "cardAction_" + button.modelData.key
             readonly property bool iconOnly: button.modelData.label.length === 0
             width: root.small ? (root.width - root.spacing * (root.actions.length - 1)) / Math.max(1, root.actions.length)

@@ -20,8 +20,7 @@ Rectangle {
     required property string itemCountText
     required property string smallTimeText
     required property string statusLabel
-    required property string statusFace
-    required property string statusColor
+    required property int statusTone
     required property string totalText
     required property string refundText
     required property bool hasTransactions
@@ -111,8 +110,7 @@ Rectangle {
                 compact: false
                 label: card.statusLabel
                 totalText: card.totalText
-                face: card.statusFace
-                ink: card.statusColor
+                tone: card.statusTone
             }
             PosOrderTransactionsButton {
                 id: transactionsButton

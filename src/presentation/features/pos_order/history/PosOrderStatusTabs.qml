@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.PosOrder
 import Pos.Shell
 
 // The status tabs (a row in the tablet app bar, a scrolling strip of chips on small devices). The
@@ -25,7 +26,7 @@ Flickable {
             model: root.tabs
             Rectangle {
                 id: tab
-                required property var modelData
+                required property orderStatusTab modelData
                 objectName: "statusTab_" + tab.modelData.key
                 height: row.height
                 width: label.implicitWidth + (root.small ? 28 : 32)

@@ -6,14 +6,13 @@ Rectangle {
     id: tag
     property string label
     property string totalText
-    property color face: Theme.surfaceMuted
-    property color ink: Theme.text
+    property int tone: Tone.Neutral
     property bool compact: true
     objectName: "statusTag"
     implicitWidth: tagText.implicitWidth + (compact ? 16 : 24)
     implicitHeight: compact ? 28 : 40
     radius: 8
-    color: tag.face
+    color: Theme.toneSurface(tag.tone)
     Text {
         id: tagText
         anchors.centerIn: parent
@@ -24,7 +23,7 @@ Rectangle {
         minimumPixelSize: 9
         horizontalAlignment: Text.AlignHCenter
         text: tag.label.length > 0 ? tag.label + "  " + tag.totalText : tag.totalText
-        color: tag.ink
+        color: Theme.toneInk(tag.tone)
         font.family: Theme.fontFamily
         font.pixelSize: tag.compact ? Theme.labelMedium : Theme.bodyMedium
         font.weight: Font.Medium

@@ -1,12 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.PosOrder
 import Pos.Shell
 
 // The service type: All, Dine in, To go, each in its own colours; the selected one is outlined.
 // Each choice is a finger tall (44 px) on every canvas.
 Rectangle {
     id: root
-    property var types: []    // {key, title, selected, face, strong}
+    property var types: []    // {key, title, selected, tone}
     property bool small: false
     signal picked(string key)
     objectName: "typeToggle"
@@ -23,21 +24,21 @@ Rectangle {
             model: root.types
             Rectangle {
                 id: item
-                required property var modelData
+                required property orderTypeChoice modelData
                 objectName: "type_" + item.modelData.key
                 height: row.height
                 width: (root.small ? (root.width - 16) / 3 : label.implicitWidth + 32)
                 radius: 8
-                color: item.modelData.face
+                color: Theme.toneSurface(item.modelData.tone)
                 border.width: 1
-                border.color: item.modelData.selected ? item.modelData.strong : item.modelData.face
+                border.color: item.modelData.selected ? Theme.toneInk(item.modelData.tone) : Theme.toneSurface(item.modelData.tone)
                 Text {
                     id: label
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, item.width - 8)
                     elide: Text.ElideRight
                     text: item.modelData.title
-                    color: item.modelData.strong
+                    color: Theme.toneInk(item.modelData.tone)
                     font.family: Theme.fontFamily
                     font.pixelSize: root.small ? Theme.labelMedium : Theme.labelLarge
                     font.weight: Font.Medium

@@ -1,5 +1,7 @@
 #include "presentation/features/pos_order/history/pos_order_card.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/pos_order/pos_order_rows.h"
 #include "common/core/clock.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
@@ -49,21 +51,21 @@ QString wideTimeText(const PosOrder& o) { return DateTimeUtils::shownTime(create
 QString smallTimeText(const PosOrder& o) { return DateTimeUtils::shownTime(createdOrNow(o), ShownParts::dateTime); }
 
 StatusTag statusTag(const std::optional<OrderStatusEnum>& status) {
-    if (!status) return {QString(), QStringLiteral("#F4F5F5"), QStringLiteral("#22313F")};
+    if (!status) return {QString(), Tone::Neutral};
     const QString label = OrderStatusEnumExt::toPosTitle(*status);
     switch (*status) {
     case OrderStatusEnum::confirm:
-    case OrderStatusEnum::processing: return {label, QStringLiteral("#EDF9E7"), QStringLiteral("#48C70C")};
+    case OrderStatusEnum::processing: return {label, Tone::Success};
     case OrderStatusEnum::reject:
     case OrderStatusEnum::canceled:
-    case OrderStatusEnum::failed: return {label, QStringLiteral("#FDEFE9"), QStringLiteral("#EE6227")};
-    case OrderStatusEnum::completed: return {label, QStringLiteral("#EAF7FE"), QStringLiteral("#2DAFF9")};
-    case OrderStatusEnum::waiting: return {label, QStringLiteral("#FFF9E9"), QStringLiteral("#FFC226")};
-    case OrderStatusEnum::refunded: return {label, QStringLiteral("#FFF2EB"), QStringLiteral("#FB7331")};
+    case OrderStatusEnum::failed: return {label, Tone::Warning};
+    case OrderStatusEnum::completed: return {label, Tone::Info};
+    case OrderStatusEnum::waiting: return {label, Tone::Caution};
+    case OrderStatusEnum::refunded: return {label, Tone::Brand};
     case OrderStatusEnum::draft:
     case OrderStatusEnum::recalled: break;
     }
-    return {label, QStringLiteral("#F4F5F5"), QStringLiteral("#22313F")};
+    return {label, Tone::Neutral};
 }
 
 QString totalText(const PosOrder& o) { return formatCurrency(o.grandTotal.value_or(0)); }
@@ -85,9 +87,9 @@ QString refundText(const PosOrder& o) {
 QVariantList lineRows(const PosOrder& o) {
     QVariantList out;
     for (const OrderItem& line : PosOrderExt::remainItems(o)) {
-        out.push_back(QVariantMap{{QStringLiteral("name"), line.productName.value_or(QString())},
-                                  {QStringLiteral("quantityText"), QStringLiteral("x") + QString::number(line.qty.value_or(0))},
-                                  {QStringLiteral("amountText"), formatCurrency(line.total.value_or(0))}});
+        out.push_back(rowValue(OrderCardLine{.name = line.productName.value_or(QString()),
+                                             .quantityText = QStringLiteral("x") + QString::number(line.qty.value_or(0)),
+                                             .amountText = formatCurrency(line.total.value_or(0))}));
     }
     return out;
 }

@@ -3,6 +3,7 @@
 // (table, ticket or the ordering PC), the server chip, the customer, the item count, the times
 // and the status tag with its colours. Both card layouts read these; QML only lays them out.
 #include "data/repositories/order/pos_order.h"
+#include "shell/theme/theme.h"
 
 #include <QString>
 #include <QVariantList>
@@ -11,8 +12,7 @@ namespace pos::PosOrderCard {
 
 struct StatusTag {
     QString label;
-    QString face;  // "#RRGGBB"
-    QString text;
+    Tone tone = Tone::Neutral;  // the tag's colours
 };
 
 bool isToGo(const PosOrder& o);

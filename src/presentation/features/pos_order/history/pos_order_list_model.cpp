@@ -55,8 +55,7 @@ QHash<int, QByteArray> PosOrderListModel::roleNames() const {
             {WideTimeTextRole, "wideTimeText"},
             {SmallTimeTextRole, "smallTimeText"},
             {StatusLabelRole, "statusLabel"},
-            {StatusFaceRole, "statusFace"},
-            {StatusColorRole, "statusColor"},
+            {StatusToneRole, "statusTone"},
             {TotalTextRole, "totalText"},
             {RefundTextRole, "refundText"},
             {HasTransactionsRole, "hasTransactions"},
@@ -89,8 +88,7 @@ QVariant PosOrderListModel::data(const QModelIndex& index, int role) const {
     case WideTimeTextRole: return C::wideTimeText(o);
     case SmallTimeTextRole: return C::smallTimeText(o);
     case StatusLabelRole: return C::statusTag(o).label;
-    case StatusFaceRole: return C::statusTag(o).face;
-    case StatusColorRole: return C::statusTag(o).text;
+    case StatusToneRole: return int(C::statusTag(o).tone);
     case TotalTextRole: return C::totalText(o);
     case RefundTextRole: return C::refundText(o);
     case HasTransactionsRole: return PosOrderExt::hasTransactions(o);

@@ -1,5 +1,7 @@
 #include "presentation/features/pos_order/history/pos_order_view_model.h"
 
+#include "common/core/gadget_rows.h"
+#include "presentation/features/pos_order/pos_order_rows.h"
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/core/clock.h"
@@ -21,6 +23,7 @@
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
 #include "shell/services/registry_lookup.h"
+#include "shell/theme/theme.h"
 
 #include <QTimer>
 #include <QVariantMap>
@@ -40,12 +43,11 @@ QString statusKey(PosOrderStatusEnum s) { return toString(s); }
 
 struct TypeLook {
     PosOrderTypeEnum type;
-    const char* face;
-    const char* strong;
+    Tone tone;
 };
-constexpr TypeLook kTypes[] = {{PosOrderTypeEnum::all, "#F4F5F5", "#4E5A65"},
-                               {PosOrderTypeEnum::dine_in, "#FFF9E9", "#FFC226"},
-                               {PosOrderTypeEnum::to_go, "#FDEFE9", "#EE6227"}};
+constexpr TypeLook kTypes[] = {{PosOrderTypeEnum::all, Tone::Subdued},
+                               {PosOrderTypeEnum::dine_in, Tone::Caution},
+                               {PosOrderTypeEnum::to_go, Tone::Warning}};
 }  // namespace
 
 PosOrderViewModel::PosOrderViewModel(QObject* parent)
@@ -151,10 +153,10 @@ QVariantList PosOrderViewModel::statusTabs() const {
     const PosOrderState& s = cubit_->state();
     const S& texts = S::current();
     for (PosOrderStatusEnum status : PosOrderHistoryRules::offeredStatuses()) {
-        out.push_back(QVariantMap{{QStringLiteral("key"), statusKey(status)},
-                                  {QStringLiteral("title"), PosOrderStatusEnumExt::toName(status, texts)},
-                                  {QStringLiteral("selected"), status == s.currentStatus},
-                                  {QStringLiteral("marked"), status == PosOrderStatusEnum::waiting && s.hasNewOrder}});
+        out.push_back(rowValue(OrderStatusTab{.key = statusKey(status),
+                                              .title = PosOrderStatusEnumExt::toName(status, texts),
+                                              .selected = status == s.currentStatus,
+                                              .marked = status == PosOrderStatusEnum::waiting && s.hasNewOrder}));
     }
     return out;
 }
@@ -163,11 +165,10 @@ QVariantList PosOrderViewModel::types() const {
     QVariantList out;
     const PosOrderTypeEnum current = cubit_ ? cubit_->state().currentType : PosOrderTypeEnum::all;
     for (const TypeLook& t : kTypes) {
-        out.push_back(QVariantMap{{QStringLiteral("key"), toString(t.type)},
-                                  {QStringLiteral("title"), PosOrderTypeEnumExt::toName(t.type, S::current())},
-                                  {QStringLiteral("selected"), t.type == current},
-                                  {QStringLiteral("face"), QString::fromLatin1(t.face)},
-                                  {QStringLiteral("strong"), QString::fromLatin1(t.strong)}});
+        out.push_back(rowValue(OrderTypeChoice{.key = toString(t.type),
+                                               .title = PosOrderTypeEnumExt::toName(t.type, S::current()),
+                                               .selected = t.type == current,
+                                               .tone = int(t.tone)}));
     }
     return out;
 }
@@ -363,10 +364,10 @@ QVariantList PosOrderViewModel::cardActions(const PosOrder& o) const {
     const bool corvask = settings_ && settings_->state().isCorvask;
     QVariantList out;
     for (const A::Button& b : A::buttons(o, rights, A::deductLocked(o, corvask), false)) {
-        out.push_back(QVariantMap{{QStringLiteral("key"), A::toString(b.action)},
-                                  {QStringLiteral("label"), b.action == A::Action::print ? QString() : A::label(b.action, o)},
-                                  {QStringLiteral("enabled"), b.enabled},
-                                  {QStringLiteral("look"), A::lookName(b.look)}});
+        out.push_back(rowValue(OrderActionRow{.key = A::toString(b.action),
+                                                 .label = b.action == A::Action::print ? QString() : A::label(b.action, o),
+                                                 .enabled = b.enabled,
+                                                 .look = A::lookName(b.look)}));
     }
     return out;
 }

@@ -53,7 +53,7 @@ class PosOrderViewModel : public QObject {
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged FINAL)
     // {key, title, selected, marked}
     Q_PROPERTY(QVariantList statusTabs READ statusTabs NOTIFY filtersChanged FINAL)
-    // {key, title, selected, face, strong}
+    // {key, title, selected, tone}
     Q_PROPERTY(QVariantList types READ types NOTIFY filtersChanged FINAL)
     Q_PROPERTY(QString dateText READ dateText NOTIFY filtersChanged FINAL)
     Q_PROPERTY(bool hasDate READ hasDate NOTIFY filtersChanged FINAL)

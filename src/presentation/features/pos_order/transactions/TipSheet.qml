@@ -61,7 +61,7 @@ BaseBottomSheet {
                     model: suggestionRow.items
                     Rectangle {
                         id: suggestion
-                        required property var modelData
+                        required property tipSuggestionRow modelData
                         required property int index
                         objectName: "tipSuggestion_" + suggestion.index
                         width: (suggestionRow.width - 8 * (suggestionRow.items.length - 1)) / suggestionRow.items.length

@@ -86,7 +86,7 @@ BaseBottomSheet {
                                     Text { text: card.modelData.tipText; color: Theme.textSecondary; font.strikeout: card.modelData.adjusted; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
                                     Text { text: S.method + ": " + card.modelData.methodText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
                                     Text { text: S.type + ": "; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
-                                        Text { anchors.left: parent.right; text: card.modelData.typeText; color: card.modelData.typeColor; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge } }
+                                        Text { anchors.left: parent.right; text: card.modelData.typeText; color: Theme.toneInk(card.modelData.typeTone); font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge } }
                                 }
                                 Row {
                                     visible: card.modelData.canPrint || card.modelData.canAdjust

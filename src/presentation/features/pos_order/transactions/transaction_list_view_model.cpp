@@ -1,5 +1,6 @@
 #include "presentation/features/pos_order/transactions/transaction_list_view_model.h"
 
+#include "presentation/features/pos_order/pos_order_rows.h"
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/core/clock.h"
@@ -141,7 +142,7 @@ QVariantList TransactionListViewModel::transactions() const {
             .tipText = s.tip() + QStringLiteral(": ") + formatCurrency(t.tip.value_or(0)),
             .methodText = method ? PaymentMethodSettingEx::displayName(*method) : QString(),
             .typeText = OrderTransactionExt::toTypeName(t),
-            .typeColor = QColor::fromRgba(OrderTransactionExt::colorType(t)).name(),
+            .typeTone = int(transactionLabelTone(OrderTransactionExt::labelKind(t))),
             .processorText = processor.join(QStringLiteral("   ")),
             .adjusted = t.status == OrderTransactionStatus::adjusted,
             .canPrint = OrderTransactionExt::canPrintReceipt(t),
@@ -201,10 +202,10 @@ QVariantList TransactionListViewModel::tipSuggestions() const {
     const PosOrder* o = order();
     if (!o || !settings_) return out;
     for (const TipRules::Suggestion& s : TipRules::suggestions(o->grandTotal.value_or(0), settings_->tipOptions())) {
-        out.push_back(QVariantMap{
-            {QStringLiteral("label"), QString::number(s.percent) + QStringLiteral("%")},
-            {QStringLiteral("amountText"), QStringLiteral("(") + formatCurrency(double(s.cents)) + QStringLiteral(")")},
-            {QStringLiteral("fieldText"), TipRules::fieldText(double(s.cents))}});
+        out.push_back(rowValue(TipSuggestionRow{
+            .label = QString::number(s.percent) + QStringLiteral("%"),
+            .amountText = QStringLiteral("(") + formatCurrency(double(s.cents)) + QStringLiteral(")"),
+            .fieldText = TipRules::fieldText(double(s.cents))}));
     }
     return out;
 }

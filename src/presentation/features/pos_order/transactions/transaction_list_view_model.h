@@ -4,6 +4,7 @@
 // Finix payment, "Re - Print" of the card bill and "Adjust" of the tip. Adjusting asks a manager
 // first where the user may not skip it; that approval goes with this one adjustment only.
 #include "common/core/state_holder.h"
+#include "shell/theme/theme.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -33,7 +34,7 @@ struct TransactionCardRow {
     Q_PROPERTY(QString tipText MEMBER tipText FINAL)
     Q_PROPERTY(QString methodText MEMBER methodText FINAL)
     Q_PROPERTY(QString typeText MEMBER typeText FINAL)
-    Q_PROPERTY(QString typeColor MEMBER typeColor FINAL)
+    Q_PROPERTY(int typeTone MEMBER typeTone FINAL)  // a Tone
     Q_PROPERTY(QString processorText MEMBER processorText FINAL)
     Q_PROPERTY(bool adjusted MEMBER adjusted FINAL)
     Q_PROPERTY(bool canPrint MEMBER canPrint FINAL)
@@ -47,7 +48,7 @@ public:
     QString tipText;
     QString methodText;
     QString typeText;
-    QString typeColor;
+    int typeTone = int(Tone::Neutral);
     QString processorText;
     bool adjusted = false;
     bool canPrint = false;

@@ -17,3 +17,15 @@ QString toTypeName(const OrderTransaction& t) {
 }
 
 }  // namespace pos::OrderTransactionExt
+
+namespace pos {
+Tone transactionLabelTone(OrderTransactionExt::TransactionLabelKind kind) {
+    using OrderTransactionExt::TransactionLabelKind;
+    switch (kind) {
+    case TransactionLabelKind::plain: break;
+    case TransactionLabelKind::marked: return Tone::Caution;
+    case TransactionLabelKind::givenBack: return Tone::Warning;
+    }
+    return Tone::Neutral;
+}
+}  // namespace pos

@@ -40,7 +40,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 44
         radius: root.radius
-        color: root.expanded ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.12) : Theme.surfaceMuted
+        color: root.expanded ? Theme.primaryWashStrong : Theme.surfaceMuted
         // Square at the top, rounded with the card at the bottom.
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }

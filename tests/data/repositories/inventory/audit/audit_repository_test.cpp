@@ -382,6 +382,46 @@ TEST_F(AuditRepositoryTest, AWarehouseStockIsReadWholeWithTheNextPagesAskedAtOnc
     EXPECT_TRUE(ml.measureUnit->name.has_value());
 }
 
+// The stock of an audit's lines: the pages that can hold them at once, then the next ones as
+// for the whole list, up to the page that brings the last of them; the rows read are the whole
+// list's first rows.
+TEST_F(AuditRepositoryTest, TheStockOfSomeIngredientsEndsAtThePageThatBringsTheLastOfThem) {
+    AuditDetailRepositoryImpl paged(*client, 50);
+    const auto whole = await(paged.getIngredientQuantityByWarehouseId(QStringLiteral("wh-main")));
+    ASSERT_EQ(whole.size(), 153u);  // wh-main: 3 rows of its own and 150 of the numbered series
+    const auto idAt = [&](std::size_t i) { return whole[i].ingredientId.value_or(QString()); };
+    QSet<QString> first100;
+    for (std::size_t i = 0; i < 100; ++i) first100.insert(idAt(i));
+    struct Case {
+        const char* what;
+        QSet<QString> wanted;
+        std::size_t rows;
+        std::vector<qint64> starts;  // the pages of 50 asked, by their first row
+    };
+    const Case cases[] = {
+        {"two in the first page: that page alone", {idAt(0), idAt(49)}, 50, {0}},
+        {"one further on: the next two pages at once, the second not kept", {idAt(0), idAt(60)}, 100, {0, 50, 100}},
+        {"a hundred of them: the two pages that can hold them at once", first100, 100, {0, 50}},
+        {"one the warehouse does not hold: the whole list", {idAt(152), QStringLiteral("ing-none")}, 153,
+         {0, 50, 100, 150, 200, 250, 300}},
+        {"none: nothing asked", {}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        service->reset();
+        const auto rows = await(paged.readStockOf(QStringLiteral("wh-main"), c.wanted));
+        ASSERT_EQ(rows.size(), c.rows);
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].ingredientId, whole[i].ingredientId) << i;
+        std::vector<qint64> starts;
+        for (const auto& request : service->requests()) {
+            const auto variables = nlohmann::ordered_json::parse(request.value("body", std::string("{}")))["variables"];
+            starts.push_back(variables["start"].get<qint64>());
+        }
+        std::sort(starts.begin(), starts.end());
+        EXPECT_EQ(starts, c.starts);
+    }
+}
+
 TEST_F(AuditRepositoryTest, AStockReadThatFailsIsRaisedAndABackEndIgnoringTheStartEndsTheRead) {
     {
         test::LogCapture log;

@@ -163,6 +163,36 @@ TEST_F(AuditDetailCubitTest, TheTwoThousandItemAuditKeepsEveryLineInOrder) {
     EXPECT_EQ(third.measureUnitCode, QStringLiteral("kg"));
 }
 
+// A holder that only shows the audit reads the stock up to the rows of its lines: the same rows
+// as from the whole stock, with fewer pages where the lines' rows come first.
+TEST_F(AuditDetailCubitTest, AShownAuditReadsTheStockOfItsLinesIntoTheSameRows) {
+    struct Case {
+        const char* id;
+        int stockPages;  // the stock pages the shown audit asks for
+    };
+    const Case cases[] = {
+        {"audit-none", 1},   // no line list: every stock entry is a row, the whole stock is read
+        {"audit-empty", 0},  // no line: no stock
+        {"audit-full", 1},   // a line not in stock: the whole stock (one short page)
+        {"audit-big", 4},    // 2,000 lines over the warehouse's first 2,000 rows: 4 pages of 500
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto whole = std::make_shared<AuditDetailCubit>(std::make_shared<AuditDetailRepositoryImpl>(*client));
+        await(whole->getInventoryAudit(QString::fromLatin1(c.id)));
+        service->reset();
+        const auto shown = std::make_shared<AuditDetailCubit>(std::make_shared<AuditDetailRepositoryImpl>(*client));
+        shown->readStockOfLinesOnly();
+        await(shown->getInventoryAudit(QString::fromLatin1(c.id)));
+        EXPECT_EQ(requestsOf("GetIngredientQuantityByWarehouseId"), c.stockPages);
+        ASSERT_EQ(shown->state().status, AuditDetailStatus::success);
+        EXPECT_EQ(shown->state().audit, whole->state().audit);
+        EXPECT_TRUE(shown->state().selectedIngredientQuantities == whole->state().selectedIngredientQuantities);
+        whole->close();
+        shown->close();
+    }
+}
+
 TEST_F(AuditDetailCubitTest, AMissingAuditAndAFailedReadAndAFailedStock) {
     // Null: none, without an error; a fresh holder has no audit to keep.
     service->fault({{"operationName", "GetInventoryAudit"},

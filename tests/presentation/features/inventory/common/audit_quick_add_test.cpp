@@ -178,12 +178,20 @@ TEST(AuditQuickAdd, TheSearchFoldsAccentsOnBothSidesOverNamesFoldedOnce) {
     }
     EXPECT_EQ(host.model.folds(), 12 + searches);  // each search folds its query only
 
-    // A tile's figures: one decimal, "0" without a figure; the unit code as it stands.
+    // A tile's figures: the stock as the inventory screens write a quantity, in the language's
+    // decimals and without a trailing ".0", "0" without a figure; the unit code as it stands.
+    const auto stockText = [&] { return host.model.data(host.model.index(0), AuditQuickAddModel::StockTextRole).toString(); };
     host.model.search(QStringLiteral("muoi"));
-    EXPECT_EQ(host.model.data(host.model.index(0), AuditQuickAddModel::StockTextRole).toString(), QStringLiteral("0"));
+    EXPECT_EQ(stockText(), QStringLiteral("0"));
     host.model.search(QStringLiteral("tra"));
-    EXPECT_EQ(host.model.data(host.model.index(0), AuditQuickAddModel::StockTextRole).toString(), QStringLiteral("2.3"));
+    EXPECT_EQ(stockText(), QStringLiteral("2.26"));
     EXPECT_EQ(host.model.data(host.model.index(0), AuditQuickAddModel::UnitCodeRole).toString(), QStringLiteral("g"));
+    S::load(QStringLiteral("vi_VN"));
+    EXPECT_EQ(stockText(), QStringLiteral("2,26"));
+    host.model.search(QStringLiteral("ca cao"));
+    EXPECT_EQ(stockText(), QStringLiteral("4")) << "a whole stock has no decimals";
+    S::load(QStringLiteral("en_US"));
+    host.model.search(QStringLiteral("tra"));
 
     // The same list again keeps the search; another warehouse's list empties it.
     host.model.setIngredientQuantities(kitchenStock());

@@ -40,9 +40,9 @@ TEST(TransTypeDescription, EveryKindHasItsEndsAndColours) {
         EXPECT_EQ(ends.destination.text, QString::fromUtf8(c.destinationText));
         EXPECT_EQ(ends.destination.kind, QString::fromUtf8(c.destinationKind));
     }
-    EXPECT_EQ(typeColorOf(QStringLiteral("warehouse")), QColor(0xFF, 0x98, 0x00));
-    EXPECT_EQ(typeColorOf(QStringLiteral("destruction")), QColor(0xF4, 0x43, 0x36));
-    EXPECT_EQ(typeColorOf(QString()), QColor(0x22, 0x31, 0x3F)) << "an unknown movement's ends are in the dark text colour";
+    EXPECT_EQ(Theme::inkOf(typeToneOf(QStringLiteral("warehouse"))), QColor(0xFF, 0x98, 0x00));
+    EXPECT_EQ(Theme::inkOf(typeToneOf(QStringLiteral("destruction"))), QColor(0xF4, 0x43, 0x36));
+    EXPECT_EQ(Theme::inkOf(typeToneOf(QString())), QColor(0x22, 0x31, 0x3F)) << "an unknown movement's ends are in the dark text colour";
 }
 
 TEST(TransTypeDescription, TheQmlObjectReadsTheWireTextAndAnyOtherTextIsUnknown) {
@@ -52,12 +52,12 @@ TEST(TransTypeDescription, TheQmlObjectReadsTheWireTextAndAnyOtherTextIsUnknown)
     d.setDestinationName(QStringLiteral("Tienda"));
     d.setTransactionType(QStringLiteral("transfer_from_warehouses_to_destruction"));
     EXPECT_EQ(d.sourceText(), QStringLiteral("Central"));
-    EXPECT_EQ(d.sourceColor(), QColor(0xFF, 0x98, 0x00));
+    EXPECT_EQ(Theme::inkOf(d.sourceTone()), QColor(0xFF, 0x98, 0x00));
     EXPECT_EQ(d.destinationText(), S::current().invTransactionDestruction());
-    EXPECT_EQ(d.destinationColor(), QColor(0xF4, 0x43, 0x36));
+    EXPECT_EQ(Theme::inkOf(d.destinationTone()), QColor(0xF4, 0x43, 0x36));
     d.setTransactionType(QStringLiteral("TRANSFER_FROM_WAREHOUSES_TO_DESTRUCTION"));
     EXPECT_EQ(d.destinationText(), QStringLiteral("Tienda"));
-    EXPECT_EQ(d.destinationColor(), QColor(0x22, 0x31, 0x3F));
+    EXPECT_EQ(Theme::inkOf(d.destinationTone()), QColor(0x22, 0x31, 0x3F));
 
     const QVariantList legend = TransTypeDescription::legend();
     ASSERT_EQ(legend.size(), 6);

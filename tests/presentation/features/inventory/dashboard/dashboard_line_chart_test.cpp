@@ -44,7 +44,7 @@ TEST(DashboardLineChart, MarkersSitAtTheComputedPoints) {
         {"100 and 50", {100, 50}, {{0, 10}, {400, 100}}},
         {"a negative value", {100, -5, 50}, {{0, 10}, {200, 199}, {400, 100}}},
     };
-    const QRgb line = DashboardLineChart::kLineColor;
+    const QRgb line = Theme::chartLine().rgba();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto points = DashboardLineChart::points(QSizeF(kChartW, kChartH), c.values);
@@ -75,7 +75,7 @@ TEST(DashboardLineChart, GridAreaAndNothingForNoValues) {
     // Five grid lines at 0, the quarters of the top value and the top value: 190, 145, 100, 55
     // and 10 on a plot 200 high (the two highest above the area at x = 300).
     EXPECT_EQ(DashboardLineChart::gridLines(kChartH), (std::vector<qreal>{190, 145, 100, 55, 10}));
-    for (const int y : {10, 55}) EXPECT_EQ(chartPixel(image, 300, y), DashboardLineChart::kGridColor) << y;
+    for (const int y : {10, 55}) EXPECT_EQ(chartPixel(image, 300, y), Theme::chartGrid().rgba()) << y;
     EXPECT_EQ(qAlpha(chartPixel(image, 300, 30)), 0);  // between the lines, above the line: clear
     EXPECT_EQ(qAlpha(chartPixel(image, 300, 2)), 0);   // no line along the top edge
     // Under the line the area is tinted in the line's colour, fading downwards.
@@ -133,7 +133,7 @@ TEST(DashboardLineChart, TheAxisFiguresAndTheDaysStandBesideThePlot) {
         << "the last day";
     // The top value's marker sits in the plot, 5 % below its top.
     const auto at = DashboardLineChart::points(plot.size(), {100, 200});
-    EXPECT_EQ(chartPixel(image, plot.left() + at[1].x() - 1, plot.top() + at[1].y()), DashboardLineChart::kLineColor);
+    EXPECT_EQ(chartPixel(image, plot.left() + at[1].x() - 1, plot.top() + at[1].y()), Theme::chartLine().rgba());
 }
 
 }  // namespace

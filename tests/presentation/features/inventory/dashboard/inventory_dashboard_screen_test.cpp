@@ -46,8 +46,10 @@ TEST(InventoryDashboardFigures, ChangesCountsBarsChipsRanksAndDays) {
     test::ScopedShop shop(Currency::usd, QStringLiteral("Asia/Ho_Chi_Minh"));
     auto cubit = std::make_shared<InventoryDashboardCubit>(nullptr, nullptr, nullptr);
     InventoryDashboardViewModel vm(cubit);
-    const QColor positive = QColor::fromRgba(InventoryDashboardViewModel::kPositive);
-    const QColor negative = QColor::fromRgba(InventoryDashboardViewModel::kNegative);
+    // The cards give tones; the theme shows them in the green and red they have always had.
+    const QColor positive = QColor::fromRgba(0xFF48C70Cu);
+    const QColor negative = QColor::fromRgba(0xFFF16063u);
+    auto inkOf = [](const QVariantMap& row, const char* key) { return Theme::inkOf(Tone(row.value(QLatin1String(key)).toInt())); };
     auto show = [&](const InventoryDashboardState::Patch& p) { cubit->emitState(InventoryDashboardState{}.copyWith(p)); };
 
     // The transaction change: 6 against 8 is 25.0 % down, 8 against 8 is 0.0 % up, against 0 none.
@@ -70,10 +72,10 @@ TEST(InventoryDashboardFigures, ChangesCountsBarsChipsRanksAndDays) {
         EXPECT_EQ(card.value("badgeText").toString(), QString::fromLatin1(c.badgeText));
         if (c.badge) {
             EXPECT_EQ(card.value("badgeUp").toBool(), c.up);
-            EXPECT_EQ(card.value("badgeColor").value<QColor>(), c.up ? positive : negative);
+            EXPECT_EQ(inkOf(card, "badgeTone"), c.up ? positive : negative);
         }
         EXPECT_EQ(card.value("subtitle").toString(), QString::fromUtf8(c.subtitle));
-        EXPECT_EQ(card.value("subtitleColor").value<QColor>(), c.up ? positive : negative);
+        EXPECT_EQ(inkOf(card, "subtitleTone"), c.up ? positive : negative);
     }
     // While the comparison loads: the ring instead of the badge, and the plain label.
     show({.isComparativeLoading = true, .currentPeriodTxCount = 6, .previousPeriodTxCount = 8});
@@ -90,11 +92,11 @@ TEST(InventoryDashboardFigures, ChangesCountsBarsChipsRanksAndDays) {
     // Card 3: the warning counts; card 4: the recent requests when nothing was counted.
     show({.warningStockSummary = WarningStockSummaryModel{.amountInStock = 9, .amountWarningStock = 3, .amountOutOfStock = 2}});
     EXPECT_EQ(dashCard(vm, 2).value("value").toString(), QStringLiteral("5"));
-    EXPECT_EQ(dashCard(vm, 2).value("valueColor").value<QColor>(), negative);
+    EXPECT_EQ(inkOf(dashCard(vm, 2), "valueTone"), negative);
     EXPECT_EQ(dashCard(vm, 2).value("subtitle").toString(), QStringLiteral("2 critical, 3 warning"));
     show({});
     EXPECT_EQ(dashCard(vm, 2).value("value").toString(), QStringLiteral("0"));
-    EXPECT_EQ(dashCard(vm, 2).value("valueColor").value<QColor>(), positive);
+    EXPECT_EQ(inkOf(dashCard(vm, 2), "valueTone"), positive);
     EXPECT_EQ(dashCard(vm, 2).value("subtitle").toString(), QStringLiteral("0 critical, 0 warning"));
     show({.recentTransactions = std::vector<RequestTransactionModel>(7, dashRequest(std::nullopt))});
     EXPECT_EQ(dashCard(vm, 3).value("value").toString(), QStringLiteral("7"));
@@ -119,13 +121,13 @@ TEST(InventoryDashboardFigures, ChangesCountsBarsChipsRanksAndDays) {
                                  dashRequest(TransactionTypeEnum::unknown)}});
     const QVariantList recent = vm.recent();
     ASSERT_EQ(recent.size(), 4);
-    EXPECT_EQ(recent[0].toMap().value("color").value<QColor>(), negative);
+    EXPECT_EQ(inkOf(recent[0].toMap(), "tone"), negative);
     EXPECT_EQ(recent[0].toMap().value("party").toString(), QStringLiteral("Bar"));
     EXPECT_EQ(recent[0].toMap().value("arrow").toString(), QStringLiteral("north_east"));
-    EXPECT_EQ(recent[1].toMap().value("color").value<QColor>(), positive);
+    EXPECT_EQ(inkOf(recent[1].toMap(), "tone"), positive);
     EXPECT_EQ(recent[1].toMap().value("party").toString(), QStringLiteral("Roaster"));
     EXPECT_EQ(recent[2].toMap().value("type").toString(), QStringLiteral("UNK"));
-    EXPECT_EQ(recent[2].toMap().value("color").value<QColor>(), positive);
+    EXPECT_EQ(inkOf(recent[2].toMap(), "tone"), positive);
     EXPECT_EQ(recent[3].toMap().value("type").toString(), QString());
     EXPECT_EQ(recent[0].toMap().value("amount").toString(), QStringLiteral("$1.00"));  // cents
     EXPECT_EQ(recent[0].toMap().value("date").toString(), QStringLiteral("-"));
@@ -136,7 +138,7 @@ TEST(InventoryDashboardFigures, ChangesCountsBarsChipsRanksAndDays) {
     show({.topIngredients = top, .purchaseUnits = QMap<QString, QString>{{QStringLiteral("i0"), QStringLiteral("l")}}});
     const QVariantList rows = vm.topIngredients();
     const quint32 rankColors[] = {0xFFF59E0Bu, 0xFF94A3B8u, 0xFFCD7F32u, 0xFFA7ADB2u};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(rows[i].toMap().value("rankColor").value<QColor>(), QColor::fromRgba(rankColors[i])) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(inkOf(rows[i].toMap(), "rankTone"), QColor::fromRgba(rankColors[i])) << i;
     EXPECT_DOUBLE_EQ(rows[1].toMap().value("fraction").toDouble(), 0.75);
     EXPECT_EQ(rows[3].toMap().value("name").toString(), QStringLiteral("-"));
     EXPECT_EQ(rows[0].toMap().value("countText").toString(), QStringLiteral("8 transitions"));

@@ -44,7 +44,7 @@ TEST(InOutCard, EveryKindHasItsLabelColourAndIcon) {
         SCOPED_TRACE(c.type ? c.type : "no type");
         const auto look = inOutKindLook(c.type ? std::optional<QString>(QString::fromLatin1(c.type)) : std::nullopt, en);
         EXPECT_EQ(look.label, QString::fromLatin1(c.label));
-        EXPECT_EQ(look.colour, QString::fromLatin1(c.colour));
+        EXPECT_EQ(Theme::inkOf(look.tone).name().toUpper(), QString::fromLatin1(c.colour));
         EXPECT_FALSE(look.icon.isEmpty());
         if (!icons.contains(look.icon)) icons << look.icon;
     }

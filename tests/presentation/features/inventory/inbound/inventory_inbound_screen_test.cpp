@@ -174,7 +174,9 @@ TEST_F(InboundScreenTest, RowsShowTheirGatesAndStatusColoursOnBothCanvases) {
             ASSERT_NE(r, nullptr) << g.code;
             EXPECT_EQ(r->property("canEdit").toBool(), g.canEdit) << g.code;
             EXPECT_EQ(r->property("canDelete").toBool(), g.canDelete) << g.code;
-            EXPECT_EQ(r->property("statusColor").value<QColor>().name(), QString::fromLatin1(g.colour)) << g.code;
+            auto* status = r->findChild<QQuickItem*>(QStringLiteral("rowStatus"));
+            ASSERT_NE(status, nullptr) << g.code;
+            EXPECT_EQ(status->property("color").value<QColor>().name(), QString::fromLatin1(g.colour)) << g.code;
         }
         // A dimmed action does nothing; the report action of an approved row still works.
         repo->reports.push_back(ReportResult::noFile());

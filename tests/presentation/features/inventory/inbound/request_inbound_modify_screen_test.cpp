@@ -3,8 +3,9 @@
 // code, a line added by an SKU typed into the scan field, a save leaving with true, a failed save
 // keeping every value, an edited request filling the form and an open one saved unchanged keeping
 // its amounts, the field section folding and opening again, camera pictures adding lines and the
-// SKU field taking the focus back after the camera sheet; pictures of the form wide and compact,
-// the picker drawer and the camera sheet over the form in English, Spanish and Vietnamese.
+// SKU field taking the focus back after the camera sheet, one tap on Confirm sending the request
+// while a line's bar of keys shows; pictures of the form wide and compact, the bar, the unit's
+// sheet, the picker drawer and the camera sheet over the form in English, Spanish and Vietnamese.
 #include "presentation/features/inventory/inbound/request_inbound_edit_bloc.h"
 #include "presentation/features/inventory/inbound/request_inbound_modify_view_model.h"
 #include "presentation/features/inventory/shell/inventory_navigator.h"
@@ -22,6 +23,7 @@
 #include "support/async_test.h"
 #include "support/barcode_pictures.h"
 #include "support/quick_fixture.h"
+#include "support/screen_check.h"
 #include "support/screen_host.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,21 @@ const ModifyCodePictures& modifyCodePictures() {
     static const ModifyCodePictures pictures;
     return pictures;
 }
+
+// Where an item lies when a release reaches it, read just before the item takes the release.
+struct ModifyReleaseWatch : QObject {
+    explicit ModifyReleaseWatch(QQuickItem* watched) : item(watched) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            seen = true;
+            at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    QQuickItem* item;
+    bool seen = false;
+    QRectF at;
+};
 
 class ModifyScreenTest : public test::DemoInventoryWire, protected test::ScreenHost {
 protected:
@@ -156,6 +173,47 @@ protected:
         idle();
         return ui->settle();
     }
+    // Drags the form's body up until `item` lies in the part of the body in sight above `clear`
+    // pixels of its foot (where a bar of keys will lie), as a finger scrolls it.
+    bool bringIntoView(QQuickItem* item, qreal clear) {
+        QQuickItem* body = ui->findVisible(QStringLiteral("modifyBody"));
+        if (!body || !item) return false;
+        const auto inSight = [&] {
+            const QRectF seen = body->mapRectToScene(QRectF(0, 0, body->width(), body->height() - clear));
+            return seen.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        };
+        for (int i = 0; i < 8 && !inSight(); ++i) {
+            const QPointF from = body->mapToScene(QPointF(body->width() / 2, body->height() * 0.7));
+            QTest::mousePress(ui->window(), Qt::LeftButton, Qt::NoModifier, from.toPoint());
+            for (int step = 1; step <= 10; ++step) QTest::mouseMove(ui->window(), (from - QPointF(0, 20 * step)).toPoint(), 16);
+            QTest::mouseRelease(ui->window(), Qt::LeftButton, Qt::NoModifier, (from - QPointF(0, 200)).toPoint(), 16);
+            ui->settle();
+        }
+        return inSight();
+    }
+    // Taps the first line's quantity field through the window, empties it and types `keys`.
+    bool typeQuantity(const QString& keys) {
+        QQuickItem* field = ui->findVisible(QStringLiteral("lineQuantity"));
+        if (!field || !bringIntoView(field, 56)) return false;
+        QTest::qWait(320);
+        ui->clickAt(field->mapToScene(QPointF(field->width() / 2, field->height() / 2)));
+        if (!ui->waitFor([&] { return field->hasActiveFocus(); })) return false;
+        QTest::keyClick(ui->window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ui->window(), Qt::Key_Backspace);
+        ui->type(keys);
+        idle();
+        return ui->settle();
+    }
+    // The variables of each CreateTransaction the service was sent, in their order.
+    std::vector<ModifyScreenJson> sentCreates() {
+        std::vector<ModifyScreenJson> out;
+        for (const auto& r : service->requests()) {
+            const auto body = ModifyScreenJson::parse(r.value("body", std::string("{}")), nullptr, false);
+            if (body.is_object() && body.value("operationName", std::string()) == "CreateTransaction") out.push_back(body["variables"]);
+        }
+        return out;
+    }
+    static QRectF sceneRect(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
     QString shot(const QString& what, const ModifyLanguage& l) {
         ui->settle();
         return ui->screenshot(QStringLiteral("inventory-request-modify-%1-%2-%3").arg(what, QLatin1String(canvas.name), QLatin1String(l.tag)));
@@ -280,6 +338,87 @@ TEST_F(ModifyScreenTest, ConfirmSavesAndLeavesWithTrueAndAFailedSaveKeepsEveryVa
         if (body.is_object() && body.value("operationName", std::string()) == "CreateTransaction") sentRequest = body["variables"];
     }
     EXPECT_NE(sentRequest.dump().find("\"code\":\"\""), std::string::npos) << sentRequest.dump();
+}
+
+// While a line's quantity is typed in, its bar of keys lies at the foot of the window and the
+// form's buttons stand above it, drawn whole; a tap on the line's unit takes the bar away before
+// its sheet shows; one tap on Confirm sends the request with what was typed and leaves (the form
+// does not move under the finger between the press and the release), and the bar goes with the
+// typing. In Vietnamese, on both canvases.
+TEST_F(ModifyScreenTest, OneTapOnConfirmSendsTheRequestWhileTheNumberBarShows) {
+    const ModifyLanguage vietnamese = kModifyLanguages[2];
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        service->reset();
+        open(c, nullptr, vietnamese.code);
+        chooseEnds("vendor-dairy", "wh-main");
+        ASSERT_TRUE(scanSku(QStringLiteral("MILK-1L")));
+        ASSERT_EQ(bloc->state().requestIngredients.size(), 1u);
+
+        // The unit's sheet takes the place of the typing: no bar over it.
+        ASSERT_TRUE(typeQuantity(QStringLiteral("3")));
+        ASSERT_NE(ui->findVisible(QStringLiteral("lineShortcutBar")), nullptr) << "the quantity's keys";
+        QQuickItem* unit = ui->findVisible(QStringLiteral("lineUnit"));
+        ASSERT_NE(unit, nullptr);
+        QTest::qWait(320);
+        ui->clickAt(unit->mapToScene(QPointF(unit->width() / 2, unit->height() / 2)));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("selectOptionRow_1")) != nullptr; }));
+        ASSERT_TRUE(ui->settle());
+        EXPECT_EQ(ui->findVisible(QStringLiteral("lineShortcutBar")), nullptr) << "the bar went when the unit's sheet opened";
+        EXPECT_FALSE(shot(QStringLiteral("unit-sheet"), vietnamese).isEmpty());
+        QTest::qWait(320);
+        ASSERT_TRUE(ui->click(QStringLiteral("selectOptionRow_0")));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("selectOptionRow_0")) == nullptr; }));
+        ASSERT_TRUE(ui->settle());
+
+        // 2,5 typed: the bar with its keys, the buttons above it, nothing over them.
+        ASSERT_TRUE(typeQuantity(QStringLiteral("2,5")));
+        QQuickItem* bar = ui->findVisible(QStringLiteral("lineShortcutBar"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->property("keys").toStringList(), (QStringList{QStringLiteral(",5"), QStringLiteral("00"), QStringLiteral("000")}));
+        QQuickItem* confirm = ui->findVisible(QStringLiteral("groupConfirm"));
+        QQuickItem* cancel = ui->findVisible(QStringLiteral("groupCancel"));
+        ASSERT_NE(confirm, nullptr);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_TRUE(vm()->canConfirm());
+        for (QQuickItem* button : {confirm, cancel}) {
+            EXPECT_LE(sceneRect(button).bottom(), sceneRect(bar).top() + 0.5) << "the buttons stand above the bar";
+            QQuickItem* drawn = test::drawnTopmostAt(ui->window(), sceneRect(button).center());
+            bool own = false;
+            for (QQuickItem* up = drawn; up; up = up->parentItem()) own = own || up == button;
+            EXPECT_TRUE(own) << "drawn over " << button->objectName().toStdString() << ": "
+                             << (drawn ? drawn->objectName().toStdString() : std::string("nothing"));
+        }
+        EXPECT_FALSE(shot(QStringLiteral("number-bar"), vietnamese).isEmpty());
+
+        // One tap: press and release where "Xác nhận" is drawn.
+        EXPECT_EQ(confirm->property("text").toString(), S::current().confirm());
+        bool leftWith = false;
+        QObject::connect(result.get(), &PendingRoute::completed, [&](const QVariant& r) { leftWith = r.toBool(); });
+        const std::size_t before = sentCreates().size();
+        QQuickItem* confirmArea = nullptr;
+        for (QQuickItem* child : confirm->childItems())
+            if (child->inherits("QQuickMouseArea")) confirmArea = child;
+        ASSERT_NE(confirmArea, nullptr);
+        ModifyReleaseWatch watch(confirm);
+        confirmArea->installEventFilter(&watch);
+        const QRectF pressedAt = sceneRect(confirm);
+        QTest::qWait(320);
+        ui->clickAt(pressedAt.center());
+        confirmArea->removeEventFilter(&watch);
+        ASSERT_TRUE(watch.seen) << "the release reached the button";
+        EXPECT_EQ(watch.at, pressedAt) << "the button lies where it was pressed when its release comes";
+        ASSERT_TRUE(ui->waitFor([&] { return sentCreates().size() == before + 1; }, 10000)) << "one tap on Confirm sends the request";
+        ASSERT_TRUE(ui->waitFor([&] { return leftWith; }, 10000));
+        EXPECT_EQ(navigator->currentName(), QStringLiteral("/inbound"));
+        const ModifyScreenJson sent = sentCreates().back()["request"];
+        ASSERT_EQ(sent["ingredients"].size(), 1u) << sent.dump();
+        EXPECT_EQ(sent["ingredients"][0].value("requestQuantity", 0.0), 2.5) << sent.dump();
+        EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("lineShortcutBar")) == nullptr; })) << "the bar goes with the typing";
+        EXPECT_TRUE(ui->waitFor([&] { return sceneRect(confirm).top() > pressedAt.top(); })) << "and the buttons take its place once lifted";
+        idle();
+        EXPECT_EQ(sentCreates().size(), before + 1) << "sent once";
+    }
 }
 
 TEST_F(ModifyScreenTest, AnEditedRequestFillsTheForm) {

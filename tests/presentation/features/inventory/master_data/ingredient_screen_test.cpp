@@ -253,6 +253,40 @@ TEST_F(IngredientScreenTest, TheListACardsQrSheetTheLabelDialogueAndTheForm) {
     }
 }
 
+// The page's sheets are made when a person first opens each, not with the page, and an opened
+// sheet is kept: opened again, it is the same sheet.
+TEST_F(IngredientScreenTest, EachSheetIsMadeOnItsFirstOpeningAndKept) {
+    open(test::kDesktopCanvas, kIngredientLanguages[0]);
+    QQuickItem* screen = ui->find(QStringLiteral("inventoryIngredientScreen"));
+    ASSERT_NE(screen, nullptr);
+    const auto made = [&](const char* name) { return screen->findChildren<QObject*>(QString::fromLatin1(name)).size(); };
+    for (const char* name : {"ingredientQrSheet", "ingredientFormSheet", "ingredientLabelModeSheet", "ingredientPrinterSheet"})
+        EXPECT_EQ(made(name), 0) << name << " made with the page";
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(tap(QStringLiteral("chip_sku")));
+        ASSERT_TRUE(sheetOpen("ingredientQrSheet"));
+        EXPECT_EQ(made("ingredientQrSheet"), 1);
+        closeSheet("ingredientQrSheet");
+
+        ASSERT_TRUE(tapInCard(0, "ingredientAction_print"));
+        ASSERT_TRUE(sheetOpen("ingredientLabelModeSheet"));
+        EXPECT_EQ(made("ingredientLabelModeSheet"), 1);
+        EXPECT_EQ(made("ingredientPrinterSheet"), round == 0 ? 0 : 1) << "the printers are made when asked for";
+        ASSERT_TRUE(tap(QStringLiteral("labelPrinterChange")));
+        ASSERT_TRUE(sheetOpen("ingredientPrinterSheet"));
+        EXPECT_EQ(made("ingredientPrinterSheet"), 1);
+        closeSheet("ingredientPrinterSheet");
+        closeSheet("ingredientLabelModeSheet");
+
+        ASSERT_TRUE(tap(QStringLiteral("ingredientAddButton")));
+        ASSERT_TRUE(sheetOpen("ingredientFormSheet"));
+        EXPECT_EQ(made("ingredientFormSheet"), 1);
+        closeSheet("ingredientFormSheet");
+    }
+}
+
 // On the phone a list longer than the screen scrolls its last card, chips and all, clear of the
 // floating "+" button.
 TEST_F(IngredientScreenTest, OnThePhoneTheLastCardEndsAboveTheAddButton) {

@@ -420,5 +420,25 @@ TEST_F(WarningStockScreenTest, ScreenshotsOnBothCanvasesInThreeLanguages) {
     }
 }
 
+// Each stock status keeps its colours: the tone's ink, and the same at 10 % behind a badge.
+TEST(WarningStockTones, EachStatusKeepsItsColours) {
+    const struct {
+        WarningStockStatusEnum status;
+        QRgb ink, fill;
+    } cases[] = {
+        {WarningStockStatusEnum::inStock, 0xFF48C70Cu, 0x1A48C70Cu},
+        {WarningStockStatusEnum::warningStock, 0xFFFFC226u, 0x1AFFC226u},
+        {WarningStockStatusEnum::outOfStock, 0xFFF16063u, 0x1AF16063u},
+        {WarningStockStatusEnum::unknown, 0xFF7A838Cu, 0x1A7A838Cu},
+    };
+    Theme theme(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(value(c.status).toStdString());
+        const Tone tone = warningStockTone(c.status);
+        EXPECT_EQ(Theme::inkOf(tone).rgba(), c.ink);
+        EXPECT_EQ(theme.toneTint(int(tone), 0.1).rgba(), c.fill);
+    }
+}
+
 }  // namespace
 }  // namespace pos::inventory

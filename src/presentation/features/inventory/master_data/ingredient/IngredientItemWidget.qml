@@ -160,11 +160,11 @@ Item {
                                 id: chipRow
                                 anchors.centerIn: parent
                                 spacing: 4
-                                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: chip.modelData.icon; size: 14; color: chip.modelData.color }
+                                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: chip.modelData.icon; size: 14; color: Theme.toneInk(chip.modelData.tone) }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: chip.modelData.text
-                                    color: chip.modelData.color
+                                    color: Theme.toneInk(chip.modelData.tone)
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.labelMedium
                                 }

@@ -9,7 +9,8 @@ import Pos.Features.Inventory
 // The ingredients page ("/materials"): search and Add on top, the summary, the cards of the
 // current server page and the page selector (desktop); on small devices the search, the cards
 // with pull to refresh and the floating add button. Sheets: the SKU code, the label kind and
-// printer choice, and the ingredient form.
+// printer choice, and the ingredient form, each made on its first opening and kept while the
+// page lives, so that the page's first frame makes none of them.
 Rectangle {
     id: page
     objectName: "inventoryIngredientScreen"
@@ -19,6 +20,34 @@ Rectangle {
     // The page's view model; a test hands in its own.
     property IngredientListViewModel model: IngredientListViewModel { toasts: Toasts }
     SlideGroup { id: slides; tag: "ingredient_list" }
+    readonly property IngredientLabelDialog labels: page.model ? page.model.labels as IngredientLabelDialog : null
+
+    // The sheets, once made.
+    property IngredientQrSheet qrSheet: null
+    property IngredientFormSheet formSheet: null
+    property BaseBottomSheet modeSheet: null
+    property BaseBottomSheet printerSheet: null
+
+    function openForm(index: int) {
+        page.model.openForm(index)
+        if (!page.formSheet) page.formSheet = formSheetPart.createObject(page) as IngredientFormSheet
+        page.formSheet.show()
+    }
+    function openQr(code: string, title: string) {
+        if (!page.qrSheet) page.qrSheet = qrSheetPart.createObject(page) as IngredientQrSheet
+        const sheet = page.qrSheet
+        sheet.sku = code
+        sheet.ingredientName = title
+        sheet.show()
+    }
+    function openModes() {
+        if (!page.modeSheet) page.modeSheet = modeSheetPart.createObject(page) as BaseBottomSheet
+        page.modeSheet.show()
+    }
+    function openPrinters() {
+        if (!page.printerSheet) page.printerSheet = printerSheetPart.createObject(page) as BaseBottomSheet
+        page.printerSheet.show()
+    }
 
     TapHandler { onTapped: page.forceActiveFocus() }
 
@@ -59,7 +88,7 @@ Rectangle {
             height: 44
             text: S.invIngredientAddIngredient
             leading: Component { MaterialIcon { name: "add"; size: 20; color: "white" } }
-            onPressed: { page.model.openForm(-1); formSheet.show() }
+            onPressed: page.openForm(-1)
         }
     }
 
@@ -98,10 +127,10 @@ Rectangle {
             first: cardItem.index === 0
             last: cardItem.index === page.model.cardCount - 1
             slideGroup: slides
-            onTapped: { page.model.openForm(cardItem.index); formSheet.show() }
+            onTapped: page.openForm(cardItem.index)
             onRemoveRequested: page.model.remove(cardItem.index)
             onPrintRequested: page.model.printLabels(cardItem.index)
-            onSkuTapped: { qrSheet.sku = cardItem.card.sku; qrSheet.ingredientName = cardItem.card.qrTitle; qrSheet.show() }
+            onSkuTapped: page.openQr(cardItem.card.sku, cardItem.card.qrTitle)
         }
         // Room under the last card, so that the floating button does not cover it.
         // On a small device the list ends above the "+" button, so no card lies under it.
@@ -157,101 +186,111 @@ Rectangle {
         width: 56; height: 56; radius: 28
         color: Theme.primary
         SvgIcon { anchors.centerIn: parent; width: 24; height: 24; source: "assets/icons/ic_add.svg"; color: "white" }
-        MouseArea { anchors.fill: parent; onClicked: { page.model.openForm(-1); formSheet.show() } }
+        MouseArea { anchors.fill: parent; onClicked: page.openForm(-1) }
     }
 
-    IngredientQrSheet { id: qrSheet }
+    Component {
+        id: qrSheetPart
+        IngredientQrSheet {}
+    }
 
-    IngredientFormSheet {
-        id: formSheet
-        form: page.model.form as IngredientFormViewModel
-        onFinished: page.model.formClosed()
+    Component {
+        id: formSheetPart
+        IngredientFormSheet {
+            form: page.model.form as IngredientFormViewModel
+            onFinished: page.model.formClosed()
+        }
     }
 
     Connections {
-        target: page.model ? page.model.labels as IngredientLabelDialog : null
-        function onModeRequested() { modeSheet.show() }
+        target: page.labels
+        function onModeRequested() { page.openModes() }
     }
 
-    BaseBottomSheet {
-        id: modeSheet
-        objectName: "ingredientLabelModeSheet"
-        title: S.invIngredientPrintLabelTitle
-        readonly property IngredientLabelDialog labels: page.model.labels as IngredientLabelDialog
-        content: Component {
-            Column {
-                width: modeSheet.width
-                bottomPadding: 16
-                Item {
-                    width: parent.width; height: 64
-                    Column {
-                        x: 24
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 48 - (changeButton.visible ? changeButton.width + 8 : 0)
-                        Text { objectName: "labelPrinterName"; width: parent.width; elide: Text.ElideRight; text: modeSheet.labels ? modeSheet.labels.printerName : ""; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Bold }
-                        Text { width: parent.width; elide: Text.ElideRight; text: modeSheet.labels ? modeSheet.labels.printerConnection : ""; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge }
-                    }
-                    InkwellWidget {
-                        id: changeButton
-                        objectName: "labelPrinterChange"
-                        visible: modeSheet.labels !== null && modeSheet.labels.canChangePrinter
-                        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                        width: changeRow.implicitWidth + 16; height: 44
-                        onTapped: printerSheet.show()
-                        Row {
-                            id: changeRow
-                            anchors.centerIn: parent
-                            spacing: 4
-                            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "swap_horiz"; size: 18; color: Theme.primary }
-                            Text { anchors.verticalCenter: parent.verticalCenter; text: S.change; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.Medium }
+    Component {
+        id: modeSheetPart
+        BaseBottomSheet {
+            id: modeSheet
+            objectName: "ingredientLabelModeSheet"
+            title: S.invIngredientPrintLabelTitle
+            content: Component {
+                Column {
+                    width: modeSheet.width
+                    bottomPadding: 16
+                    Item {
+                        width: parent.width; height: 64
+                        Column {
+                            x: 24
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 48 - (changeButton.visible ? changeButton.width + 8 : 0)
+                            Text { objectName: "labelPrinterName"; width: parent.width; elide: Text.ElideRight; text: page.labels ? page.labels.printerName : ""; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Bold }
+                            Text { width: parent.width; elide: Text.ElideRight; text: page.labels ? page.labels.printerConnection : ""; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge }
+                        }
+                        InkwellWidget {
+                            id: changeButton
+                            objectName: "labelPrinterChange"
+                            visible: page.labels ? page.labels.canChangePrinter : false
+                            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                            width: changeRow.implicitWidth + 16; height: 44
+                            onTapped: page.openPrinters()
+                            Row {
+                                id: changeRow
+                                anchors.centerIn: parent
+                                spacing: 4
+                                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "swap_horiz"; size: 18; color: Theme.primary }
+                                Text { anchors.verticalCenter: parent.verticalCenter; text: S.change; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.Medium }
+                            }
                         }
                     }
-                }
-                Rectangle { x: 24; width: parent.width - 48; height: 1; color: Theme.divider }
-                IngredientLabelChoice {
-                    objectName: "labelModeQr"
-                    icon: "qr_code"; title: S.invIngredientQrLabel; subtitle: S.invIngredientQrLabelSubtitle
-                    onTapped: { modeSheet.close(); if (modeSheet.labels) modeSheet.labels.print("qr") }
-                }
-                IngredientLabelChoice {
-                    objectName: "labelModeBarcode"
-                    icon: "view_week"; title: S.invIngredientBarcodeTag; subtitle: S.invIngredientBarcodeTagSubtitle
-                    onTapped: { modeSheet.close(); if (modeSheet.labels) modeSheet.labels.print("barcode") }
+                    Rectangle { x: 24; width: parent.width - 48; height: 1; color: Theme.divider }
+                    IngredientLabelChoice {
+                        objectName: "labelModeQr"
+                        icon: "qr_code"; title: S.invIngredientQrLabel; subtitle: S.invIngredientQrLabelSubtitle
+                        onTapped: { modeSheet.close(); if (page.labels) page.labels.print("qr") }
+                    }
+                    IngredientLabelChoice {
+                        objectName: "labelModeBarcode"
+                        icon: "view_week"; title: S.invIngredientBarcodeTag; subtitle: S.invIngredientBarcodeTagSubtitle
+                        onTapped: { modeSheet.close(); if (page.labels) page.labels.print("barcode") }
+                    }
                 }
             }
         }
     }
 
-    BaseBottomSheet {
-        id: printerSheet
-        objectName: "ingredientPrinterSheet"
-        title: S.selectPrinter
-        content: Component {
-            ListView {
-                id: printers
-                width: printerSheet.width
-                height: Math.min(contentHeight, 320)
-                implicitHeight: Math.min(contentHeight, 320)
-                clip: true
-                model: modeSheet.labels ? modeSheet.labels.printers : []
-                delegate: InkwellWidget {
-                    id: printerRow
-                    required property ingredientLabelPrinter modelData
-                    required property int index
-                    objectName: "labelPrinter_" + printerRow.index
-                    width: printers.width
-                    height: 60
-                    onTapped: { if (modeSheet.labels) modeSheet.labels.choosePrinter(printerRow.index); printerSheet.close() }
-                    Rectangle { x: 24; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; radius: 10; border.width: 2; border.color: printerRow.modelData.selected ? Theme.primary : Theme.disabledIcon
-                        Rectangle { anchors.centerIn: parent; width: 10; height: 10; radius: 5; color: Theme.primary; visible: printerRow.modelData.selected } }
-                    Column {
-                        x: 60
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 120
-                        Text { width: parent.width; elide: Text.ElideRight; text: printerRow.modelData.name; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
-                        Text { width: parent.width; elide: Text.ElideRight; text: printerRow.modelData.connection; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge }
+    Component {
+        id: printerSheetPart
+        BaseBottomSheet {
+            id: printerSheet
+            objectName: "ingredientPrinterSheet"
+            title: S.selectPrinter
+            content: Component {
+                ListView {
+                    id: printers
+                    width: printerSheet.width
+                    height: Math.min(contentHeight, 320)
+                    implicitHeight: Math.min(contentHeight, 320)
+                    clip: true
+                    model: page.labels ? page.labels.printers : []
+                    delegate: InkwellWidget {
+                        id: printerRow
+                        required property ingredientLabelPrinter modelData
+                        required property int index
+                        objectName: "labelPrinter_" + printerRow.index
+                        width: printers.width
+                        height: 60
+                        onTapped: { if (page.labels) page.labels.choosePrinter(printerRow.index); printerSheet.close() }
+                        Rectangle { x: 24; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; radius: 10; border.width: 2; border.color: printerRow.modelData.selected ? Theme.primary : Theme.disabledIcon
+                            Rectangle { anchors.centerIn: parent; width: 10; height: 10; radius: 5; color: Theme.primary; visible: printerRow.modelData.selected } }
+                        Column {
+                            x: 60
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 120
+                            Text { width: parent.width; elide: Text.ElideRight; text: printerRow.modelData.name; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
+                            Text { width: parent.width; elide: Text.ElideRight; text: printerRow.modelData.connection; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge }
+                        }
+                        MaterialIcon { visible: printerRow.modelData.selected; anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter } name: "check_circle"; size: 22; color: Theme.primary }
                     }
-                    MaterialIcon { visible: printerRow.modelData.selected; anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter } name: "check_circle"; size: 22; color: Theme.primary }
                 }
             }
         }

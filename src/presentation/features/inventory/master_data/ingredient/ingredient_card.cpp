@@ -4,6 +4,7 @@
 #include "common/utils/money_format.h"
 #include "data/models/inventory/master_data.h"
 #include "presentation/features/inventory/common/unit_cost_text.h"
+#include "shell/theme/theme.h"
 
 #include <QVariantList>
 #include <cmath>
@@ -11,9 +12,9 @@
 namespace pos::inventory {
 
 namespace {
-QVariant ingredientChip(const QString& kind, const QString& icon, const QString& text, const QString& color,
+QVariant ingredientChip(const QString& kind, const QString& icon, const QString& text, Tone tone,
                         bool tappable = false, bool cut = true) {
-    return rowValue(IngredientCardChip{kind, icon, cut ? IngredientCard::chipText(text) : text, color, tappable});
+    return rowValue(IngredientCardChip{kind, icon, cut ? IngredientCard::chipText(text) : text, int(tone), tappable});
 }
 }  // namespace
 
@@ -28,24 +29,24 @@ IngredientCardRow IngredientCard::row(const IngredientModel& ingredient) {
     const QString name = ingredient.name.value_or(QString());
     QVariantList chips;
     if (!sku.isEmpty())
-        chips << ingredientChip(QStringLiteral("sku"), QStringLiteral("qr_code"), sku, QStringLiteral("#5F6B7A"), true);
+        chips << ingredientChip(QStringLiteral("sku"), QStringLiteral("qr_code"), sku, Tone::Detail, true);
     const QString measure = ingredient.purchaseMeasureUnit && ingredient.purchaseMeasureUnit->name
                                 ? *ingredient.purchaseMeasureUnit->name
                                 : QString();
     if (!measure.isEmpty())
-        chips << ingredientChip(QStringLiteral("measure"), QStringLiteral("scale"), measure, QStringLiteral("#5F6B7A"));
+        chips << ingredientChip(QStringLiteral("measure"), QStringLiteral("scale"), measure, Tone::Detail);
     const double warning = ingredient.warningStock.value_or(0);
     if (warning > 0)
         chips << ingredientChip(QStringLiteral("warning"), QStringLiteral("warning_amber"),
-                                QString::number(std::llround(warning)), QStringLiteral("#B7791F"));
+                                QString::number(std::llround(warning)), Tone::Alert);
     const auto& measures = ingredient.recipeMeasures;
     const qsizetype measureCount = measures ? qsizetype(measures->size()) : 0;
     if (measureCount > 0)
         chips << ingredientChip(QStringLiteral("measures"), QStringLiteral("menu"), QString::number(measureCount),
-                                QStringLiteral("#5F6B7A"));
+                                Tone::Detail);
     const double cost = ingredient.costPerUnit.value_or(0);
     if (cost > 0) {
-        chips << ingredientChip(QStringLiteral("cost"), QStringLiteral("payments"), money(cost), QStringLiteral("#2E7D32"));
+        chips << ingredientChip(QStringLiteral("cost"), QStringLiteral("payments"), money(cost), Tone::Money);
         if (measures) {
             for (const auto& m : *measures) {
                 const double ratio = m.ratio.value_or(0);
@@ -54,7 +55,7 @@ IngredientCardRow IngredientCard::row(const IngredientModel& ingredient) {
                 // and a price is never cut.
                 chips << ingredientChip(QStringLiteral("unitPrice"), QStringLiteral("swap_horiz"),
                                         *m.measureUnit->name + QStringLiteral(": ") + unitCostText(measureUnitCost(cost, ratio)),
-                                        QStringLiteral("#2E7D32"), false, false);
+                                        Tone::Money, false, false);
             }
         }
     }

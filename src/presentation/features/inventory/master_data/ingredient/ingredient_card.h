@@ -11,20 +11,20 @@ namespace pos::inventory {
 
 struct IngredientModel;
 
-// One chip of a card (typed for QML, see common/core/gadget_rows.h).
+// One chip of a card (typed for QML, see common/core/gadget_rows.h); tone is an int(pos::Tone).
 struct IngredientCardChip {
     Q_GADGET
     QML_VALUE_TYPE(ingredientCardChip)
     Q_PROPERTY(QString kind MEMBER kind FINAL)
     Q_PROPERTY(QString icon MEMBER icon FINAL)
     Q_PROPERTY(QString text MEMBER text FINAL)
-    Q_PROPERTY(QString color MEMBER color FINAL)
+    Q_PROPERTY(int tone MEMBER tone FINAL)
     Q_PROPERTY(bool tappable MEMBER tappable FINAL)
 public:
     QString kind;
     QString icon;
     QString text;
-    QString color;
+    int tone = 0;
     bool tappable = false;
     bool operator==(const IngredientCardChip&) const = default;
 };

@@ -77,7 +77,6 @@ MasterDataListFrame {
                             id: cell
                             required property inventoryFigure modelData
                             required property int index
-                            readonly property color tint: cell.modelData.color
                             objectName: "warehouseSummary_" + cell.index
                             width: (grid.width - grid.columnSpacing * (grid.columns - 1)) / grid.columns
                             height: page.small ? Math.max(width / 2.75, cellRow.implicitHeight + 16) : 64
@@ -91,14 +90,14 @@ MasterDataListFrame {
                                 Rectangle {
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: 36; height: 36; radius: 8
-                                    color: Qt.rgba(cell.tint.r, cell.tint.g, cell.tint.b, 0.12)
-                                    MaterialIcon { anchors.centerIn: parent; name: cell.modelData.icon; size: 20; color: cell.modelData.color }
+                                    color: Theme.toneTint(cell.modelData.tone, 0.12)
+                                    MaterialIcon { anchors.centerIn: parent; name: cell.modelData.icon; size: 20; color: Theme.toneInk(cell.modelData.tone) }
                                 }
                                 Column {
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: cell.width - 64
                                     Text { width: parent.width; text: cell.modelData.label; wrapMode: Text.Wrap; maximumLineCount: page.small ? 4 : 2; elide: Text.ElideRight; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
-                                    Text { objectName: "warehouseSummaryValue"; width: parent.width; text: cell.modelData.value; elide: Text.ElideRight; maximumLineCount: 1; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 11; color: cell.modelData.color; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
+                                    Text { objectName: "warehouseSummaryValue"; width: parent.width; text: cell.modelData.value; elide: Text.ElideRight; maximumLineCount: 1; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 11; color: Theme.toneInk(cell.modelData.tone); font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
                                 }
                             }
                         }

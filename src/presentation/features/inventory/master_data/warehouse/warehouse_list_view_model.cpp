@@ -19,6 +19,7 @@
 #include "presentation/features/inventory/master_data/warehouse/warehouse_form_view_model.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
+#include "shell/theme/theme.h"
 
 #include <exception>
 #include <optional>
@@ -61,8 +62,8 @@ QCoro::Task<std::optional<WarehouseStockIndex>> readWarehouseStock(std::shared_p
     co_return out;
 }
 
-QVariant warehouseSummaryItem(const QString& label, const QString& value, const char* icon, const char* accent) {
-    return rowValue(InventoryFigure{{}, label, value, QString::fromLatin1(icon), QString::fromLatin1(accent)});
+QVariant warehouseSummaryItem(const QString& label, const QString& value, const char* icon, Tone tone) {
+    return rowValue(InventoryFigure{{}, label, value, QString::fromLatin1(icon), int(tone)});
 }
 }  // namespace
 
@@ -194,14 +195,14 @@ QVariantList WarehouseListViewModel::summary() const {
     for (const WarehouseModel& w : warehouses_)
         if (w.status == QLatin1String("active")) ++active;
     const S& s = S::current();
-    return {warehouseSummaryItem(s.invWarehousesTitle(), QString::number(total_), "warehouse", "#FB7331"),
-            warehouseSummaryItem(s.invWarehousesStatusActive(), QString::number(active), "check_circle", "#13CE66"),
+    return {warehouseSummaryItem(s.invWarehousesTitle(), QString::number(total_), "warehouse", Tone::Brand),
+            warehouseSummaryItem(s.invWarehousesStatusActive(), QString::number(active), "check_circle", Tone::Positive),
             warehouseSummaryItem(s.invWarehousesSummaryStock(),
                                  figuresLoading_ ? QString() : MasterDataText::compactNumber(totalStockQty()), "inventory_2",
-                                 "#48C70C"),
+                                 Tone::Success),
             warehouseSummaryItem(s.invWarehousesSummaryValue(),
                                  figuresLoading_ ? QString() : formatCurrency(totalStockValue(), CurrencyFormat{.isCent = false}),
-                                 "payments", "#FFC226")};
+                                 "payments", Tone::Caution)};
 }
 
 QString WarehouseListViewModel::emptyText() const {

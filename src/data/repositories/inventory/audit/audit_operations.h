@@ -1,10 +1,10 @@
 #pragma once
-// The stock audit operations of the inventory back end (graphql/audit.graphql): GetAudits and
+// The stock audit operations of the inventory back end (audit.graphql): GetAudits and
 // GetInventoryAudit, CreateInventoryAudit, UpdateInventoryAudit, DeleteInventoryAudit and
 // UpdateBalanceAudit.
-// Their records are generated (generated/audit_operations.h); this header adds what is written
+// Their records are generated (audit_graphql.h); this header adds what is written
 // by hand: the audit items as the inputs take them.
-#include "data/models/inventory/generated/audit_operations.h"
+#include "data/repositories/inventory/audit/audit_graphql.h"
 
 namespace pos::inventory {
 

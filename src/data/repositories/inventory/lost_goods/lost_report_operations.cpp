@@ -1,4 +1,4 @@
-#include "data/models/inventory/lost_report_operations.h"
+#include "data/repositories/inventory/lost_goods/lost_report_operations.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "data/models/inventory/transaction_history_operations.h"
+#include "data/repositories/inventory/in_out/transaction_history_operations.h"
 
 namespace pos::inventory {
 

@@ -1,4 +1,4 @@
-#include "data/models/inventory/audit_operations.h"
+#include "data/repositories/inventory/audit/audit_operations.h"
 
 #include "data/models/inventory/audit_models.h"
 

@@ -1,4 +1,4 @@
-#include "data/models/inventory/stock_report_operations.h"
+#include "data/repositories/inventory/reports/stock_report_operations.h"
 
 #include "common/core/json.h"
 #include "common/core/json_library.h"

@@ -1,7 +1,0 @@
-#pragma once
-// The in-and-out history of the inventory back end: GetTransactions
-// (graphql/transaction_history.graphql), a page of stock transaction lines, newest first.
-// Its root field is `getTransactionItemsDetail`, after which its records are named. Its records
-// are generated (generated/transaction_history_operations.h); the history's page and filter are
-// written by hand.
-#include "data/models/inventory/generated/transaction_history_operations.h"
