@@ -32,7 +32,7 @@ FALSE_POSITIVES = [
     # Qt.inputMethod has no type in qmllint 6.4's type files (it reads it as a bare QObject).
     (r'Property "(?:visible|keyboardRectangle)" not found on type "QObject"', r"Qt\.inputMethod\."),
     # A list reaches JavaScript as an array; qmllint 6.4 knows none of the array's methods.
-    (r'Property "(?:filter|map|concat|indexOf|join|some|every|find|slice)" not found on type "QVariantList"', None),
+    (r'Property "(?:filter|map|concat|indexOf|join|some|every|find|slice)" not found on type "(?:QVariantList|QStringList)"', None),
     # QDate is not among qmllint 6.4's built-in types (the engine hands it over as a JS Date).
     (r'Type "QDate" of property "\w+" not found', None),
 ]

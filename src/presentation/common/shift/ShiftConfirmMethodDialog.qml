@@ -42,7 +42,7 @@ BasePopup {
                     model: root.controller.showList ? root.controller.methods : []
                     delegate: Rectangle {
                         id: methodRow
-                        required property var modelData
+                        required property shiftMethodRow modelData
                         required property int index
                         objectName: "batchMethod_" + methodRow.index
                         width: body.width

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
@@ -45,7 +46,7 @@ Rectangle {
                 model: [S.ingredient, S.measure, S.quantity]
                 delegate: Text {
                     id: heading
-                    required property var modelData
+                    required property string modelData
                     required property int index
                     width: root.columnWidth(heading.index)
                     text: heading.modelData
@@ -82,7 +83,7 @@ Rectangle {
             model: root.loading ? [] : root.rows
             delegate: Row {
                 id: line
-                required property var modelData
+                required property shiftStockLine modelData
                 required property int index
                 objectName: "stockRow_" + (root.isCurrent ? "current_" : "start_") + line.index
                 spacing: 8
@@ -135,7 +136,7 @@ Rectangle {
                             model: line.modelData.units
                             MenuItem {
                                 id: unitItem
-                                required property var modelData
+                                required property string modelData
                                 required property int index
                                 objectName: "stockUnitOption_" + unitItem.index
                                 height: 48

@@ -1,6 +1,7 @@
 #include "presentation/common/shift/batch_close_controller.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/payment/payment_method_name.h"
@@ -64,8 +65,7 @@ bool BatchCloseController::smallVisible() const {
 QVariantList BatchCloseController::methods() const {
     QVariantList out;
     for (size_t i = 0; i < methods_.size(); ++i)
-        out.push_back(QVariantMap{{QStringLiteral("name"), PaymentMethodSettingEx::displayName(methods_[i])},
-                                  {QStringLiteral("selected"), static_cast<int>(i) == selected_}});
+        out.push_back(rowValue(ShiftMethodRow{PaymentMethodSettingEx::displayName(methods_[i]), static_cast<int>(i) == selected_}));
     return out;
 }
 

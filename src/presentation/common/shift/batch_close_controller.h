@@ -29,6 +29,18 @@ class UserCubit;
 using BatchCloser = std::function<void(std::function<void(std::optional<QString>)> answer,
                                        std::optional<DistributionData> distribution, PaymentProviderMethod provider)>;
 
+// A payment method of the dialogue's list (typed for QML, see common/core/gadget_rows.h).
+struct ShiftMethodRow {
+    Q_GADGET
+    QML_VALUE_TYPE(shiftMethodRow)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(bool selected MEMBER selected FINAL)
+public:
+    QString name;
+    bool selected = false;
+    bool operator==(const ShiftMethodRow&) const = default;
+};
+
 namespace BatchCloseRules {
 // The desktop button: a finix method to close and a user who may close batches.
 bool desktopShows(const std::vector<PaymentMethodModel>& batchClosable, const std::optional<UserInfo>& user);

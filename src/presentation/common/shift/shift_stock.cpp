@@ -1,5 +1,6 @@
 #include "presentation/common/shift/shift_stock.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/utils/number_format.h"
 
 #include <QHash>
@@ -81,11 +82,8 @@ QVariantList toVariant(const std::vector<Row>& rows, bool showAll) {
         const Row& r = rows[i];
         QStringList units;
         for (const auto& d : r.details) units << d.unitName.value_or(QString());
-        out.push_back(QVariantMap{{QStringLiteral("id"), r.ingredientId},
-                                  {QStringLiteral("name"), r.name},
-                                  {QStringLiteral("units"), units},
-                                  {QStringLiteral("unit"), r.selected >= 0 ? units.at(r.selected) : QString()},
-                                  {QStringLiteral("quantity"), toQuantityFormat(r.quantity)}});
+        out.push_back(rowValue(ShiftStockLine{r.ingredientId, r.name, units, r.selected >= 0 ? units.at(r.selected) : QString(),
+                                              toQuantityFormat(r.quantity)}));
     }
     return out;
 }

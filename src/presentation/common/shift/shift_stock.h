@@ -6,12 +6,33 @@
 // ingredient starts on it too, until the shift loads again.
 #include "data/repositories/shift/shift.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <optional>
 #include <vector>
 
 namespace pos {
+
+// One ingredient of the stock table as QML reads it (typed, see common/core/gadget_rows.h): its
+// units to choose from and the one chosen.
+struct ShiftStockLine {
+    Q_GADGET
+    QML_VALUE_TYPE(shiftStockLine)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QStringList units MEMBER units FINAL)
+    Q_PROPERTY(QString unit MEMBER unit FINAL)
+    Q_PROPERTY(QString quantity MEMBER quantity FINAL)
+public:
+    QString id;
+    QString name;
+    QStringList units;
+    QString unit;
+    QString quantity;
+    bool operator==(const ShiftStockLine&) const = default;
+};
 
 namespace ShiftStock {
 

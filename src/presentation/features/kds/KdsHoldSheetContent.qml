@@ -35,13 +35,60 @@ Item {
     Component.onCompleted: root.syncWheels()
 
     component WheelLabel: Text {
-        required property var modelData
         required property int index
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: Theme.fontFamily
         font.pixelSize: Theme.titleLarge
         color: Theme.text
+    }
+    // One way to hold: a preset, a timer or a date and time.
+    component HoldWay: Rectangle {
+        id: way
+        required property int index
+        required property string icon
+        required property string title
+        required property string note
+        required property KdsHoldSheetModel sheet
+        objectName: "kdsHoldWay_" + way.index
+        height: 132
+        radius: 12
+        color: Theme.surfaceMuted
+        border.color: way.sheet.type === way.index ? Theme.primary : "transparent"
+        Column {
+            anchors { left: parent.left; right: radio.left; top: parent.top; margins: 12 }
+            spacing: 4
+            MaterialIcon { name: way.icon; size: 40; color: Theme.primary }
+            Text {
+                width: parent.width
+                text: way.title
+                wrapMode: Text.Wrap
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.titleSmall
+                font.bold: true
+                color: Theme.text
+            }
+            Text {
+                width: parent.width
+                text: way.note
+                wrapMode: Text.Wrap
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.labelMedium
+                color: Theme.captionText
+            }
+        }
+        RadioButton {
+            id: radio
+            anchors { right: parent.right; top: parent.top; margins: 8 }
+            checked: way.sheet.type === way.index
+            onClicked: way.sheet.type = way.index
+        }
+        MouseArea { anchors.fill: parent; z: -1; onClicked: way.sheet.type = way.index }
+    }
+    component NamedWheelLabel: WheelLabel {
+        id: named
+        required property string modelData
+        text: named.modelData
     }
 
     Column {
@@ -55,53 +102,9 @@ Item {
             id: ways
             width: parent.width
             spacing: 20
-            Repeater {
-                model: [
-                    { icon: "flash_on", title: S.kdsHoldQuickPreset, note: S.kdsHoldPresetTimeDec },
-                    { icon: "hourglass_empty", title: S.kdsHoldCustomTimer, note: S.kdsHoldCustomTimeDec },
-                    { icon: "schedule", title: S.kdsHoldCustomDatetime, note: S.kdsHoldCustomDateTimeDec }
-                ]
-                delegate: Rectangle {
-                    id: way
-                    required property var modelData
-                    required property int index
-                    objectName: "kdsHoldWay_" + way.index
-                    width: (ways.width - 40) / 3
-                    height: 132
-                    radius: 12
-                    color: Theme.surfaceMuted
-                    border.color: sheetModel.type === way.index ? Theme.primary : "transparent"
-                    Column {
-                        anchors { left: parent.left; right: radio.left; top: parent.top; margins: 12 }
-                        spacing: 4
-                        MaterialIcon { name: way.modelData.icon; size: 40; color: Theme.primary }
-                        Text {
-                            width: parent.width
-                            text: way.modelData.title
-                            wrapMode: Text.Wrap
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.titleSmall
-                            font.bold: true
-                            color: Theme.text
-                        }
-                        Text {
-                            width: parent.width
-                            text: way.modelData.note
-                            wrapMode: Text.Wrap
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.labelMedium
-                            color: Theme.captionText
-                        }
-                    }
-                    RadioButton {
-                        id: radio
-                        anchors { right: parent.right; top: parent.top; margins: 8 }
-                        checked: sheetModel.type === way.index
-                        onClicked: sheetModel.type = way.index
-                    }
-                    MouseArea { anchors.fill: parent; z: -1; onClicked: sheetModel.type = way.index }
-                }
-            }
+            HoldWay { index: 0; icon: "flash_on"; title: S.kdsHoldQuickPreset; note: S.kdsHoldPresetTimeDec; sheet: sheetModel; width: (ways.width - 40) / 3 }
+            HoldWay { index: 1; icon: "hourglass_empty"; title: S.kdsHoldCustomTimer; note: S.kdsHoldCustomTimeDec; sheet: sheetModel; width: (ways.width - 40) / 3 }
+            HoldWay { index: 2; icon: "schedule"; title: S.kdsHoldCustomDatetime; note: S.kdsHoldCustomDateTimeDec; sheet: sheetModel; width: (ways.width - 40) / 3 }
         }
 
         Rectangle {
@@ -141,7 +144,7 @@ Item {
                 width: 160; height: 180
                 visibleItemCount: 3
                 model: sheetModel.presetLabels
-                delegate: WheelLabel { text: modelData }
+                delegate: NamedWheelLabel {}
                 onCurrentIndexChanged: if (!root.syncing) sheetModel.presetIndex = currentIndex
             }
             Row {
@@ -177,7 +180,7 @@ Item {
                     width: 200; height: 180
                     visibleItemCount: 3
                     model: sheetModel.dayLabels
-                    delegate: WheelLabel { text: modelData }
+                    delegate: NamedWheelLabel {}
                     onCurrentIndexChanged: if (!root.syncing) sheetModel.setDateParts(currentIndex, dayHourWheel.currentIndex, dayMinuteWheel.currentIndex)
                 }
                 Tumbler {

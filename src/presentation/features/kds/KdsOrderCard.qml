@@ -211,9 +211,10 @@ Item {
                     Repeater {
                         model: cardView.items
                         delegate: KdsOrderItemLine {
-                            required property var modelData
+                            id: itemLine
+                            required property kdsItemLine modelData
                             width: linesColumn.width
-                            line: modelData
+                            line: itemLine.modelData
                             orderId: card.orderId
                             itemFontSize: card && card.display ? card.display.itemFontSize : 16
                             optionFontSize: card && card.display ? card.display.optionFontSize : 14
@@ -232,9 +233,10 @@ Item {
                     Repeater {
                         model: cardView.otherItems
                         delegate: KdsOrderItemLine {
-                            required property var modelData
+                            id: otherLine
+                            required property kdsItemLine modelData
                             width: linesColumn.width
-                            line: modelData
+                            line: otherLine.modelData
                             orderId: card.orderId
                             disabled: true
                             itemFontSize: card && card.display ? card.display.itemFontSize : 16

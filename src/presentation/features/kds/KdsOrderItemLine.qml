@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.Kds
 import Pos.Shell
 import Pos.Widgets
 
@@ -8,14 +9,14 @@ import Pos.Widgets
 // is dimmed and takes no taps.
 Item {
     id: row
-    property var line: ({})
+    property kdsItemLine line
     property string orderId
     property bool disabled: false
     property int itemFontSize: 16
     property int optionFontSize: 14
     signal serve(string itemId)
-    objectName: "kdsLine_" + (row.line.id ?? "")
-    readonly property bool served: row.line.served ?? false
+    objectName: "kdsLine_" + row.line.id
+    readonly property bool served: row.line.served
     readonly property color ink: row.served ? Theme.textSecondary : Theme.text
     implicitHeight: column.implicitHeight
     opacity: row.disabled ? 0.7 : 1
@@ -26,7 +27,7 @@ Item {
         spacing: 8
         Text {
             width: parent.width
-            text: (row.line.counts ?? "") + "  " + (row.line.name ?? "")
+            text: row.line.counts + "  " + row.line.name
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
             font.pixelSize: row.itemFontSize
@@ -35,15 +36,15 @@ Item {
             color: row.ink
         }
         Flow {
-            visible: (row.line.options ?? []).length > 0
+            visible: row.line.options.length > 0
             x: 16
             width: parent.width - 16
             spacing: 12
             Repeater {
-                model: row.line.options ?? []
+                model: row.line.options
                 delegate: Row {
                     id: option
-                    required property var modelData
+                    required property kdsItemOption modelData
                     Text {
                         text: option.modelData.label
                         font.family: Theme.fontFamily
@@ -62,12 +63,12 @@ Item {
             }
         }
         Row {
-            visible: (row.line.note ?? "").length > 0
+            visible: row.line.note.length > 0
             x: 16
             spacing: 6
             MaterialIcon { name: "edit_note"; size: 16; color: row.ink }
             Text {
-                text: row.line.note ?? ""
+                text: row.line.note
                 font.family: Theme.fontFamily
                 font.pixelSize: row.optionFontSize
                 font.strikeout: row.served
@@ -78,6 +79,6 @@ Item {
     MouseArea {
         anchors.fill: parent
         enabled: !row.disabled
-        onClicked: row.serve(row.line.id ?? "")
+        onClicked: row.serve(row.line.id)
     }
 }

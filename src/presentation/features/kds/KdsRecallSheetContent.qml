@@ -122,7 +122,7 @@ Item {
                         model: sheetModel.tiles
                         delegate: Rectangle {
                             id: tile
-                            required property var modelData
+                            required property kdsRecallTile modelData
                             required property int index
                             objectName: "kdsRecallTile_" + tile.modelData.id
                             width: (tiles.width - 16) / 2

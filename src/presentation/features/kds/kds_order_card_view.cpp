@@ -1,11 +1,13 @@
 #include "presentation/features/kds/kds_order_card_view.h"
 
 #include "common/core/clock.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/kds/kds_home_view_model.h"
 #include "presentation/features/kds/kds_priority_count_up.h"
+#include "presentation/features/kds/kds_rows.h"
 #include "presentation/features/kds/time_service.h"
 
 namespace pos {
@@ -16,42 +18,36 @@ QString languageCode() { return messages::languagePart(messages::currentLocaleNa
 
 QString trimmed(const std::optional<QString>& s) { return s ? s->trimmed() : QString(); }
 
-QVariantMap part(const QString& label, const QString& value) {
-    return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}};
-}
+KdsItemOption part(const QString& label, const QString& value) { return KdsItemOption{label, value}; }
 
 // "Sugar (50%), (Less ice)": an option type without a name shows nothing.
-std::optional<QVariantMap> optionTypePart(const KdsOrderItemOptionType& t) {
+std::optional<KdsItemOption> optionTypePart(const KdsOrderItemOptionType& t) {
     if (!t.name || t.name->isEmpty()) return std::nullopt;
     QStringList wrapped;
     for (const QString& o : t.options.value_or(std::vector<QString>{})) wrapped << QStringLiteral("(%1)").arg(o);
     return part(*t.name + QLatin1Char(' '), wrapped.join(QStringLiteral(", ")));
 }
 
-QVariantMap itemRow(const KdsOrderItem& i) {
+QVariant itemRow(const KdsOrderItem& i) {
     QVariantList options;
     if (const QString size = i.productSizeName.value_or(QString()); !size.isEmpty())
-        options << part(S::current().size() + QLatin1Char(' '), QStringLiteral(" (%1)").arg(size));
+        options << rowValue(part(S::current().size() + QLatin1Char(' '), QStringLiteral(" (%1)").arg(size)));
     for (const KdsOrderItemOptionType& t : i.optionTypes.value_or(std::vector<KdsOrderItemOptionType>{}))
-        if (auto p = optionTypePart(t)) options << *p;
+        if (auto p = optionTypePart(t)) options << rowValue(*p);
     for (const KdsOrderLinkedProduct& l : i.linkedProducts.value_or(std::vector<KdsOrderLinkedProduct>{})) {
         if (!l.name || l.name->isEmpty()) continue;
-        options << part(QStringLiteral("- ") + *l.name + QLatin1Char(' '),
-                        l.qty ? QStringLiteral("(x%1)").arg(*l.qty) : QString());
+        options << rowValue(part(QStringLiteral("- ") + *l.name + QLatin1Char(' '),
+                                 l.qty ? QStringLiteral("(x%1)").arg(*l.qty) : QString()));
         for (const KdsOrderItemOptionType& t : l.optionTypes) {
             if (!t.options || t.options->empty()) continue;
             if (auto p = optionTypePart(t)) {
-                (*p)[QStringLiteral("label")] = QStringLiteral("    ") + p->value(QStringLiteral("label")).toString();
-                options << *p;
+                p->label = QStringLiteral("    ") + p->label;
+                options << rowValue(*p);
             }
         }
     }
-    return {{QStringLiteral("id"), i.id.value_or(QString())},
-            {QStringLiteral("counts"), QStringLiteral("%1/%2").arg(i.deliveryQty).arg(i.qty)},
-            {QStringLiteral("name"), i.productName.value_or(QString())},
-            {QStringLiteral("served"), i.deliveryQty >= i.qty},
-            {QStringLiteral("options"), options},
-            {QStringLiteral("note"), trimmed(i.note)}};
+    return rowValue(KdsItemLine{i.id.value_or(QString()), QStringLiteral("%1/%2").arg(i.deliveryQty).arg(i.qty),
+                                i.productName.value_or(QString()), i.deliveryQty >= i.qty, options, trimmed(i.note)});
 }
 
 }  // namespace

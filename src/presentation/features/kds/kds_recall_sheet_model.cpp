@@ -1,9 +1,11 @@
 #include "presentation/features/kds/kds_recall_sheet_model.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/kds/kds_history_completed_bloc.h"
+#include "presentation/features/kds/kds_rows.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/services/shell_services.h"
 
@@ -45,9 +47,8 @@ QVariantList KdsRecallSheetModel::tiles() const {
     QVariantList out;
     for (size_t n = 0; n < items_.size(); ++n) {
         const KdsOrderItem& i = items_[n];
-        out << QVariantMap{{QStringLiteral("id"), i.id.value_or(QString())},
-                           {QStringLiteral("label"), QStringLiteral("x%1 %2").arg(i.qty).arg(i.productName.value_or(QString()))},
-                           {QStringLiteral("qty"), request_.orderItems[n].qty}};
+        out << rowValue(KdsRecallTile{i.id.value_or(QString()), QStringLiteral("x%1 %2").arg(i.qty).arg(i.productName.value_or(QString())),
+                                      static_cast<int>(request_.orderItems[n].qty)});
     }
     return out;
 }

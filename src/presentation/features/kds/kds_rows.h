@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 namespace pos {
 
@@ -89,6 +90,53 @@ public:
     QString id;
     QString name;
     bool on = false;
+};
+
+// A part of a line under its product: a size, an option type's choices, a linked product.
+struct KdsItemOption {
+    Q_GADGET
+    QML_VALUE_TYPE(kdsItemOption)
+    Q_PROPERTY(QString label MEMBER label FINAL)
+    Q_PROPERTY(QString value MEMBER value FINAL)
+public:
+    QString label;
+    QString value;
+    bool operator==(const KdsItemOption&) const = default;
+};
+
+// A line of an order card: "delivered/ordered", the product, its options (KdsItemOption rows) and
+// note.
+struct KdsItemLine {
+    Q_GADGET
+    QML_VALUE_TYPE(kdsItemLine)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString counts MEMBER counts FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(bool served MEMBER served FINAL)
+    Q_PROPERTY(QVariantList options MEMBER options FINAL)
+    Q_PROPERTY(QString note MEMBER note FINAL)
+public:
+    QString id;
+    QString counts;
+    QString name;
+    bool served = false;
+    QVariantList options;
+    QString note;
+    bool operator==(const KdsItemLine&) const = default;
+};
+
+// A line the recall sheet can send back, with the quantity to recall.
+struct KdsRecallTile {
+    Q_GADGET
+    QML_VALUE_TYPE(kdsRecallTile)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString label MEMBER label FINAL)
+    Q_PROPERTY(int qty MEMBER qty FINAL)
+public:
+    QString id;
+    QString label;
+    int qty = 0;
+    bool operator==(const KdsRecallTile&) const = default;
 };
 
 }  // namespace pos

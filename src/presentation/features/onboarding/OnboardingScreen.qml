@@ -103,7 +103,7 @@ Item {
                             model: vm.phoneSuggestions
                             delegate: ItemDelegate {
                                 id: suggestion
-                                required property var modelData
+                                required property string modelData
                                 required property int index
                                 objectName: "phoneSuggestion_" + suggestion.index
                                 width: ListView.view.width
@@ -238,7 +238,7 @@ Item {
                 model: vm.shops
                 delegate: Rectangle {
                     id: shopRow
-                    required property var modelData
+                    required property onboardingShopRow modelData
                     required property int index
                     objectName: "shopRow_" + shopRow.index
                     width: shopList.width

@@ -1,6 +1,7 @@
 #include "presentation/features/onboarding/onboarding_view_model.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "shell/routes/app_navigate.h"
 
 #include "common/core/async.h"
@@ -66,8 +67,7 @@ QVariantList OnboardingViewModel::shops() const {
     QVariantList out;
     if (!user_) return out;
     for (const Shop& shop : user_->state().shops)
-        out.append(QVariantMap{{QStringLiteral("id"), shop.shopId.value_or(QString())},
-                               {QStringLiteral("name"), shop.shopName.value_or(QString())}});
+        out.append(rowValue(OnboardingShopRow{shop.shopId.value_or(QString()), shop.shopName.value_or(QString())}));
     return out;
 }
 

@@ -21,6 +21,18 @@ class ToastCenter;
 class SettingCubit;
 class OnboardingViewModel;
 
+// One shop of the choice list (typed for QML, see common/core/gadget_rows.h).
+struct OnboardingShopRow {
+    Q_GADGET
+    QML_VALUE_TYPE(onboardingShopRow)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+public:
+    QString id;
+    QString name;
+    bool operator==(const OnboardingShopRow&) const = default;
+};
+
 // The screen's texts in the language in force, one property each (re-read on `changed`).
 class OnboardingTexts : public QObject {
     Q_OBJECT

@@ -10,7 +10,7 @@ import Pos.Shell
 Rectangle {
     id: root
     // {type, key, title, icon, on, supported}
-    property var row: ({})
+    property settingBillTypeRow row
     property bool small: AppHandler.isSmallDevice
     signal tapped()
     signal switched(bool on)
@@ -20,7 +20,7 @@ Rectangle {
     radius: 12
     color: Theme.background
     opacity: root.row.supported ? 1 : 0.6
-    enabled: root.row.supported === true
+    enabled: root.row.supported
     MouseArea { anchors.fill: parent; onClicked: root.tapped() }
     MaterialIcon { id: icon; x: 16; anchors.verticalCenter: parent.verticalCenter; name: root.row.icon; size: 22 }
     Text {
@@ -49,15 +49,15 @@ Rectangle {
                 font.pixelSize: Theme.titleMedium
                 font.weight: Font.DemiBold
             }
-            MaterialIcon { visible: root.row.supported === true; name: "expand_more"; size: 20; anchors.verticalCenter: parent.verticalCenter }
+            MaterialIcon { visible: root.row.supported; name: "expand_more"; size: 20; anchors.verticalCenter: parent.verticalCenter }
         }
         // The kit's picker, its right edge under the choice's, so it stays over the sheet.
-        MouseArea { anchors.fill: parent; enabled: root.row.supported === true; onClicked: menu.popup(status, status.width - menu.width, status.height) }
+        MouseArea { anchors.fill: parent; enabled: root.row.supported; onClicked: menu.popup(status, status.width - menu.width, status.height) }
         KitMenu {
             id: menu
             width: 160
-            KitMenuItem { objectName: "billOn_" + root.row.key; text: S.on; chosen: root.row.on === true; onTriggered: root.switched(true) }
-            KitMenuItem { objectName: "billOff_" + root.row.key; text: S.off; chosen: root.row.on !== true; onTriggered: root.switched(false) }
+            KitMenuItem { objectName: "billOn_" + root.row.key; text: S.on; chosen: root.row.on; onTriggered: root.switched(true) }
+            KitMenuItem { objectName: "billOff_" + root.row.key; text: S.off; chosen: !root.row.on; onTriggered: root.switched(false) }
         }
     }
 }

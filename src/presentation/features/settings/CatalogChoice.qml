@@ -69,7 +69,7 @@ Column {
                 model: root.chips
                 Rectangle {
                     id: chip
-                    required property var modelData
+                    required property settingCatalogRow modelData
                     height: 36
                     width: chipText.implicitWidth + 52
                     radius: 18
@@ -138,7 +138,7 @@ Column {
                     spacing: 4
                     delegate: Rectangle {
                         id: rowItem
-                        required property var modelData
+                        required property settingCatalogRow modelData
                         objectName: "catalogRow_" + rowItem.modelData.id
                         width: ListView.view.width
                         height: root.small ? 44 : 52

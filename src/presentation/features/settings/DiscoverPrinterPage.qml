@@ -55,7 +55,7 @@ Rectangle {
             model: root.vm.detecting ? [] : root.vm.foundPrinters
             delegate: Rectangle {
                 id: item
-                required property var modelData
+                required property settingFoundPrinter modelData
                 required property int index
                 objectName: "foundPrinter_" + item.index
                 width: ListView.view.width

@@ -11,6 +11,37 @@ Column {
     required property PrinterStationViewModel vm
     readonly property bool small: root.vm.small
     readonly property var label: root.vm.label
+
+    // A side of the label paper in pixels, with what was said of it.
+    component PaperField: Column {
+        id: field
+        required property string key
+        required property string hint
+        required property var value
+        required property string error
+        required property PrinterStationViewModel vm
+        spacing: 4
+        CustomTextFormField {
+            objectName: "labelPaper_" + field.key
+            width: parent.width
+            clearButton: false
+            hintText: field.hint
+            textInput.validator: IntValidator { bottom: 0 }
+            textInput.inputMethodHints: Qt.ImhDigitsOnly
+            Component.onCompleted: text = field.value
+            onChanged: (t) => field.vm.setLabel(field.key, t)
+        }
+        Text {
+            objectName: "labelPaperError_" + field.key
+            width: parent.width
+            visible: text.length > 0
+            text: field.error
+            wrapMode: Text.Wrap
+            color: Theme.error
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.labelMedium
+        }
+    }
     width: parent ? parent.width : 400
     spacing: 12
     Rectangle { width: parent.width; height: 1; color: Theme.divider }
@@ -19,36 +50,8 @@ Column {
     Row {
         width: parent.width
         spacing: 12
-        Repeater {
-            model: [{key: "width", hint: "50"}, {key: "height", hint: "30"}]
-            Column {
-                id: field
-                required property var modelData
-                // Whole pixels: a half-pixel field ends on the form's clipped edge and loses its border.
-                width: Math.floor((root.width - 12) / 2)
-                spacing: 4
-                CustomTextFormField {
-                    objectName: "labelPaper_" + field.modelData.key
-                    width: parent.width
-                    clearButton: false
-                    hintText: field.modelData.hint
-                    textInput.validator: IntValidator { bottom: 0 }
-                    textInput.inputMethodHints: Qt.ImhDigitsOnly
-                    Component.onCompleted: text = root.label[field.modelData.key]
-                    onChanged: (t) => root.vm.setLabel(field.modelData.key, t)
-                }
-                Text {
-                    objectName: "labelPaperError_" + field.modelData.key
-                    width: parent.width
-                    visible: text.length > 0
-                    text: root.label[field.modelData.key + "Error"]
-                    wrapMode: Text.Wrap
-                    color: Theme.error
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.labelMedium
-                }
-            }
-        }
+        PaperField { key: "width"; hint: "50"; value: root.label.width; error: root.label.widthError; vm: root.vm; width: Math.floor((root.width - 12) / 2) }
+        PaperField { key: "height"; hint: "30"; value: root.label.height; error: root.label.heightError; vm: root.vm; width: Math.floor((root.width - 12) / 2) }
     }
     OptionHeading { title: S.dpi; required: true; small: root.small }
     Flow {
@@ -58,7 +61,7 @@ Column {
             model: ["200", "300", "600"]
             ChoiceRadio {
                 id: dpiChoice
-                required property var modelData
+                required property string modelData
                 objectName: "labelDpi_" + dpiChoice.modelData
                 text: dpiChoice.modelData
                 small: root.small

@@ -25,7 +25,7 @@ Item {
             model: vm.languages
             SettingRow {
                 id: row
-                required property var modelData
+                required property settingLanguage modelData
                 objectName: "language_" + row.modelData.code
                 // A finger-sized row on every canvas.
                 height: 48

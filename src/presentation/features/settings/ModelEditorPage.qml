@@ -35,7 +35,7 @@ Rectangle {
                 model: ["mm76", "mm80", "mm58"]
                 ChoiceRadio {
                     id: paper
-                    required property var modelData
+                    required property string modelData
                     objectName: "paper_" + paper.modelData
                     text: root.vm.paperName(paper.modelData)
                     small: root.small

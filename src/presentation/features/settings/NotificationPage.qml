@@ -33,7 +33,7 @@ Item {
             model: vm.supported ? [true, false] : []
             SettingRow {
                 id: row
-                required property var modelData
+                required property bool modelData
                 objectName: page.kind + (row.modelData ? "_on" : "_off")
                 height: page.mobile ? 36 : 40
                 title: row.modelData ? S.on : S.off

@@ -50,7 +50,7 @@ Item {
         model: vm.rows
         delegate: Item {
             id: row
-            required property var modelData
+            required property settingPaymentTerminal modelData
             objectName: "terminal_" + row.modelData.serial
             width: ListView.view.width
             height: 64

@@ -82,7 +82,7 @@ Item {
                         model: vm.cards
                         Rectangle {
                             id: card
-                            required property var modelData
+                            required property settingPayoutCard modelData
                             required property int index
                             objectName: "payoutCard_" + card.index
                             width: cardsColumn.width
@@ -95,10 +95,10 @@ Item {
                                 width: parent.width - 32
                                 spacing: 10
                                 Repeater {
-                                    model: card.modelData
+                                    model: card.modelData.lines
                                     Item {
                                         id: line
-                                        required property var modelData
+                                        required property settingPayoutLine modelData
                                         width: rows.width
                                         height: Math.max(label.implicitHeight, value.implicitHeight)
                                         Text {

@@ -9,7 +9,7 @@ import Pos.Shell
 Rectangle {
     id: root
     // {name, connection, kind, paper, size, editable}
-    property var card: ({})
+    property settingPrinterModelCard card
     property bool small: AppHandler.isSmallDevice
     signal tapped()
     objectName: "printerModelCard"
@@ -17,7 +17,7 @@ Rectangle {
     height: body.implicitHeight + 24
     radius: 12
     color: Theme.background
-    MouseArea { anchors.fill: parent; enabled: root.card.editable === true; onClicked: root.tapped() }
+    MouseArea { anchors.fill: parent; enabled: root.card.editable; onClicked: root.tapped() }
     Column {
         id: body
         x: 12; y: 12
@@ -32,7 +32,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
                     width: parent.width
-                    text: root.card.name !== undefined ? root.card.name : ""
+                    text: root.card.name
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -44,7 +44,7 @@ Rectangle {
                 Text {
                     objectName: "modelCardConnection"
                     width: parent.width
-                    text: root.card.connection !== undefined ? root.card.connection : ""
+                    text: root.card.connection
                     elide: Text.ElideRight
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
@@ -54,7 +54,7 @@ Rectangle {
             Text {
                 id: edit
                 objectName: "modelCardEdit"
-                visible: root.card.editable === true
+                visible: root.card.editable
                 anchors.verticalCenter: parent.verticalCenter
                 text: S.edit
                 color: Theme.primary
@@ -67,9 +67,9 @@ Rectangle {
             model: [root.card.kind, root.card.paper, root.card.size]
             Text {
                 id: line
-                required property var modelData
+                required property string modelData
                 width: body.width
-                text: line.modelData !== undefined ? line.modelData : ""
+                text: line.modelData
                 elide: Text.ElideRight
                 color: Theme.text
                 font.family: Theme.fontFamily

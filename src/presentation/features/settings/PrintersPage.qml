@@ -72,7 +72,7 @@ Item {
         model: list.rows
         delegate: Rectangle {
             id: row
-            required property var modelData
+            required property settingPrinterRow modelData
             objectName: "printerRow_" + row.modelData.name
             width: ListView.view.width
             height: rowText.implicitHeight + 24

@@ -97,7 +97,7 @@ Rectangle {
                                 model: vm.hardwareEntries
                                 SettingRow {
                                     id: hardwareRow
-                                    required property var modelData
+                                    required property settingHardwareEntry modelData
                                     objectName: "hardwareRow_" + hardwareRow.modelData.index; title: hardwareRow.modelData.title
                                     onTapped: vm.selectHardware(hardwareRow.modelData.index)
                                 }
@@ -222,7 +222,7 @@ Rectangle {
                         model: mp.pageName === "/" ? vm.mobileMenuRows : []
                         SettingRow {
                             id: menuRow
-                            required property var modelData
+                            required property settingMenuEntry modelData
                             objectName: "mobileMenu" + menuRow.modelData.route; title: menuRow.modelData.title; icon: menuRow.modelData.icon
                             fontSize: Theme.headlineSmall; height: AppConstants.kMobileButtonHight
                             onTapped: nested.push(screen.pageFor(menuRow.modelData.route))
@@ -252,7 +252,7 @@ Rectangle {
                         model: mp.pageName === "/hardwareSetting" ? vm.hardwareEntries : []
                         SettingRow {
                             id: hardwareMenuRow
-                            required property var modelData
+                            required property settingHardwareEntry modelData
                             objectName: "mobileHardware" + hardwareMenuRow.modelData.route
                             title: hardwareMenuRow.modelData.title; height: AppConstants.kMobileButtonHight
                             onTapped: nested.push(screen.pageFor(hardwareMenuRow.modelData.route))

@@ -127,7 +127,7 @@ Rectangle {
                 model: root.vm.labelMode ? [] : root.vm.billTypeRows
                 BillTypeRow {
                     id: billRow
-                    required property var modelData
+                    required property settingBillTypeRow modelData
                     row: billRow.modelData
                     small: root.small
                     onTapped: root.editor.push("option", billRow.modelData.type)

@@ -43,7 +43,7 @@ Rectangle {
             model: vm.profiles
             delegate: Rectangle {
                 id: profile
-                required property var modelData
+                required property settingPrinterProfile modelData
                 objectName: "profile_" + profile.modelData.id
                 width: ListView.view.width
                 height: content.implicitHeight + 24
@@ -81,7 +81,7 @@ Rectangle {
                         model: profile.modelData.printers
                         Rectangle {
                             id: printerCard
-                            required property var modelData
+                            required property settingPrinterRow modelData
                             width: content.width
                             height: lines.implicitHeight + 20
                             radius: 10

@@ -3,10 +3,12 @@
 #include "common/core/bound_task.h"
 
 #include "common/core/async.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/image_utils.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/settings/setting_menu.h"
+#include "presentation/features/settings/setting_rows.h"
 #include "presentation/features/settings/setting_view_model.h"
 #include "shell/services/shell_services.h"
 
@@ -50,7 +52,7 @@ void LanguageSettingViewModel::bind(std::shared_ptr<LanguageCubit> language) {
 QVariantList LanguageSettingViewModel::languages() const {
     QVariantList out;
     for (const QString& code : SettingMenuX::offeredLanguages())
-        out.append(QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("name"), Utils::languageName(code)}});
+        out.append(rowValue(SettingLanguage{code, Utils::languageName(code)}));
     return out;
 }
 

@@ -2,10 +2,12 @@
 
 #include "presentation/common/setting/setting_cubit.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/core/service_locator.h"
 #include "common/utils/image_utils.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
+#include "presentation/features/settings/setting_rows.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/services/registry_lookup.h"
 #include "ui_core/widgets/tablet_menu_controller.h"
@@ -88,19 +90,16 @@ bool SettingViewModel::canUseHardware() const { return user_ && SettingMenuX::ca
 QVariantList SettingViewModel::menuEntries() const {
     QVariantList out;
     for (SettingMenu m : SettingMenuX::offeredMenus(canUseHardware()))
-        out.append(QVariantMap{{QStringLiteral("id"), SettingMenuX::id(m)},
-                               {QStringLiteral("title"), SettingMenuX::getName(m)},
-                               {QStringLiteral("icon"), SettingMenuX::icon(m)}});
+        out.append(rowValue(SettingMenuEntry{SettingMenuX::id(m), {}, SettingMenuX::getName(m), SettingMenuX::icon(m)}));
     return out;
 }
 
 QVariantList SettingViewModel::mobileMenuRows() const {
     QVariantList out;
     for (SettingMenu m : SettingMenuX::offeredMenus(canUseHardware()))
-        out.append(QVariantMap{{QStringLiteral("route"), m == SettingMenu::hardware ? QStringLiteral("/hardwareSetting")
-                                                                                    : QStringLiteral("/generalSetting")},
-                               {QStringLiteral("title"), SettingMenuX::getName(m)},
-                               {QStringLiteral("icon"), SettingMenuX::icon(m)}});
+        out.append(rowValue(SettingMenuEntry{
+            {}, m == SettingMenu::hardware ? QStringLiteral("/hardwareSetting") : QStringLiteral("/generalSetting"),
+            SettingMenuX::getName(m), SettingMenuX::icon(m)}));
     return out;
 }
 
@@ -110,9 +109,7 @@ QVariantList SettingViewModel::hardwareEntries() const {
     if (const auto settings = fromRegistry<SettingCubit>("Setting"))
         if (settings->state().paymentSetting) methods = settings->state().paymentSetting->methods;
     for (HardwareMenu m : SettingMenuX::getMenus(methods))
-        out.append(QVariantMap{{QStringLiteral("index"), static_cast<int>(m)},
-                               {QStringLiteral("title"), SettingMenuX::hardwareName(m)},
-                               {QStringLiteral("route"), SettingMenuX::hardwareRoute(m)}});
+        out.append(rowValue(SettingHardwareEntry{static_cast<int>(m), SettingMenuX::hardwareName(m), SettingMenuX::hardwareRoute(m)}));
     return out;
 }
 

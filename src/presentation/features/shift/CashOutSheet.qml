@@ -91,7 +91,7 @@ BaseBottomSheet {
                     model: vm.suggestions
                     Rectangle {
                         id: suggestion
-                        required property var modelData
+                        required property shiftAmountSuggestion modelData
                         required property int index
                         objectName: "cashOutSuggestion_" + suggestion.index
                         width: (suggestionRow.width - 3 * suggestionRow.spacing) / 4

@@ -103,7 +103,7 @@ BaseBottomSheet {
                     model: vm.rows
                     delegate: Rectangle {
                         id: row
-                        required property var modelData
+                        required property shiftHistoryLine modelData
                         required property int index
                         objectName: "shiftHistoryRow_" + row.index
                         width: ListView.view.width

@@ -31,7 +31,7 @@ BasePopup {
                 model: receipts.offered
                 delegate: Rectangle {
                     id: tile
-                    required property var modelData
+                    required property shiftPrintChoice modelData
                     readonly property bool chosen: receipts.chosenKeys.indexOf(tile.modelData.key) >= 0
                     objectName: "shiftPrint_" + tile.modelData.key
                     width: parent.width

@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/core/project.h"
 #include "common/core/rounding.h"
 #include "common/utils/money_format.h"
@@ -10,6 +11,7 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/common/shift/shift_cubit.h"
 #include "presentation/common/shift/shift_error_type.h"
+#include "presentation/features/shift/shift_panels.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 
@@ -103,8 +105,7 @@ QString CashOutSheetModel::amountError() const { return amountValid_ ? QString()
 QVariantList CashOutSheetModel::suggestions() const {
     QVariantList out;
     for (const double amount : CashOutRules::suggestions(shopContext().currency))
-        out << QVariantMap{{QStringLiteral("label"), formatCurrency(amount, {.hasSymbol = true, .isCent = false})},
-                           {QStringLiteral("fieldText"), CashOutRules::fieldTextOf(amount)}};
+        out << rowValue(ShiftAmountSuggestion{formatCurrency(amount, {.hasSymbol = true, .isCent = false}), CashOutRules::fieldTextOf(amount)});
     return out;
 }
 

@@ -1,10 +1,12 @@
 #include "presentation/features/shift/shift_history_view_model.h"
 
 #include "common/core/clock.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/shift/shift_history_bloc.h"
+#include "presentation/features/shift/shift_panels.h"
 #include "shell/services/registry_lookup.h"
 
 namespace pos {
@@ -20,15 +22,10 @@ QVariantList ShiftHistoryRows::rowsOf(const std::vector<Shift>& shifts) {
         // A shift without a check-in time shows the time of the drawing.
         const DateTime in = shift.checkInTime.value_or(appClock().now());
         const bool open = !shift.checkOutTime.has_value();
-        out << QVariantMap{
-            {QStringLiteral("number"), s.noValue(place)},
-            {QStringLiteral("checkIn"), s.checkInTime(DateTimeUtils::shownTime(in, ShownParts::dateTime))},
-            {QStringLiteral("checkOut"),
-             open ? s.stillInShift() : s.checkOutTime(DateTimeUtils::shownTime(*shift.checkOutTime, ShownParts::dateTime))},
-            {QStringLiteral("stillInShift"), open},
-            {QStringLiteral("shiftId"), shift.id.value_or(QString())},
-            {QStringLiteral("canPrint"), shift.id.has_value() && !shift.id->isEmpty()},
-        };
+        out << rowValue(ShiftHistoryLine{
+            s.noValue(place), s.checkInTime(DateTimeUtils::shownTime(in, ShownParts::dateTime)),
+            open ? s.stillInShift() : s.checkOutTime(DateTimeUtils::shownTime(*shift.checkOutTime, ShownParts::dateTime)), open,
+            shift.id.value_or(QString()), shift.id.has_value() && !shift.id->isEmpty()});
     }
     return out;
 }

@@ -69,6 +69,50 @@ public:
     QString amount;
 };
 
+// A suggested pay-out amount: as shown, and as it goes into the field.
+struct ShiftAmountSuggestion {
+    Q_GADGET
+    QML_VALUE_TYPE(shiftAmountSuggestion)
+    Q_PROPERTY(QString label MEMBER label FINAL)
+    Q_PROPERTY(QString fieldText MEMBER fieldText FINAL)
+public:
+    QString label;
+    QString fieldText;
+    bool operator==(const ShiftAmountSuggestion&) const = default;
+};
+
+// One shift of the history sheet.
+struct ShiftHistoryLine {
+    Q_GADGET
+    QML_VALUE_TYPE(shiftHistoryLine)
+    Q_PROPERTY(QString number MEMBER number FINAL)
+    Q_PROPERTY(QString checkIn MEMBER checkIn FINAL)
+    Q_PROPERTY(QString checkOut MEMBER checkOut FINAL)
+    Q_PROPERTY(bool stillInShift MEMBER stillInShift FINAL)
+    Q_PROPERTY(QString shiftId MEMBER shiftId FINAL)
+    Q_PROPERTY(bool canPrint MEMBER canPrint FINAL)
+public:
+    QString number;
+    QString checkIn;
+    QString checkOut;
+    bool stillInShift = false;
+    QString shiftId;
+    bool canPrint = false;
+    bool operator==(const ShiftHistoryLine&) const = default;
+};
+
+// One printout the print popup offers.
+struct ShiftPrintChoice {
+    Q_GADGET
+    QML_VALUE_TYPE(shiftPrintChoice)
+    Q_PROPERTY(QString key MEMBER key FINAL)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+public:
+    QString key;
+    QString title;
+    bool operator==(const ShiftPrintChoice&) const = default;
+};
+
 namespace ShiftPanels {
 
 enum class RowKind { value, separator, heading, asterisks, withdrawals, reason, total };

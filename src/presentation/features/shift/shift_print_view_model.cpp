@@ -1,10 +1,12 @@
 #include "presentation/features/shift/shift_print_view_model.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_device_state.h"
+#include "presentation/features/shift/shift_panels.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 
@@ -89,7 +91,7 @@ QVariantList ShiftPrintViewModel::offered() const {
     const S& s = S::current();
     QVariantList out;
     for (const ShiftReceiptModeType m : ShiftPrintRules::offered())
-        out << QVariantMap{{QStringLiteral("key"), ShiftPrintRules::modeKey(m)}, {QStringLiteral("title"), titleOf(m, s)}};
+        out << rowValue(ShiftPrintChoice{ShiftPrintRules::modeKey(m), titleOf(m, s)});
     return out;
 }
 

@@ -9,6 +9,24 @@ import Pos.Widgets
 // shift. Every decision is the view model's.
 Item {
     id: page
+
+    // A figure of the shift card: its icon, title and value.
+    component InfoCell: Row {
+        id: infoRow
+        required property string icon
+        required property string title
+        required property string value
+        spacing: 10
+        Rectangle {
+            width: 40; height: 40; radius: 20; color: Theme.primarySurface
+            MaterialIcon { anchors.centerIn: parent; name: infoRow.icon; color: Theme.primary; size: 22 }
+        }
+        Column {
+            width: parent.width - 50
+            Text { width: parent.width; text: infoRow.title; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; color: Theme.textSecondary }
+            Text { width: parent.width; text: infoRow.value; maximumLineCount: 2; wrapMode: Text.WordWrap; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.bold: true; color: Theme.text }
+        }
+    }
     objectName: "startShiftScreen"
     property string routeName: "/startShift"
     property bool newShift: false
@@ -138,29 +156,10 @@ Item {
                     width: parent.width
                     columnSpacing: 16
                     rowSpacing: 16
-                    Repeater {
-                        model: [
-                            { icon: "person", title: vm.shiftInfo.roleTitle, value: vm.shiftInfo.employeeName },
-                            { icon: "receipt_long", title: vm.texts.soldOrders, value: vm.shiftInfo.soldOrders },
-                            { icon: "schedule", title: vm.texts.startShift, value: vm.shiftInfo.startTime },
-                            { icon: "error_outline", title: vm.texts.errorOrders, value: vm.shiftInfo.errorOrders }
-                        ]
-                        delegate: Row {
-                            id: infoRow
-                            required property var modelData
-                            width: panel.small ? parent.width : (parent.width - 16) / 2
-                            spacing: 10
-                            Rectangle {
-                                width: 40; height: 40; radius: 20; color: Theme.primarySurface
-                                MaterialIcon { anchors.centerIn: parent; name: infoRow.modelData.icon; color: Theme.primary; size: 22 }
-                            }
-                            Column {
-                                width: parent.width - 50
-                                Text { width: parent.width; text: infoRow.modelData.title || ""; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; color: Theme.textSecondary }
-                                Text { width: parent.width; text: infoRow.modelData.value || ""; maximumLineCount: 2; wrapMode: Text.WordWrap; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.bold: true; color: Theme.text }
-                            }
-                        }
-                    }
+                    InfoCell { icon: "person"; title: vm.shiftInfo.roleTitle; value: vm.shiftInfo.employeeName; width: panel.small ? parent.width : (parent.width - 16) / 2 }
+                    InfoCell { icon: "receipt_long"; title: vm.texts.soldOrders; value: vm.shiftInfo.soldOrders; width: panel.small ? parent.width : (parent.width - 16) / 2 }
+                    InfoCell { icon: "schedule"; title: vm.texts.startShift; value: vm.shiftInfo.startTime; width: panel.small ? parent.width : (parent.width - 16) / 2 }
+                    InfoCell { icon: "error_outline"; title: vm.texts.errorOrders; value: vm.shiftInfo.errorOrders; width: panel.small ? parent.width : (parent.width - 16) / 2 }
                 }
                 Button {
                     id: continueButton

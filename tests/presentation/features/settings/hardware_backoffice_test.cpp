@@ -300,7 +300,7 @@ TEST_F(HardwareBackOfficeTest, PayoutFormUntilTheAccountExistsThenTheAccount) {
     ASSERT_EQ(cards.size(), 2);
     const auto labels = [](const QVariant& card) {
         QStringList out;
-        for (const QVariant& r : card.toList())
+        for (const QVariant& r : card.toMap().value("lines").toList())
             out << r.toMap().value("label").toString() + "=" + r.toMap().value("value").toString();
         return out;
     };

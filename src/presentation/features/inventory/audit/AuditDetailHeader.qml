@@ -8,6 +8,32 @@ import Pos.Widgets
 // warehouse) and the headings of its lines. Sized by its width.
 Column {
     id: root
+
+    // A label and its value under it.
+    component DetailPair: Column {
+        id: pair
+        required property string key
+        required property string label
+        required property string value
+        property real maxWidth: 0
+        spacing: 4
+        Text {
+            text: pair.label
+            color: Theme.disabledText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.labelMedium
+        }
+        Text {
+            objectName: "auditDetail_" + pair.key
+            width: Math.min(implicitWidth, pair.maxWidth)
+            text: pair.value
+            elide: Text.ElideRight
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodyMedium
+            font.weight: Font.Bold
+        }
+    }
     required property InventoryAuditDetailViewModel vm
     topPadding: 16
     spacing: 16
@@ -78,34 +104,8 @@ Column {
             Flow {
                 width: headerColumn.width
                 spacing: 32
-                Repeater {
-                    model: [
-                        { key: "balanceDate", label: S.balanceDate, value: root.vm.balanceDateText, shown: root.vm.balanceDateText.length > 0 },
-                        { key: "warehouse", label: S.warehouse, value: root.vm.warehouseName, shown: true }
-                    ]
-                    delegate: Column {
-                        id: pair
-                        required property var modelData
-                        visible: pair.modelData.shown
-                        spacing: 4
-                        Text {
-                            text: pair.modelData.label
-                            color: Theme.disabledText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.labelMedium
-                        }
-                        Text {
-                            objectName: "auditDetail_" + pair.modelData.key
-                            width: Math.min(implicitWidth, headerColumn.width)
-                            text: pair.modelData.value
-                            elide: Text.ElideRight
-                            color: Theme.text
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.bodyMedium
-                            font.weight: Font.Bold
-                        }
-                    }
-                }
+                DetailPair { key: "balanceDate"; label: S.balanceDate; value: root.vm.balanceDateText; maxWidth: headerColumn.width; visible: root.vm.balanceDateText.length > 0 }
+                DetailPair { key: "warehouse"; label: S.warehouse; value: root.vm.warehouseName; maxWidth: headerColumn.width }
             }
         }
     }

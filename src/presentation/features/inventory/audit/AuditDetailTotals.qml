@@ -7,6 +7,35 @@ import Pos.Widgets
 // The end of the audit detail's lines: the total actual and total difference on light orange.
 Item {
     id: root
+
+    // A total's label and its value at the right.
+    component TotalLine: Item {
+        id: total
+        required property string key
+        required property string label
+        required property string value
+        height: Math.max(totalLabel.implicitHeight, totalValue.implicitHeight)
+        Text {
+            id: totalLabel
+            anchors { left: parent.left; right: totalValue.left; rightMargin: 12 }
+            text: total.label
+            elide: Text.ElideRight
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodyMedium
+            font.weight: Font.Bold
+        }
+        Text {
+            id: totalValue
+            objectName: "auditDetailTotal_" + total.key
+            anchors.right: parent.right
+            text: total.value
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodyMedium
+            font.weight: Font.Bold
+        }
+    }
     required property InventoryAuditDetailViewModel vm
     height: totalsCard.height + 16
     Rectangle {
@@ -32,38 +61,8 @@ Item {
                 y: 12
                 width: parent.width - 24
                 spacing: 8
-                Repeater {
-                    model: [
-                        { key: "actual", label: S.totalActualQty, value: root.vm.totalActualText },
-                        { key: "difference", label: S.totalDifferenceQty, value: root.vm.totalDifferenceText }
-                    ]
-                    delegate: Item {
-                        id: total
-                        required property var modelData
-                        width: totalsColumn.width
-                        height: Math.max(totalLabel.implicitHeight, totalValue.implicitHeight)
-                        Text {
-                            id: totalLabel
-                            anchors { left: parent.left; right: totalValue.left; rightMargin: 12 }
-                            text: total.modelData.label
-                            elide: Text.ElideRight
-                            color: Theme.text
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.bodyMedium
-                            font.weight: Font.Bold
-                        }
-                        Text {
-                            id: totalValue
-                            objectName: "auditDetailTotal_" + total.modelData.key
-                            anchors.right: parent.right
-                            text: total.modelData.value
-                            color: Theme.text
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.bodyMedium
-                            font.weight: Font.Bold
-                        }
-                    }
-                }
+                TotalLine { key: "actual"; label: S.totalActualQty; value: root.vm.totalActualText; width: totalsColumn.width }
+                TotalLine { key: "difference"; label: S.totalDifferenceQty; value: root.vm.totalDifferenceText; width: totalsColumn.width }
             }
         }
     }

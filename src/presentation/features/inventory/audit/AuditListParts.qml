@@ -36,7 +36,7 @@ QtObject {
                         model: head.vm ? head.vm.summary : []
                         delegate: Rectangle {
                             id: chip
-                            required property var modelData
+                            required property inventoryFigure modelData
                             objectName: "auditSummary_" + chip.modelData.key
                             width: (chip.parent.width - 12 * (chip.parent.columns - 1)) / chip.parent.columns
                             height: 60

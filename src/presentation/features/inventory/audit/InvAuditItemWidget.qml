@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.Inventory
 import Pos.Shell
 import Pos.Widgets
 
@@ -10,7 +11,7 @@ import Pos.Widgets
 // and delete, each dimmed where the audit does not allow it. Consecutive rows form one framed block.
 Item {
     id: root
-    required property var card
+    required property auditRowCard card
     property bool first: false
     property bool last: false
     property SlideGroup slideGroup: null

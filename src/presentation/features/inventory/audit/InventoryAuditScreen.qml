@@ -190,7 +190,7 @@ Rectangle {
             header: parts.header
             delegate: InvAuditItemWidget {
                 id: row
-                required property var modelData
+                required property auditRowCard modelData
                 required property int index
                 objectName: "auditRow_" + row.index
                 width: list.width

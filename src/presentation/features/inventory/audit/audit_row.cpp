@@ -78,32 +78,31 @@ QString auditChipText(const QString& text) {
     return text.size() > 28 ? text.left(28) + QStringLiteral("…") : text;
 }
 
-QVariantMap auditRowCard(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses) {
+AuditRowCard auditRowCard(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses) {
     const S& s = S::current();
     QString key;
     if (audit.status) key = value(*audit.status);
     const auto warehouse = auditRowWarehouse(audit, warehouses);
     const QString difference = auditDifferenceTotal(audit);
     const int items = audit.inventoryAuditItems ? static_cast<int>(audit.inventoryAuditItems->size()) : 0;
-    return {
-        {QStringLiteral("id"), audit.id.value_or(QString())},
-        {QStringLiteral("name"), audit.name.value_or(QStringLiteral("—"))},
-        {QStringLiteral("statusKey"), key},
-        {QStringLiteral("statusTitle"), audit.status ? title(*audit.status, s) : QString()},
-        {QStringLiteral("tone"), int(auditStatusTone(audit.status))},
-        {QStringLiteral("warehouseShown"), warehouse.has_value()},
-        {QStringLiteral("warehouseText"), warehouse ? auditChipText(warehouse->name) : QString()},
-        {QStringLiteral("warehouseDeleted"), warehouse && warehouse->deleted},
-        {QStringLiteral("createdText"), auditChipText(auditRowDate(audit.createdAt.value_or(appClock().now())))},
-        {QStringLiteral("itemsText"), auditChipText(s.numberIngredients(items))},
+    return AuditRowCard{
+        audit.id.value_or(QString()),
+        audit.name.value_or(QStringLiteral("—")),
+        key,
+        audit.status ? title(*audit.status, s) : QString(),
+        int(auditStatusTone(audit.status)),
+        warehouse.has_value(),
+        warehouse ? auditChipText(warehouse->name) : QString(),
+        warehouse && warehouse->deleted,
+        auditChipText(auditRowDate(audit.createdAt.value_or(appClock().now()))),
+        auditChipText(s.numberIngredients(items)),
         // A figure is never cut: a cut total of several units would read as another figure.
-        {QStringLiteral("differenceText"), s.differenceValue() + QStringLiteral(": ") + difference},
-        {QStringLiteral("differenceZero"), auditDifferenceIsZero(audit)},
-        {QStringLiteral("balanceText"), audit.balanceDate ? auditChipText(auditRowDate(*audit.balanceDate)) : QString()},
-        {QStringLiteral("canModify"), auditCanModify(audit, warehouses)},
-        {QStringLiteral("canBalance"), auditCanBalance(audit, warehouses)},
-        {QStringLiteral("canDelete"), auditCanDelete(audit)},
-    };
+        s.differenceValue() + QStringLiteral(": ") + difference,
+        auditDifferenceIsZero(audit),
+        audit.balanceDate ? auditChipText(auditRowDate(*audit.balanceDate)) : QString(),
+        auditCanModify(audit, warehouses),
+        auditCanBalance(audit, warehouses),
+        auditCanDelete(audit)};
 }
 
 }  // namespace pos::inventory

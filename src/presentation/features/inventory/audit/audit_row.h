@@ -4,8 +4,8 @@
 #include "data/models/inventory/audit_models.h"
 #include "data/models/inventory/master_data.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
-#include <QVariantMap>
 #include <optional>
 #include <vector>
 
@@ -35,9 +35,46 @@ bool auditDifferenceIsZero(const AuditModel& audit);
 // A chip's text: cut to its first 28 characters and "…".
 QString auditChipText(const QString& text);
 
-// The card of a row: id, name, statusKey, statusTitle, tone, warehouseShown,
-// warehouseText, warehouseDeleted, createdText, itemsText, differenceText, differenceZero,
-// balanceText, canModify, canBalance, canDelete.
-QVariantMap auditRowCard(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses);
+// The card of a row (typed for QML, see common/core/gadget_rows.h); tone is its status's
+// int(pos::Tone).
+struct AuditRowCard {
+    Q_GADGET
+    QML_VALUE_TYPE(auditRowCard)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QString statusKey MEMBER statusKey FINAL)
+    Q_PROPERTY(QString statusTitle MEMBER statusTitle FINAL)
+    Q_PROPERTY(int tone MEMBER tone FINAL)
+    Q_PROPERTY(bool warehouseShown MEMBER warehouseShown FINAL)
+    Q_PROPERTY(QString warehouseText MEMBER warehouseText FINAL)
+    Q_PROPERTY(bool warehouseDeleted MEMBER warehouseDeleted FINAL)
+    Q_PROPERTY(QString createdText MEMBER createdText FINAL)
+    Q_PROPERTY(QString itemsText MEMBER itemsText FINAL)
+    Q_PROPERTY(QString differenceText MEMBER differenceText FINAL)
+    Q_PROPERTY(bool differenceZero MEMBER differenceZero FINAL)
+    Q_PROPERTY(QString balanceText MEMBER balanceText FINAL)
+    Q_PROPERTY(bool canModify MEMBER canModify FINAL)
+    Q_PROPERTY(bool canBalance MEMBER canBalance FINAL)
+    Q_PROPERTY(bool canDelete MEMBER canDelete FINAL)
+public:
+    QString id;
+    QString name;
+    QString statusKey;
+    QString statusTitle;
+    int tone = 0;
+    bool warehouseShown = false;
+    QString warehouseText;
+    bool warehouseDeleted = false;
+    QString createdText;
+    QString itemsText;
+    QString differenceText;
+    bool differenceZero = false;
+    QString balanceText;
+    bool canModify = false;
+    bool canBalance = false;
+    bool canDelete = false;
+    bool operator==(const AuditRowCard&) const = default;
+};
+AuditRowCard auditRowCard(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses);
 
 }  // namespace pos::inventory

@@ -1,6 +1,7 @@
 #include "presentation/features/inventory/audit/inventory_audit_view_model.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/keyed_debounce.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/audit/audit_cubit.h"
@@ -8,6 +9,7 @@
 #include "presentation/features/inventory/audit/audit_row.h"
 #include "presentation/features/inventory/common/holder_source.h"
 #include "presentation/features/inventory/common/inventory_cubit.h"
+#include "presentation/features/inventory/common/inventory_rows.h"
 #include "presentation/features/inventory/common/manager_approval.h"
 #include "presentation/features/inventory/common/select_option.h"
 #include "presentation/features/inventory/shell/inventory_navigator.h"
@@ -111,7 +113,7 @@ QVariantList InventoryAuditViewModel::rows() const {
     QVariantList out;
     if (!audits_) return out;
     const auto& warehouses = inventory_ ? inventory_->state().warehouses : noAuditWarehouses();
-    for (const AuditModel& a : audits_->state().auditList) out.append(auditRowCard(a, warehouses));
+    for (const AuditModel& a : audits_->state().auditList) out.append(rowValue(auditRowCard(a, warehouses)));
     return out;
 }
 
@@ -126,11 +128,8 @@ QVariantList InventoryAuditViewModel::summary() const {
     }
     const S& t = S::current();
     auto chip = [](const char* key, const QString& label, qint64 value, const char* icon, Tone tone) {
-        return QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)},
-                           {QStringLiteral("label"), label},
-                           {QStringLiteral("value"), QString::number(value)},
-                           {QStringLiteral("icon"), QString::fromLatin1(icon)},
-                           {QStringLiteral("tone"), int(tone)}};
+        return rowValue(InventoryFigure{QString::fromLatin1(key), label, QString::number(value), QString::fromLatin1(icon),
+                                        int(tone)});
     };
     return {chip("all", t.menuInventoryAudit(), s.total, "inventory_2", Tone::Brand),
             chip("draft", title(StatusAuditEnum::draft, t), draft, "edit_note", auditStatusTone(StatusAuditEnum::draft)),

@@ -61,7 +61,7 @@ Rectangle {
             ScrollIndicator.vertical: ScrollIndicator {}
             delegate: ItemDelegate {
                 id: entry
-                required property var modelData
+                required property string modelData
                 required property int index
                 objectName: field.objectName + "_" + entry.index
                 width: list.width

@@ -70,7 +70,7 @@ Item {
         model: sheetModel.rows
         delegate: Item {
             id: row
-            required property var modelData
+            required property selectOptionRow modelData
             required property int index
             objectName: "selectOptionRow_" + row.index
             width: list.width

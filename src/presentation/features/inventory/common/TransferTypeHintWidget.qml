@@ -12,7 +12,7 @@ Flow {
         model: table.legend
         delegate: Row {
             id: entry
-            required property var modelData
+            required property inventoryLegendEntry modelData
             objectName: "legend_" + entry.modelData.key
             spacing: 6
             Rectangle {

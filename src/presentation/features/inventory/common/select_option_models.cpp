@@ -1,7 +1,9 @@
 #include "presentation/features/inventory/common/select_option_models.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/utils/keyed_debounce.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/common/inventory_rows.h"
 
 #include <chrono>
 
@@ -67,9 +69,7 @@ QVariantList SelectOptionSheetModel::rows() const {
     QVariantList out;
     out.reserve(static_cast<qsizetype>(shown_.size()));
     for (const SelectOption& option : shown_)
-        out.push_back(QVariantMap{{QStringLiteral("title"), option.title},
-                                  {QStringLiteral("value"), option.value},
-                                  {QStringLiteral("isSelected"), SelectOptionRules::sameValue(option.value, selectedValue_)}});
+        out.push_back(rowValue(SelectOptionRow{option.title, option.value, SelectOptionRules::sameValue(option.value, selectedValue_)}));
     return out;
 }
 

@@ -1,6 +1,8 @@
 #include "presentation/features/inventory/common/trans_type_description.h"
 
+#include "common/core/gadget_rows.h"
 #include "generated/s.h"
+#include "presentation/features/inventory/common/inventory_rows.h"
 
 #include <QVariantMap>
 
@@ -107,9 +109,7 @@ void TransTypeDescription::update() {
 QVariantList TransTypeDescription::legend() {
     QVariantList entries;
     for (const TypeTone& entry : typeTones())
-        entries.append(QVariantMap{{QStringLiteral("key"), entry.key},
-                                   {QStringLiteral("text"), transTypeText(entry.key)},
-                                   {QStringLiteral("tone"), int(entry.tone)}});
+        entries.append(rowValue(InventoryLegendEntry{entry.key, transTypeText(entry.key), int(entry.tone)}));
     return entries;
 }
 

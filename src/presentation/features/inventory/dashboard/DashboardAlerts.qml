@@ -36,7 +36,7 @@ Rectangle {
             model: box.alerts
             delegate: Item {
                 id: row
-                required property var modelData
+                required property dashboardAlert modelData
                 required property int index
                 objectName: "dashboardAlert_" + row.index
                 width: content.width; height: 48

@@ -8,7 +8,7 @@ import Pos.Features.Inventory
 // the right, the value in large type and the subtitle.
 Rectangle {
     id: card
-    property var card: ({})
+    property dashboardMetric card
     height: 128
     radius: 12
     color: "white"
@@ -45,7 +45,7 @@ Rectangle {
             height: 22
             KitSpinner {
                 objectName: "dashboardCardRing"
-                visible: card.card.ring === true
+                visible: card.card.ring
                 anchors.centerIn: parent
                 width: 16; height: 16
                 color: Theme.primary
@@ -53,7 +53,7 @@ Rectangle {
             Rectangle {
                 id: badge
                 objectName: "dashboardCardBadge"
-                visible: card.card.badge === true
+                visible: card.card.badge
                 anchors.right: parent.right
                 width: badgeRow.implicitWidth + 12; height: 22; radius: 11
                 color: Theme.toneTint(card.card.badgeTone, 0.12)

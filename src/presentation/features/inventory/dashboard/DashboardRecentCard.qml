@@ -7,7 +7,7 @@ import Pos.Features.Inventory
 // the counterparty, the type chip and the facts (status, amount, items).
 Rectangle {
     id: card
-    property var entry: ({})
+    property dashboardRecent entry
     // Narrow cards give the type chip a line of its own under the code.
     readonly property bool compact: width < 560
     height: compact ? 140 : 108
@@ -84,7 +84,7 @@ Rectangle {
                 objectName: "dashboardRecentTypeText"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, typeChip.width - 12 - 18)
-                text: card.entry.type !== undefined ? card.entry.type : "UNK"
+                text: card.entry.type
                 elide: Text.ElideRight
                 color: Theme.toneInk(card.entry.tone)
                 font.family: Theme.fontFamily

@@ -72,7 +72,7 @@ Rectangle {
             model: box.showRows ? box.rows : []
             delegate: Item {
                 id: row
-                required property var modelData
+                required property dashboardTopIngredient modelData
                 required property int index
                 objectName: "dashboardTopRow_" + row.index
                 width: content.width; height: 56

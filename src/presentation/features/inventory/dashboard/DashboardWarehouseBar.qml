@@ -7,7 +7,7 @@ import Pos.Features.Inventory
 // its name in at most two lines. A tap opens the warehouses.
 Item {
     id: column
-    property var entry: ({})
+    property dashboardWarehouseBar entry
     property color accent: Theme.primary
     signal tapped()
 
@@ -34,7 +34,7 @@ Item {
         Rectangle {
             objectName: "dashboardWarehouseBar"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: parent.height * (column.entry.fraction || 0)
+            height: parent.height * column.entry.fraction
             radius: 6
             color: column.accent
         }

@@ -14,6 +14,37 @@ Item {
     property string screen: ""
     readonly property alias vm: model
     readonly property color accent: Theme.primary
+
+    // A quick action's tile.
+    component QuickTile: Rectangle {
+        id: tile
+        required property string name
+        required property string label
+        required property string icon
+        required property color tint
+        signal tapped()
+        objectName: tile.name
+        height: 56; radius: 12
+        color: tile.tint
+        Row {
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, tile.width - 24)
+            spacing: 8
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: tile.icon; size: 22; color: "white" }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, tile.width - 24 - 30)
+                text: tile.label
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                font.bold: true
+            }
+        }
+        TapHandler { onTapped: tile.tapped() }
+    }
     readonly property color positive: Theme.success
     readonly property color negative: Theme.negative
     readonly property bool small: AppHandler.isSmallDevice
@@ -130,7 +161,7 @@ Item {
                                 model: screen.vm.periodChips
                                 delegate: Rectangle {
                                     id: chip
-                                    required property var modelData
+                                    required property inventoryChoice modelData
                                     required property int index
                                     objectName: "dashboardPeriod" + chip.index
                                     width: chipText.implicitWidth + 28; height: 44; radius: 22
@@ -171,9 +202,10 @@ Item {
                             Repeater {
                                 model: screen.vm.periodChips
                                 delegate: Text {
-                                    required property var modelData
+                                    id: chipWidth
+                                    required property inventoryChoice modelData
                                     width: implicitWidth + 28
-                                    text: modelData.title
+                                    text: chipWidth.modelData.title
                                     font.family: Theme.fontFamily
                                     font.pixelSize: 14
                                 }
@@ -197,45 +229,9 @@ Item {
                     columns: screen.small || width < 700 ? 1 : 3
                     spacing: 12
                     readonly property real tileWidth: columns === 1 ? width : (width - 24) / 3
-                    Repeater {
-                        model: [
-                            { name: "dashboardQuickAudit", label: S.invDashboardQuickAudit, icon: "checklist", tint: Theme.infoTint },
-                            { name: "dashboardQuickImport", label: S.invDashboardQuickImport, icon: "compare_arrows", tint: Theme.primary },
-                            { name: "dashboardQuickLost", label: S.invDashboardQuickLost, icon: "warning", tint: Theme.negative }
-                        ]
-                        delegate: Rectangle {
-                            id: tile
-                            required property var modelData
-                            required property int index
-                            objectName: tile.modelData.name
-                            width: quick.tileWidth; height: 56; radius: 12
-                            color: tile.modelData.tint
-                            Row {
-                                anchors.centerIn: parent
-                                width: Math.min(implicitWidth, tile.width - 24)
-                                spacing: 8
-                                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: tile.modelData.icon; size: 22; color: "white" }
-                                Text {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, tile.width - 24 - 30)
-                                    text: tile.modelData.label
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 1
-                                    color: "white"
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: 15
-                                    font.bold: true
-                                }
-                            }
-                            TapHandler {
-                                onTapped: {
-                                    if (tile.index === 0) screen.vm.openAudit()
-                                    else if (tile.index === 1) screen.vm.openImport()
-                                    else screen.vm.openLostGoods()
-                                }
-                            }
-                        }
-                    }
+                    QuickTile { name: "dashboardQuickAudit"; label: S.invDashboardQuickAudit; icon: "checklist"; tint: Theme.infoTint; width: quick.tileWidth; onTapped: screen.vm.openAudit() }
+                    QuickTile { name: "dashboardQuickImport"; label: S.invDashboardQuickImport; icon: "compare_arrows"; tint: Theme.primary; width: quick.tileWidth; onTapped: screen.vm.openImport() }
+                    QuickTile { name: "dashboardQuickLost"; label: S.invDashboardQuickLost; icon: "warning"; tint: Theme.negative; width: quick.tileWidth; onTapped: screen.vm.openLostGoods() }
                 }
 
                 // ---- Metric cards
@@ -249,11 +245,12 @@ Item {
                     Repeater {
                         model: screen.vm.cards
                         delegate: DashboardMetricCard {
-                            required property var modelData
+                            id: metricCard
+                            required property dashboardMetric modelData
                             required property int index
-                            objectName: "dashboardCard" + index
+                            objectName: "dashboardCard" + metricCard.index
                             width: metrics.cardWidth
-                            card: modelData
+                            card: metricCard.modelData
                         }
                     }
                 }
@@ -319,13 +316,14 @@ Item {
                             boundsBehavior: Flickable.StopAtBounds
                             model: screen.vm.warehouseModel
                             delegate: DashboardWarehouseBar {
-                                required property var card
+                                id: warehouseBar
+                                required property dashboardWarehouseBar card
                                 required property int index
-                                objectName: "dashboardWarehouse_" + index
+                                objectName: "dashboardWarehouse_" + warehouseBar.index
                                 width: barsView.columnWidth
                                 height: barsView.height
                                 accent: screen.accent
-                                entry: card
+                                entry: warehouseBar.card
                                 onTapped: screen.vm.openWarehouses()
                             }
                         }
@@ -456,11 +454,12 @@ Item {
                     Repeater {
                         model: screen.vm.recent
                         delegate: DashboardRecentCard {
-                            required property var modelData
+                            id: recentCard
+                            required property dashboardRecent modelData
                             required property int index
-                            objectName: "dashboardRecent_" + index
+                            objectName: "dashboardRecent_" + recentCard.index
                             width: parent.width
-                            entry: modelData
+                            entry: recentCard.modelData
                         }
                     }
                 }

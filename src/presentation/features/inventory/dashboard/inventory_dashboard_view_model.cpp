@@ -3,6 +3,7 @@
 #include "presentation/features/inventory/common/quantity_text.h"
 
 #include "common/core/async.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
@@ -11,6 +12,7 @@
 #include "presentation/features/inventory/dashboard/dashboard_line_chart.h"
 #include "presentation/features/inventory/dashboard/inventory_dashboard_cubit.h"
 #include "presentation/features/inventory/common/card_list_model.h"
+#include "presentation/features/inventory/common/inventory_rows.h"
 #include "presentation/features/inventory/shell/inventory_navigator.h"
 #include "presentation/features/inventory/shell/inventory_route_args.h"
 #include "shell/services/registry_lookup.h"
@@ -180,8 +182,7 @@ QVariantList InventoryDashboardViewModel::periodChips() const {
     QVariantList out;
     const auto* s = state();
     for (const DashboardPeriod p : dashboardPeriodValues())
-        out << QVariantMap{{QStringLiteral("title"), dashboardPeriodTitle(p)},
-                           {QStringLiteral("selected"), s && s->selectedPeriod == p}};
+        out << rowValue(InventoryChoice{{}, dashboardPeriodTitle(p), s && s->selectedPeriod == p});
     return out;
 }
 
@@ -203,17 +204,10 @@ QVariantList InventoryDashboardViewModel::cards() const {
                     Tone subtitleTone, bool hasChange, const std::optional<double>& change) {
         const bool ring = hasChange && s->isComparativeLoading;
         const bool up = change && *change >= 0;
-        return QVariantMap{{QStringLiteral("title"), title},
-                           {QStringLiteral("icon"), QString::fromLatin1(icon)},
-                           {QStringLiteral("value"), value},
-                           {QStringLiteral("valueTone"), int(valueTone)},
-                           {QStringLiteral("subtitle"), subtitle},
-                           {QStringLiteral("subtitleTone"), int(subtitleTone)},
-                           {QStringLiteral("ring"), ring},
-                           {QStringLiteral("badge"), !ring && hasChange && change.has_value()},
-                           {QStringLiteral("badgeText"), change ? DashboardFigures::badgeText(*change) : QString()},
-                           {QStringLiteral("badgeUp"), up},
-                           {QStringLiteral("badgeTone"), int(up ? positive : negative)}};
+        return rowValue(DashboardMetric{title, QString::fromLatin1(icon), value, int(valueTone), subtitle, int(subtitleTone), ring,
+                                        !ring && hasChange && change.has_value(),
+                                        change ? DashboardFigures::badgeText(*change) : QString(), up,
+                                        int(up ? positive : negative)});
     };
     const Tone plain = Tone::Figure;
     const auto valueChange = DashboardFigures::change(s->currentPeriodInbound, s->previousPeriodInbound);
@@ -243,9 +237,7 @@ QVariant InventoryDashboardViewModel::warehouseAt(int row) const {
     std::optional<QVariant>& card = barCards_[size_t(row)];
     if (!card) {
         const WarehouseStockTotal& w = bars_[size_t(row)];
-        card = QVariantMap{{QStringLiteral("name"), w.name},
-                           {QStringLiteral("valueText"), formatCurrency(w.value, CurrencyFormat{.isCent = false})},
-                           {QStringLiteral("fraction"), fractions_[row]}};
+        card = rowValue(DashboardWarehouseBar{w.name, formatCurrency(w.value, CurrencyFormat{.isCent = false}), fractions_[row]});
     }
     return *card;
 }
@@ -306,14 +298,12 @@ QVariantList InventoryDashboardViewModel::alerts() const {
     if (!s) return {};
     QVariantList out;
     for (const auto& a : s->alerts)
-        out << QVariantMap{
-            {QStringLiteral("name"), a.ingredientName},
-            {QStringLiteral("quantity"), dashboardAlertQuantity(a) + QLatin1Char(' ') + S::current().invDashboardLeft()},
-            {QStringLiteral("status"), dashboardStatusName(a.status)},
-            {QStringLiteral("statusText"), a.status == WarningStockStatusEnum::outOfStock
-                                               ? S::current().invWarningStockStatusOutOfStock()
-                                               : S::current().invWarningStockStatusWarning()},
-            {QStringLiteral("tone"), int(a.status == WarningStockStatusEnum::outOfStock ? Tone::Negative : Tone::Caution)}};
+        out << rowValue(DashboardAlert{
+            a.ingredientName, dashboardAlertQuantity(a) + QLatin1Char(' ') + S::current().invDashboardLeft(),
+            dashboardStatusName(a.status),
+            a.status == WarningStockStatusEnum::outOfStock ? S::current().invWarningStockStatusOutOfStock()
+                                                           : S::current().invWarningStockStatusWarning(),
+            int(a.status == WarningStockStatusEnum::outOfStock ? Tone::Negative : Tone::Caution)});
     return out;
 }
 
@@ -335,16 +325,14 @@ QVariantList InventoryDashboardViewModel::topIngredients() const {
         ++rank;
         // The quantities are in the ingredient's purchase unit.
         const QString unit = s->purchaseUnits.value(row.ingredientId);
-        out << QVariantMap{
-            {QStringLiteral("rank"), rank},
-            {QStringLiteral("rankTone"), int(dashboardRankTone(rank))},
-            {QStringLiteral("name"), row.ingredientName.isEmpty() ? QStringLiteral("-") : row.ingredientName},
-            {QStringLiteral("fraction"), top > 0 ? qreal(row.transactionCount) / qreal(top) : 0.0},
-            {QStringLiteral("countText"),
-             QString::number(row.transactionCount) + QLatin1Char(' ') + S::current().invDashboardTopIngTransactions()},
-            {QStringLiteral("statsText"), QStringLiteral("\u2205 ") + quantityText(row.medianQty, unit) + QStringLiteral(" \u00B7 \u03A3 ") +
-                                              quantityText(row.totalQty, unit)},
-            {QStringLiteral("last"), rank == int(s->topIngredients.size())}};
+        out << rowValue(DashboardTopIngredient{
+            rank, int(dashboardRankTone(rank)),
+            row.ingredientName.isEmpty() ? QStringLiteral("-") : row.ingredientName,
+            top > 0 ? qreal(row.transactionCount) / qreal(top) : 0.0,
+            QString::number(row.transactionCount) + QLatin1Char(' ') + S::current().invDashboardTopIngTransactions(),
+            QStringLiteral("\u2205 ") + quantityText(row.medianQty, unit) + QStringLiteral(" \u00B7 \u03A3 ") +
+                quantityText(row.totalQty, unit),
+            rank == int(s->topIngredients.size())});
     }
     return out;
 }
@@ -362,17 +350,16 @@ QVariantList InventoryDashboardViewModel::recent() const {
             date = inventoryDayMonthText(*r.execDate);
         }
         const qsizetype lines = r.ingredients ? qsizetype(r.ingredients->size()) : 0;
-        out << QVariantMap{
-            {QStringLiteral("date"), date},
-            {QStringLiteral("outgoing"), outgoing},
-            {QStringLiteral("tone"), int(outgoing ? Tone::Negative : Tone::Success)},
-            {QStringLiteral("arrow"), outgoing ? QStringLiteral("north_east") : QStringLiteral("south_west")},
-            {QStringLiteral("code"), r.code && !r.code->isEmpty() ? *r.code : QStringLiteral("-")},
-            {QStringLiteral("party"), party && !party->isEmpty() ? *party : QStringLiteral("-")},
-            {QStringLiteral("type"), r.transactionType ? title(*r.transactionType, t).toUpper() : QStringLiteral("UNK")},
-            {QStringLiteral("status"), r.status ? title(*r.status, t).toUpper() : QStringLiteral("-")},
-            {QStringLiteral("amount"), r.totalAmount ? formatCurrency(*r.totalAmount) : QString()},
-            {QStringLiteral("items"), lines > 0 ? QString::number(lines) : QString()}};
+        out << rowValue(DashboardRecent{date,
+                                        outgoing,
+                                        int(outgoing ? Tone::Negative : Tone::Success),
+                                        outgoing ? QStringLiteral("north_east") : QStringLiteral("south_west"),
+                                        r.code && !r.code->isEmpty() ? *r.code : QStringLiteral("-"),
+                                        party && !party->isEmpty() ? *party : QStringLiteral("-"),
+                                        r.transactionType ? title(*r.transactionType, t).toUpper() : QStringLiteral("UNK"),
+                                        r.status ? title(*r.status, t).toUpper() : QStringLiteral("-"),
+                                        r.totalAmount ? formatCurrency(*r.totalAmount) : QString(),
+                                        lines > 0 ? QString::number(lines) : QString()});
     }
     return out;
 }

@@ -26,6 +26,119 @@
 
 namespace pos::inventory {
 
+// One metric card of the dashboard (typed for QML, see common/core/gadget_rows.h); `ring` turns
+// while the previous period loads, `badge` shows the change; the tones are int(pos::Tone).
+struct DashboardMetric {
+    Q_GADGET
+    QML_VALUE_TYPE(dashboardMetric)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(QString icon MEMBER icon FINAL)
+    Q_PROPERTY(QString value MEMBER value FINAL)
+    Q_PROPERTY(int valueTone MEMBER valueTone FINAL)
+    Q_PROPERTY(QString subtitle MEMBER subtitle FINAL)
+    Q_PROPERTY(int subtitleTone MEMBER subtitleTone FINAL)
+    Q_PROPERTY(bool ring MEMBER ring FINAL)
+    Q_PROPERTY(bool badge MEMBER badge FINAL)
+    Q_PROPERTY(QString badgeText MEMBER badgeText FINAL)
+    Q_PROPERTY(bool badgeUp MEMBER badgeUp FINAL)
+    Q_PROPERTY(int badgeTone MEMBER badgeTone FINAL)
+public:
+    QString title;
+    QString icon;
+    QString value;
+    int valueTone = 0;
+    QString subtitle;
+    int subtitleTone = 0;
+    bool ring = false;
+    bool badge = false;
+    QString badgeText;
+    bool badgeUp = false;
+    int badgeTone = 0;
+    bool operator==(const DashboardMetric&) const = default;
+};
+
+// One warehouse bar: its stock value and its share of the largest.
+struct DashboardWarehouseBar {
+    Q_GADGET
+    QML_VALUE_TYPE(dashboardWarehouseBar)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QString valueText MEMBER valueText FINAL)
+    Q_PROPERTY(qreal fraction MEMBER fraction FINAL)
+public:
+    QString name;
+    QString valueText;
+    qreal fraction = 0;
+    bool operator==(const DashboardWarehouseBar&) const = default;
+};
+
+// One low-stock alert.
+struct DashboardAlert {
+    Q_GADGET
+    QML_VALUE_TYPE(dashboardAlert)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QString quantity MEMBER quantity FINAL)
+    Q_PROPERTY(QString status MEMBER status FINAL)
+    Q_PROPERTY(QString statusText MEMBER statusText FINAL)
+    Q_PROPERTY(int tone MEMBER tone FINAL)
+public:
+    QString name;
+    QString quantity;
+    QString status;
+    QString statusText;
+    int tone = 0;
+    bool operator==(const DashboardAlert&) const = default;
+};
+
+// One row of the most moved ingredients.
+struct DashboardTopIngredient {
+    Q_GADGET
+    QML_VALUE_TYPE(dashboardTopIngredient)
+    Q_PROPERTY(int rank MEMBER rank FINAL)
+    Q_PROPERTY(int rankTone MEMBER rankTone FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(qreal fraction MEMBER fraction FINAL)
+    Q_PROPERTY(QString countText MEMBER countText FINAL)
+    Q_PROPERTY(QString statsText MEMBER statsText FINAL)
+    Q_PROPERTY(bool last MEMBER last FINAL)
+public:
+    int rank = 0;
+    int rankTone = 0;
+    QString name;
+    qreal fraction = 0;
+    QString countText;
+    QString statsText;
+    bool last = false;
+    bool operator==(const DashboardTopIngredient&) const = default;
+};
+
+// One recent request.
+struct DashboardRecent {
+    Q_GADGET
+    QML_VALUE_TYPE(dashboardRecent)
+    Q_PROPERTY(QString date MEMBER date FINAL)
+    Q_PROPERTY(bool outgoing MEMBER outgoing FINAL)
+    Q_PROPERTY(int tone MEMBER tone FINAL)
+    Q_PROPERTY(QString arrow MEMBER arrow FINAL)
+    Q_PROPERTY(QString code MEMBER code FINAL)
+    Q_PROPERTY(QString party MEMBER party FINAL)
+    Q_PROPERTY(QString type MEMBER type FINAL)
+    Q_PROPERTY(QString status MEMBER status FINAL)
+    Q_PROPERTY(QString amount MEMBER amount FINAL)
+    Q_PROPERTY(QString items MEMBER items FINAL)
+public:
+    QString date;
+    bool outgoing = false;
+    int tone = 0;
+    QString arrow;
+    QString code;
+    QString party;
+    QString type;
+    QString status;
+    QString amount;
+    QString items;
+    bool operator==(const DashboardRecent&) const = default;
+};
+
 class InventoryDashboardCubit;
 class MasterDataCardModel;
 struct WarehouseStockTotal;

@@ -128,7 +128,7 @@ Item {
                 model: history.groups
                 delegate: Item {
                     id: group
-                    required property var modelData
+                    required property inOutGroup modelData
                     required property int index
                     objectName: "inOutGroup_" + group.index
                     width: body.width
@@ -178,9 +178,10 @@ Item {
                             Repeater {
                                 model: group.modelData.cards
                                 delegate: TransactionItemWidget {
-                                    required property var modelData
+                                    id: groupCardItem
+                                    required property inOutCard modelData
                                     width: groupColumn.width
-                                    card: modelData
+                                    card: groupCardItem.modelData
                                 }
                             }
                         }
@@ -225,7 +226,7 @@ Item {
                     model: history.createChoices
                     delegate: Item {
                         id: choice
-                        required property var modelData
+                        required property inOutCreateChoice modelData
                         required property int index
                         objectName: "inOutCreateChoice_" + choice.index
                         width: parent ? parent.width : 0

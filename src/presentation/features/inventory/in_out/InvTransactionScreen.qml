@@ -145,7 +145,7 @@ Item {
             model: history.cards
             delegate: TransactionItemWidget {
                 id: cardItem
-                required property var modelData
+                required property inOutCard modelData
                 objectName: "inOutCard_" + cardItem.modelData.number
                 width: list.width
                 card: cardItem.modelData

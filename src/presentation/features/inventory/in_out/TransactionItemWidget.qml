@@ -7,11 +7,11 @@ import Pos.Widgets
 
 // One line of the stock in-and-out history, read-only: the row number (when given), the
 // ingredient and the kind's pill; the code and the date; where it came from and went to; the
-// requested quantity, the unit cost and the total. `card` is a map of in_out_screen_parts.h.
+// requested quantity, the unit cost and the total. `card` is an inOutCard of in_out_screen_parts.h.
 Rectangle {
     id: root
-    required property var card
-    readonly property color kindColor: Theme.toneInk(root.card.kindTone ?? Tone.Muted)
+    required property inOutCard card
+    readonly property color kindColor: Theme.toneInk(root.card.kindTone)
     implicitHeight: body.implicitHeight
     radius: 12
     color: "white"

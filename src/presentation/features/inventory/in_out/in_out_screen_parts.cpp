@@ -1,5 +1,6 @@
 #include "presentation/features/inventory/in_out/in_out_screen_parts.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/utils/keyed_debounce.h"
 #include "data/models/inventory/master_data.h"
 #include "generated/s.h"
@@ -14,27 +15,26 @@ namespace {
 QString inOutIsoDay(const DateTime& d) { return d.toLocal().toQDateTime().date().toString(Qt::ISODate); }
 }  // namespace
 
-QVariantMap inOutCardVariant(const InOutTransactionItemModel& row, qint64 number, const S& s) {
+QVariant inOutCardVariant(const InOutTransactionItemModel& row, qint64 number, const S& s) {
     const InOutKindLook look = inOutKindLook(row.transactionType, s);
-    return {
-        {QStringLiteral("number"), number},
-        {QStringLiteral("name"), row.ingredientName.value_or(QStringLiteral("-"))},
-        {QStringLiteral("kindLabel"), look.label},
-        {QStringLiteral("kindTone"), int(look.tone)},
-        {QStringLiteral("kindIcon"), look.icon},
-        {QStringLiteral("code"), row.code.value_or(QStringLiteral("-"))},
-        {QStringLiteral("date"), inOutCardDateText(row)},
-        {QStringLiteral("type"), row.transactionType.value_or(QString())},
-        {QStringLiteral("sourceName"), row.sourceName.value_or(QString())},
-        {QStringLiteral("destinationName"), row.destinationName.value_or(QString())},
-        {QStringLiteral("sourceDeleted"), row.deletedSource.value_or(false)},
-        {QStringLiteral("destinationDeleted"), row.deletedDestination.value_or(false)},
-        {QStringLiteral("orderId"), inOutOrderId(row.code)},
-        {QStringLiteral("quantity"), inOutQuantityText(row)},
-        {QStringLiteral("quantityLabel"), inOutShowsMovedQuantity(row) ? s.quantity() : s.requestedQuantity()},
-        {QStringLiteral("unitCost"), inOutUnitCostText(row)},
-        {QStringLiteral("total"), inOutTotalText(row)},
-    };
+    return rowValue(InOutCard{
+        static_cast<int>(number),
+        row.ingredientName.value_or(QStringLiteral("-")),
+        look.label,
+        int(look.tone),
+        look.icon,
+        row.code.value_or(QStringLiteral("-")),
+        inOutCardDateText(row),
+        row.transactionType.value_or(QString()),
+        row.sourceName.value_or(QString()),
+        row.destinationName.value_or(QString()),
+        row.deletedSource.value_or(false),
+        row.deletedDestination.value_or(false),
+        inOutOrderId(row.code),
+        inOutQuantityText(row),
+        inOutShowsMovedQuantity(row) ? s.quantity() : s.requestedQuantity(),
+        inOutUnitCostText(row),
+        inOutTotalText(row)});
 }
 
 QVariantList inOutTypeOptions(const S& s) {

@@ -1,6 +1,7 @@
 #include "presentation/features/inventory/in_out/inv_in_out_view_model.h"
 #include "presentation/features/inventory/common/inventory_dates.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/keyed_debounce.h"
 #include "generated/s.h"
@@ -77,8 +78,7 @@ QVariantList InvInOutViewModel::createChoices() const {
     QVariantList out;
     const S& s = S::current();
     for (const auto& c : kInOutCreateChoices)
-        out.append(
-            QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(c.icon)}, {QStringLiteral("title"), title(c.type, s)}});
+        out.append(rowValue(InOutCreateRow{QString::fromLatin1(c.icon), title(c.type, s)}));
     return out;
 }
 
@@ -92,8 +92,7 @@ void InvInOutViewModel::showState() {
         const auto date = g.transferDate();
         const QString subtitle = (date ? inventoryDateText(*date) : QStringLiteral("-")) + QStringLiteral(" \u2022 ") +
                                  QString::number(g.transactions.size()) + QLatin1Char(' ') + texts.items();
-        groups.append(QVariantMap{
-            {QStringLiteral("code"), g.code}, {QStringLiteral("subtitle"), subtitle}, {QStringLiteral("cards"), cards}});
+        groups.append(rowValue(InOutGroup{g.code, subtitle, cards}));
     }
     groups_ = std::move(groups);
     // After a first load, a refresh or a filter the footer offers more again.

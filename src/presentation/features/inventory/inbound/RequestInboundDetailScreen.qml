@@ -17,6 +17,36 @@ Item {
     property var requestId
     property var requestCode
 
+    // A line of the summary: its label and, at the right, its value.
+    component SummaryLine: Item {
+        id: summaryLine
+        required property string key
+        required property string label
+        required property string value
+        height: Math.max(summaryLabel.implicitHeight, summaryValue.implicitHeight)
+        Text {
+            id: summaryLabel
+            anchors { left: parent.left; right: summaryValue.left; rightMargin: 12 }
+            text: summaryLine.label
+            elide: Text.ElideRight
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodyMedium
+            font.weight: Font.Bold
+        }
+        Text {
+            id: summaryValue
+            objectName: "requestDetailSummary_" + summaryLine.key
+            anchors.right: parent.right
+            text: summaryLine.value
+            horizontalAlignment: Text.AlignRight
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodyMedium
+            font.weight: Font.Bold
+        }
+    }
+
     RequestInboundDetailViewModel {
         id: vm
         requestId: root.requestId !== undefined && root.requestId !== null ? root.requestId : ""
@@ -172,8 +202,7 @@ Item {
                         objectName: "requestDetailTable"
                         width: linesColumn.width
                         lines: vm.lines
-                        showActualQuantity: vm.showActualQuantity
-                        showDiscount: vm.showDiscount
+                        columns: vm.columns
                     }
                     Rectangle {
                         objectName: "requestDetailSummary"
@@ -187,39 +216,8 @@ Item {
                             y: 12
                             width: parent.width - 24
                             spacing: 8
-                            Repeater {
-                                model: [
-                                    { key: "count", label: S.numberOfIngredient, value: vm.numberOfIngredientText },
-                                    { key: "total", label: S.totalValue, value: vm.totalValueText }
-                                ]
-                                delegate: Item {
-                                    id: summaryLine
-                                    required property var modelData
-                                    width: summary.width
-                                    height: Math.max(summaryLabel.implicitHeight, summaryValue.implicitHeight)
-                                    Text {
-                                        id: summaryLabel
-                                        anchors { left: parent.left; right: summaryValue.left; rightMargin: 12 }
-                                        text: summaryLine.modelData.label
-                                        elide: Text.ElideRight
-                                        color: Theme.text
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: Theme.bodyMedium
-                                        font.weight: Font.Bold
-                                    }
-                                    Text {
-                                        id: summaryValue
-                                        objectName: "requestDetailSummary_" + summaryLine.modelData.key
-                                        anchors.right: parent.right
-                                        text: summaryLine.modelData.value
-                                        horizontalAlignment: Text.AlignRight
-                                        color: Theme.text
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: Theme.bodyMedium
-                                        font.weight: Font.Bold
-                                    }
-                                }
-                            }
+                            SummaryLine { key: "count"; label: S.numberOfIngredient; value: vm.numberOfIngredientText; width: summary.width }
+                            SummaryLine { key: "total"; label: S.totalValue; value: vm.totalValueText; width: summary.width }
                         }
                     }
                 }

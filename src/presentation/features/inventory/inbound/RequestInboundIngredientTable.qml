@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.Inventory
 import Pos.Shell
 import Pos.Widgets
 
@@ -10,22 +11,11 @@ import Pos.Widgets
 // an arrow that says so.
 Flickable {
     id: root
-    // [{ingredientName, unitName, requestQuantity, actualQuantity, unitCost, discount, total}] of texts.
+    // The lines (requestDetailLine) and the columns of figures (requestDetailColumn) of the view model.
     property var lines: []
-    property bool showActualQuantity: false
-    property bool showDiscount: false
+    property var columns: []
     readonly property real headerHeight: 36
     readonly property real rowHeight: 56
-    readonly property var columns: {
-        const out = [{ key: "quantity", header: S.quantity, role: "requestQuantity", align: Text.AlignHCenter }]
-        if (root.showActualQuantity)
-            out.push({ key: "actual", header: S.invStockActualQty, role: "actualQuantity", align: Text.AlignHCenter })
-        out.push({ key: "unitCost", header: S.unitCost, role: "unitCost", align: Text.AlignHCenter })
-        if (root.showDiscount)
-            out.push({ key: "discount", header: S.discount, role: "discount", align: Text.AlignHCenter })
-        out.push({ key: "total", header: S.total, role: "total", align: Text.AlignRight })
-        return out
-    }
     implicitHeight: table.height
     height: implicitHeight
     contentWidth: table.width
@@ -34,18 +24,29 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
-    function clampWidth(w) { return Math.max(60, Math.min(200, Math.ceil(w) + 16)) }
+    function clampWidth(w: real): real { return Math.max(60, Math.min(200, Math.ceil(w) + 16)) }
     // The natural width of a column: its header's and its widest cell's.
-    function naturalWidth(header, role) {
+    function naturalWidth(header: string, cells): real {
         let w = headerMetrics.advanceWidth(header)
+        for (let i = 0; i < cells.length; ++i) w = Math.max(w, cellMetrics.advanceWidth(cells[i]))
+        return w
+    }
+    function ingredientWidth(): real {
+        let w = headerMetrics.advanceWidth(S.ingredient)
         for (let i = 0; i < root.lines.length; ++i) {
             const line = root.lines[i]
-            if (role === "ingredient")
-                w = Math.max(w, cellMetrics.advanceWidth(line.ingredientName), unitMetrics.advanceWidth(line.unitName))
-            else
-                w = Math.max(w, cellMetrics.advanceWidth(line[role]))
+            w = Math.max(w, cellMetrics.advanceWidth(line.ingredientName), unitMetrics.advanceWidth(line.unitName))
         }
         return w
+    }
+    function headerOf(key: string): string {
+        switch (key) {
+        case "quantity": return S.quantity
+        case "actual": return S.invStockActualQty
+        case "unitCost": return S.unitCost
+        case "discount": return S.discount
+        default: return S.total
+        }
     }
     readonly property bool moreToTheRight: root.contentWidth > root.width + 1 && root.contentX + root.width < root.contentWidth - 1
     readonly property bool moreToTheLeft: root.contentX > 1
@@ -65,7 +66,7 @@ Flickable {
         }
         // The ingredient column takes its own width, or what the others leave of the card when
         // that is more, so the table is never narrower than the card.
-        readonly property real ingredientWidth: Math.max(root.clampWidth(root.naturalWidth(S.ingredient, "ingredient")),
+        readonly property real ingredientWidth: Math.max(root.clampWidth(root.ingredientWidth()),
                                                          root.width - table.otherWidth)
         height: root.headerHeight + root.lines.length * root.rowHeight
         Column {
@@ -86,7 +87,7 @@ Flickable {
                 model: root.lines
                 delegate: Item {
                     id: nameCell
-                    required property var modelData
+                    required property requestDetailLine modelData
                     required property int index
                     objectName: "tableIngredient_" + nameCell.index
                     width: names.width
@@ -126,25 +127,27 @@ Flickable {
             model: root.columns
             delegate: Column {
                 id: column
-                required property var modelData
+                required property requestDetailColumn modelData
+                readonly property string header: root.headerOf(column.modelData.key)
+                readonly property int align: column.modelData.key === "total" ? Text.AlignRight : Text.AlignHCenter
                 objectName: "tableColumn_" + column.modelData.key
-                width: root.clampWidth(root.naturalWidth(column.modelData.header, column.modelData.role))
+                width: root.clampWidth(root.naturalWidth(column.header, column.modelData.cells))
                 Text {
                     width: column.width
                     height: root.headerHeight
                     verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: column.modelData.align
-                    text: column.modelData.header
+                    horizontalAlignment: column.align
+                    text: column.header
                     elide: Text.ElideRight
                     color: Theme.disabledText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelLarge
                 }
                 Repeater {
-                    model: root.lines
+                    model: column.modelData.cells
                     delegate: Item {
                         id: cell
-                        required property var modelData
+                        required property string modelData
                         required property int index
                         objectName: "tableCell_" + column.modelData.key + "_" + cell.index
                         width: column.width
@@ -155,8 +158,8 @@ Flickable {
                             objectName: "tableCellText"
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width
-                            horizontalAlignment: column.modelData.align
-                            text: cell.modelData[column.modelData.role]
+                            horizontalAlignment: column.align
+                            text: cell.modelData
                             elide: Text.ElideRight
                             color: Theme.text
                             font.family: Theme.fontFamily

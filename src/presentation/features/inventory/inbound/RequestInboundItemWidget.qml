@@ -32,42 +32,35 @@ Item {
     clip: true
 
     readonly property real paneWidth: width / 2
+
+    // One action of the pane: inert and dimmed when not active; a tap closes the row first.
+    component PaneAction: Rectangle {
+        id: action
+        required property string key
+        required property string icon
+        required property bool active
+        required property color tint
+        signal tapped()
+        objectName: "rowAction_" + action.key
+        color: Theme.surfaceMuted
+        MaterialIcon {
+            anchors.centerIn: parent
+            name: action.icon
+            color: action.active ? action.tint : Theme.inactiveIcon
+        }
+        InkwellWidget {
+            anchors.fill: parent
+            onTapped: if (action.active) action.tapped()
+        }
+    }
     Row {
         id: pane
         anchors.right: parent.right
         width: root.paneWidth
         height: parent.height
-        Repeater {
-            model: [
-                { key: "edit", icon: "edit", active: root.canEdit },
-                { key: "report", icon: "file_download", active: true },
-                { key: "delete", icon: "delete", active: root.canDelete }
-            ]
-            delegate: Rectangle {
-                id: action
-                required property var modelData
-                objectName: "rowAction_" + action.modelData.key
-                width: pane.width / 3
-                height: pane.height
-                color: Theme.surfaceMuted
-                readonly property bool active: action.modelData.active
-                MaterialIcon {
-                    anchors.centerIn: parent
-                    name: action.modelData.icon
-                    color: action.active ? (action.modelData.key === "delete" ? Theme.negative : Theme.editAction) : Theme.inactiveIcon
-                }
-                InkwellWidget {
-                    anchors.fill: parent
-                    onTapped: {
-                        if (!action.active) return
-                        root.closed()
-                        if (action.modelData.key === "edit") root.edit()
-                        else if (action.modelData.key === "report") root.report()
-                        else root.remove()
-                    }
-                }
-            }
-        }
+        PaneAction { key: "edit"; icon: "edit"; active: root.canEdit; tint: Theme.editAction; width: pane.width / 3; height: pane.height; onTapped: { root.closed(); root.edit() } }
+        PaneAction { key: "report"; icon: "file_download"; active: true; tint: Theme.editAction; width: pane.width / 3; height: pane.height; onTapped: { root.closed(); root.report() } }
+        PaneAction { key: "delete"; icon: "delete"; active: root.canDelete; tint: Theme.negative; width: pane.width / 3; height: pane.height; onTapped: { root.closed(); root.remove() } }
     }
     Rectangle {
         id: face

@@ -2,6 +2,7 @@
 #include "presentation/features/inventory/common/inventory_dates.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
 #include "common/utils/number_format.h"
@@ -169,17 +170,32 @@ QVariantList RequestInboundDetailViewModel::lines() const {
     if (!d || !d->ingredients) return out;
     for (const TransactionItemModel& line : *d->ingredients) {
         const IngredientModel* ingredient = lineIngredient(line, s->ingredients);
-        out.push_back(QVariantMap{
-            {QStringLiteral("ingredientName"), line.ingredientName.value_or(QString())},
-            {QStringLiteral("unitName"), lineUnitName(line, ingredient)},
-            {QStringLiteral("requestQuantity"), detailQtyText(line.requestQuantity)},
-            {QStringLiteral("actualQuantity"), detailQtyText(line.actualQuantity)},
+        out.push_back(rowValue(RequestDetailLine{
+            line.ingredientName.value_or(QString()), lineUnitName(line, ingredient), detailQtyText(line.requestQuantity),
+            detailQtyText(line.actualQuantity),
             // The detail's amounts are in cents.
-            {QStringLiteral("unitCost"), line.unitCost ? unitCostText(*line.unitCost / 100.0) : QString()},
-            {QStringLiteral("discount"), detailDiscountText(line)},
-            {QStringLiteral("total"), detailMoneyText(line.total)},
-        });
+            line.unitCost ? unitCostText(*line.unitCost / 100.0) : QString(), detailDiscountText(line),
+            detailMoneyText(line.total)}));
     }
+    return out;
+}
+
+QVariantList RequestInboundDetailViewModel::columns() const {
+    RequestDetailColumn quantity{QStringLiteral("quantity"), {}}, actual{QStringLiteral("actual"), {}},
+        unitCost{QStringLiteral("unitCost"), {}}, discount{QStringLiteral("discount"), {}}, total{QStringLiteral("total"), {}};
+    for (const QVariant& v : lines()) {
+        const auto line = v.value<RequestDetailLine>();
+        quantity.cells << line.requestQuantity;
+        actual.cells << line.actualQuantity;
+        unitCost.cells << line.unitCost;
+        discount.cells << line.discount;
+        total.cells << line.total;
+    }
+    QVariantList out{rowValue(quantity)};
+    if (showActualQuantity()) out << rowValue(actual);
+    out << rowValue(unitCost);
+    if (showDiscount()) out << rowValue(discount);
+    out << rowValue(total);
     return out;
 }
 

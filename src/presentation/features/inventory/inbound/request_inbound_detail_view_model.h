@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -28,6 +29,41 @@ namespace pos::inventory {
 class RequestInboundDetailBloc;
 struct RequestInboundDetailState;
 enum class RequestTransactionStatusEnum;
+
+// One line of the table (typed for QML, see common/core/gadget_rows.h), every figure a text.
+struct RequestDetailLine {
+    Q_GADGET
+    QML_VALUE_TYPE(requestDetailLine)
+    Q_PROPERTY(QString ingredientName MEMBER ingredientName FINAL)
+    Q_PROPERTY(QString unitName MEMBER unitName FINAL)
+    Q_PROPERTY(QString requestQuantity MEMBER requestQuantity FINAL)
+    Q_PROPERTY(QString actualQuantity MEMBER actualQuantity FINAL)
+    Q_PROPERTY(QString unitCost MEMBER unitCost FINAL)
+    Q_PROPERTY(QString discount MEMBER discount FINAL)
+    Q_PROPERTY(QString total MEMBER total FINAL)
+public:
+    QString ingredientName;
+    QString unitName;
+    QString requestQuantity;
+    QString actualQuantity;
+    QString unitCost;
+    QString discount;
+    QString total;
+    bool operator==(const RequestDetailLine&) const = default;
+};
+
+// A column of figures of the table: its key ("quantity", "actual", "unitCost", "discount",
+// "total") and its cells, one per line.
+struct RequestDetailColumn {
+    Q_GADGET
+    QML_VALUE_TYPE(requestDetailColumn)
+    Q_PROPERTY(QString key MEMBER key FINAL)
+    Q_PROPERTY(QStringList cells MEMBER cells FINAL)
+public:
+    QString key;
+    QStringList cells;
+    bool operator==(const RequestDetailColumn&) const = default;
+};
 
 class RequestInboundDetailViewModel : public QObject, public BaseStatefulWidget {
     Q_OBJECT
@@ -57,9 +93,11 @@ class RequestInboundDetailViewModel : public QObject, public BaseStatefulWidget 
     Q_PROPERTY(bool showActualQuantity READ showActualQuantity NOTIFY changed FINAL)
     // Whether a line has a discount: the table then shows what each line takes off.
     Q_PROPERTY(bool showDiscount READ showDiscount NOTIFY changed FINAL)
-    // One {ingredientName, unitName, requestQuantity, actualQuantity, unitCost, total} of texts per
-    // line, in the request's order.
+    // One requestDetailLine per line, in the request's order.
     Q_PROPERTY(QVariantList lines READ lines NOTIFY changed FINAL)
+    // The columns of figures shown (requestDetailColumn): the quantity, the actual quantity once
+    // approved, the unit cost, the discount when a line has one, the total.
+    Q_PROPERTY(QVariantList columns READ columns NOTIFY changed FINAL)
     Q_PROPERTY(QString numberOfIngredientText READ numberOfIngredientText NOTIFY changed FINAL)
     Q_PROPERTY(QString totalValueText READ totalValueText NOTIFY changed FINAL)
 public:
@@ -95,6 +133,7 @@ public:
     bool showActualQuantity() const;
     bool showDiscount() const;
     QVariantList lines() const;
+    QVariantList columns() const;
     QString numberOfIngredientText() const;
     QString totalValueText() const;
 

@@ -40,7 +40,7 @@ QAbstractItemModel* InventoryLocalListViewModel::cardModel() const { return card
 QVariant InventoryLocalListViewModel::cardAt(int row) const {
     if (row < 0 || row >= cardCount()) return {};
     std::optional<QVariant>& card = cardOfRow_[size_t(row)];
-    if (!card) card = QVariant(cardOf(shown_[size_t(row)]));
+    if (!card) card = cardOf(shown_[size_t(row)]);
     return *card;
 }
 

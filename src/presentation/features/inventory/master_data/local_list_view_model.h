@@ -36,7 +36,7 @@ class InventoryLocalListViewModel : public QObject {
     Q_PROPERTY(QString query READ query NOTIFY changed FINAL)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed FINAL)
     Q_PROPERTY(bool failed READ failed NOTIFY changed FINAL)
-    // One map per card shown, in the order the list came in: made once for each list, query or
+    // One card row per card shown, in the order the list came in: made once for each list, query or
     // tab, however often the page reads them.
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
     // The same cards as a model: the list makes the delegates it shows, row by row, and a card is
@@ -101,7 +101,7 @@ protected:
     // the query and tab held now, and its card.
     virtual int listSize() const { return 0; }
     virtual bool shows(int index) const { Q_UNUSED(index) return false; }
-    virtual QVariantMap cardOf(int index) const { Q_UNUSED(index) return {}; }
+    virtual QVariant cardOf(int index) const { Q_UNUSED(index) return {}; }
     // The indexes in the page's list of the records shown, in the list's order.
     const std::vector<int>& shownRows() const { return shown_; }
     // The holder's reload of this page's list.

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Pos.Features.Inventory
 import Pos.Shell
 import Pos.Widgets
 
@@ -30,6 +31,30 @@ Rectangle {
     required property string netText
     required property bool netPositive
     signal unitChosen(int row, string code)
+
+    // One flow of the period: its label, quantity and amount in its tint.
+    component FlowCell: Rectangle {
+        id: flowCell
+        required property int index
+        required property string label
+        required property string qty
+        required property string amount
+        required property color tint
+        required property string icon
+        objectName: "stockFlow" + flowCell.index
+        height: 76; radius: 8
+        color: Qt.rgba(flowCell.tint.r, flowCell.tint.g, flowCell.tint.b, 0.08)
+        Column {
+            x: 6; y: 6; width: parent.width - 12; spacing: 2
+            Row {
+                spacing: 4
+                MaterialIcon { name: flowCell.icon; size: 14; color: flowCell.tint }
+                Text { width: flowCell.width - 30; text: flowCell.label; elide: Text.ElideRight; color: flowCell.tint; font.family: Theme.fontFamily; font.pixelSize: 12 }
+            }
+            Text { objectName: "stockFlowQty"; width: parent.width; text: flowCell.qty; elide: Text.ElideRight; color: flowCell.tint; font.family: Theme.fontFamily; font.pixelSize: 16; font.weight: Font.Bold }
+            Text { objectName: "stockFlowAmount"; width: parent.width; text: flowCell.amount; elide: Text.ElideRight; color: flowCell.tint; font.family: Theme.fontFamily; font.pixelSize: 11 }
+        }
+    }
     signal recreateRequested(int row)
 
     readonly property color accent: Theme.primary
@@ -114,7 +139,7 @@ Rectangle {
                             model: card.unitChoices
                             KitMenuItem {
                                 id: unitEntry
-                                required property var modelData
+                                required property stockUnitChoice modelData
                                 required property int index
                                 objectName: "unit_" + unitEntry.modelData.code
                                 text: unitEntry.modelData.label
@@ -139,32 +164,10 @@ Rectangle {
             spacing: 8
             columns: width < 420 ? 2 : 4
             readonly property real cell: (width - (columns - 1) * spacing) / columns
-            Repeater {
-                model: [
-                    { label: S.invStockBegin, qty: card.begin, amount: card.beginAmount, tint: Theme.stockBlue, icon: "inventory" },
-                    { label: S.invStockImport, qty: card.imported, amount: card.importAmount, tint: Theme.positive, icon: "arrow_downward" },
-                    { label: S.invStockExport, qty: card.exported, amount: card.exportAmount, tint: Theme.stockWarm, icon: "arrow_upward" },
-                    { label: S.invStockLost, qty: card.lost, amount: card.lostAmount, tint: Theme.negative, icon: "warning_amber" }
-                ]
-                Rectangle {
-                    id: flowCell
-                    required property var modelData
-                    required property int index
-                    objectName: "stockFlow" + flowCell.index
-                    width: flows.cell; height: 76; radius: 8
-                    color: Qt.rgba(Qt.color(flowCell.modelData.tint).r, Qt.color(flowCell.modelData.tint).g, Qt.color(flowCell.modelData.tint).b, 0.08)
-                    Column {
-                        x: 6; y: 6; width: parent.width - 12; spacing: 2
-                        Row {
-                            spacing: 4
-                            MaterialIcon { name: flowCell.modelData.icon; size: 14; color: flowCell.modelData.tint }
-                            Text { width: flowCell.width - 30; text: flowCell.modelData.label; elide: Text.ElideRight; color: flowCell.modelData.tint; font.family: Theme.fontFamily; font.pixelSize: 12 }
-                        }
-                        Text { objectName: "stockFlowQty"; width: parent.width; text: flowCell.modelData.qty; elide: Text.ElideRight; color: flowCell.modelData.tint; font.family: Theme.fontFamily; font.pixelSize: 16; font.weight: Font.Bold }
-                        Text { objectName: "stockFlowAmount"; width: parent.width; text: flowCell.modelData.amount; elide: Text.ElideRight; color: flowCell.modelData.tint; font.family: Theme.fontFamily; font.pixelSize: 11 }
-                    }
-                }
-            }
+            FlowCell { width: flows.cell; index: 0; label: S.invStockBegin; qty: card.begin; amount: card.beginAmount; tint: Theme.stockBlue; icon: "inventory" }
+            FlowCell { width: flows.cell; index: 1; label: S.invStockImport; qty: card.imported; amount: card.importAmount; tint: Theme.positive; icon: "arrow_downward" }
+            FlowCell { width: flows.cell; index: 2; label: S.invStockExport; qty: card.exported; amount: card.exportAmount; tint: Theme.stockWarm; icon: "arrow_upward" }
+            FlowCell { width: flows.cell; index: 3; label: S.invStockLost; qty: card.lost; amount: card.lostAmount; tint: Theme.negative; icon: "warning_amber" }
         }
         Item {
             width: parent.width; height: 44

@@ -12,6 +12,35 @@ Item {
     objectName: "ingredientStockScreen"
     property string routeName: ""
     property string screen: ""
+
+    // A filter's label and its field: beside each other on a small device, one above the other
+    // elsewhere.
+    component ChoiceBox: Flow {
+        id: choice
+        required property string name
+        required property string label
+        required property string icon
+        property bool small: false
+        property var entries: []
+        property int current: 0
+        signal picked(int index)
+        spacing: 6
+        readonly property real labelWidth: choice.small ? 112 : width
+        ReportFilterLabel {
+            width: choice.labelWidth
+            height: choice.small ? 44 : implicitHeight
+            verticalAlignment: Text.AlignVCenter
+            text: choice.label
+        }
+        ReportChoiceField {
+            objectName: choice.name
+            width: choice.small ? choice.width - choice.labelWidth - choice.spacing : choice.width
+            icon: choice.icon
+            entries: choice.entries
+            current: choice.current
+            onPicked: (i) => choice.picked(i)
+        }
+    }
     readonly property alias vm: model
     readonly property alias datePicker: picker
     readonly property color accent: Theme.primary
@@ -79,38 +108,23 @@ Item {
                 columnSpacing: 8
                 rowSpacing: 8
                 readonly property real cell: screen.small ? width : (width - 16) / 3
-                Repeater {
-                    model: [
-                        { name: "ingredientStockWarehouse", label: S.invFiltersWarehouse, icon: "warehouse" },
-                        { name: "ingredientStockIngredient", label: S.invFiltersIngredient, icon: "kitchen" },
-                        { name: "ingredientStockType", label: S.invFiltersWarehouseType, icon: "category" }
-                    ]
-                    Flow {
-                        id: choice
-                        required property var modelData
-                        required property int index
-                        width: choices.cell
-                        spacing: 6
-                        readonly property real labelWidth: screen.small ? 112 : width
-                        ReportFilterLabel {
-                            width: choice.labelWidth
-                            height: screen.small ? 44 : implicitHeight
-                            verticalAlignment: Text.AlignVCenter
-                            text: choice.modelData.label
-                        }
-                        ReportChoiceField {
-                            objectName: choice.modelData.name
-                            width: screen.small ? choice.width - choice.labelWidth - choice.spacing : choice.width
-                            icon: choice.modelData.icon
-                            entries: choice.index === 0 ? screen.vm.warehouseEntries : (choice.index === 1 ? screen.vm.ingredientEntries : screen.vm.typeEntries)
-                            current: choice.index === 0 ? screen.vm.warehouseIndex : (choice.index === 1 ? screen.vm.ingredientIndex : screen.vm.typeIndex)
-                            onPicked: function (i) {
-                                if (choice.index === 0) screen.vm.pickWarehouse(i)
-                                else if (choice.index === 1) screen.vm.pickIngredient(i)
-                                else screen.vm.pickType(i)
-                            }
-                        }
-                    }
+                ChoiceBox {
+                    name: "ingredientStockWarehouse"; label: S.invFiltersWarehouse; icon: "warehouse"
+                    width: choices.cell; small: screen.small
+                    entries: screen.vm.warehouseEntries; current: screen.vm.warehouseIndex
+                    onPicked: (i) => screen.vm.pickWarehouse(i)
+                }
+                ChoiceBox {
+                    name: "ingredientStockIngredient"; label: S.invFiltersIngredient; icon: "kitchen"
+                    width: choices.cell; small: screen.small
+                    entries: screen.vm.ingredientEntries; current: screen.vm.ingredientIndex
+                    onPicked: (i) => screen.vm.pickIngredient(i)
+                }
+                ChoiceBox {
+                    name: "ingredientStockType"; label: S.invFiltersWarehouseType; icon: "category"
+                    width: choices.cell; small: screen.small
+                    entries: screen.vm.typeEntries; current: screen.vm.typeIndex
+                    onPicked: (i) => screen.vm.pickType(i)
                 }
             }
         }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Pos.Features.Inventory
 import Pos.Shell
 import Pos.Widgets
 
@@ -142,7 +143,7 @@ Rectangle {
                         model: card.unitChoices
                         KitMenuItem {
                             id: unitEntry
-                            required property var modelData
+                            required property stockUnitChoice modelData
                             required property int index
                             objectName: "warningUnit_" + unitEntry.modelData.code
                             text: unitEntry.modelData.label

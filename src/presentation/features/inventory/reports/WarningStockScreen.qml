@@ -121,7 +121,7 @@ Item {
                         model: screen.vm.statusChips
                         StatusChip {
                             id: chip
-                            required property var modelData
+                            required property warningStatusChip modelData
                             required property int index
                             objectName: "warningStockStatus" + chip.index
                             title: chip.modelData.title

@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/core/clock.h"
 #include "data/repositories/inventory/reports/inv_report_repository.h"
 #include "generated/message_runtime.h"
@@ -109,7 +110,7 @@ void IngredientStockRows::show(const std::vector<IngredientStockModel>& rows, in
         r.model = m;
         r.number = number++;
         for (const auto& [code, label] : unitChoices(m.measureUnits))
-            r.unitChoices << QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("label"), label}};
+            r.unitChoices << rowValue(StockUnitChoice{code, label});
         ++unitListBuilds_;
         r.unit = effectiveUnit(chosen(m), m.measureUnits);
         r.unitIndex = ReportPage::unitPlace(r.unitChoices, r.unit);

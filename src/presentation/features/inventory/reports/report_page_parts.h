@@ -2,6 +2,7 @@
 // What the ingredient stock and warning stock pages share: which body a page shows for its load,
 // when a failed reload is told over the rows still on show, the warehouse filter's entries, and
 // where a row's unit stands among its choices.
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -9,6 +10,32 @@
 #include <vector>
 
 namespace pos::inventory {
+
+// A unit a stock report's row can be shown in (typed for QML, see common/core/gadget_rows.h).
+struct StockUnitChoice {
+    Q_GADGET
+    QML_VALUE_TYPE(stockUnitChoice)
+    Q_PROPERTY(QString code MEMBER code FINAL)
+    Q_PROPERTY(QString label MEMBER label FINAL)
+public:
+    QString code;
+    QString label;
+    bool operator==(const StockUnitChoice&) const = default;
+};
+
+// A status chip of the warning stock report; tone is an int(pos::Tone).
+struct WarningStatusChip {
+    Q_GADGET
+    QML_VALUE_TYPE(warningStatusChip)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(int tone MEMBER tone FINAL)
+    Q_PROPERTY(bool selected MEMBER selected FINAL)
+public:
+    QString title;
+    int tone = 0;
+    bool selected = false;
+    bool operator==(const WarningStatusChip&) const = default;
+};
 
 struct WarehouseModel;
 

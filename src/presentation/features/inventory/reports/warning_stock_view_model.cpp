@@ -1,6 +1,7 @@
 #include "presentation/features/inventory/reports/warning_stock_view_model.h"
 
 #include "common/core/async.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/keyed_debounce.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
@@ -126,7 +127,7 @@ void WarningStockRows::show(const std::vector<WarningStockModel>& rows, int firs
         r.number = number++;
         const std::optional<json::OJson> measureUnits(m.measureUnits);
         for (const auto& [code, label] : unitChoices(measureUnits))
-            r.unitChoices << QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("label"), label}};
+            r.unitChoices << rowValue(StockUnitChoice{code, label});
         if (r.unitChoices.size() == 1) r.singleUnit = unitChoices(measureUnits, false).front().second;
         ++unitListBuilds_;
         readIn(r, effectiveUnit(chosen(m), measureUnits));
@@ -198,9 +199,7 @@ QVariantList WarningStockViewModel::statusChips() const {
         bool selected = false;
         if (cubit_)
             for (const auto s : cubit_->state().selectedStatuses) selected = selected || s == status;
-        out << QVariantMap{{QStringLiteral("title"), title(status, S::current())},
-                           {QStringLiteral("tone"), int(warningStockTone(status))},
-                           {QStringLiteral("selected"), selected}};
+        out << rowValue(WarningStatusChip{title(status, S::current()), int(warningStockTone(status)), selected});
     }
     return out;
 }

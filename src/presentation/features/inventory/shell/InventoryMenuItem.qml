@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Features.Inventory
 import Pos.Shell
 import Pos.Widgets
 
@@ -7,12 +8,12 @@ import Pos.Widgets
 // left edge. Without a route: at half opacity and deaf to taps.
 InkwellWidget {
     id: item
-    property var entry: ({})
-    readonly property bool active: item.entry.active === true
+    property inventoryMenuEntry entry
+    readonly property bool active: item.entry.active
     objectName: "inventoryMenuItem_" + item.entry.key
     height: 48
-    disabled: item.entry.enabled !== true
-    opacity: item.entry.enabled === true ? 1 : 0.5
+    disabled: !item.entry.enabled
+    opacity: item.entry.enabled ? 1 : 0.5
     Rectangle {
         anchors.fill: parent
         color: item.active ? Theme.primaryWash : "transparent"
@@ -30,7 +31,7 @@ InkwellWidget {
         MaterialIcon {
             id: entryIcon
             anchors.verticalCenter: parent.verticalCenter
-            name: item.entry.icon !== undefined ? item.entry.icon : ""
+            name: item.entry.icon
             size: 22
             color: item.active ? Theme.primary : Theme.icon
         }
@@ -38,7 +39,7 @@ InkwellWidget {
             objectName: "inventoryMenuTitle"
             width: parent.width - entryIcon.width - arrow.width - 24
             anchors.verticalCenter: parent.verticalCenter
-            text: item.entry.title !== undefined ? item.entry.title : ""
+            text: item.entry.title
             elide: Text.ElideRight
             maximumLineCount: 1
             color: item.active ? Theme.primary : Theme.text

@@ -20,7 +20,7 @@ ListView {
     model: menuModel.sections
     delegate: Column {
         id: section
-        required property var modelData
+        required property inventoryMenuSection modelData
         width: menu.width
         spacing: 4
         Text {
@@ -39,7 +39,7 @@ ListView {
             model: section.modelData.entries
             delegate: InventoryMenuItem {
                 id: entryItem
-                required property var modelData
+                required property inventoryMenuEntry modelData
                 width: section.width
                 entry: entryItem.modelData
                 onTapped: menuModel.tap(entryItem.modelData.key)

@@ -1,5 +1,6 @@
 #include "presentation/features/inventory/shell/inventory_menu_model.h"
 
+#include "common/core/gadget_rows.h"
 #include "presentation/features/inventory/shell/inventory_menu.h"
 #include "presentation/features/inventory/shell/inventory_navigator.h"
 
@@ -21,20 +22,16 @@ bool InventoryMenuModel::isRouteActive(const QString& route) const {
 }
 
 namespace {
-QVariantMap inventoryMenuRowOf(InventoryMenu entry, bool active) {
+InventoryMenuEntryRow inventoryMenuEntryOf(InventoryMenu entry, bool active) {
     const QString route = InventoryMenuExt::route(entry).value_or(QString());
-    return QVariantMap{{QStringLiteral("key"), InventoryMenuExt::key(entry)},
-                       {QStringLiteral("title"), InventoryMenuExt::title(entry)},
-                       {QStringLiteral("icon"), InventoryMenuExt::icon(entry)},
-                       {QStringLiteral("route"), route},
-                       {QStringLiteral("enabled"), !route.isEmpty()},
-                       {QStringLiteral("active"), active}};
+    return InventoryMenuEntryRow{InventoryMenuExt::key(entry), InventoryMenuExt::title(entry), InventoryMenuExt::icon(entry),
+                            route, !route.isEmpty(), active};
 }
 }  // namespace
 
-QVariantMap InventoryMenuModel::entry(const QString& key) const {
+InventoryMenuEntryRow InventoryMenuModel::entry(const QString& key) const {
     for (InventoryMenu e : InventoryMenuExt::all())
-        if (InventoryMenuExt::key(e) == key) return inventoryMenuRowOf(e, isRouteActive(InventoryMenuExt::route(e).value_or(QString())));
+        if (InventoryMenuExt::key(e) == key) return inventoryMenuEntryOf(e, isRouteActive(InventoryMenuExt::route(e).value_or(QString())));
     return {};
 }
 
@@ -43,8 +40,8 @@ QVariantList InventoryMenuModel::sections() const {
     for (const auto& [type, entries] : inventoryMenuGroups()) {
         QVariantList rows;
         for (InventoryMenu entry : entries)
-            rows.append(inventoryMenuRowOf(entry, isRouteActive(InventoryMenuExt::route(entry).value_or(QString()))));
-        out.append(QVariantMap{{QStringLiteral("title"), InventoryMenuTypeExt::title(type)}, {QStringLiteral("entries"), rows}});
+            rows.append(rowValue(inventoryMenuEntryOf(entry, isRouteActive(InventoryMenuExt::route(entry).value_or(QString())))));
+        out.append(rowValue(InventoryMenuSection{InventoryMenuTypeExt::title(type), rows}));
     }
     return out;
 }

@@ -12,12 +12,44 @@
 
 namespace pos::inventory {
 
+// One entry of the menu (typed for QML, see common/core/gadget_rows.h).
+struct InventoryMenuEntryRow {
+    Q_GADGET
+    QML_VALUE_TYPE(inventoryMenuEntry)
+    Q_PROPERTY(QString key MEMBER key FINAL)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(QString icon MEMBER icon FINAL)
+    Q_PROPERTY(QString route MEMBER route FINAL)
+    Q_PROPERTY(bool enabled MEMBER enabled FINAL)
+    Q_PROPERTY(bool active MEMBER active FINAL)
+public:
+    QString key;
+    QString title;
+    QString icon;
+    QString route;
+    bool enabled = false;
+    bool active = false;
+    bool operator==(const InventoryMenuEntryRow&) const = default;
+};
+
+// One section of the menu; `entries` holds InventoryMenuEntryRow rows.
+struct InventoryMenuSection {
+    Q_GADGET
+    QML_VALUE_TYPE(inventoryMenuSection)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(QVariantList entries MEMBER entries FINAL)
+public:
+    QString title;
+    QVariantList entries;
+    bool operator==(const InventoryMenuSection&) const = default;
+};
+
 class InventoryMenuModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool small READ small WRITE setSmall NOTIFY changed FINAL)
     Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY changed FINAL)
-    // [{title, entries: [{key, title, icon, route, enabled, active}]}]
+    // inventoryMenuSection rows
     Q_PROPERTY(QVariantList sections READ sections NOTIFY changed FINAL)
 public:
     explicit InventoryMenuModel(QObject* parent = nullptr);
@@ -33,7 +65,7 @@ public:
     // A tap on the entry of this key; an entry without a route does nothing.
     Q_INVOKABLE void tap(const QString& key);
     // The row of one entry, as `sections` gives it, even of an entry no section shows ("file").
-    Q_INVOKABLE QVariantMap entry(const QString& key) const;
+    Q_INVOKABLE pos::inventory::InventoryMenuEntryRow entry(const QString& key) const;
 
 Q_SIGNALS:
     void changed();

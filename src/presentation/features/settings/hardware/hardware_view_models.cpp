@@ -1,11 +1,13 @@
 #include "presentation/features/settings/hardware/hardware_view_models.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "generated/s.h"
 #include "presentation/common/payment/payment_terminal_cubit.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_profile_sync.h"
 #include "presentation/common/printer/printer_setup.h"
+#include "presentation/features/settings/setting_rows.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
@@ -62,7 +64,7 @@ PrinterListViewModel::PrinterListViewModel(std::shared_ptr<PrinterDeviceBloc> pr
 namespace {
 // A printer as a row: name, connection line, and its bill types (or "Label"; a profile's rows
 // list the bill types whatever the mode).
-QVariantMap printerRow(const POSPrinterDevice& d, bool labelByMode) {
+QVariant printerRow(const POSPrinterDevice& d, bool labelByMode) {
     const S s = S::current();
     QString detail;
     if (labelByMode && d.mode == DevicePrinterMode::label) {
@@ -72,11 +74,8 @@ QVariantMap printerRow(const POSPrinterDevice& d, bool labelByMode) {
         for (BillType t : d.billTypes) names << BillTypeExt::getName(t, s);
         detail = names.join(QStringLiteral(", "));
     }
-    return {{QStringLiteral("id"), d.id},
-            {QStringLiteral("name"), d.name.value_or(QString())},
-            {QStringLiteral("connection"), DeviceInfoModelExt::deviceInfo(POSPrinterExt::deviceModelInfo(d))},
-            {QStringLiteral("detail"), detail},
-            {QStringLiteral("supported"), d.isSupportDevice}};
+    return rowValue(SettingPrinterRow{d.id, d.name.value_or(QString()),
+                                      DeviceInfoModelExt::deviceInfo(POSPrinterExt::deviceModelInfo(d)), detail, d.isSupportDevice});
 }
 }  // namespace
 
@@ -108,19 +107,21 @@ void CatalogPickerViewModel::setChosen(const QStringList& ids) {
 }
 
 QVariantList CatalogPickerViewModel::shown() const {
-    QVariantList out;
+    std::vector<SettingCatalogRow> rows;
     for (const QVariant& v : items_) {
-        QVariantMap m = v.toMap();
-        if (!PrinterSetupRules::matchesSearch(m.value(QStringLiteral("name")).toString(), query_)) continue;
-        m.insert(QStringLiteral("chosen"), chosen_.contains(m.value(QStringLiteral("id")).toString()));
-        out.append(m);
+        const QVariantMap m = v.toMap();
+        const QString name = m.value(QStringLiteral("name")).toString();
+        if (!PrinterSetupRules::matchesSearch(name, query_)) continue;
+        const QString id = m.value(QStringLiteral("id")).toString();
+        rows.push_back(SettingCatalogRow{id, name, chosen_.contains(id)});
     }
     if (sort_)
-        std::stable_sort(out.begin(), out.end(), [](const QVariant& a, const QVariant& b) {
+        std::stable_sort(rows.begin(), rows.end(), [](const SettingCatalogRow& a, const SettingCatalogRow& b) {
             // By character codes of the lower-cased names (no accent folding).
-            return a.toMap().value(QStringLiteral("name")).toString().toLower() <
-                   b.toMap().value(QStringLiteral("name")).toString().toLower();
+            return a.name.toLower() < b.name.toLower();
         });
+    QVariantList out;
+    for (SettingCatalogRow& r : rows) out.append(rowValue(std::move(r)));
     return out;
 }
 
@@ -159,10 +160,7 @@ QVariantList PaymentTerminalViewModel::rows() const {
     const S s = S::current();
     for (const auto& t : terminals_->state().list) {
         const QString serial = t.serialNumber.value_or(QString());
-        out.append(QVariantMap{{QStringLiteral("serial"), serial},
-                               {QStringLiteral("name"), t.name.value_or(QString())},
-                               {QStringLiteral("sn"), s.snValue(serial)},
-                               {QStringLiteral("picked"), !pick_.isEmpty() && serial == pick_}});
+        out.append(rowValue(SettingPaymentTerminal{serial, t.name.value_or(QString()), s.snValue(serial), !pick_.isEmpty() && serial == pick_}));
     }
     return out;
 }
@@ -216,10 +214,7 @@ QVariantList SyncPrinterProfileViewModel::profiles() const {
         QVariantList printers;
         for (const auto& d : p.printers) printers.append(printerRow(d, false));
         const QString id = p.id.value_or(QString());
-        out.append(QVariantMap{{QStringLiteral("id"), id},
-                               {QStringLiteral("name"), p.name.value_or(QString())},
-                               {QStringLiteral("picked"), !pick_.isEmpty() && id == pick_},
-                               {QStringLiteral("printers"), printers}});
+        out.append(rowValue(SettingPrinterProfile{id, p.name.value_or(QString()), !pick_.isEmpty() && id == pick_, printers}));
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "generated/s.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/printer/printer_device_bloc.h"
@@ -147,15 +148,15 @@ bool PrinterStationViewModel::labelMode() const { return device().mode == Device
 bool PrinterStationViewModel::valid() const { return cubit_->validated(); }
 bool PrinterStationViewModel::dirty() const { return device() != initial_; }
 
-QVariantMap PrinterStationViewModel::modelCard() const {
+SettingPrinterModelCard PrinterStationViewModel::modelCard() const {
     const S s = S::current();
     const POSPrinterDevice& d = device();
-    return {{QStringLiteral("name"), d.modelName ? *d.modelName : QStringLiteral("Printer")},
-            {QStringLiteral("connection"), DeviceInfoModelExt::deviceInfo(POSPrinterExt::deviceModelInfo(d))},
-            {QStringLiteral("kind"), POSDeviceTypeExt::description(d.deviceType, s)},
-            {QStringLiteral("paper"), POSDeviceTypeExt::toPaperName(d.deviceType, s)},
-            {QStringLiteral("size"), DevicePaperSizeExt::description(d.paperSize, s)},
-            {QStringLiteral("editable"), canOpenModelEditor()}};
+    return SettingPrinterModelCard{d.modelName ? *d.modelName : QStringLiteral("Printer"),
+                                   DeviceInfoModelExt::deviceInfo(POSPrinterExt::deviceModelInfo(d)),
+                                   POSDeviceTypeExt::description(d.deviceType, s),
+                                   POSDeviceTypeExt::toPaperName(d.deviceType, s),
+                                   DevicePaperSizeExt::description(d.paperSize, s),
+                                   canOpenModelEditor()};
 }
 
 QVariantList PrinterStationViewModel::billTypeRows() const {
@@ -164,12 +165,8 @@ QVariantList PrinterStationViewModel::billTypeRows() const {
     const auto types = small_ ? BillTypeExt::supportMobileBillTypes() : BillTypeExt::supportBillTypes();
     const auto& on = device().billTypes;
     for (BillType t : types)
-        out.append(QVariantMap{{QStringLiteral("type"), int(t)},
-                               {QStringLiteral("key"), toString(t)},
-                               {QStringLiteral("title"), BillTypeExt::getName(t, s)},
-                               {QStringLiteral("icon"), iconOf(t)},
-                               {QStringLiteral("on"), std::find(on.begin(), on.end(), t) != on.end()},
-                               {QStringLiteral("supported"), isBillTypeSupported(device(), t)}});
+        out.append(rowValue(SettingBillTypeRow{int(t), toString(t), BillTypeExt::getName(t, s), iconOf(t),
+                                               std::find(on.begin(), on.end(), t) != on.end(), isBillTypeSupported(device(), t)}));
     return out;
 }
 
@@ -282,12 +279,10 @@ QVariantList PrinterStationViewModel::foundPrinters() const {
         const bool impact = printer::isImpactSeries(m.series);
         const DevicePaperSize paper = paperSizeFor(m);
         const auto id = DeviceInfoModelExt::primaryId(m);
-        out.append(QVariantMap{{QStringLiteral("title"), m.name.isEmpty() ? QStringLiteral("Printer") : m.name},
-                               {QStringLiteral("info"), DeviceInfoModelExt::deviceInfo(m)},
-                               {QStringLiteral("kind"), impact ? s.printerDeviceTypeImpact() : s.printerDeviceTypeThermal()},
-                               {QStringLiteral("paper"), impact ? s.printerImpact() : s.printerThermal()},
-                               {QStringLiteral("size"), DevicePaperSizeExt::description(paper, s)},
-                               {QStringLiteral("chosen"), id.has_value() && id == current}});
+        out.append(rowValue(SettingFoundPrinter{m.name.isEmpty() ? QStringLiteral("Printer") : m.name, DeviceInfoModelExt::deviceInfo(m),
+                                                impact ? s.printerDeviceTypeImpact() : s.printerDeviceTypeThermal(),
+                                                impact ? s.printerImpact() : s.printerThermal(), DevicePaperSizeExt::description(paper, s),
+                                                id.has_value() && id == current}));
     }
     return out;
 }
@@ -554,11 +549,11 @@ QVariantList PrinterStationViewModel::chips(const std::vector<QString>& ids, boo
     if (products) {
         for (const Product& p : catalogue_->state().products)
             if (chosen(p.id))
-                out.append(QVariantMap{{QStringLiteral("id"), *p.id}, {QStringLiteral("name"), p.name.value_or(QString())}});
+                out.append(rowValue(SettingCatalogRow{*p.id, p.name.value_or(QString()), false}));
     } else {
         for (const Category& c : catalogue_->state().categories)
             if (chosen(c.id))
-                out.append(QVariantMap{{QStringLiteral("id"), *c.id}, {QStringLiteral("name"), c.name.value_or(QString())}});
+                out.append(rowValue(SettingCatalogRow{*c.id, c.name.value_or(QString()), false}));
     }
     return out;
 }

@@ -8,6 +8,7 @@
 // (tests).
 #include "common/core/state_holder.h"
 #include "presentation/common/printer/printer_setup.h"
+#include "presentation/features/settings/setting_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -41,7 +42,7 @@ class PrinterStationViewModel : public QObject {
     Q_PROPERTY(bool editing READ editing NOTIFY changed FINAL)
     Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
     Q_PROPERTY(bool hasPrinter READ hasPrinter NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantMap modelCard READ modelCard NOTIFY changed FINAL)
+    Q_PROPERTY(pos::SettingPrinterModelCard modelCard READ modelCard NOTIFY changed FINAL)
     Q_PROPERTY(bool labelMode READ labelMode NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList billTypeRows READ billTypeRows NOTIFY changed FINAL)
     Q_PROPERTY(bool valid READ valid NOTIFY changed FINAL)
@@ -79,7 +80,7 @@ public:
     bool editing() const { return editing_; }
     QString name() const;
     bool hasPrinter() const;
-    QVariantMap modelCard() const;
+    SettingPrinterModelCard modelCard() const;
     bool labelMode() const;
     QVariantList billTypeRows() const;
     bool valid() const;

@@ -2,12 +2,14 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/auth_repository.h"
 #include "generated/s.h"
 #include "presentation/common/portal_address/portal_address_holder.h"
+#include "presentation/features/settings/setting_rows.h"
 #include "presentation/widgets/web_view/webview_handler.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/services/registry_lookup.h"
@@ -113,7 +115,7 @@ QVariantList PayoutViewModel::cards() const {
     if (!payout) return out;
     const S s = S::current();
     const auto row = [](const QString& label, const std::optional<QString>& value) {
-        return QVariantMap{{QStringLiteral("label"), label}, {QStringLiteral("value"), value.value_or(QString())}};
+        return rowValue(SettingPayoutLine{label, value.value_or(QString())});
     };
     for (const PaymentInstrument& i : payout->paymentInstruments) {
         QVariantList rows{row(s.merchantId(), payout->merchantId), row(s.name(), i.name), row(s.verified(), payout->status)};
@@ -124,7 +126,7 @@ QVariantList PayoutViewModel::cards() const {
             rows.append(row(s.account(), i.maskedAccountNumber));
         }
         rows.append(row(s.status(), s.instrumentStatus(i.enabled)));
-        out.append(QVariant(rows));
+        out.append(rowValue(SettingPayoutCard{rows}));
     }
     return out;
 }

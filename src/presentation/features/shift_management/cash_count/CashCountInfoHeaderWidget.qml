@@ -10,31 +10,31 @@ Column {
     required property CashCountViewModel count
     property bool smallDevice: AppHandler.isSmallDevice
     spacing: 2
-    Repeater {
-        model: [
-            { key: "cashCountTotalWithdrawal", label: S.cashCountTotalWithdrawal, value: root.count.totalWithdrawalText },
-            { key: "cashCountCurrent", label: S.currentCashCount, value: root.count.currentCountText },
-            { key: "cashCountNetCash", label: S.cashCountNetCash, value: root.count.netCashText }
-        ]
-        Row {
-            id: line
-            required property var modelData
-            x: root.smallDevice ? 0 : root.width - line.width
-            spacing: 6
-            Text {
-                text: line.modelData.label + ":"
-                color: Theme.hint
-                font.family: Theme.fontFamily
-                font.pixelSize: root.smallDevice ? Theme.bodyMedium : Theme.bodyLarge
-            }
-            Text {
-                objectName: line.modelData.key
-                text: line.modelData.value
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: root.smallDevice ? Theme.bodyMedium : Theme.bodyLarge
-                font.weight: Font.Bold
-            }
+    CountLine { key: "cashCountTotalWithdrawal"; label: S.cashCountTotalWithdrawal; value: root.count.totalWithdrawalText; small: root.smallDevice; x: root.smallDevice ? 0 : root.width - width }
+    CountLine { key: "cashCountCurrent"; label: S.currentCashCount; value: root.count.currentCountText; small: root.smallDevice; x: root.smallDevice ? 0 : root.width - width }
+    CountLine { key: "cashCountNetCash"; label: S.cashCountNetCash; value: root.count.netCashText; small: root.smallDevice; x: root.smallDevice ? 0 : root.width - width }
+
+    // A figure and its label.
+    component CountLine: Row {
+        id: line
+        required property string key
+        required property string label
+        required property string value
+        property bool small: false
+        spacing: 6
+        Text {
+            text: line.label + ":"
+            color: Theme.hint
+            font.family: Theme.fontFamily
+            font.pixelSize: line.small ? Theme.bodyMedium : Theme.bodyLarge
+        }
+        Text {
+            objectName: line.key
+            text: line.value
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: line.small ? Theme.bodyMedium : Theme.bodyLarge
+            font.weight: Font.Bold
         }
     }
 }

@@ -18,7 +18,7 @@ Grid {
         model: root.count.cells
         Item {
             id: cell
-            required property var modelData
+            required property shiftMgmDenomination modelData
             width: (root.width - root.columnSpacing) / 2
             height: item.implicitHeight
             DenominationItemWidget {

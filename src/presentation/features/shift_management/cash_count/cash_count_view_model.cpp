@@ -2,13 +2,15 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
-#include "presentation/common/user/user_cubit.h"
 #include "presentation/common/shift/shift_error_type.h"
+#include "presentation/common/user/user_cubit.h"
 #include "presentation/features/shift_management/common/shift_management_cubit.h"
 #include "presentation/features/shift_management/common/shift_mgm_modals.h"
+#include "presentation/features/shift_management/common/shift_mgm_rows.h"
 #include "presentation/features/shift_management/common/shift_navigate.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/verification/verification_center.h"
@@ -106,12 +108,9 @@ QVariantList CashCountViewModel::cells() const {
     const CashCountState& s = counter_->state();
     for (const DenominationCount& c : s.counts) {
         const bool empty = c.denomination == DenominationType::none;
-        out << QVariantMap{{QStringLiteral("key"), DenominationTypeExt::key(c.denomination)},
-                           {QStringLiteral("label"), DenominationTypeExt::label(c.denomination)},
-                           {QStringLiteral("countText"), QString::number(c.count)},
-                           {QStringLiteral("subtotal"), c.count > 0 ? formatCurrency(c.total()) : QString()},
-                           {QStringLiteral("focused"), !empty && s.focusedDenomination == c.denomination},
-                           {QStringLiteral("empty"), empty}};
+        out << rowValue(ShiftMgmDenomination{DenominationTypeExt::key(c.denomination), DenominationTypeExt::label(c.denomination),
+                                             QString::number(c.count), c.count > 0 ? formatCurrency(c.total()) : QString(),
+                                             !empty && s.focusedDenomination == c.denomination, empty});
     }
     return out;
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Features.ShiftManagement
 import Pos.Shell
 
 // One clock-in period's card: the report number, start, end (a gap on a phone when still
@@ -7,7 +8,7 @@ import Pos.Shell
 Rectangle {
     id: root
     objectName: "shiftHistoryItem_" + root.item.id
-    required property var item
+    required property shiftHistoryEntry item
     property bool small: AppHandler.isSmallDevice
     signal tapped()
     readonly property color ink: root.item.selected ? "white" : Theme.text

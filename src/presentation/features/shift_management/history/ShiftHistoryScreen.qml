@@ -84,7 +84,7 @@ Rectangle {
             model: history.loading ? [] : history.items
             delegate: Item {
                 id: cell
-                required property var modelData
+                required property shiftHistoryEntry modelData
                 width: list.cellWidth
                 height: list.cellHeight
                 ShiftHistoryItemWidget {

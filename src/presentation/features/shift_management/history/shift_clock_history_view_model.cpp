@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/clock.h"
+#include "common/core/gadget_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
@@ -87,13 +88,11 @@ QVariantList ShiftClockHistoryViewModel::items() const {
     const DateTime now = appClock().now();
     for (const auto& h : s.history) {
         const DateTime in = h.checkInTime.value_or(now);
-        out.push_back(QVariantMap{
-            {QStringLiteral("id"), h.id.value_or(QString())},
-            {QStringLiteral("reportId"), h.incrementId ? QString::number(*h.incrementId) : QString()},
-            {QStringLiteral("start"), DateTimeUtils::shownTime(in, ShownParts::dateTime)},
-            {QStringLiteral("end"), h.checkOutTime ? DateTimeUtils::shownTime(*h.checkOutTime, ShownParts::dateTime) : QString()},
-            {QStringLiteral("hours"), DateTimeUtils::formatTimeDifference(in, h.checkOutTime.value_or(now))},
-            {QStringLiteral("selected"), h.id && h.id == s.selectedHistoryId}});
+        out.push_back(rowValue(ShiftHistoryEntry{
+            h.id.value_or(QString()), h.incrementId ? QString::number(*h.incrementId) : QString(),
+            DateTimeUtils::shownTime(in, ShownParts::dateTime),
+            h.checkOutTime ? DateTimeUtils::shownTime(*h.checkOutTime, ShownParts::dateTime) : QString(),
+            DateTimeUtils::formatTimeDifference(in, h.checkOutTime.value_or(now)), h.id && h.id == s.selectedHistoryId}));
     }
     return out;
 }

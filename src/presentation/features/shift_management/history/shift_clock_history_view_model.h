@@ -22,6 +22,27 @@ class ShiftHistoryCubit;
 struct ShiftHistoryState;
 }  // namespace shift_management
 
+// One clock-in period of the list (typed for QML, see common/core/gadget_rows.h); `end` is empty
+// while the period is open.
+struct ShiftHistoryEntry {
+    Q_GADGET
+    QML_VALUE_TYPE(shiftHistoryEntry)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString reportId MEMBER reportId FINAL)
+    Q_PROPERTY(QString start MEMBER start FINAL)
+    Q_PROPERTY(QString end MEMBER end FINAL)
+    Q_PROPERTY(QString hours MEMBER hours FINAL)
+    Q_PROPERTY(bool selected MEMBER selected FINAL)
+public:
+    QString id;
+    QString reportId;
+    QString start;
+    QString end;
+    QString hours;
+    bool selected = false;
+    bool operator==(const ShiftHistoryEntry&) const = default;
+};
+
 namespace ShiftHistoryTexts {
 // The date sheet's button: "Select Date Range" with fewer than two days, "Select 05 Mar" for
 // one day, "Select 02 Mar - 05 Mar" for a range (days as "yyyy-MM-dd").

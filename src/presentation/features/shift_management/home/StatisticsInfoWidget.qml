@@ -24,7 +24,7 @@ ShiftPanelCard {
             model: root.vm.statistics
             Item {
                 id: cell
-                required property var modelData
+                required property shiftMgmFigure modelData
                 objectName: "statistic_" + cell.modelData.key
                 width: grid.cellWidth
                 height: grid.cellHeight

@@ -56,11 +56,12 @@ Rectangle {
                 Repeater {
                     model: root.vm.tipShares
                     TipSharingItem {
-                        required property var modelData
+                        id: share
+                        required property shiftMgmTipShare modelData
                         width: right.width
-                        name: modelData.name
-                        percent: modelData.percent
-                        amount: modelData.amount
+                        name: share.modelData.name
+                        percent: share.modelData.percent
+                        amount: share.modelData.amount
                     }
                 }
             }

@@ -1,7 +1,9 @@
 #include "presentation/features/shift_management/home/shift_mgm_panels.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/utils/money_format.h"
 #include "generated/s.h"
+#include "presentation/features/shift_management/common/shift_mgm_rows.h"
 
 #include <QLocale>
 #include <QVariantMap>
@@ -55,18 +57,14 @@ QString ShiftMgmPanels::hoursWorkedText(const QString& day, const QString& hour,
 QVariantList ShiftMgmPanels::toVariant(const std::vector<StatisticCell>& cells) {
     QVariantList out;
     for (const StatisticCell& c : cells)
-        out.push_back(QVariantMap{{QStringLiteral("key"), c.key},
-                                  {QStringLiteral("icon"), c.icon},
-                                  {QStringLiteral("label"), c.label},
-                                  {QStringLiteral("value"), c.value}});
+        out.push_back(rowValue(ShiftMgmFigure{c.key, c.icon, c.label, c.value}));
     return out;
 }
 
 QVariantList ShiftMgmPanels::toVariant(const std::vector<TipShareLine>& lines) {
     QVariantList out;
     for (const TipShareLine& l : lines)
-        out.push_back(QVariantMap{
-            {QStringLiteral("name"), l.name}, {QStringLiteral("percent"), l.percent}, {QStringLiteral("amount"), l.amount}});
+        out.push_back(rowValue(ShiftMgmTipShare{l.name, l.percent, l.amount}));
     return out;
 }
 

@@ -72,7 +72,7 @@ BaseBottomSheet {
                                 model: vm.reasons
                                 Rectangle {
                                     id: chip
-                                    required property var modelData
+                                    required property shiftMgmChoice modelData
                                     objectName: "cashSafeReason_" + chip.modelData.key
                                     height: 44
                                     width: chipText.implicitWidth + (sheet.smallDevice ? 20 : 32)

@@ -73,7 +73,7 @@ BaseBottomSheet {
                         model: vm.suggestions
                         Rectangle {
                             id: suggestion
-                            required property var modelData
+                            required property shiftMgmSuggestion modelData
                             required property int index
                             objectName: "withdrawSuggestion_" + suggestion.index
                             width: (suggestions.width - 3 * suggestions.spacing) / 4

@@ -42,7 +42,7 @@ Rectangle {
             model: root.expanded ? root.rows : []
             Column {
                 id: payout
-                required property var modelData
+                required property shiftMgmPayout modelData
                 required property int index
                 width: column.width
                 Rectangle { width: payout.width; height: 1; color: Theme.border; visible: payout.index > 0 }

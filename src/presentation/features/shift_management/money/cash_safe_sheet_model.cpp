@@ -2,12 +2,14 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/core/rounding.h"
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/shift_management/common/shift_management_cubit.h"
 #include "presentation/features/shift_management/common/shift_mgm_modals.h"
+#include "presentation/features/shift_management/common/shift_mgm_rows.h"
 #include "presentation/features/shift_management/common/shift_move_question.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/services/shell_services.h"
@@ -102,9 +104,7 @@ QString CashSafeSheetModel::amountError() const { return amountValid_ ? QString(
 QVariantList CashSafeSheetModel::reasons() const {
     QVariantList out;
     for (const CashSafeReasonKey& r : kCashSafeReasonKeys)
-        out << QVariantMap{{QStringLiteral("key"), QString::fromLatin1(r.key)},
-                           {QStringLiteral("label"), CashSafeRules::labelOf(r.reason)},
-                           {QStringLiteral("selected"), r.reason == reason_}};
+        out << rowValue(ShiftMgmChoice{QString::fromLatin1(r.key), CashSafeRules::labelOf(r.reason), r.reason == reason_});
     return out;
 }
 

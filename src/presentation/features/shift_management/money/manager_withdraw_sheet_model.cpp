@@ -2,15 +2,17 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/core/rounding.h"
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/setting/setting_cubit.h"
-#include "presentation/common/user/user_cubit.h"
 #include "presentation/common/shift/shift_error_type.h"
+#include "presentation/common/user/user_cubit.h"
 #include "presentation/features/shift_management/common/shift_management_cubit.h"
 #include "presentation/features/shift_management/common/shift_mgm_modals.h"
+#include "presentation/features/shift_management/common/shift_mgm_rows.h"
 #include "presentation/features/shift_management/common/shift_move_question.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/services/registry_lookup.h"
@@ -30,8 +32,7 @@ std::vector<double> suggestions(bool dong) {
 QVariantList payoutRows(const std::vector<WithdrawalModel>& payouts) {
     QVariantList out;
     for (const WithdrawalModel& w : payouts)
-        out << QVariantMap{{QStringLiteral("reason"), w.reason.value_or(QString())},
-                           {QStringLiteral("amountText"), formatCurrency(w.amount)}};
+        out << rowValue(ShiftMgmPayout{w.reason.value_or(QString()), formatCurrency(w.amount)});
     return out;
 }
 
@@ -114,9 +115,8 @@ QVariantList ManagerWithdrawSheetModel::suggestions() const {
     QVariantList out;
     const bool dong = settings_ && settings_->state().currency == Currency::vnd;
     for (double v : ManagerWithdrawRules::suggestions(dong))
-        out << QVariantMap{
-            {QStringLiteral("text"), formatCurrency(v, CurrencyFormat{.hasSymbol = true, .isCent = false, .isPrint = false})},
-            {QStringLiteral("fieldText"), formatInputCurrency(roundWithCurrency(v))}};
+        out << rowValue(ShiftMgmSuggestion{formatCurrency(v, CurrencyFormat{.hasSymbol = true, .isCent = false, .isPrint = false}),
+                                           formatInputCurrency(roundWithCurrency(v))});
     return out;
 }
 

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.ShiftManagement
 import Pos.Shell
 import Pos.Widgets
 
@@ -17,7 +18,7 @@ Column {
         model: root.rows
         delegate: Item {
             id: row
-            required property var modelData
+            required property shiftReportLine modelData
             objectName: "reportRow_" + row.modelData.key
             readonly property bool isValue: row.modelData.kind === "value"
             readonly property bool shown: !(root.folded && row.modelData.drawer)

@@ -1,5 +1,6 @@
 #include "presentation/features/shift_management/report/shift_mgm_summary.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
 #include "generated/s.h"
@@ -171,16 +172,8 @@ QVariantList toVariant(const std::vector<ReportRow>& rows) {
                            : r.kind == RowKind::dashedRule ? "dashed"
                            : r.kind == RowKind::solidRule  ? "solid"
                                                            : "value";
-        out.push_back(QVariantMap{{QStringLiteral("key"), r.key},
-                                  {QStringLiteral("kind"), QString::fromLatin1(kind)},
-                                  {QStringLiteral("label"), r.label},
-                                  {QStringLiteral("value"), r.value},
-                                  {QStringLiteral("bold"), r.bold},
-                                  {QStringLiteral("colon"), r.colon},
-                                  {QStringLiteral("padded"), r.padded},
-                                  {QStringLiteral("placeholder"), r.placeholder},
-                                  {QStringLiteral("drawer"), r.drawer},
-                                  {QStringLiteral("alignTop"), r.alignTop}});
+        out.push_back(rowValue(ShiftReportLine{r.key, QString::fromLatin1(kind), r.label, r.value, r.bold, r.colon, r.padded,
+                                               r.placeholder, r.drawer, r.alignTop}));
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include "data/repositories/shift/shift_management.h"
 #include "presentation/common/printer/printer_device_events.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QVariantList>
 #include <optional>
@@ -15,6 +16,35 @@
 namespace pos {
 
 class S;
+
+// One row of a report as QML reads it (typed, see common/core/gadget_rows.h); `kind` is "value",
+// "heading", "dashed" or "solid".
+struct ShiftReportLine {
+    Q_GADGET
+    QML_VALUE_TYPE(shiftReportLine)
+    Q_PROPERTY(QString key MEMBER key FINAL)
+    Q_PROPERTY(QString kind MEMBER kind FINAL)
+    Q_PROPERTY(QString label MEMBER label FINAL)
+    Q_PROPERTY(QString value MEMBER value FINAL)
+    Q_PROPERTY(bool bold MEMBER bold FINAL)
+    Q_PROPERTY(bool colon MEMBER colon FINAL)
+    Q_PROPERTY(bool padded MEMBER padded FINAL)
+    Q_PROPERTY(bool placeholder MEMBER placeholder FINAL)
+    Q_PROPERTY(bool drawer MEMBER drawer FINAL)
+    Q_PROPERTY(bool alignTop MEMBER alignTop FINAL)
+public:
+    QString key;
+    QString kind;
+    QString label;
+    QString value;
+    bool bold = false;
+    bool colon = true;
+    bool padded = true;
+    bool placeholder = true;
+    bool drawer = false;
+    bool alignTop = false;
+    bool operator==(const ShiftReportLine&) const = default;
+};
 
 namespace ShiftMgmSummary {
 

@@ -57,7 +57,7 @@ Item {
         model: root.model.loading ? [] : root.model.categories
         delegate: Column {
             id: category
-            required property var modelData
+            required property shiftMgmSoldCategory modelData
             width: list.width
             spacing: 8
             Text {
@@ -72,7 +72,7 @@ Item {
                 model: category.modelData.products
                 delegate: Rectangle {
                     id: product
-                    required property var modelData
+                    required property shiftMgmSoldLine modelData
                     objectName: "soldProductRow"
                     width: category.width
                     height: 56

@@ -28,7 +28,7 @@ Item {
         model: root.model.loading ? [] : root.model.toppings
         delegate: Item {
             id: cell
-            required property var modelData
+            required property shiftMgmSoldLine modelData
             required property int index
             width: grid.cellWidth
             height: grid.cellHeight

@@ -1,6 +1,8 @@
 #include "presentation/features/shift_management/sold/shift_mgm_sold.h"
 
+#include "common/core/gadget_rows.h"
 #include "generated/s.h"
+#include "presentation/features/shift_management/common/shift_mgm_rows.h"
 
 #include <QVariantMap>
 
@@ -14,9 +16,7 @@ SoldLine soldLineOf(const ShiftProduct& p) {
     return {p.name.value_or(QString()), QStringLiteral("x") + QString::number(p.quantity.value_or(0))};
 }
 
-QVariantMap soldLineVariant(const SoldLine& l) {
-    return {{QStringLiteral("name"), l.name}, {QStringLiteral("quantity"), l.quantity}};
-}
+QVariant soldLineVariant(const SoldLine& l) { return rowValue(ShiftMgmSoldLine{l.name, l.quantity}); }
 
 const std::vector<IngredientStock>& stockListOf(const ShiftModel* shift, bool isCurrent) {
     static const std::vector<IngredientStock> kNoStock;
@@ -41,7 +41,7 @@ QVariantList tabs() {
     QVariantList out;
     int key = 0;
     for (SoldType t : {SoldType::item, SoldType::topping, SoldType::stock})
-        out.push_back(QVariantMap{{QStringLiteral("key"), QString::number(key++)}, {QStringLiteral("title"), tabName(t)}});
+        out.push_back(rowValue(ShiftMgmTab{QString::number(key++), tabName(t)}));
     return out;
 }
 
@@ -71,7 +71,7 @@ QVariantList toVariant(const std::vector<SoldCategory>& categories) {
     for (const auto& c : categories) {
         QVariantList products;
         for (const auto& p : c.products) products.push_back(soldLineVariant(p));
-        out.push_back(QVariantMap{{QStringLiteral("name"), c.name}, {QStringLiteral("products"), products}});
+        out.push_back(rowValue(ShiftMgmSoldCategory{c.name, products}));
     }
     return out;
 }

@@ -198,7 +198,7 @@ BaseBottomSheet {
                             model: sheet.form ? sheet.form.measureRows : null
                             delegate: Column {
                                 id: measureRow
-                                required property var row
+                                required property ingredientMeasureRow row
                                 required property int index
                                 objectName: "ingredientMeasureRow_" + measureRow.index
                                 width: measures.width

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.Inventory
 import Pos.Shell
 import Pos.Widgets
 
@@ -9,7 +10,7 @@ import Pos.Widgets
 // the last curved bottom corners.
 Item {
     id: root
-    required property var card
+    required property ingredientCard card
     property bool first: false
     property bool last: false
     property bool smallDevice: AppHandler.isSmallDevice
@@ -18,6 +19,25 @@ Item {
     signal removeRequested()
     signal printRequested()
     signal skuTapped()
+
+    // A button of the desktop row at the right.
+    component ActionButton: Rectangle {
+        id: action
+        required property string key
+        required property string icon
+        required property color tint
+        property bool live: true
+        signal clicked()
+        objectName: "ingredientAction_" + action.key
+        width: 44; height: 44; radius: 8
+        color: Qt.rgba(action.tint.r, action.tint.g, action.tint.b, 0.12)
+        MaterialIcon { anchors.centerIn: parent; name: action.icon; size: 20; color: action.tint }
+        MouseArea {
+            anchors.fill: parent
+            enabled: action.live
+            onClicked: action.clicked()
+        }
+    }
     implicitWidth: 800
     implicitHeight: Math.max(76, info.implicitHeight + 24)
 
@@ -130,7 +150,7 @@ Item {
                         // A chip that opens something is a finger's height.
                         delegate: Rectangle {
                             id: chip
-                            required property var modelData
+                            required property ingredientCardChip modelData
                             objectName: "chip_" + chip.modelData.kind
                             width: Math.max(chipRow.implicitWidth + 12, chip.modelData.tappable ? 44 : 0)
                             height: chip.modelData.tappable ? 44 : 24
@@ -167,31 +187,9 @@ Item {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            Repeater {
-                model: [
-                    { key: "print", icon: "print", color: Theme.warning, shown: root.card.hasSku, live: true },
-                    { key: "edit", icon: "edit", color: Theme.warning, shown: true, live: true },
-                    { key: "delete", icon: "delete", color: root.card.canDelete ? Theme.requiredMark : Theme.disabledIcon, shown: true, live: root.card.canDelete }
-                ]
-                delegate: Rectangle {
-                    id: action
-                    required property var modelData
-                    objectName: "ingredientAction_" + action.modelData.key
-                    visible: action.modelData.shown
-                    width: 44; height: 44; radius: 8
-                    color: Qt.rgba(Qt.color(action.modelData.color).r, Qt.color(action.modelData.color).g, Qt.color(action.modelData.color).b, 0.12)
-                    MaterialIcon { anchors.centerIn: parent; name: action.modelData.icon; size: 20; color: action.modelData.color }
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: action.modelData.live
-                        onClicked: {
-                            if (action.modelData.key === "print") root.printRequested()
-                            else if (action.modelData.key === "edit") root.tapped()
-                            else root.removeRequested()
-                        }
-                    }
-                }
-            }
+            ActionButton { key: "print"; icon: "print"; tint: Theme.warning; visible: root.card.hasSku; onClicked: root.printRequested() }
+            ActionButton { key: "edit"; icon: "edit"; tint: Theme.warning; onClicked: root.tapped() }
+            ActionButton { key: "delete"; icon: "delete"; tint: root.card.canDelete ? Theme.requiredMark : Theme.disabledIcon; live: root.card.canDelete; onClicked: root.removeRequested() }
         }
     }
 }

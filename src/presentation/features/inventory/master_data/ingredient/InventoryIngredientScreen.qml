@@ -274,7 +274,7 @@ Rectangle {
                     model: page.labels ? page.labels.printers : []
                     delegate: InkwellWidget {
                         id: printerRow
-                        required property var modelData
+                        required property ingredientLabelPrinter modelData
                         required property int index
                         objectName: "labelPrinter_" + printerRow.index
                         width: printers.width

@@ -1,5 +1,6 @@
 #include "presentation/features/inventory/master_data/ingredient/ingredient_card.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/utils/money_format.h"
 #include "data/models/inventory/master_data.h"
 #include "presentation/features/inventory/common/unit_cost_text.h"
@@ -11,13 +12,9 @@
 namespace pos::inventory {
 
 namespace {
-QVariantMap ingredientChip(const QString& kind, const QString& icon, const QString& text, Tone tone,
-                           bool tappable = false, bool cut = true) {
-    return QVariantMap{{QStringLiteral("kind"), kind},
-                       {QStringLiteral("icon"), icon},
-                       {QStringLiteral("text"), cut ? IngredientCard::chipText(text) : text},
-                       {QStringLiteral("tone"), int(tone)},
-                       {QStringLiteral("tappable"), tappable}};
+QVariant ingredientChip(const QString& kind, const QString& icon, const QString& text, Tone tone,
+                        bool tappable = false, bool cut = true) {
+    return rowValue(IngredientCardChip{kind, icon, cut ? IngredientCard::chipText(text) : text, int(tone), tappable});
 }
 }  // namespace
 
@@ -25,7 +22,9 @@ QString IngredientCard::chipText(const QString& text) { return text.size() > 16 
 
 QString IngredientCard::money(double units) { return formatCurrency(units, CurrencyFormat{.isCent = false}); }
 
-QVariantMap IngredientCard::of(const IngredientModel& ingredient) {
+QVariantMap IngredientCard::of(const IngredientModel& ingredient) { return gadget_rows::mapOf(row(ingredient)); }
+
+IngredientCardRow IngredientCard::row(const IngredientModel& ingredient) {
     const QString sku = ingredient.sku.value_or(QString());
     const QString name = ingredient.name.value_or(QString());
     QVariantList chips;
@@ -60,14 +59,14 @@ QVariantMap IngredientCard::of(const IngredientModel& ingredient) {
             }
         }
     }
-    return QVariantMap{{QStringLiteral("id"), ingredient.id.value_or(QString())},
-                       {QStringLiteral("name"), name.isEmpty() ? QStringLiteral("—") : name},
-                       {QStringLiteral("active"), ingredient.active},
-                       {QStringLiteral("canDelete"), ingredient.canDelete.value_or(false)},
-                       {QStringLiteral("hasSku"), !sku.isEmpty()},
-                       {QStringLiteral("sku"), sku},
-                       {QStringLiteral("qrTitle"), name},
-                       {QStringLiteral("chips"), chips}};
+    return IngredientCardRow{ingredient.id.value_or(QString()),
+                             name.isEmpty() ? QStringLiteral("—") : name,
+                             ingredient.active,
+                             ingredient.canDelete.value_or(false),
+                             !sku.isEmpty(),
+                             sku,
+                             name,
+                             chips};
 }
 
 }  // namespace pos::inventory

@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/common/select_option.h"
 #include "presentation/features/inventory/master_data/master_data_detail_cubits.h"
@@ -185,16 +186,9 @@ QVariantList IngredientFormViewModel::rows() const {
             for (const UnitModel& u : units_)
                 if (u.code == r.code) unitText = unitDisplayName(u);
         }
-        out << QVariantMap{{QStringLiteral("code"), r.code.value_or(QString())},
-                           {QStringLiteral("unitText"), unitText},
-                           {QStringLiteral("ratio"), r.ratioText},
-                           {QStringLiteral("known"), r.known},
-                           {QStringLiteral("unitEnabled"), !first && !locked},
-                           {QStringLiteral("ratioEnabled"), !following && !locked},
-                           {QStringLiteral("removable"), !first && !locked},
-                           {QStringLiteral("unitError"), r.unitError},
-                           {QStringLiteral("ratioError"), r.ratioError},
-                           {QStringLiteral("options"), rowOptions(i)}};
+        out << rowValue(IngredientMeasureRow{r.code.value_or(QString()), unitText, r.ratioText, r.known, !first && !locked,
+                                             !following && !locked, !first && !locked, r.unitError, r.ratioError,
+                                             rowOptions(i)});
     }
     return out;
 }

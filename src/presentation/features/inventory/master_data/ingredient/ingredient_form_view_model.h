@@ -18,6 +18,35 @@
 
 namespace pos::inventory {
 
+// One recipe measure row of the form (typed for QML, see common/core/gadget_rows.h); `options` are
+// the unit choices of its select sheet.
+struct IngredientMeasureRow {
+    Q_GADGET
+    QML_VALUE_TYPE(ingredientMeasureRow)
+    Q_PROPERTY(QString code MEMBER code FINAL)
+    Q_PROPERTY(QString unitText MEMBER unitText FINAL)
+    Q_PROPERTY(QString ratio MEMBER ratio FINAL)
+    Q_PROPERTY(bool known MEMBER known FINAL)
+    Q_PROPERTY(bool unitEnabled MEMBER unitEnabled FINAL)
+    Q_PROPERTY(bool ratioEnabled MEMBER ratioEnabled FINAL)
+    Q_PROPERTY(bool removable MEMBER removable FINAL)
+    Q_PROPERTY(QString unitError MEMBER unitError FINAL)
+    Q_PROPERTY(QString ratioError MEMBER ratioError FINAL)
+    Q_PROPERTY(QVariantList options MEMBER options FINAL)
+public:
+    QString code;
+    QString unitText;
+    QString ratio;
+    bool known = false;
+    bool unitEnabled = false;
+    bool ratioEnabled = false;
+    bool removable = false;
+    QString unitError;
+    QString ratioError;
+    QVariantList options;
+    bool operator==(const IngredientMeasureRow&) const = default;
+};
+
 class IngredientDetailCubit;
 
 class IngredientFormViewModel : public QObject {

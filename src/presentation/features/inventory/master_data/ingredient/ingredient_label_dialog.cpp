@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
@@ -58,9 +59,8 @@ QString IngredientLabelDialog::printerConnection() const {
 QVariantList IngredientLabelDialog::printerRows() const {
     QVariantList rows;
     for (const POSPrinterDevice& p : printers_)
-        rows << QVariantMap{{QStringLiteral("name"), IngredientLabels::printerDisplayName(p)},
-                            {QStringLiteral("connection"), IngredientLabels::printerConnectionLabel(p)},
-                            {QStringLiteral("selected"), chosen_ && chosen_->id == p.id}};
+        rows << rowValue(IngredientLabelPrinter{IngredientLabels::printerDisplayName(p),
+                                                IngredientLabels::printerConnectionLabel(p), chosen_ && chosen_->id == p.id});
     return rows;
 }
 

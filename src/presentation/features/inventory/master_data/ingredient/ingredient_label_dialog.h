@@ -22,6 +22,20 @@ class PrinterDeviceBloc;
 
 namespace pos::inventory {
 
+// One printer of the dialogue's list (typed for QML, see common/core/gadget_rows.h).
+struct IngredientLabelPrinter {
+    Q_GADGET
+    QML_VALUE_TYPE(ingredientLabelPrinter)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QString connection MEMBER connection FINAL)
+    Q_PROPERTY(bool selected MEMBER selected FINAL)
+public:
+    QString name;
+    QString connection;
+    bool selected = false;
+    bool operator==(const IngredientLabelPrinter&) const = default;
+};
+
 namespace IngredientLabels {
 IngredientLabelData toLabelData(const IngredientModel& ingredient);
 // The first non-empty of name, model name and connection name, else "Printers".

@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/utils/keyed_debounce.h"
@@ -89,7 +90,7 @@ const QVariantList& IngredientListViewModel::cards() const {
     if (!cards_) {
         QVariantList out;
         out.reserve(qsizetype(shown_.size()));
-        for (const IngredientModel& i : shown_) out << IngredientCard::of(i);
+        for (const IngredientModel& i : shown_) out << rowValue(IngredientCard::row(i));
         cards_ = std::move(out);
     }
     return *cards_;

@@ -43,7 +43,7 @@ class IngredientListViewModel : public QObject {
     Q_PROPERTY(int page READ page NOTIFY changed FINAL)
     Q_PROPERTY(int pageSize READ pageSize NOTIFY changed FINAL)
     Q_PROPERTY(int total READ total NOTIFY changed FINAL)
-    // One map per card (IngredientCard::of).
+    // One ingredientCard row per card (IngredientCard::row).
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
     // The same cards as a model for the list, started over only when the page's ingredients change.
     Q_PROPERTY(QAbstractItemModel* cardModel READ cardModel CONSTANT FINAL)

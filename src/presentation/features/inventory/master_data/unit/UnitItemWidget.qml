@@ -11,7 +11,7 @@ import Pos.Widgets
 // default unit only shows.
 MasterDataCard {
     id: root
-    required property var card
+    required property unitCard card
     namePrefix: "unit"
     tappable: root.card.editable
     showButtons: root.card.editable

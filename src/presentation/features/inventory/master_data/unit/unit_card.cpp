@@ -1,5 +1,6 @@
 #include "presentation/features/inventory/master_data/unit/unit_card.h"
 
+#include "common/core/gadget_rows.h"
 #include "data/models/inventory/master_data.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/master_data/master_data_common.h"
@@ -24,18 +25,20 @@ QString UnitCard::factorText(const std::optional<double>& factor) {
     return QStringLiteral("×") + digits;
 }
 
-QVariantMap UnitCard::of(const UnitModel& u) {
+QVariantMap UnitCard::of(const UnitModel& u) { return gadget_rows::mapOf(row(u)); }
+
+UnitCardRow UnitCard::row(const UnitModel& u) {
     const bool isDefault = u.type == TypeUnitEnum::defaultValue;
     const S& s = S::current();
-    return QVariantMap{{QStringLiteral("id"), u.id.value_or(QString())},
-                       {QStringLiteral("name"), MasterDataText::nameOrDash(u.name)},
-                       {QStringLiteral("code"), u.code.value_or(QString())},
-                       {QStringLiteral("badge"), badge(u)},
-                       {QStringLiteral("isDefault"), isDefault},
-                       {QStringLiteral("typeText"), isDefault ? s.invUnitTypeDefault() : s.invUnitTypeManual()},
-                       {QStringLiteral("factorText"), factorText(u.conversionFactor)},
-                       {QStringLiteral("canDelete"), !isDefault && u.canDelete.value_or(false) && u.id.has_value()},
-                       {QStringLiteral("editable"), !isDefault}};
+    return UnitCardRow{u.id.value_or(QString()),
+                       MasterDataText::nameOrDash(u.name),
+                       u.code.value_or(QString()),
+                       badge(u),
+                       isDefault,
+                       isDefault ? s.invUnitTypeDefault() : s.invUnitTypeManual(),
+                       factorText(u.conversionFactor),
+                       !isDefault && u.canDelete.value_or(false) && u.id.has_value(),
+                       !isDefault};
 }
 
 }  // namespace pos::inventory

@@ -1,6 +1,7 @@
 #include "presentation/features/inventory/master_data/unit/unit_list_view_model.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "data/repositories/inventory/master_data/master_data_repositories.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/common/inventory_cubit.h"
@@ -46,7 +47,7 @@ bool UnitListViewModel::shows(int index) const {
     return isDefault == defaultTab_ && MasterDataText::matchesQuery(u.name, u.code, query());
 }
 
-QVariantMap UnitListViewModel::cardOf(int index) const { return UnitCard::of(units_[size_t(index)]); }
+QVariant UnitListViewModel::cardOf(int index) const { return rowValue(UnitCard::row(units_[size_t(index)])); }
 
 std::vector<UnitModel> UnitListViewModel::shown() const {
     std::vector<UnitModel> out;
@@ -91,7 +92,7 @@ void UnitListViewModel::remove(int index) {
     if (index < 0 || index >= int(list.size())) return;
     const UnitModel& unit = list[size_t(index)];
     // Default units, and manual ones the back end keeps, have no delete.
-    if (!UnitCard::of(unit).value(QStringLiteral("canDelete")).toBool()) return;
+    if (!UnitCard::row(unit).canDelete) return;
     const QString id = *unit.id;
     const S& s = S::current();
     askMasterDataDelete(

@@ -48,7 +48,7 @@ public:
 protected:
     int listSize() const override;
     bool shows(int index) const override;
-    QVariantMap cardOf(int index) const override;
+    QVariant cardOf(int index) const override;
     QCoro::Task<> reload(std::shared_ptr<InventoryCubit> cubit) const override;
     bool takeList(const InventoryState& state) override;
 

@@ -9,7 +9,7 @@ import Pos.Widgets
 // buttons, on small devices a row that slides to delete. A tap edits.
 MasterDataCard {
     id: root
-    required property var card
+    required property vendorCard card
     namePrefix: "vendor"
     actionFraction: 0.2
     implicitHeight: Math.max(76, info.implicitHeight + 24)

@@ -1,6 +1,7 @@
 #include "presentation/features/inventory/master_data/vendor/vendor_list_view_model.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "data/repositories/inventory/master_data/master_data_repositories.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/common/inventory_cubit.h"
@@ -43,7 +44,7 @@ bool VendorListViewModel::shows(int index) const {
     return MasterDataText::matchesQuery(v.name, v.code, query());
 }
 
-QVariantMap VendorListViewModel::cardOf(int index) const { return VendorCard::of(vendors_[size_t(index)]); }
+QVariant VendorListViewModel::cardOf(int index) const { return rowValue(VendorCard::row(vendors_[size_t(index)])); }
 
 std::vector<VendorModel> VendorListViewModel::shown() const {
     std::vector<VendorModel> out;

@@ -75,7 +75,7 @@ MasterDataListFrame {
                         model: page.model.summary
                         delegate: Rectangle {
                             id: cell
-                            required property var modelData
+                            required property inventoryFigure modelData
                             required property int index
                             objectName: "warehouseSummary_" + cell.index
                             width: (grid.width - grid.columnSpacing * (grid.columns - 1)) / grid.columns

@@ -10,7 +10,26 @@ import Pos.Widgets
 // small devices a row that slides to delete (a synced one does not slide).
 MasterDataCard {
     id: root
-    required property var card
+
+    // A stock figure's pill.
+    component StockPill: Rectangle {
+        id: pill
+        required property string key
+        required property string icon
+        required property string text
+        required property color tint
+        objectName: "warehousePill_" + pill.key
+        width: pillRow.implicitWidth + 12; height: 24; radius: 12
+        color: Qt.rgba(pill.tint.r, pill.tint.g, pill.tint.b, 0.1)
+        Row {
+            id: pillRow
+            anchors.centerIn: parent
+            spacing: 4
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: pill.icon; size: 14; color: pill.tint }
+            Text { objectName: "warehousePillText"; anchors.verticalCenter: parent.verticalCenter; text: pill.text; color: pill.tint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; font.weight: Font.Bold }
+        }
+    }
+    required property warehouseCard card
     namePrefix: "warehouse"
     deletable: root.card.canDelete
     actionFraction: 0.2
@@ -56,26 +75,8 @@ MasterDataCard {
             visible: root.card.hasStock
             width: parent.width
             spacing: 6
-            Repeater {
-                model: root.card.hasStock ? [
-                    { key: "stock", icon: "inventory_2", text: root.card.stockText, color: Theme.success },
-                    { key: "value", icon: "payments", text: root.card.valueText, color: Theme.cautionDeep }
-                ] : []
-                delegate: Rectangle {
-                    id: pill
-                    required property var modelData
-                    objectName: "warehousePill_" + pill.modelData.key
-                    width: pillRow.implicitWidth + 12; height: 24; radius: 12
-                    color: Qt.rgba(Qt.color(pill.modelData.color).r, Qt.color(pill.modelData.color).g, Qt.color(pill.modelData.color).b, 0.1)
-                    Row {
-                        id: pillRow
-                        anchors.centerIn: parent
-                        spacing: 4
-                        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: pill.modelData.icon; size: 14; color: pill.modelData.color }
-                        Text { objectName: "warehousePillText"; anchors.verticalCenter: parent.verticalCenter; text: pill.modelData.text; color: pill.modelData.color; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; font.weight: Font.Bold }
-                    }
-                }
-            }
+            StockPill { key: "stock"; icon: "inventory_2"; text: root.card.stockText; tint: Theme.success }
+            StockPill { key: "value"; icon: "payments"; text: root.card.valueText; tint: Theme.cautionDeep }
         }
     }
     Column {

@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/gadget_rows.h"
 #include "common/core/off_thread.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
@@ -11,6 +12,7 @@
 #include "data/repositories/inventory/reports/inv_report_repository.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/common/card_list_model.h"
+#include "presentation/features/inventory/common/inventory_rows.h"
 #include "presentation/features/inventory/master_data/master_data_common.h"
 #include "presentation/features/inventory/master_data/master_data_detail_cubits.h"
 #include "presentation/features/inventory/master_data/warehouse/warehouse_card.h"
@@ -60,11 +62,8 @@ QCoro::Task<std::optional<WarehouseStockIndex>> readWarehouseStock(std::shared_p
     co_return out;
 }
 
-QVariantMap warehouseSummaryItem(const QString& label, const QString& value, const char* icon, Tone tone) {
-    return QVariantMap{{QStringLiteral("label"), label},
-                       {QStringLiteral("value"), value},
-                       {QStringLiteral("icon"), QString::fromLatin1(icon)},
-                       {QStringLiteral("tone"), int(tone)}};
+QVariant warehouseSummaryItem(const QString& label, const QString& value, const char* icon, Tone tone) {
+    return rowValue(InventoryFigure{{}, label, value, QString::fromLatin1(icon), int(tone)});
 }
 }  // namespace
 
@@ -179,7 +178,7 @@ const QVariantList& WarehouseListViewModel::cards() const {
         out.reserve(qsizetype(warehouses_.size()));
         for (const WarehouseModel& w : warehouses_) {
             const auto it = w.id ? stock_.byWarehouse.find(*w.id) : stock_.byWarehouse.end();
-            out << WarehouseCard::of(w, it == stock_.byWarehouse.end() ? nullptr : &it->second);
+            out << rowValue(WarehouseCard::row(w, it == stock_.byWarehouse.end() ? nullptr : &it->second));
         }
         cards_ = std::move(out);
     }

@@ -57,12 +57,12 @@ class WarehouseListViewModel : public QObject {
     Q_PROPERTY(bool figuresLoading READ figuresLoading NOTIFY changed FINAL)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed FINAL)
     Q_PROPERTY(bool failed READ failed NOTIFY changed FINAL)
-    // One map per card (WarehouseCard::of).
+    // One warehouseCard row per card (WarehouseCard::row).
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed FINAL)
     // The same cards as a model for the list.
     Q_PROPERTY(QAbstractItemModel* cardModel READ cardModel CONSTANT FINAL)
     Q_PROPERTY(int cardCount READ cardCount NOTIFY changed FINAL)
-    // [{label, value, icon, accent}]: Warehouses, Active, Stock, Value; empty while hidden; the
+    // inventoryFigure rows: Warehouses, Active, Stock, Value; empty while hidden; the
     // sums' values are empty while the figures are on their way.
     Q_PROPERTY(QVariantList summary READ summary NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
