@@ -72,14 +72,21 @@ Item {
                     icon: "qr_code_scanner"
                     selected: model.mode === "scan"
                     activeColor: Theme.scanAccent
-                    onTapped: model.toggleMode("scan")
+                    // The chosen way in takes the keys at once: its field has the cursor.
+                    onTapped: {
+                        model.toggleMode("scan")
+                        if (model.mode === "scan") scanPanel.field.forceActiveFocus()
+                    }
                 }
                 ModeButton {
                     objectName: "modeSearch"
                     icon: "search"
                     selected: model.mode === "search"
                     activeColor: Theme.primary
-                    onTapped: model.toggleMode("search")
+                    onTapped: {
+                        model.toggleMode("search")
+                        if (model.mode === "search") searchPanel.field.forceActiveFocus()
+                    }
                 }
                 Rectangle {
                     objectName: "pickerFold"

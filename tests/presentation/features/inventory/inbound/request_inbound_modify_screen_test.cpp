@@ -421,6 +421,24 @@ TEST_F(ModifyScreenTest, OneTapOnConfirmSendsTheRequestWhileTheNumberBarShows) {
     }
 }
 
+// A tap on the picker's search mode puts the cursor in its field: the letters typed next go
+// there and narrow the offered ingredients.
+TEST_F(ModifyScreenTest, TheSearchModeTakesTheLettersTypedNext) {
+    open(test::kDesktopCanvas);
+    chooseEnds("vendor-dairy", "wh-main");
+    ASSERT_TRUE(tap("modeSearch"));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(ui->waitFor([&] { return (field = ui->findVisible(QStringLiteral("pickerSearchField"))) != nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return field->hasActiveFocus(); })) << "the search field has no cursor";
+    ui->type(QStringLiteral("milk"));
+    idle();
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("milk"));
+    ASSERT_TRUE(tap("modeScan"));
+    QQuickItem* sku = nullptr;
+    ASSERT_TRUE(ui->waitFor([&] { return (sku = ui->findVisible(QStringLiteral("skuField"))) != nullptr; }));
+    EXPECT_TRUE(ui->waitFor([&] { return sku->hasActiveFocus(); })) << "back on the scan, its field has the cursor";
+}
+
 TEST_F(ModifyScreenTest, AnEditedRequestFillsTheForm) {
     const auto detail = std::make_shared<const RequestTransactionDetailModel>(
         test::await(repository->getRequestTransactionDetail(QStringLiteral("rt-4"))));
