@@ -139,10 +139,6 @@ public:
         ui.type(text);
         return true;
     }
-    QString textOf(const QString& name) {
-        QQuickItem* item = shown(name);
-        return item ? item->property("text").toString() : QString();
-    }
     // Every text drawn inside the item of that name, in the order of the item tree.
     QStringList textsIn(const QString& name) {
         QStringList out;
@@ -155,41 +151,16 @@ public:
         walk(shown(name));
         return out;
     }
-    static QQuickItem* childNamed(QQuickItem* within, const QString& name) {
-        QQuickItem* found = nullptr;
-        std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
-            if (found || !i || !i->isVisible()) return;
-            if (i->objectName() == name) {
-                found = i;
-                return;
-            }
-            for (QQuickItem* c : i->childItems()) walk(c);
-        };
-        for (QQuickItem* c : within ? within->childItems() : QList<QQuickItem*>{}) walk(c);
-        return found;
-    }
+    static QQuickItem* childNamed(QQuickItem* root, const QString& name) { return within(root, name); }
     QuickFixture& ui;
 
 private:
-    // Waits until the item stops moving (a sheet slides in, a popup grows as it opens).
     bool comeToRest(const std::function<QQuickItem*()>& item) {
-        QRectF last;
-        ui.waitFor(
-            [&] {
-                QQuickItem* i = item();
-                const QRectF r = i ? i->mapRectToScene(QRectF(0, 0, i->width(), i->height())) : QRectF();
-                const bool still = r == last;
-                last = r;
-                return still;
-            },
-            2000);
-        ui.settle();
+        restingPlace(item);
         return item() != nullptr;
     }
     bool tapItem(QQuickItem* item) {
-        // A person's taps are further apart than the buttons' double-tap throttle.
-        TapThrottle::resetForTests();
-        ui.clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        clickMiddle(item);
         return true;
     }
 };

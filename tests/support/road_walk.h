@@ -284,7 +284,7 @@ public:
     // the same instant as no tap at all).
     bool fingerTaps = false;
 
-private:
+protected:
     // Waits until the item no longer moves (a sheet slides in, a popup grows as it opens).
     void restingPlace(const std::function<QQuickItem*()>& item) {
         QRectF last;
@@ -312,6 +312,8 @@ private:
         QTest::qWait(60);
         QTest::mouseRelease(ui_.window(), Qt::LeftButton, Qt::NoModifier, at);
     }
+
+private:
 
     QuickFixture& ui_;
     std::function<QString()> route_;
