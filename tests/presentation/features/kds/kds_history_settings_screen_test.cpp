@@ -204,10 +204,10 @@ TEST_F(KdsHistoryAndSettings, EverySettingsPageSavesKeyByKeyAndTheDisplayRedraws
     // Filtering: sorted lists without group categories and billable products; both tabs.
     ASSERT_TRUE(tap("kdsSettingMenu_filtering"));
     QStringList names;
-    for (const QVariant& row : settings->categories()) names << row.toMap().value("name").toString();
+    for (const KdsFilterSwitch& row : settings->categories()) names << row.name;
     EXPECT_EQ(names, QStringList({QString::fromUtf8("Ăn vặt"), "bánh", QString::fromUtf8("Trà")}));
     names.clear();
-    for (const QVariant& row : settings->products()) names << row.toMap().value("name").toString();
+    for (const KdsFilterSwitch& row : settings->products()) names << row.name;
     EXPECT_EQ(names, QStringList({QString::fromUtf8("Bánh mì"), QString::fromUtf8("bún chả"), QString::fromUtf8("Phở bò")}));
     settings->setShowAll(false);
     EXPECT_FALSE(settings->canSaveFilter()) << "nothing chosen";
