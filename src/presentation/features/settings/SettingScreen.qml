@@ -111,11 +111,15 @@ Rectangle {
                         anchors { left: hardwareTile.right; leftMargin: 16; right: parent.right; top: parent.top; bottom: parent.bottom }
                         DeviceNamePage { anchors.fill: parent; visible: vm.hardwareSubPage === 0 }
                         PrintersPage {
+                            id: tabletPrinters
                             anchors.fill: parent
                             visible: vm.hardwareSubPage === 1
                             small: false
-                            onOpenStation: (id) => screen.openStationSheet(id)
                             onOpenSync: screen.openSyncSheet()
+                            Connections {
+                                target: tabletPrinters
+                                function onOpenStation(deviceId: string) { screen.openStationSheet(deviceId) }
+                            }
                         }
                         PaymentTerminalPage { anchors.fill: parent; visible: vm.hardwareSubPage === 2 }
                     }
@@ -281,9 +285,13 @@ Rectangle {
                 Component {
                     id: mobilePrintersPage
                     PrintersPage {
+                        id: mobilePrinters
                         small: true
-                        onOpenStation: (id) => screen.openPageWith("/createPrinterStation", id)
                         onOpenSync: screen.openPage("/syncPrinterProfile")
+                        Connections {
+                            target: mobilePrinters
+                            function onOpenStation(deviceId: string) { screen.openPageWith("/createPrinterStation", deviceId) }
+                        }
                     }
                 }
                 ComponentSlot {

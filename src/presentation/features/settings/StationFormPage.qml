@@ -131,7 +131,10 @@ Rectangle {
                     row: billRow.modelData
                     small: root.small
                     onTapped: root.vm.openOptions(billRow.modelData.type)
-                    onSwitched: (on) => root.vm.setBillType(billRow.modelData.type, on)
+                    Connections {
+                        target: billRow
+                        function onSwitched(on: bool) { root.vm.setBillType(billRow.modelData.type, on) }
+                    }
                 }
             }
             LabelOptions {
