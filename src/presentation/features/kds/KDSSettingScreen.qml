@@ -100,6 +100,27 @@ Item {
         MouseArea { anchors.fill: parent; onClicked: transitionRow.tapped() }
     }
 
+    // A tab of the filter: categories (0) or products (1).
+    component FilterTab: Rectangle {
+        id: tabFace
+        required property int tab
+        required property string title
+        objectName: "kdsFilterTab_" + tabFace.tab
+        width: 180; height: 48
+        radius: 10
+        color: vm.filterTab === tabFace.tab ? Theme.surfaceMuted : "white"
+        border.color: vm.filterTab === tabFace.tab ? "transparent" : Theme.divider
+        Text {
+            anchors.centerIn: parent
+            text: tabFace.title
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.titleMedium
+            font.bold: vm.filterTab === tabFace.tab
+            color: Theme.text
+        }
+        MouseArea { anchors.fill: parent; onClicked: vm.filterTab = tabFace.tab }
+    }
+
     // ---- side menu
     Rectangle {
         id: side
@@ -167,18 +188,23 @@ Item {
                     id: fontMenu
                     width: 220
                     Instantiator {
+                        id: fontItems
                         model: vm.fontSizes
                         delegate: KitMenuItem {
+                            id: fontItem
                             required property string modelData
                             required property int index
-                            objectName: "kdsFontSize_" + index
+                            objectName: "kdsFontSize_" + fontItem.index
                             height: 48
-                            text: modelData
-                            chosen: index === vm.savedFontSize
-                            onTriggered: vm.fontSize = index
+                            text: fontItem.modelData
+                            chosen: fontItem.index === vm.savedFontSize
+                            onTriggered: vm.fontSize = fontItem.index
                         }
-                        onObjectAdded: function (index, object) { fontMenu.insertItem(index, object) }
-                        onObjectRemoved: function (index, object) { fontMenu.removeItem(object) }
+                    }
+                    Connections {
+                        target: fontItems
+                        function onObjectAdded(index: int, object: QtObject) { fontMenu.insertItem(index, object as KitMenuItem) }
+                        function onObjectRemoved(index: int, object: QtObject) { fontMenu.removeItem(object as KitMenuItem) }
                     }
                 }
             }
@@ -208,19 +234,24 @@ Item {
                     id: sideMenu
                     width: 220
                     Instantiator {
+                        id: sideItems
                         model: vm.sides
                         delegate: MenuItem {
+                            id: sideItem
                             required property string modelData
                             required property int index
-                            objectName: "kdsSide_" + index
+                            objectName: "kdsSide_" + sideItem.index
                             height: 48
-                            text: modelData
+                            text: sideItem.modelData
                             checkable: true
-                            checked: index === vm.savedSide
-                            onTriggered: vm.side = index
+                            checked: sideItem.index === vm.savedSide
+                            onTriggered: vm.side = sideItem.index
                         }
-                        onObjectAdded: function (index, object) { sideMenu.insertItem(index, object) }
-                        onObjectRemoved: function (index, object) { sideMenu.removeItem(object) }
+                    }
+                    Connections {
+                        target: sideItems
+                        function onObjectAdded(index: int, object: QtObject) { sideMenu.insertItem(index, object as MenuItem) }
+                        function onObjectRemoved(index: int, object: QtObject) { sideMenu.removeItem(object as MenuItem) }
                     }
                 }
             }
@@ -255,36 +286,17 @@ Item {
                         color: Theme.text
                     }
                     Switch {
+                        id: showAllSwitch
                         objectName: "kdsShowAll"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         checked: vm.showAll
-                        onToggled: vm.showAll = checked
+                        onToggled: vm.showAll = showAllSwitch.checked
                     }
                 }
                 Row {
                     spacing: 0
-                    Repeater {
-                        model: [S.kdsSettingCategoryLabel, S.kdsSettingProductLabel]
-                        delegate: Rectangle {
-                            id: tabFace
-                            required property string modelData
-                            required property int index
-                            objectName: "kdsFilterTab_" + tabFace.index
-                            width: 180; height: 48
-                            radius: 10
-                            color: vm.filterTab === tabFace.index ? Theme.surfaceMuted : "white"
-                            border.color: vm.filterTab === tabFace.index ? "transparent" : Theme.divider
-                            Text {
-                                anchors.centerIn: parent
-                                text: tabFace.modelData
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.titleMedium
-                                font.bold: vm.filterTab === tabFace.index
-                                color: Theme.text
-                            }
-                            MouseArea { anchors.fill: parent; onClicked: vm.filterTab = tabFace.index }
-                        }
-                    }
+                    FilterTab { tab: 0; title: S.kdsSettingCategoryLabel }
+                    FilterTab { tab: 1; title: S.kdsSettingProductLabel }
                 }
             }
             Rectangle {
@@ -319,8 +331,8 @@ Item {
                             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
                             checked: filterRow.modelData.on
                             onToggled: {
-                                if (vm.filterTab === 0) vm.setCategory(filterRow.modelData.id, checked)
-                                else vm.setProduct(filterRow.modelData.id, checked)
+                                if (vm.filterTab === 0) vm.setCategory(filterRow.modelData.id, rowSwitch.checked)
+                                else vm.setProduct(filterRow.modelData.id, rowSwitch.checked)
                             }
                         }
                     }
@@ -387,7 +399,7 @@ Item {
         // follows the sheet's height on large screens.
         height: Math.min(transitionSheet.screenHeight, (transitionSheet.hasTitleRow ? 80 : 0) + transitionSheet.contentItemLoader.implicitHeight + 16)
         property bool isToGo: false
-        function openPair(toGo) {
+        function openPair(toGo: bool) {
             transitionSheet.isToGo = toGo
             transitionSheet.show()
         }

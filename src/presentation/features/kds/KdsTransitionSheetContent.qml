@@ -26,20 +26,25 @@ Item {
     onIsToGoChanged: root.attach()
 
     component WheelLabel: Text {
+        id: wheelLabel
         required property int index
-        text: String(index).padStart(2, "0")
+        text: (wheelLabel.index < 10 ? "0" : "") + wheelLabel.index
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: Theme.fontFamily
         font.pixelSize: Theme.titleLarge
         color: Theme.text
     }
-    // Three wheels over a count of seconds; turning one reports the new total.
+    // Three wheels over a count of seconds; turning one reports the new total (the hours,
+    // minutes and seconds it picked).
     component DurationWheels: Row {
         id: wheels
         property int seconds: 0
         property string prefix
-        signal picked(int h, int m, int s)
+        property int hours: 0
+        property int minutes: 0
+        property int secondsPart: 0
+        signal picked()
         spacing: 8
         property bool syncing: false
         function sync() {
@@ -49,7 +54,13 @@ Item {
             s.currentIndex = wheels.seconds % 60
             wheels.syncing = false
         }
-        function report() { if (!wheels.syncing) wheels.picked(h.currentIndex, m.currentIndex, s.currentIndex) }
+        function report() {
+            if (wheels.syncing) return
+            wheels.hours = h.currentIndex
+            wheels.minutes = m.currentIndex
+            wheels.secondsPart = s.currentIndex
+            wheels.picked()
+        }
         onSecondsChanged: wheels.sync()
         Component.onCompleted: wheels.sync()
         Tumbler {
@@ -93,18 +104,20 @@ Item {
                 spacing: 12
                 Text { text: S.kdsTurnYellowAfter; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.bold: true; color: Theme.text }
                 DurationWheels {
+                    id: yellowWheels
                     prefix: "kdsYellow"
                     seconds: sheetModel.yellow
-                    onPicked: function (h, m, s) { sheetModel.setYellowParts(h, m, s) }
+                    onPicked: sheetModel.setYellowParts(yellowWheels.hours, yellowWheels.minutes, yellowWheels.secondsPart)
                 }
             }
             Column {
                 spacing: 12
                 Text { text: S.kdsTurnRedAfter; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.bold: true; color: Theme.text }
                 DurationWheels {
+                    id: redWheels
                     prefix: "kdsRed"
                     seconds: sheetModel.red
-                    onPicked: function (h, m, s) { sheetModel.setRedParts(h, m, s) }
+                    onPicked: sheetModel.setRedParts(redWheels.hours, redWheels.minutes, redWheels.secondsPart)
                 }
             }
         }

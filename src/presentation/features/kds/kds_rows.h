@@ -1,6 +1,8 @@
 #pragma once
 // What the kitchen display's screens read as one typed value each (instead of a map of keys).
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -77,6 +79,15 @@ public:
     QString id;
     QString title;
     QString icon;
+    bool operator==(const KdsSettingPage&) const = default;
+};
+
+// The list type of the settings menu's pages, as a QML sequence.
+struct KdsSettingPageList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::KdsSettingPage>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::KdsSettingPage)
 };
 
 // One category or product of the filter, shown or not.
@@ -90,6 +101,15 @@ public:
     QString id;
     QString name;
     bool on = false;
+    bool operator==(const KdsFilterSwitch&) const = default;
+};
+
+// The list type of the filter's switches, as a QML sequence.
+struct KdsFilterSwitchList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::KdsFilterSwitch>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::KdsFilterSwitch)
 };
 
 // A part of a line under its product: a size, an option type's choices, a linked product.

@@ -49,10 +49,10 @@ std::vector<std::pair<QString, QString>> sortedByName(std::vector<std::pair<QStr
     return rows;
 }
 
-QVariantList switchRows(const std::vector<std::pair<QString, QString>>& rows, const std::vector<QString>& chosen) {
-    QVariantList out;
+QList<KdsFilterSwitch> switchRows(const std::vector<std::pair<QString, QString>>& rows, const std::vector<QString>& chosen) {
+    QList<KdsFilterSwitch> out;
     for (const auto& [id, name] : rows)
-        out << rowValue(KdsFilterSwitch{id, name, std::find(chosen.begin(), chosen.end(), id) != chosen.end()});
+        out << KdsFilterSwitch{id, name, std::find(chosen.begin(), chosen.end(), id) != chosen.end()};
     return out;
 }
 }  // namespace
@@ -111,16 +111,16 @@ void KdsSettingViewModel::setToasts(QObject* t) {
     Q_EMIT changed();
 }
 
-QVariantList KdsSettingViewModel::menu() const {
+QList<KdsSettingPage> KdsSettingViewModel::menu() const {
     const S& s = S::current();
-    QVariantList out{
-        rowValue(KdsSettingPage{"appearance", s.kdsSettingAppearanceLabel(), "visibility"}),
-        rowValue(KdsSettingPage{"summary", s.kdsSettingItemSummaryLabel(), "grid_view"}),
-        rowValue(KdsSettingPage{"filtering", s.kdsSettingFilteringLabel(), "menu_book"}),
-        rowValue(KdsSettingPage{"transitions", s.kdsSettingTransitionTimesLabel(), "schedule"}),
+    QList<KdsSettingPage> out{
+        KdsSettingPage{"appearance", s.kdsSettingAppearanceLabel(), "visibility"},
+        KdsSettingPage{"summary", s.kdsSettingItemSummaryLabel(), "grid_view"},
+        KdsSettingPage{"filtering", s.kdsSettingFilteringLabel(), "menu_book"},
+        KdsSettingPage{"transitions", s.kdsSettingTransitionTimesLabel(), "schedule"},
     };
     if (user_ && user_->state().user && UserExt::canUseHardwareSetting(*user_->state().user))
-        out << rowValue(KdsSettingPage{"printers", s.printers(), "print"});
+        out << KdsSettingPage{"printers", s.printers(), "print"};
     return out;
 }
 
@@ -173,8 +173,8 @@ void KdsSettingViewModel::setProduct(const QString& id, bool on) {
     Q_EMIT changed();
 }
 
-QVariantList KdsSettingViewModel::categories() const { return switchRows(categoryNames_, filter_.categories); }
-QVariantList KdsSettingViewModel::products() const { return switchRows(productNames_, filter_.products); }
+QList<KdsFilterSwitch> KdsSettingViewModel::categories() const { return switchRows(categoryNames_, filter_.categories); }
+QList<KdsFilterSwitch> KdsSettingViewModel::products() const { return switchRows(productNames_, filter_.products); }
 
 bool KdsSettingViewModel::canSaveFilter() const {
     return KdsFilteringSettingX::validated(filter_) && filter_ != saved_.filtering;

@@ -27,7 +27,7 @@ class KdsSettingViewModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // KdsSettingPage values in menu order.
-    Q_PROPERTY(QVariantList menu READ menu NOTIFY changed FINAL)
+    Q_PROPERTY(QList<pos::KdsSettingPage> menu READ menu NOTIFY changed FINAL)
     Q_PROPERTY(int pageIndex READ pageIndex WRITE setPageIndex NOTIFY changed FINAL)
     Q_PROPERTY(QStringList fontSizes READ fontSizes CONSTANT FINAL)
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY changed FINAL)
@@ -38,8 +38,8 @@ class KdsSettingViewModel : public QObject {
     Q_PROPERTY(bool showAll READ showAll WRITE setShowAll NOTIFY changed FINAL)
     Q_PROPERTY(int filterTab READ filterTab WRITE setFilterTab NOTIFY changed FINAL)
     // KdsFilterSwitch values sorted by name.
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList products READ products NOTIFY changed FINAL)
+    Q_PROPERTY(QList<pos::KdsFilterSwitch> categories READ categories NOTIFY changed FINAL)
+    Q_PROPERTY(QList<pos::KdsFilterSwitch> products READ products NOTIFY changed FINAL)
     Q_PROPERTY(bool canSaveFilter READ canSaveFilter NOTIFY changed FINAL)
     Q_PROPERTY(pos::KdsTransitionTimes transitions READ transitions NOTIFY changed FINAL)
     Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
@@ -49,7 +49,7 @@ public:
 
     QObject* toasts() const { return toasts_; }
     void setToasts(QObject* t);
-    QVariantList menu() const;
+    QList<KdsSettingPage> menu() const;
     int pageIndex() const { return pageIndex_; }
     void setPageIndex(int i);
     QStringList fontSizes() const;
@@ -64,8 +64,8 @@ public:
     void setShowAll(bool on);
     int filterTab() const { return filterTab_; }
     void setFilterTab(int t);
-    QVariantList categories() const;
-    QVariantList products() const;
+    QList<KdsFilterSwitch> categories() const;
+    QList<KdsFilterSwitch> products() const;
     bool canSaveFilter() const;
     KdsTransitionTimes transitions() const;
     bool busy() const { return busy_; }
@@ -99,7 +99,6 @@ private:
     KdsAppearanceSetting appearance_;
     KdsItemSummarySetting summary_;
     KdsFilteringSetting filter_;
-    QVariantList categoryRows_, productRows_;
     std::vector<std::pair<QString, QString>> categoryNames_, productNames_;  // id, name, sorted
     int pageIndex_ = 0;
     int filterTab_ = 0;

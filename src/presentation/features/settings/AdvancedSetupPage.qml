@@ -9,11 +9,10 @@ Rectangle {
     id: root
     objectName: "advancedSetupPage"
     required property PrinterStationViewModel vm
-    required property var editor
     readonly property bool small: root.vm.small
     color: "white"
 
-    HardwareHeader { id: header; title: S.printerAdvancedIP; small: root.small; onBack: root.editor.pop() }
+    HardwareHeader { id: header; title: S.printerAdvancedIP; small: root.small; onBack: root.vm.back() }
     Column {
         anchors { left: parent.left; right: parent.right; top: header.bottom; margins: root.small ? 16 : 24 }
         spacing: 12
@@ -30,7 +29,7 @@ Rectangle {
             objectName: "ipField"
             width: parent.width
             hintText: S.printerAdvancedIPHint
-            onChanged: (t) => root.vm.setAddressText(t)
+            onChanged: root.vm.setAddressText(field.text)
         }
         Text {
             objectName: "ipError"
@@ -48,6 +47,6 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: root.small ? 16 : 24 }
         text: S.tableStatusDone
         disabled: !root.vm.addressValid
-        onPressed: if (root.vm.applyAddress(field.text)) root.editor.popToForm()
+        onPressed: if (root.vm.applyAddress(field.text)) root.vm.backToForm()
     }
 }

@@ -5,47 +5,39 @@ import Pos.Widgets
 import Pos.Shell
 
 // "Apply for" a printer: categories (all, or chosen ones) or chosen products, as chips over a
-// chooser popup with a search. Reports every change at once; the host decides what it keeps.
+// chooser popup with a search. Every change goes to the printer editor at once, into the label
+// options (forLabel) or the options editor's copy; the editor decides what it keeps.
 Column {
     id: root
+    required property PrinterStationViewModel vm
+    property bool forLabel: false
+    property settingCatalogChoice choice
     property bool small: AppHandler.isSmallDevice
-    property string applyFor: "category"
-    property bool allCategories: true
-    property var categoryIds: []
-    property var productIds: []
-    property var categoryChips: []
-    property var productChips: []
-    // The catalogue to choose from: function(kind) -> [{id, name}].
-    property var catalogue: function(kind) { return [] }
-    signal applyForPicked(string kind)
-    signal allCategoriesPicked(bool on)
-    signal idsPicked(string kind, var ids)
     width: parent ? parent.width : 400
     spacing: 8
 
-    readonly property bool byProduct: root.applyFor === "product"
-    readonly property var chips: root.byProduct ? root.productChips : root.categoryChips
+    readonly property bool byProduct: root.choice.byProduct
 
     OptionHeading { title: S.applyFor; required: true; small: root.small }
     Flow {
         width: parent.width
         spacing: 48
-        ChoiceRadio { objectName: "applyForCategory"; text: S.category; small: root.small; checked: !root.byProduct; onChosen: root.applyForPicked("category") }
-        ChoiceRadio { objectName: "applyForProduct"; text: S.product; small: root.small; checked: root.byProduct; onChosen: root.applyForPicked("product") }
+        ChoiceRadio { objectName: "applyForCategory"; text: S.category; small: root.small; checked: !root.byProduct; onChosen: root.vm.setChoice(root.forLabel, "applyFor", "category") }
+        ChoiceRadio { objectName: "applyForProduct"; text: S.product; small: root.small; checked: root.byProduct; onChosen: root.vm.setChoice(root.forLabel, "applyFor", "product") }
     }
     OptionHeading { title: root.byProduct ? S.selectProducts : S.printerOptionSelectCategories; required: true; small: root.small }
     OptionCheck {
         objectName: "allCategories"
         visible: !root.byProduct
         text: S.printerAllCategories
-        value: root.allCategories
+        value: root.choice.allCategories
         small: root.small
-        onChanged: (v) => root.allCategoriesPicked(v)
+        onChanged: root.vm.setChoice(root.forLabel, "allCategories", !root.choice.allCategories)
     }
     // The chip field: a tap outside a chip's close mark opens the chooser.
     Rectangle {
         objectName: root.byProduct ? "productChips" : "categoryChips"
-        visible: root.byProduct || !root.allCategories
+        visible: root.byProduct || !root.choice.allCategories
         width: parent.width
         height: Math.max(48, chipFlow.implicitHeight + 16)
         radius: 8
@@ -53,7 +45,7 @@ Column {
         color: "white"
         MouseArea { anchors.fill: parent; onClicked: root.openChooser() }
         Text {
-            visible: root.chips.length === 0
+            visible: root.choice.chipCount === 0
             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
             text: root.byProduct ? S.selectProductsHint : S.printerOptionSelectCategoriesHint
             color: Theme.hint
@@ -66,7 +58,7 @@ Column {
             width: parent.width - 16
             spacing: 8
             Repeater {
-                model: root.chips
+                model: root.choice.chips
                 Rectangle {
                     id: chip
                     required property settingCatalogRow modelData
@@ -88,24 +80,21 @@ Column {
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         width: 36; height: 36
                         MaterialIcon { anchors.centerIn: parent; size: 18; name: "close" }
-                        MouseArea { anchors.fill: parent; onClicked: root.removeChip(chip.modelData.id) }
+                        MouseArea { anchors.fill: parent; onClicked: root.vm.removeChoiceId(root.forLabel, chip.modelData.id) }
                     }
                 }
             }
         }
     }
 
-    function removeChip(id) {
-        const ids = (root.byProduct ? root.productIds : root.categoryIds).filter(x => x !== id)
-        root.idsPicked(root.byProduct ? "product" : "category", ids)
-    }
     function openChooser() {
-        picker.items = root.catalogue(root.byProduct ? "product" : "category")
-        picker.sortByName = root.byProduct
-        picker.chosen = root.byProduct ? root.productIds : root.categoryIds
-        picker.search("")
+        root.vm.fillPicker(picker, root.forLabel)
         popup.kind = root.byProduct ? "product" : "category"
         popup.show()
+    }
+    function confirmChooser() {
+        root.vm.setChoice(root.forLabel, popup.kind === "product" ? "productIds" : "categoryIds", picker.chosen)
+        popup.close()
     }
 
     CatalogPickerViewModel { id: picker }
@@ -117,17 +106,17 @@ Column {
         hasIconClose: false
         boxWidth: root.small ? popup.screenWidth - 2 * popup.sideInset - 2 * popup.padding : popup.screenWidth * 0.4
         isExtendHorizontal: root.small
-        onFinished: (result) => { if (result !== undefined) root.idsPicked(popup.kind, result) }
         content: Component {
             Column {
                 width: parent ? parent.width : 300
                 spacing: 12
                 CustomTextFormField {
+                    id: catalogSearch
                     objectName: "catalogSearch"
                     width: parent.width
                     hintText: S.searchProductHint
                     searchIcon: true
-                    onChanged: (t) => picker.search(t)
+                    onChanged: picker.search(catalogSearch.text)
                 }
                 ListView {
                     id: list
@@ -169,7 +158,7 @@ Column {
                     objectName: "catalogConfirm"
                     width: parent.width
                     text: S.confirm
-                    onPressed: popup.closeWith(picker.chosen)
+                    onPressed: root.confirmChooser()
                 }
             }
         }

@@ -25,11 +25,12 @@ Item {
         }
         OptionHeading { title: S.name; small: root.mobile }
         CustomTextFormField {
+            id: nameField
             objectName: "deviceNameField"
             width: parent.width
             hintText: S.printerLabelHint
-            Component.onCompleted: text = vm.savedName
-            onChanged: (t) => vm.setText(t)
+            Component.onCompleted: nameField.text = vm.savedName
+            onChanged: vm.setText(nameField.text)
         }
     }
     ButtonContainer {

@@ -10,12 +10,11 @@ Rectangle {
     id: root
     objectName: "discoverPage"
     required property PrinterStationViewModel vm
-    required property var editor
     readonly property bool small: root.vm.small
     color: "white"
     Component.onCompleted: root.vm.startDiscovery()
 
-    HardwareHeader { id: header; title: S.selectPrinter; small: root.small; onBack: root.editor.pop() }
+    HardwareHeader { id: header; title: S.selectPrinter; small: root.small; onBack: root.vm.back() }
     Item {
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: advanced.top; margins: root.small ? 16 : 24 }
         Text {
@@ -34,7 +33,7 @@ Rectangle {
         // The empty state: the picture and its words.
         Column {
             objectName: "discoveryEmpty"
-            visible: !root.vm.detecting && root.vm.foundPrinters.length === 0
+            visible: !root.vm.detecting && root.vm.foundNone
             anchors.centerIn: parent
             spacing: 8
             MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "inbox"; size: 96; color: Theme.inactiveIcon }
@@ -62,7 +61,7 @@ Rectangle {
                 height: content.implicitHeight + 24
                 radius: 12
                 color: Theme.background
-                MouseArea { anchors.fill: parent; onClicked: { root.vm.choosePrinter(item.index); root.editor.pop() } }
+                MouseArea { anchors.fill: parent; onClicked: { root.vm.choosePrinter(item.index); root.vm.back() } }
                 Column {
                     id: content
                     x: 12; y: 12
@@ -97,6 +96,6 @@ Rectangle {
         text: S.advancedPrinterSetup
         textColor: Theme.primary
         backgroundColor: Theme.primarySurfaceWarm
-        onPressed: root.editor.push("advanced")
+        onPressed: root.vm.openPage("advanced")
     }
 }

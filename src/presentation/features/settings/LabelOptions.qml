@@ -10,26 +10,27 @@ Column {
     id: root
     required property PrinterStationViewModel vm
     readonly property bool small: root.vm.small
-    readonly property var label: root.vm.label
+    readonly property settingLabelOptions label: root.vm.label
 
     // A side of the label paper in pixels, with what was said of it.
     component PaperField: Column {
         id: field
         required property string key
         required property string hint
-        required property var value
+        required property string value
         required property string error
         required property PrinterStationViewModel vm
         spacing: 4
         CustomTextFormField {
+            id: paperInput
             objectName: "labelPaper_" + field.key
             width: parent.width
             clearButton: false
             hintText: field.hint
             textInput.validator: IntValidator { bottom: 0 }
             textInput.inputMethodHints: Qt.ImhDigitsOnly
-            Component.onCompleted: text = field.value
-            onChanged: (t) => field.vm.setLabel(field.key, t)
+            Component.onCompleted: paperInput.text = field.value
+            onChanged: field.vm.setLabel(field.key, paperInput.text)
         }
         Text {
             objectName: "labelPaperError_" + field.key
@@ -41,6 +42,16 @@ Column {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelMedium
         }
+    }
+    // One resolution of the label paper.
+    component DpiChoice: ChoiceRadio {
+        id: dpiChoice
+        required property string dpi
+        objectName: "labelDpi_" + dpiChoice.dpi
+        text: dpiChoice.dpi
+        small: root.small
+        checked: root.label.dpi === dpiChoice.dpi
+        onChosen: root.vm.setLabel("dpi", dpiChoice.dpi)
     }
     width: parent ? parent.width : 400
     spacing: 12
@@ -57,43 +68,28 @@ Column {
     Flow {
         width: parent.width
         spacing: 48
-        Repeater {
-            model: ["200", "300", "600"]
-            ChoiceRadio {
-                id: dpiChoice
-                required property string modelData
-                objectName: "labelDpi_" + dpiChoice.modelData
-                text: dpiChoice.modelData
-                small: root.small
-                checked: root.label.dpi === dpiChoice.modelData
-                onChosen: root.vm.setLabel("dpi", dpiChoice.modelData)
-            }
-        }
+        DpiChoice { dpi: "200" }
+        DpiChoice { dpi: "300" }
+        DpiChoice { dpi: "600" }
     }
     OptionHeading { title: S.printerOptionAutoPrint; small: root.small }
-    OptionCheck { objectName: "labelPrintWhenPay"; text: S.printerOptionPrintWhenPay; small: root.small; value: root.label.printWhenPay; onChanged: (v) => root.vm.setLabel("printWhenPay", v) }
+    OptionCheck { objectName: "labelPrintWhenPay"; text: S.printerOptionPrintWhenPay; small: root.small; value: root.label.printWhenPay; onChanged: root.vm.setLabel("printWhenPay", !root.label.printWhenPay) }
     CatalogChoice {
         small: root.small
-        applyFor: root.label.applyFor
-        allCategories: root.label.allCategories
-        categoryIds: root.label.categoryIds
-        productIds: root.label.productIds
-        categoryChips: root.label.categoryChips
-        productChips: root.label.productChips
-        catalogue: function(kind) { return root.vm.catalogue(kind) }
-        onApplyForPicked: (kind) => root.vm.setLabel("applyFor", kind)
-        onAllCategoriesPicked: (on) => root.vm.setLabel("allCategories", on)
-        onIdsPicked: (kind, ids) => root.vm.setLabel(kind === "product" ? "productIds" : "categoryIds", ids)
+        vm: root.vm
+        forLabel: true
+        choice: root.label.choice
     }
     OptionHeading { title: S.numberOfCopies; small: root.small }
     CustomTextFormField {
+        id: labelCopies
         objectName: "labelCopies"
         width: parent.width
         clearButton: false
         hintText: S.numberOfCopies
         textInput.inputMethodHints: Qt.ImhDigitsOnly
-        Component.onCompleted: text = root.label.copies
-        onChanged: (t) => root.vm.setLabel("copies", t)
+        Component.onCompleted: labelCopies.text = root.label.copies
+        onChanged: root.vm.setLabel("copies", labelCopies.text)
     }
     Text {
         objectName: "labelCopiesError"

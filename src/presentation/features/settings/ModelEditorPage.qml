@@ -10,12 +10,22 @@ Rectangle {
     id: root
     objectName: "modelEditorPage"
     required property PrinterStationViewModel vm
-    required property var editor
     readonly property bool small: root.vm.small
     color: "white"
     Component.onCompleted: root.vm.beginModelEdit()
 
-    HardwareHeader { id: header; title: S.printerEditDevice; small: root.small; onBack: root.editor.pop() }
+    // One paper size of the choice.
+    component PaperChoice: ChoiceRadio {
+        id: paper
+        required property string size
+        objectName: "paper_" + paper.size
+        text: root.vm.paperName(paper.size)
+        small: root.small
+        checked: root.vm.workPaperSize === paper.size
+        onChosen: root.vm.setWorkPaperSize(paper.size)
+    }
+
+    HardwareHeader { id: header; title: S.printerEditDevice; small: root.small; onBack: root.vm.back() }
     Column {
         anchors { left: parent.left; right: parent.right; top: header.bottom; margins: root.small ? 16 : 24 }
         spacing: 12
@@ -31,24 +41,15 @@ Rectangle {
         Flow {
             width: parent.width
             spacing: 48
-            Repeater {
-                model: ["mm76", "mm80", "mm58"]
-                ChoiceRadio {
-                    id: paper
-                    required property string modelData
-                    objectName: "paper_" + paper.modelData
-                    text: root.vm.paperName(paper.modelData)
-                    small: root.small
-                    checked: root.vm.workPaperSize === paper.modelData
-                    onChosen: root.vm.setWorkPaperSize(paper.modelData)
-                }
-            }
+            PaperChoice { size: "mm76" }
+            PaperChoice { size: "mm80" }
+            PaperChoice { size: "mm58" }
         }
     }
     ButtonContainer {
         objectName: "modelComplete"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: root.small ? 16 : 24 }
         text: S.printerCreateConfirm
-        onPressed: { root.vm.confirmModel(); root.editor.pop() }
+        onPressed: { root.vm.confirmModel(); root.vm.back() }
     }
 }

@@ -11,6 +11,18 @@ Item {
     property bool mobile: false
     signal closeRequested()
     NotificationSettingViewModel { id: vm; screen: page.screen; kind: page.kind }
+    // On or off, offered while the device can say it.
+    component ChoiceRow: SettingRow {
+        id: row
+        required property bool choice
+        visible: vm.supported
+        objectName: page.kind + (row.choice ? "_on" : "_off")
+        height: page.mobile ? 36 : 40
+        title: row.choice ? S.on : S.off
+        radio: true
+        checked: vm.choice === row.choice
+        onTapped: vm.choose(row.choice)
+    }
     Column {
         anchors.fill: parent
         spacing: 16
@@ -29,19 +41,8 @@ Item {
             text: S.speakNotSupportLocale
             color: Theme.warning; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
         }
-        Repeater {
-            model: vm.supported ? [true, false] : []
-            SettingRow {
-                id: row
-                required property bool modelData
-                objectName: page.kind + (row.modelData ? "_on" : "_off")
-                height: page.mobile ? 36 : 40
-                title: row.modelData ? S.on : S.off
-                radio: true
-                checked: vm.choice === row.modelData
-                onTapped: vm.choose(row.modelData)
-            }
-        }
+        ChoiceRow { choice: true }
+        ChoiceRow { choice: false }
     }
     ButtonContainer {
         objectName: page.kind + "Save"

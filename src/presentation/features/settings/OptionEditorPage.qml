@@ -10,14 +10,13 @@ Rectangle {
     id: root
     objectName: "optionEditorPage"
     required property PrinterStationViewModel vm
-    required property var editor
     property int billType: 0
     readonly property bool small: root.vm.small
-    readonly property var opt: root.vm.options
+    readonly property settingPrinterOptions opt: root.vm.options
     color: "white"
     Component.onCompleted: root.vm.beginOptions(root.billType)
 
-    HardwareHeader { id: header; title: S.createPrinterOptions; small: root.small; onBack: root.editor.pop() }
+    HardwareHeader { id: header; title: S.createPrinterOptions; small: root.small; onBack: root.vm.back() }
     Flickable {
         id: flick
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: done.top; margins: root.small ? 16 : 24 }
@@ -27,13 +26,13 @@ Rectangle {
             id: list
             width: flick.width
             spacing: 8
-            OptionSwitch { objectName: "optOn"; text: root.opt.title; small: root.small; value: root.opt.on; onChanged: (v) => root.vm.setOption("on", v) }
+            OptionSwitch { objectName: "optOn"; text: root.opt.title; small: root.small; value: root.opt.on; onChanged: root.vm.setOption("on", !root.opt.on) }
             readonly property bool receipt: root.opt.on && root.opt.type === "customer_receipt"
             readonly property bool kitchen: root.opt.on && root.opt.type === "food_service_counter_receipt"
-            OptionSwitch { visible: list.receipt; objectName: "optShowLogo"; text: S.printerOptionShowLogo; small: root.small; value: root.opt.showLogo; onChanged: (v) => root.vm.setOption("showLogo", v) }
-            OptionSwitch { visible: list.receipt; objectName: "optAutoPrint"; text: S.autoPrintCustomerReceipt; small: root.small; value: root.opt.autoPrintCustomer; onChanged: (v) => root.vm.setOption("autoPrintCustomer", v) }
-            OptionSwitch { visible: list.kitchen; objectName: "optShowPrice"; text: S.printerOptionShowPrice; small: root.small; value: root.opt.showPrice; onChanged: (v) => root.vm.setOption("showPrice", v) }
-            OptionSwitch { visible: list.kitchen; objectName: "optSeparate"; text: S.printerOptionSeparateItems; small: root.small; value: root.opt.separateItems; onChanged: (v) => root.vm.setOption("separateItems", v) }
+            OptionSwitch { visible: list.receipt; objectName: "optShowLogo"; text: S.printerOptionShowLogo; small: root.small; value: root.opt.showLogo; onChanged: root.vm.setOption("showLogo", !root.opt.showLogo) }
+            OptionSwitch { visible: list.receipt; objectName: "optAutoPrint"; text: S.autoPrintCustomerReceipt; small: root.small; value: root.opt.autoPrintCustomer; onChanged: root.vm.setOption("autoPrintCustomer", !root.opt.autoPrintCustomer) }
+            OptionSwitch { visible: list.kitchen; objectName: "optShowPrice"; text: S.printerOptionShowPrice; small: root.small; value: root.opt.showPrice; onChanged: root.vm.setOption("showPrice", !root.opt.showPrice) }
+            OptionSwitch { visible: list.kitchen; objectName: "optSeparate"; text: S.printerOptionSeparateItems; small: root.small; value: root.opt.separateItems; onChanged: root.vm.setOption("separateItems", !root.opt.separateItems) }
             OptionHeading { visible: list.kitchen; title: S.printerOptionFontWeight; required: true; small: root.small }
             Flow {
                 visible: list.kitchen
@@ -43,32 +42,25 @@ Rectangle {
                 ChoiceRadio { objectName: "fontMedium"; text: S.printerFontMedium; small: root.small; checked: root.opt.fontWeight === "medium"; onChosen: root.vm.setOption("fontWeight", "medium") }
             }
             OptionHeading { visible: list.kitchen; title: S.printerOptionAutoPrint; small: root.small }
-            OptionCheck { visible: list.kitchen; objectName: "optPrintWhenPay"; text: S.printerOptionPrintWhenPay; small: root.small; value: root.opt.printWhenPay; onChanged: (v) => root.vm.setOption("printWhenPay", v) }
+            OptionCheck { visible: list.kitchen; objectName: "optPrintWhenPay"; text: S.printerOptionPrintWhenPay; small: root.small; value: root.opt.printWhenPay; onChanged: root.vm.setOption("printWhenPay", !root.opt.printWhenPay) }
             CatalogChoice {
                 visible: list.kitchen
                 small: root.small
-                applyFor: root.opt.applyFor
-                allCategories: root.opt.allCategories
-                categoryIds: root.opt.categoryIds
-                productIds: root.opt.productIds
-                categoryChips: root.opt.categoryChips
-                productChips: root.opt.productChips
-                catalogue: function(kind) { return root.vm.catalogue(kind) }
-                onApplyForPicked: (kind) => root.vm.setOption("applyFor", kind)
-                onAllCategoriesPicked: (on) => root.vm.setOption("allCategories", on)
-                onIdsPicked: (kind, ids) => root.vm.setOption(kind === "product" ? "productIds" : "categoryIds", ids)
+                vm: root.vm
+                choice: root.opt.choice
             }
-            OptionCheck { visible: list.kitchen && root.opt.showRelevant; objectName: "optRelevant"; text: S.allowPrintRelevantItems; small: root.small; value: root.opt.allowRelevant; onChanged: (v) => root.vm.setOption("allowRelevant", v) }
+            OptionCheck { visible: list.kitchen && root.opt.showRelevant; objectName: "optRelevant"; text: S.allowPrintRelevantItems; small: root.small; value: root.opt.allowRelevant; onChanged: root.vm.setOption("allowRelevant", !root.opt.allowRelevant) }
             OptionHeading { visible: root.opt.on; title: S.numberOfCopies; small: root.small }
             CustomTextFormField {
+                id: copiesField
                 visible: root.opt.on
                 objectName: "optCopies"
                 width: parent.width
                 clearButton: false
                 hintText: S.numberOfCopies
                 textInput.inputMethodHints: Qt.ImhDigitsOnly
-                Component.onCompleted: text = root.opt.copies
-                onChanged: (t) => root.vm.setOption("copies", t)
+                Component.onCompleted: copiesField.text = root.opt.copies
+                onChanged: root.vm.setOption("copies", copiesField.text)
             }
             Text {
                 objectName: "optCopiesError"
@@ -86,6 +78,6 @@ Rectangle {
         objectName: "optionsComplete"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: root.small ? 16 : 24 }
         text: S.printerCreateConfirm
-        onPressed: if (root.vm.confirmOptions()) root.editor.pop()
+        onPressed: if (root.vm.confirmOptions()) root.vm.back()
     }
 }

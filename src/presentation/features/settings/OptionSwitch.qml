@@ -28,6 +28,6 @@ Item {
         objectName: root.objectName + "_switch"
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         value: root.value
-        onChanged: (v) => root.changed(v)
+        onChanged: root.changed(!sw.value)
     }
 }

@@ -12,6 +12,14 @@ Rectangle {
     property settingPrinterModelCard card
     property bool small: AppHandler.isSmallDevice
     signal tapped()
+    // One line of what kind of printer and paper it is.
+    component CardLine: Text {
+        width: body.width
+        elide: Text.ElideRight
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.titleSmall
+    }
     objectName: "printerModelCard"
     width: parent ? parent.width : 400
     height: body.implicitHeight + 24
@@ -63,18 +71,8 @@ Rectangle {
                 font.weight: Font.DemiBold
             }
         }
-        Repeater {
-            model: [root.card.kind, root.card.paper, root.card.size]
-            Text {
-                id: line
-                required property string modelData
-                width: body.width
-                text: line.modelData
-                elide: Text.ElideRight
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.titleSmall
-            }
-        }
+        CardLine { text: root.card.kind }
+        CardLine { text: root.card.paper }
+        CardLine { text: root.card.size }
     }
 }

@@ -26,16 +26,25 @@ Rectangle {
         discoveryDelayMs: root.discoveryDelayMs
         onCloseRequested: root.closed()
     }
+    Connections {
+        target: station
+        function onPageRequested(page: string, billType: int) { root.pushPage(page, billType) }
+        function onBackRequested(toForm: bool) {
+            if (toForm) root.popToForm()
+            else root.pop()
+        }
+    }
 
     // The page stack takes route names of its variant's table; other names give an empty page.
     // Pages are pushed as components, so the stack destroys them when they are popped.
-    function push(page, arg) {
+    // A page by name; the options page is of one bill type.
+    function pushPage(page: string, billType: int) {
         const route = station.routeName(page)
-        stack.push(root.pageFor(route), page === "option" ? { billType: arg !== undefined ? arg : 0 } : {})
+        stack.push(root.pageFor(route), page === "option" ? { billType: billType } : {})
     }
     function pop() { if (stack.depth > 1) stack.pop() }
     function popToForm() { if (stack.depth > 1) stack.pop(stack.get(0)) }
-    function pageFor(route) {
+    function pageFor(route: string): Component {
         switch (station.pageName(route)) {
         case "form": return formPage
         case "discovers": return discoverPage
@@ -45,11 +54,11 @@ Rectangle {
         }
         return emptyPage
     }
-    Component { id: formPage; StationFormPage { vm: station; editor: root } }
-    Component { id: discoverPage; DiscoverPrinterPage { vm: station; editor: root } }
-    Component { id: advancedPage; AdvancedSetupPage { vm: station; editor: root } }
-    Component { id: modelPage; ModelEditorPage { vm: station; editor: root } }
-    Component { id: optionPage; OptionEditorPage { vm: station; editor: root } }
+    Component { id: formPage; StationFormPage { vm: station } }
+    Component { id: discoverPage; DiscoverPrinterPage { vm: station } }
+    Component { id: advancedPage; AdvancedSetupPage { vm: station } }
+    Component { id: modelPage; ModelEditorPage { vm: station } }
+    Component { id: optionPage; OptionEditorPage { vm: station } }
     Component { id: emptyPage; Rectangle { color: "white" } }
 
     StackView {

@@ -111,11 +111,15 @@ Rectangle {
                         anchors { left: hardwareTile.right; leftMargin: 16; right: parent.right; top: parent.top; bottom: parent.bottom }
                         DeviceNamePage { anchors.fill: parent; visible: vm.hardwareSubPage === 0 }
                         PrintersPage {
+                            id: tabletPrinters
                             anchors.fill: parent
                             visible: vm.hardwareSubPage === 1
                             small: false
-                            onOpenStation: (id) => screen.openStationSheet(id)
                             onOpenSync: screen.openSyncSheet()
+                            Connections {
+                                target: tabletPrinters
+                                function onOpenStation(deviceId: string) { screen.openStationSheet(deviceId) }
+                            }
                         }
                         PaymentTerminalPage { anchors.fill: parent; visible: vm.hardwareSubPage === 2 }
                     }
@@ -126,14 +130,12 @@ Rectangle {
 
     // The desktop printer editor, in a sheet that only the editor itself closes (it asks
     // before dropping changes).
-    function openStationSheet(deviceId) {
-        const sheet = stationSheet.createObject(screen, { deviceId: deviceId })
-        sheet.finished.connect(function() { sheet.destroy() })
+    function openStationSheet(deviceId: string) {
+        const sheet = stationSheet.createObject(screen, { deviceId: deviceId }) as BaseBottomSheet
         sheet.show()
     }
     function openSyncSheet() {
-        const sheet = syncSheet.createObject(screen)
-        sheet.finished.connect(function() { sheet.destroy() })
+        const sheet = syncSheet.createObject(screen) as BaseBottomSheet
         sheet.show()
     }
     Component {
@@ -142,6 +144,7 @@ Rectangle {
             id: sync
             objectName: "syncProfileSheet"
             isDismissible: false
+            onFinished: sync.destroy()
             content: Component { SyncProfilePage { small: false; onClosed: sync.close() } }
         }
     }
@@ -152,6 +155,7 @@ Rectangle {
             objectName: "printerStationSheet"
             property string deviceId
             isDismissible: false
+            onFinished: sheet.destroy()
             content: Component {
                 PrinterStationEditor { deviceId: sheet.deviceId; small: false; onClosed: sheet.close() }
             }
@@ -159,32 +163,29 @@ Rectangle {
     }
 
     // ---- small device ----
-    // A page's title, read in a binding so that it follows a language switch at once.
-    function titleFor(name) {
-        const hardwareTitles = vm.deviceNameTitle.length >= 0 ? [vm.hardwareTitle(0), vm.hardwareTitle(1), vm.hardwareTitle(2)] : []
-        const titles = {
-            "/": S.setting, "/generalSetting": S.general, "/hardwareSetting": S.hardware,
-            "/generalLanguageSetting": S.language, "/generalNotificationVoiceSetting": S.notificationVoice,
-            "/generalSoundSetting": S.notificationSound, "/hardwareDeviceName": hardwareTitles[0],
-            "/hardwarePrinterSetting": hardwareTitles[1], "/hardwareTerminalOnlineSetting": hardwareTitles[2]
-        }
-        return titles[name] !== undefined ? titles[name] : ""
+    // A page's title, read in a binding so that it follows a language switch at once (the
+    // texts' change notifies deviceNameTitle).
+    function titleFor(name: string): string {
+        return vm.deviceNameTitle.length >= 0 ? vm.mobilePageTitle(name) : ""
     }
-    function pageFor(name, arg) {
-        return mobilePageComponent.createObject(null, { pageName: name, arg: arg !== undefined ? arg : "" })
+    function pageFor(name: string): Item { return screen.pageWith(name, "") }
+    function pageWith(name: string, arg: string): Item {
+        return mobilePageComponent.createObject(null, { pageName: name, arg: arg }) as Item
     }
+    // Opens a page of the navigator on top, and goes back from the top one.
+    function openPage(name: string) { nested.push(screen.pageFor(name)) }
+    function openPageWith(name: string, arg: string) { nested.push(screen.pageWith(name, arg)) }
+    function closePage() { nested.pop() }
     Component {
         id: mobilePageComponent
         Rectangle {
             id: mp
-            objectName: "mobilePage" + pageName
+            objectName: "mobilePage" + mp.pageName
             property string pageName
             property string arg
-            readonly property string pageTitle: screen.titleFor(pageName)
-            readonly property bool known: ["/", "/generalSetting", "/hardwareSetting", "/generalLanguageSetting",
-                "/generalNotificationVoiceSetting", "/generalSoundSetting", "/hardwareDeviceName",
-                "/hardwarePrinterSetting", "/hardwareTerminalOnlineSetting"].indexOf(pageName) >= 0
-            readonly property bool slide: pageName.indexOf("/general") === 0 && pageName !== "/generalSetting"
+            readonly property string pageTitle: screen.titleFor(mp.pageName)
+            readonly property bool known: vm.isMobileMenuPage(mp.pageName)
+            readonly property bool slide: vm.isGeneralSubPage(mp.pageName)
             color: "white"
             MainAppBar {
                 id: bar
@@ -192,7 +193,7 @@ Rectangle {
                 anchors { left: parent.left; right: parent.right; top: parent.top }
                 title: mp.pageTitle
                 closeMark: mp.slide
-                onBack: mp.pageName === "/" ? vm.close() : nested.pop()
+                onBack: mp.pageName === "/" ? vm.close() : screen.closePage()
             }
             // The printer editor brings its own header and page stack.
             ComponentSlot {
@@ -204,11 +205,11 @@ Rectangle {
             }
             Component {
                 id: mobileSyncPage
-                SyncProfilePage { small: true; onClosed: nested.pop() }
+                SyncProfilePage { small: true; onClosed: screen.closePage() }
             }
             Component {
                 id: mobileStationEditor
-                PrinterStationEditor { deviceId: mp.arg; small: true; onClosed: nested.pop() }
+                PrinterStationEditor { deviceId: mp.arg; small: true; onClosed: screen.closePage() }
             }
             Item {
                 visible: mp.known
@@ -225,7 +226,7 @@ Rectangle {
                             required property settingMenuEntry modelData
                             objectName: "mobileMenu" + menuRow.modelData.route; title: menuRow.modelData.title; icon: menuRow.modelData.icon
                             fontSize: Theme.headlineSmall; height: AppConstants.kMobileButtonHight
-                            onTapped: nested.push(screen.pageFor(menuRow.modelData.route))
+                            onTapped: screen.openPage(menuRow.modelData.route)
                         }
                     }
                 }
@@ -235,10 +236,10 @@ Rectangle {
                     width: parent.width
                     spacing: 8
                     SectionTitle { text: S.language }
-                    SettingRow { objectName: "mobileLanguageRow"; title: vm.languageName; height: AppConstants.kMobileButtonHight; onTapped: nested.push(screen.pageFor("/generalLanguageSetting")) }
+                    SettingRow { objectName: "mobileLanguageRow"; title: vm.languageName; height: AppConstants.kMobileButtonHight; onTapped: screen.openPage("/generalLanguageSetting") }
                     SectionTitle { text: S.sound }
-                    SettingRow { title: S.notificationVoice; height: AppConstants.kMobileButtonHight; onTapped: nested.push(screen.pageFor("/generalNotificationVoiceSetting")) }
-                    SettingRow { title: S.notificationSound; height: AppConstants.kMobileButtonHight; onTapped: nested.push(screen.pageFor("/generalSoundSetting")) }
+                    SettingRow { title: S.notificationVoice; height: AppConstants.kMobileButtonHight; onTapped: screen.openPage("/generalNotificationVoiceSetting") }
+                    SettingRow { title: S.notificationSound; height: AppConstants.kMobileButtonHight; onTapped: screen.openPage("/generalSoundSetting") }
                 }
                 // Hardware.
                 Column {
@@ -246,7 +247,7 @@ Rectangle {
                     width: parent.width
                     spacing: 8
                     SectionTitle { text: S.general }
-                    SettingRow { title: vm.deviceNameTitle; height: AppConstants.kMobileButtonHight; onTapped: nested.push(screen.pageFor("/hardwareDeviceName")) }
+                    SettingRow { title: vm.deviceNameTitle; height: AppConstants.kMobileButtonHight; onTapped: screen.openPage("/hardwareDeviceName") }
                     SectionTitle { text: S.connectAndManage }
                     Repeater {
                         model: mp.pageName === "/hardwareSetting" ? vm.hardwareEntries : []
@@ -255,7 +256,7 @@ Rectangle {
                             required property settingHardwareEntry modelData
                             objectName: "mobileHardware" + hardwareMenuRow.modelData.route
                             title: hardwareMenuRow.modelData.title; height: AppConstants.kMobileButtonHight
-                            onTapped: nested.push(screen.pageFor(hardwareMenuRow.modelData.route))
+                            onTapped: screen.openPage(hardwareMenuRow.modelData.route)
                         }
                     }
                 }
@@ -279,14 +280,18 @@ Rectangle {
                 }
                 Component {
                     id: mobileDeviceNamePage
-                    DeviceNamePage { mobile: true; onCloseRequested: nested.pop() }
+                    DeviceNamePage { mobile: true; onCloseRequested: screen.closePage() }
                 }
                 Component {
                     id: mobilePrintersPage
                     PrintersPage {
+                        id: mobilePrinters
                         small: true
-                        onOpenStation: (id) => nested.push(screen.pageFor("/createPrinterStation", id))
-                        onOpenSync: nested.push(screen.pageFor("/syncPrinterProfile"))
+                        onOpenSync: screen.openPage("/syncPrinterProfile")
+                        Connections {
+                            target: mobilePrinters
+                            function onOpenStation(deviceId: string) { screen.openPageWith("/createPrinterStation", deviceId) }
+                        }
                     }
                 }
                 ComponentSlot {
@@ -298,11 +303,11 @@ Rectangle {
                 }
                 Component {
                     id: mobileLanguagePage
-                    LanguagePage { objectName: "mobileLanguagePage"; screen: vm; mobile: true; onCloseRequested: nested.pop() }
+                    LanguagePage { objectName: "mobileLanguagePage"; screen: vm; mobile: true; onCloseRequested: screen.closePage() }
                 }
                 Component {
                     id: mobileNotificationPage
-                    NotificationPage { screen: vm; mobile: true; kind: mp.pageName === "/generalSoundSetting" ? "sound" : "voice"; onCloseRequested: nested.pop() }
+                    NotificationPage { screen: vm; mobile: true; kind: mp.pageName === "/generalSoundSetting" ? "sound" : "voice"; onCloseRequested: screen.closePage() }
                 }
             }
         }

@@ -11,7 +11,6 @@ Rectangle {
     id: root
     objectName: "stationFormPage"
     required property PrinterStationViewModel vm
-    required property var editor
     readonly property bool small: root.vm.small
     color: "white"
 
@@ -62,11 +61,12 @@ Rectangle {
             spacing: 12
             OptionHeading { title: S.printerName; small: root.small }
             CustomTextFormField {
+                id: nameField
                 objectName: "printerNameField"
                 width: parent.width
                 hintText: S.printerLabelHint
-                Component.onCompleted: text = root.vm.name
-                onChanged: (t) => root.vm.setName(t)
+                Component.onCompleted: nameField.text = root.vm.name
+                onChanged: root.vm.setName(nameField.text)
             }
             Item {
                 width: parent.width
@@ -81,7 +81,7 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleMedium
                     font.weight: Font.DemiBold
-                    MouseArea { anchors.fill: parent; anchors.margins: -12; onClicked: root.editor.push("discovers") }
+                    MouseArea { anchors.fill: parent; anchors.margins: -12; onClicked: root.vm.openPage("discovers") }
                 }
             }
             Rectangle {
@@ -99,13 +99,13 @@ Rectangle {
                     font.pixelSize: Theme.titleMedium
                 }
                 MaterialIcon { name: "chevron_right"; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } }
-                MouseArea { anchors.fill: parent; onClicked: root.editor.push("discovers") }
+                MouseArea { anchors.fill: parent; onClicked: root.vm.openPage("discovers") }
             }
             PrinterModelCard {
                 visible: root.vm.hasPrinter
                 card: root.vm.modelCard
                 small: root.small
-                onTapped: if (root.vm.canOpenModelEditor()) root.editor.push("model")
+                onTapped: if (root.vm.canOpenModelEditor()) root.vm.openPage("model")
             }
             OptionHeading { title: S.printerMode; small: root.small }
             Rectangle {
@@ -130,8 +130,11 @@ Rectangle {
                     required property settingBillTypeRow modelData
                     row: billRow.modelData
                     small: root.small
-                    onTapped: root.editor.push("option", billRow.modelData.type)
-                    onSwitched: (on) => root.vm.setBillType(billRow.modelData.type, on)
+                    onTapped: root.vm.openOptions(billRow.modelData.type)
+                    Connections {
+                        target: billRow
+                        function onSwitched(on: bool) { root.vm.setBillType(billRow.modelData.type, on) }
+                    }
                 }
             }
             LabelOptions {

@@ -22,10 +22,8 @@ Rectangle {
             visible: vm.loading
             width: parent.width
             spacing: 12
-            Repeater {
-                model: [1, 2]
-                Rectangle { required property int modelData; width: parent.width; height: 80 + 56 * modelData; radius: 12; color: Theme.background; opacity: 0.7 }
-            }
+            Rectangle { width: parent.width; height: 80 + 56; radius: 12; color: Theme.background; opacity: 0.7 }
+            Rectangle { width: parent.width; height: 80 + 2 * 56; radius: 12; color: Theme.background; opacity: 0.7 }
         }
         // The empty state.
         MaterialIcon {

@@ -1,7 +1,10 @@
 #pragma once
 // The rows the settings screens hand to QML (typed values, see common/core/gadget_rows.h).
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace pos {
@@ -140,6 +143,14 @@ public:
     bool operator==(const SettingBillTypeRow&) const = default;
 };
 
+// The list type of a station's bill types, as a QML sequence.
+struct SettingBillTypeRowList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::SettingBillTypeRow>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::SettingBillTypeRow)
+};
+
 // A printer the discovery found: its title, connection, kind, paper and size, and whether it is
 // the station's.
 struct SettingFoundPrinter {
@@ -161,6 +172,14 @@ public:
     bool operator==(const SettingFoundPrinter&) const = default;
 };
 
+// The list type of the printers a discovery found, as a QML sequence.
+struct SettingFoundPrinterList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::SettingFoundPrinter>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::SettingFoundPrinter)
+};
+
 // A category or product of the catalogue: a chip of the chosen ones, or a row of the picker
 // (`chosen` there).
 struct SettingCatalogRow {
@@ -174,6 +193,103 @@ public:
     QString name;
     bool chosen = false;
     bool operator==(const SettingCatalogRow&) const = default;
+};
+
+// The list type of the SettingCatalogRow values a record holds, as a QML sequence.
+struct SettingCatalogRowList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::SettingCatalogRow>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::SettingCatalogRow)
+};
+
+// What a printer's "Apply for" shows: "category" or "product" (byProduct), whether all
+// categories print, the chosen ids of each kind, and the chips of the kind it applies for (in the
+// catalogue's order; ids the catalogue no longer knows show none).
+struct SettingCatalogChoice {
+    Q_GADGET
+    QML_VALUE_TYPE(settingCatalogChoice)
+    Q_PROPERTY(QString applyFor MEMBER applyFor FINAL)
+    Q_PROPERTY(bool byProduct MEMBER byProduct FINAL)
+    Q_PROPERTY(bool allCategories MEMBER allCategories FINAL)
+    Q_PROPERTY(QStringList categoryIds MEMBER categoryIds FINAL)
+    Q_PROPERTY(QStringList productIds MEMBER productIds FINAL)
+    Q_PROPERTY(QList<pos::SettingCatalogRow> chips MEMBER chips FINAL)
+    Q_PROPERTY(int chipCount MEMBER chipCount FINAL)
+public:
+    QString applyFor = QStringLiteral("category");
+    bool byProduct = false;
+    bool allCategories = true;
+    QStringList categoryIds;
+    QStringList productIds;
+    QList<SettingCatalogRow> chips;
+    int chipCount = 0;
+    bool operator==(const SettingCatalogChoice&) const = default;
+};
+
+// The options editor's working copy of one bill type: its type and title, whether the printer
+// prints it, the receipt's and the kitchen ticket's switches, the catalogue choice, and the
+// copies as typed with what is wrong with them.
+struct SettingPrinterOptions {
+    Q_GADGET
+    QML_VALUE_TYPE(settingPrinterOptions)
+    Q_PROPERTY(QString type MEMBER type FINAL)
+    Q_PROPERTY(QString title MEMBER title FINAL)
+    Q_PROPERTY(bool on MEMBER on FINAL)
+    Q_PROPERTY(bool showLogo MEMBER showLogo FINAL)
+    Q_PROPERTY(bool autoPrintCustomer MEMBER autoPrintCustomer FINAL)
+    Q_PROPERTY(bool showPrice MEMBER showPrice FINAL)
+    Q_PROPERTY(bool separateItems MEMBER separateItems FINAL)
+    Q_PROPERTY(QString fontWeight MEMBER fontWeight FINAL)
+    Q_PROPERTY(bool printWhenPay MEMBER printWhenPay FINAL)
+    Q_PROPERTY(pos::SettingCatalogChoice choice MEMBER choice FINAL)
+    Q_PROPERTY(bool showRelevant MEMBER showRelevant FINAL)
+    Q_PROPERTY(bool allowRelevant MEMBER allowRelevant FINAL)
+    Q_PROPERTY(QString copies MEMBER copies FINAL)
+    Q_PROPERTY(QString copiesError MEMBER copiesError FINAL)
+public:
+    QString type;
+    QString title;
+    bool on = false;
+    bool showLogo = false;
+    bool autoPrintCustomer = false;
+    bool showPrice = false;
+    bool separateItems = false;
+    QString fontWeight;
+    bool printWhenPay = false;
+    SettingCatalogChoice choice;
+    bool showRelevant = false;
+    bool allowRelevant = false;
+    QString copies;
+    QString copiesError;
+    bool operator==(const SettingPrinterOptions&) const = default;
+};
+
+// A label printer's options: the paper's sides as typed with what is wrong with them, the
+// resolution, when it prints, the catalogue choice and the copies as typed.
+struct SettingLabelOptions {
+    Q_GADGET
+    QML_VALUE_TYPE(settingLabelOptions)
+    Q_PROPERTY(QString width MEMBER width FINAL)
+    Q_PROPERTY(QString height MEMBER height FINAL)
+    Q_PROPERTY(QString widthError MEMBER widthError FINAL)
+    Q_PROPERTY(QString heightError MEMBER heightError FINAL)
+    Q_PROPERTY(QString dpi MEMBER dpi FINAL)
+    Q_PROPERTY(bool printWhenPay MEMBER printWhenPay FINAL)
+    Q_PROPERTY(pos::SettingCatalogChoice choice MEMBER choice FINAL)
+    Q_PROPERTY(QString copies MEMBER copies FINAL)
+    Q_PROPERTY(QString copiesError MEMBER copiesError FINAL)
+public:
+    QString width;
+    QString height;
+    QString widthError;
+    QString heightError;
+    QString dpi;
+    bool printWhenPay = false;
+    SettingCatalogChoice choice;
+    QString copies;
+    QString copiesError;
+    bool operator==(const SettingLabelOptions&) const = default;
 };
 
 // A line of a payout account's card.

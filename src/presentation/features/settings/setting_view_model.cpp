@@ -160,6 +160,33 @@ QString SettingViewModel::hardwareTitle(int index) const {
     return h ? SettingMenuX::hardwareName(*h) : QString();
 }
 
+bool SettingViewModel::isMobileMenuPage(const QString& page) const {
+    static const QStringList pages{QStringLiteral("/"),
+                                   QStringLiteral("/generalSetting"),
+                                   QStringLiteral("/hardwareSetting"),
+                                   QStringLiteral("/generalLanguageSetting"),
+                                   QStringLiteral("/generalNotificationVoiceSetting"),
+                                   QStringLiteral("/generalSoundSetting"),
+                                   QStringLiteral("/hardwareDeviceName"),
+                                   QStringLiteral("/hardwarePrinterSetting"),
+                                   QStringLiteral("/hardwareTerminalOnlineSetting")};
+    return pages.contains(page);
+}
+
+QString SettingViewModel::mobilePageTitle(const QString& page) const {
+    const S s = S::current();
+    if (page == QLatin1String("/")) return s.setting();
+    if (page == QLatin1String("/generalSetting")) return s.general();
+    if (page == QLatin1String("/hardwareSetting")) return s.hardware();
+    if (page == QLatin1String("/generalLanguageSetting")) return s.language();
+    if (page == QLatin1String("/generalNotificationVoiceSetting")) return s.notificationVoice();
+    if (page == QLatin1String("/generalSoundSetting")) return s.notificationSound();
+    if (page == QLatin1String("/hardwareDeviceName")) return SettingMenuX::hardwareName(HardwareMenu::devices);
+    if (page == QLatin1String("/hardwarePrinterSetting")) return SettingMenuX::hardwareName(HardwareMenu::printers);
+    if (page == QLatin1String("/hardwareTerminalOnlineSetting")) return SettingMenuX::hardwareName(HardwareMenu::terminal_online);
+    return {};
+}
+
 void SettingViewModel::close() {
     if (Navigator::root()) AppNavigate::pop();
 }

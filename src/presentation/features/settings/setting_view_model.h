@@ -76,6 +76,14 @@ public:
     Q_INVOKABLE void selectHardware(int index);
     // The title of a hardware entry's page.
     Q_INVOKABLE QString hardwareTitle(int index) const;
+    // The small-device navigator's pages of the settings menu ("/", "/generalSetting" …): whether
+    // a page name is one, and its title (empty for any other name).
+    Q_INVOKABLE bool isMobileMenuPage(const QString& page) const;
+    Q_INVOKABLE QString mobilePageTitle(const QString& page) const;
+    // A page under General ("/generalLanguageSetting" …), which closes with a mark.
+    Q_INVOKABLE bool isGeneralSubPage(const QString& page) const {
+        return page.startsWith(QLatin1String("/general")) && page != QLatin1String("/generalSetting");
+    }
     // Leaves the whole settings route.
     Q_INVOKABLE void close();
 

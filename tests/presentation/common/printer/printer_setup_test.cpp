@@ -250,16 +250,15 @@ TEST(PrinterSetupRules, SearchIgnoresSpacesCaseAndAccents) {
 
 TEST(CatalogPicker, ProductsByNameSearchAndToggleKeepHiddenChoices) {
     CatalogPickerViewModel picker;
-    QVariantList items;
+    QList<SettingCatalogRow> items;
     const std::vector<std::pair<const char*, const char*>> products{
         {"p1", "banana"}, {"p2", "Zucchini"}, {"p3", "Éclair"}, {"p4", "Apple Pie"}, {"p5", "apple"}, {"p6", "Cà Phê Sữa"}};
-    for (const auto& [id, n] : products)
-        items.append(QVariantMap{{"id", QString::fromLatin1(id)}, {"name", QString::fromUtf8(n)}});
+    for (const auto& [id, n] : products) items.append(SettingCatalogRow{QString::fromLatin1(id), QString::fromUtf8(n), false});
     picker.setItems(items);
     picker.setSortByName(true);
     const auto names = [&] {
         QStringList out;
-        for (const QVariant& v : picker.shown()) out << v.toMap().value("name").toString();
+        for (const SettingCatalogRow& r : picker.shown()) out << r.name;
         return out;
     };
     // Lower-cased character codes: no accent folding, so "Éclair" comes after "Zucchini".

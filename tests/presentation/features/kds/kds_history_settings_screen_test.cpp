@@ -184,19 +184,28 @@ TEST_F(KdsHistoryAndSettings, EverySettingsPageSavesKeyByKeyAndTheDisplayRedraws
     }
     S::load(QStringLiteral("en_US"));
 
-    // Font size: the button shows while the choice differs; one save for two taps.
+    // Font size, chosen in the row's menu: the button shows while the choice differs; one save
+    // for two taps.
     ASSERT_TRUE(tap("kdsSettingMenu_appearance"));
     EXPECT_EQ(ui->findVisible("kdsSaveAppearance"), nullptr);
-    settings->setFontSize(int(KdsShopAppearanceSettingEnum::extra_large));
+    ASSERT_TRUE(tap("kdsFontSizeRow"));
+    const QString extraLarge = QStringLiteral("kdsFontSize_%1").arg(int(KdsShopAppearanceSettingEnum::extra_large));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(extraLarge) != nullptr; })) << "the menu lists the sizes";
+    ASSERT_TRUE(tap(extraLarge));
+    ASSERT_TRUE(ui->waitFor([&] { return settings->fontSize() == int(KdsShopAppearanceSettingEnum::extra_large); }));
     ASSERT_TRUE(ui->click("kdsSaveAppearance"));
     settings->saveAppearance();
     ASSERT_TRUE(ui->waitFor([&] { return settings->savedFontSize() == settings->fontSize(); }, 8000));
     EXPECT_EQ(savedSetting("appearance").value("appearance", Json()).value("fontSize", ""), "extra_large");
     EXPECT_EQ(savesOf("appearance"), 1);
 
-    // Summary side.
+    // Summary side, chosen in the row's menu.
     ASSERT_TRUE(tap("kdsSettingMenu_summary"));
-    settings->setSide(int(KdsShopItemSummaryPositionEnum::right));
+    ASSERT_TRUE(tap("kdsSideRow"));
+    const QString right = QStringLiteral("kdsSide_%1").arg(int(KdsShopItemSummaryPositionEnum::right));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(right) != nullptr; })) << "the menu lists the sides";
+    ASSERT_TRUE(tap(right));
+    ASSERT_TRUE(ui->waitFor([&] { return settings->side() == int(KdsShopItemSummaryPositionEnum::right); }));
     ASSERT_TRUE(tap("kdsSaveSummary"));
     ASSERT_TRUE(ui->waitFor([&] { return settings->savedSide() == settings->side(); }, 8000));
     EXPECT_EQ(savedSetting("item_summary").value("itemSummary", Json()).value("itemSummaryPosition", ""), "right");
@@ -204,10 +213,10 @@ TEST_F(KdsHistoryAndSettings, EverySettingsPageSavesKeyByKeyAndTheDisplayRedraws
     // Filtering: sorted lists without group categories and billable products; both tabs.
     ASSERT_TRUE(tap("kdsSettingMenu_filtering"));
     QStringList names;
-    for (const QVariant& row : settings->categories()) names << row.toMap().value("name").toString();
+    for (const KdsFilterSwitch& row : settings->categories()) names << row.name;
     EXPECT_EQ(names, QStringList({QString::fromUtf8("Ăn vặt"), "bánh", QString::fromUtf8("Trà")}));
     names.clear();
-    for (const QVariant& row : settings->products()) names << row.toMap().value("name").toString();
+    for (const KdsFilterSwitch& row : settings->products()) names << row.name;
     EXPECT_EQ(names, QStringList({QString::fromUtf8("Bánh mì"), QString::fromUtf8("bún chả"), QString::fromUtf8("Phở bò")}));
     settings->setShowAll(false);
     EXPECT_FALSE(settings->canSaveFilter()) << "nothing chosen";

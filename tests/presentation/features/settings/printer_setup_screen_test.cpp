@@ -435,7 +435,7 @@ TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     EXPECT_TRUE(vm->valid());
     vm->setLabel(QStringLiteral("width"), QStringLiteral("101"));
     EXPECT_FALSE(vm->valid());
-    EXPECT_EQ(vm->label().value("widthError").toString(),
+    EXPECT_EQ(vm->label().widthError,
               small ? QString() : QStringLiteral("Value must be less than or equal to 100."));
     vm->setLabel(QStringLiteral("width"), QString());
     EXPECT_EQ(vm->device().setting.paperWidth, 101);  // an emptied field keeps the size
@@ -715,11 +715,11 @@ protected:
 
 TEST_F(PrinterOptionsEditor, CopiesPerBillTypeAndNothingReachesThePrinterBeforeComplete) {
     vm.beginOptions(kKitchen);
-    EXPECT_FALSE(vm.options().value("on").toBool());
+    EXPECT_FALSE(vm.options().on);
     vm.setOption(QStringLiteral("on"), true);
     vm.setOption(QStringLiteral("showPrice"), true);
     vm.setOption(QStringLiteral("copies"), QStringLiteral("3"));
-    EXPECT_TRUE(vm.options().value("copiesError").toString().isEmpty());
+    EXPECT_TRUE(vm.options().copiesError.isEmpty());
     // Left by the back arrow: the printer being edited is as it was.
     EXPECT_TRUE(vm.device().billTypes.empty());
     EXPECT_FALSE(vm.device().setting.showPrice);
@@ -737,10 +737,10 @@ TEST_F(PrinterOptionsEditor, CopiesPerBillTypeAndNothingReachesThePrinterBeforeC
     // A count that does not read says so under the field and is stored as one copy.
     for (const char* text : {"", "  ", "-", "two", "-1", " -3 "}) {
         vm.beginOptions(kKitchen);
-        EXPECT_EQ(vm.options().value("copies").toString(), QStringLiteral("3"));
+        EXPECT_EQ(vm.options().copies, QStringLiteral("3"));
         vm.setOption(QStringLiteral("copies"), QString::fromLatin1(text));
-        EXPECT_EQ(vm.options().value("copiesError").toString(), S::current().invalidNumberOfCopies()) << text;
-        EXPECT_EQ(vm.options().value("copies").toString(), QString::fromLatin1(text));  // the field keeps what was typed
+        EXPECT_EQ(vm.options().copiesError, S::current().invalidNumberOfCopies()) << text;
+        EXPECT_EQ(vm.options().copies, QString::fromLatin1(text));  // the field keeps what was typed
         ASSERT_TRUE(vm.confirmOptions());
         EXPECT_EQ(vm.device().setting.numberConsecutive.foodServiceCounterReceipt, 1) << text;
         vm.beginOptions(kKitchen);
@@ -749,7 +749,7 @@ TEST_F(PrinterOptionsEditor, CopiesPerBillTypeAndNothingReachesThePrinterBeforeC
     }
     // The shift report has its own count.
     vm.beginOptions(int(BillType::shift_receipt));
-    EXPECT_EQ(vm.options().value("copies").toString(), QStringLiteral("1"));
+    EXPECT_EQ(vm.options().copies, QStringLiteral("1"));
     vm.setOption(QStringLiteral("copies"), QStringLiteral("2"));
     ASSERT_TRUE(vm.confirmOptions());
     EXPECT_EQ(vm.device().setting.numberConsecutive.shiftReceipt, 2);
@@ -757,21 +757,21 @@ TEST_F(PrinterOptionsEditor, CopiesPerBillTypeAndNothingReachesThePrinterBeforeC
 
     // The label options' count follows the same rule.
     vm.setLabel(QStringLiteral("copies"), QStringLiteral("-2"));
-    EXPECT_EQ(vm.label().value("copiesError").toString(), S::current().invalidNumberOfCopies());
+    EXPECT_EQ(vm.label().copiesError, S::current().invalidNumberOfCopies());
     EXPECT_EQ(vm.device().setting.numberConsecutive.foodServiceCounterReceipt, 1);
     vm.setLabel(QStringLiteral("copies"), QStringLiteral("0"));
-    EXPECT_TRUE(vm.label().value("copiesError").toString().isEmpty());
+    EXPECT_TRUE(vm.label().copiesError.isEmpty());
     EXPECT_EQ(vm.device().setting.numberConsecutive.foodServiceCounterReceipt, 0);
 }
 
 TEST_F(PrinterOptionsEditor, AnEmptyChoiceIsRefusedAndAllCategoriesForgetsTheChosenOnes) {
     vm.beginOptions(kKitchen);
-    EXPECT_EQ(vm.options().value("applyFor").toString(), QStringLiteral("category"));
-    EXPECT_TRUE(vm.options().value("allCategories").toBool());
+    EXPECT_EQ(vm.options().choice.applyFor, QStringLiteral("category"));
+    EXPECT_TRUE(vm.options().choice.allCategories);
 
     // By product with none chosen: refused, even with the kitchen ticket off.
     vm.setOption(QStringLiteral("applyFor"), QStringLiteral("product"));
-    EXPECT_FALSE(vm.options().value("allCategories").toBool());
+    EXPECT_FALSE(vm.options().choice.allCategories);
     EXPECT_FALSE(vm.confirmOptions());
     EXPECT_EQ(lastToast(), S::current().selectProductsRequired());
     vm.setOption(QStringLiteral("on"), false);
@@ -784,19 +784,19 @@ TEST_F(PrinterOptionsEditor, AnEmptyChoiceIsRefusedAndAllCategoriesForgetsTheCho
 
     // Opened again it is still by product; back to categories starts from all of them.
     vm.beginOptions(kKitchen);
-    EXPECT_EQ(vm.options().value("applyFor").toString(), QStringLiteral("product"));
+    EXPECT_EQ(vm.options().choice.applyFor, QStringLiteral("product"));
     vm.setOption(QStringLiteral("applyFor"), QStringLiteral("category"));
-    EXPECT_TRUE(vm.options().value("allCategories").toBool());
-    EXPECT_TRUE(vm.options().value("productIds").toStringList().isEmpty());
+    EXPECT_TRUE(vm.options().choice.allCategories);
+    EXPECT_TRUE(vm.options().choice.productIds.isEmpty());
     vm.setOption(QStringLiteral("allCategories"), false);
     EXPECT_FALSE(vm.confirmOptions());
     EXPECT_EQ(lastToast(), S::current().selectCategoriesRequired());
     EXPECT_EQ(vm.device().setting.productIds, std::vector<QString>{QStringLiteral("p13")});  // refused: unchanged
     vm.setOption(QStringLiteral("categoryIds"), QVariantList{QStringLiteral("c1"), QStringLiteral("c2")});
-    EXPECT_TRUE(vm.options().value("showRelevant").toBool());
+    EXPECT_TRUE(vm.options().showRelevant);
     // Ticking all categories again stores none of the chosen ones.
     vm.setOption(QStringLiteral("allCategories"), true);
-    EXPECT_FALSE(vm.options().value("showRelevant").toBool());
+    EXPECT_FALSE(vm.options().showRelevant);
     ASSERT_TRUE(vm.confirmOptions());
     EXPECT_TRUE(vm.device().setting.applyAllCategories);
     EXPECT_TRUE(vm.device().setting.categoryIds.empty());

@@ -88,7 +88,7 @@ QVariantList PrinterListViewModel::rows() const {
 
 // ---- catalogue chooser --------------------------------------------------------------------------
 
-void CatalogPickerViewModel::setItems(const QVariantList& items) {
+void CatalogPickerViewModel::setItems(const QList<SettingCatalogRow>& items) {
     items_ = items;
     Q_EMIT itemsChanged();
     Q_EMIT shownChanged();
@@ -106,23 +106,18 @@ void CatalogPickerViewModel::setChosen(const QStringList& ids) {
     Q_EMIT shownChanged();
 }
 
-QVariantList CatalogPickerViewModel::shown() const {
-    std::vector<SettingCatalogRow> rows;
-    for (const QVariant& v : items_) {
-        const QVariantMap m = v.toMap();
-        const QString name = m.value(QStringLiteral("name")).toString();
-        if (!PrinterSetupRules::matchesSearch(name, query_)) continue;
-        const QString id = m.value(QStringLiteral("id")).toString();
-        rows.push_back(SettingCatalogRow{id, name, chosen_.contains(id)});
+QList<SettingCatalogRow> CatalogPickerViewModel::shown() const {
+    QList<SettingCatalogRow> rows;
+    for (const SettingCatalogRow& item : items_) {
+        if (!PrinterSetupRules::matchesSearch(item.name, query_)) continue;
+        rows.append(SettingCatalogRow{item.id, item.name, chosen_.contains(item.id)});
     }
     if (sort_)
         std::stable_sort(rows.begin(), rows.end(), [](const SettingCatalogRow& a, const SettingCatalogRow& b) {
             // By character codes of the lower-cased names (no accent folding).
             return a.name.toLower() < b.name.toLower();
         });
-    QVariantList out;
-    for (SettingCatalogRow& r : rows) out.append(rowValue(std::move(r)));
-    return out;
+    return rows;
 }
 
 void CatalogPickerViewModel::search(const QString& query) {

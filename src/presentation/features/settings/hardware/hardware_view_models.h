@@ -2,6 +2,7 @@
 // The smaller pages of the hardware settings: this terminal's station name, the list of its
 // printers, and the category or product chooser of a printer's options.
 #include "common/core/state_holder.h"
+#include "presentation/features/settings/setting_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -67,25 +68,25 @@ private:
     Subscription sub_;
 };
 
-// A chooser over catalogue items {id, name}: search by name, toggle ids, confirm the list.
-// Products are listed by name; categories in the catalogue's order.
+// A chooser over catalogue items (their id and name): search by name, toggle ids, confirm the
+// list. Products are listed by name; categories in the catalogue's order.
 class CatalogPickerViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY itemsChanged FINAL)
+    Q_PROPERTY(QList<pos::SettingCatalogRow> items READ items WRITE setItems NOTIFY itemsChanged FINAL)
     Q_PROPERTY(bool sortByName READ sortByName WRITE setSortByName NOTIFY itemsChanged FINAL)
     Q_PROPERTY(QStringList chosen READ chosen WRITE setChosen NOTIFY chosenChanged FINAL)
-    Q_PROPERTY(QVariantList shown READ shown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QList<pos::SettingCatalogRow> shown READ shown NOTIFY shownChanged FINAL)
 public:
     explicit CatalogPickerViewModel(QObject* parent = nullptr) : QObject(parent) {}
 
-    QVariantList items() const { return items_; }
-    void setItems(const QVariantList& items);
+    QList<SettingCatalogRow> items() const { return items_; }
+    void setItems(const QList<SettingCatalogRow>& items);
     bool sortByName() const { return sort_; }
     void setSortByName(bool s);
     QStringList chosen() const { return chosen_; }
     void setChosen(const QStringList& ids);
-    QVariantList shown() const;
+    QList<SettingCatalogRow> shown() const;
 
     Q_INVOKABLE void search(const QString& query);
     Q_INVOKABLE void toggle(const QString& id);
@@ -96,7 +97,7 @@ Q_SIGNALS:
     void shownChanged();
 
 private:
-    QVariantList items_;
+    QList<SettingCatalogRow> items_;
     bool sort_ = false;
     QStringList chosen_;
     QString query_;

@@ -2,7 +2,6 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
-#include "common/core/gadget_rows.h"
 #include "generated/s.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/printer/printer_device_bloc.h"
@@ -159,14 +158,14 @@ SettingPrinterModelCard PrinterStationViewModel::modelCard() const {
                                    canOpenModelEditor()};
 }
 
-QVariantList PrinterStationViewModel::billTypeRows() const {
-    QVariantList out;
+QList<SettingBillTypeRow> PrinterStationViewModel::billTypeRows() const {
+    QList<SettingBillTypeRow> out;
     const S s = S::current();
     const auto types = small_ ? BillTypeExt::supportMobileBillTypes() : BillTypeExt::supportBillTypes();
     const auto& on = device().billTypes;
     for (BillType t : types)
-        out.append(rowValue(SettingBillTypeRow{int(t), toString(t), BillTypeExt::getName(t, s), iconOf(t),
-                                               std::find(on.begin(), on.end(), t) != on.end(), isBillTypeSupported(device(), t)}));
+        out.append(SettingBillTypeRow{int(t), toString(t), BillTypeExt::getName(t, s), iconOf(t),
+                                      std::find(on.begin(), on.end(), t) != on.end(), isBillTypeSupported(device(), t)});
     return out;
 }
 
@@ -271,18 +270,18 @@ void PrinterStationViewModel::closeNow() {
 
 // ---- discovery ----------------------------------------------------------------------------------
 
-QVariantList PrinterStationViewModel::foundPrinters() const {
-    QVariantList out;
+QList<SettingFoundPrinter> PrinterStationViewModel::foundPrinters() const {
+    QList<SettingFoundPrinter> out;
     const S s = S::current();
     const auto current = device().primaryId();
     for (const auto& m : cubit_->state().models) {
         const bool impact = printer::isImpactSeries(m.series);
         const DevicePaperSize paper = paperSizeFor(m);
         const auto id = DeviceInfoModelExt::primaryId(m);
-        out.append(rowValue(SettingFoundPrinter{m.name.isEmpty() ? QStringLiteral("Printer") : m.name, DeviceInfoModelExt::deviceInfo(m),
-                                                impact ? s.printerDeviceTypeImpact() : s.printerDeviceTypeThermal(),
-                                                impact ? s.printerImpact() : s.printerThermal(), DevicePaperSizeExt::description(paper, s),
-                                                id.has_value() && id == current}));
+        out.append(SettingFoundPrinter{m.name.isEmpty() ? QStringLiteral("Printer") : m.name, DeviceInfoModelExt::deviceInfo(m),
+                                       impact ? s.printerDeviceTypeImpact() : s.printerDeviceTypeThermal(),
+                                       impact ? s.printerImpact() : s.printerThermal(), DevicePaperSizeExt::description(paper, s),
+                                       id.has_value() && id == current});
     }
     return out;
 }
@@ -390,32 +389,29 @@ void PrinterStationViewModel::beginOptions(int billType) {
     Q_EMIT workChanged();
 }
 
-QVariantMap PrinterStationViewModel::options() const {
+SettingPrinterOptions PrinterStationViewModel::options() const {
     const S s = S::current();
     const PosPrinterSetting& st = optWork_.setting;
     const auto& on = optWork_.billTypes;
     const bool chosen =
         optApplyFor_ == ApplyPrinterForType::product ? !st.productIds.empty() : !st.applyAllCategories && !st.categoryIds.empty();
     const bool copiesValid = copyCount(optCopiesText_).has_value();
-    return {{QStringLiteral("type"), toString(optType_)},
-            {QStringLiteral("title"), s.printerEnabledFor(BillTypeExt::getName(optType_, s))},
-            {QStringLiteral("on"), std::find(on.begin(), on.end(), optType_) != on.end()},
-            {QStringLiteral("showLogo"), st.showLogo},
-            {QStringLiteral("autoPrintCustomer"), st.autoPrintCustomer},
-            {QStringLiteral("showPrice"), st.showPrice},
-            {QStringLiteral("separateItems"), st.separateItems},
-            {QStringLiteral("fontWeight"), toString(st.fontWeight)},
-            {QStringLiteral("printWhenPay"), st.printWhenPay},
-            {QStringLiteral("applyFor"), toString(optApplyFor_)},
-            {QStringLiteral("allCategories"), st.applyAllCategories},
-            {QStringLiteral("categoryIds"), toStringList(st.categoryIds)},
-            {QStringLiteral("productIds"), toStringList(st.productIds)},
-            {QStringLiteral("categoryChips"), chips(st.categoryIds, false)},
-            {QStringLiteral("productChips"), chips(st.productIds, true)},
-            {QStringLiteral("showRelevant"), chosen},
-            {QStringLiteral("allowRelevant"), st.allowPrintOrderStation},
-            {QStringLiteral("copies"), optCopiesText_},
-            {QStringLiteral("copiesError"), copiesValid ? QString() : s.invalidNumberOfCopies()}};
+    SettingPrinterOptions out;
+    out.type = toString(optType_);
+    out.title = s.printerEnabledFor(BillTypeExt::getName(optType_, s));
+    out.on = std::find(on.begin(), on.end(), optType_) != on.end();
+    out.showLogo = st.showLogo;
+    out.autoPrintCustomer = st.autoPrintCustomer;
+    out.showPrice = st.showPrice;
+    out.separateItems = st.separateItems;
+    out.fontWeight = toString(st.fontWeight);
+    out.printWhenPay = st.printWhenPay;
+    out.choice = choiceOf(st, optApplyFor_);
+    out.showRelevant = chosen;
+    out.allowRelevant = st.allowPrintOrderStation;
+    out.copies = optCopiesText_;
+    out.copiesError = copiesValid ? QString() : s.invalidNumberOfCopies();
+    return out;
 }
 
 void PrinterStationViewModel::setOption(const QString& key, const QVariant& value) {
@@ -470,22 +466,19 @@ bool PrinterStationViewModel::confirmOptions() {
 
 // ---- label options ------------------------------------------------------------------------------
 
-QVariantMap PrinterStationViewModel::label() const {
+SettingLabelOptions PrinterStationViewModel::label() const {
     const PosPrinterSetting& st = device().setting;
-    return {{QStringLiteral("width"), labelWidthText_},
-            {QStringLiteral("height"), labelHeightText_},
-            {QStringLiteral("widthError"), small_ ? QString() : paperLimitError(labelWidthText_, 100)},
-            {QStringLiteral("heightError"), small_ ? QString() : paperLimitError(labelHeightText_, 200)},
-            {QStringLiteral("dpi"), toString(st.dpi)},
-            {QStringLiteral("printWhenPay"), st.printWhenPay},
-            {QStringLiteral("applyFor"), toString(labelApplyFor_)},
-            {QStringLiteral("allCategories"), st.applyAllCategories},
-            {QStringLiteral("categoryIds"), toStringList(st.categoryIds)},
-            {QStringLiteral("productIds"), toStringList(st.productIds)},
-            {QStringLiteral("categoryChips"), chips(st.categoryIds, false)},
-            {QStringLiteral("productChips"), chips(st.productIds, true)},
-            {QStringLiteral("copies"), labelCopiesText_},
-            {QStringLiteral("copiesError"), copyCount(labelCopiesText_) ? QString() : S::current().invalidNumberOfCopies()}};
+    SettingLabelOptions out;
+    out.width = labelWidthText_;
+    out.height = labelHeightText_;
+    out.widthError = small_ ? QString() : paperLimitError(labelWidthText_, 100);
+    out.heightError = small_ ? QString() : paperLimitError(labelHeightText_, 200);
+    out.dpi = toString(st.dpi);
+    out.printWhenPay = st.printWhenPay;
+    out.choice = choiceOf(st, labelApplyFor_);
+    out.copies = labelCopiesText_;
+    out.copiesError = copyCount(labelCopiesText_) ? QString() : S::current().invalidNumberOfCopies();
+    return out;
 }
 
 void PrinterStationViewModel::setLabel(const QString& key, const QVariant& value) {
@@ -524,23 +517,59 @@ void PrinterStationViewModel::setLabel(const QString& key, const QVariant& value
 
 // ---- catalogue ----------------------------------------------------------------------------------
 
-QVariantList PrinterStationViewModel::catalogue(const QString& kind) const {
-    QVariantList out;
+void PrinterStationViewModel::setChoice(bool label, const QString& key, const QVariant& value) {
+    if (label)
+        setLabel(key, value);
+    else
+        setOption(key, value);
+}
+
+void PrinterStationViewModel::removeChoiceId(bool label, const QString& id) {
+    const bool products = (label ? labelApplyFor_ : optApplyFor_) == ApplyPrinterForType::product;
+    const PosPrinterSetting& st = label ? device().setting : optWork_.setting;
+    QStringList ids = toStringList(products ? st.productIds : st.categoryIds);
+    ids.removeAll(id);
+    setChoice(label, products ? QStringLiteral("productIds") : QStringLiteral("categoryIds"), ids);
+}
+
+QList<SettingCatalogRow> PrinterStationViewModel::catalogue(const QString& kind) const {
+    QList<SettingCatalogRow> out;
     if (!catalogue_) return out;
     if (kind == QLatin1String("product")) {
         for (const Product& p : catalogue_->state().products)
-            out.append(QVariantMap{{QStringLiteral("id"), p.id.value_or(QString())},
-                                   {QStringLiteral("name"), p.name.value_or(QString())}});
+            out.append(SettingCatalogRow{p.id.value_or(QString()), p.name.value_or(QString()), false});
         return out;
     }
     for (const Category& c : catalogue_->defaultCategories())
-        out.append(
-            QVariantMap{{QStringLiteral("id"), c.id.value_or(QString())}, {QStringLiteral("name"), c.name.value_or(QString())}});
+        out.append(SettingCatalogRow{c.id.value_or(QString()), c.name.value_or(QString()), false});
     return out;
 }
 
-QVariantList PrinterStationViewModel::chips(const std::vector<QString>& ids, bool products) const {
-    QVariantList out;
+SettingCatalogChoice PrinterStationViewModel::choiceOf(const PosPrinterSetting& st, ApplyPrinterForType applyFor) const {
+    const bool products = applyFor == ApplyPrinterForType::product;
+    SettingCatalogChoice out;
+    out.applyFor = toString(applyFor);
+    out.byProduct = products;
+    out.allCategories = st.applyAllCategories;
+    out.categoryIds = toStringList(st.categoryIds);
+    out.productIds = toStringList(st.productIds);
+    out.chips = products ? chips(st.productIds, true) : chips(st.categoryIds, false);
+    out.chipCount = int(out.chips.size());
+    return out;
+}
+
+void PrinterStationViewModel::fillPicker(CatalogPickerViewModel* picker, bool label) const {
+    if (!picker) return;
+    const bool products = (label ? labelApplyFor_ : optApplyFor_) == ApplyPrinterForType::product;
+    const PosPrinterSetting& st = label ? device().setting : optWork_.setting;
+    picker->setItems(catalogue(products ? QStringLiteral("product") : QStringLiteral("category")));
+    picker->setSortByName(products);
+    picker->setChosen(toStringList(products ? st.productIds : st.categoryIds));
+    picker->search(QString());
+}
+
+QList<SettingCatalogRow> PrinterStationViewModel::chips(const std::vector<QString>& ids, bool products) const {
+    QList<SettingCatalogRow> out;
     if (!catalogue_) return out;
     const auto chosen = [&ids](const std::optional<QString>& id) {
         return id && std::find(ids.begin(), ids.end(), *id) != ids.end();
@@ -549,11 +578,11 @@ QVariantList PrinterStationViewModel::chips(const std::vector<QString>& ids, boo
     if (products) {
         for (const Product& p : catalogue_->state().products)
             if (chosen(p.id))
-                out.append(rowValue(SettingCatalogRow{*p.id, p.name.value_or(QString()), false}));
+                out.append(SettingCatalogRow{*p.id, p.name.value_or(QString()), false});
     } else {
         for (const Category& c : catalogue_->state().categories)
             if (chosen(c.id))
-                out.append(rowValue(SettingCatalogRow{*c.id, c.name.value_or(QString()), false}));
+                out.append(SettingCatalogRow{*c.id, c.name.value_or(QString()), false});
     }
     return out;
 }

@@ -8,6 +8,7 @@
 // (tests).
 #include "common/core/state_holder.h"
 #include "presentation/common/printer/printer_setup.h"
+#include "presentation/features/settings/hardware/hardware_view_models.h"
 #include "presentation/features/settings/setting_rows.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -44,16 +45,17 @@ class PrinterStationViewModel : public QObject {
     Q_PROPERTY(bool hasPrinter READ hasPrinter NOTIFY changed FINAL)
     Q_PROPERTY(pos::SettingPrinterModelCard modelCard READ modelCard NOTIFY changed FINAL)
     Q_PROPERTY(bool labelMode READ labelMode NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList billTypeRows READ billTypeRows NOTIFY changed FINAL)
+    Q_PROPERTY(QList<pos::SettingBillTypeRow> billTypeRows READ billTypeRows NOTIFY changed FINAL)
     Q_PROPERTY(bool valid READ valid NOTIFY changed FINAL)
     Q_PROPERTY(bool dirty READ dirty NOTIFY changed FINAL)
     Q_PROPERTY(bool testBusy READ testBusy NOTIFY changed FINAL)
     Q_PROPERTY(bool saving READ saving NOTIFY changed FINAL)
     // Label options.
-    Q_PROPERTY(QVariantMap label READ label NOTIFY changed FINAL)
+    Q_PROPERTY(pos::SettingLabelOptions label READ label NOTIFY changed FINAL)
     // Discovery.
     Q_PROPERTY(bool detecting READ detecting NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList foundPrinters READ foundPrinters NOTIFY changed FINAL)
+    Q_PROPERTY(QList<pos::SettingFoundPrinter> foundPrinters READ foundPrinters NOTIFY changed FINAL)
+    Q_PROPERTY(bool foundNone READ foundNone NOTIFY changed FINAL)
     // Address entry.
     Q_PROPERTY(bool addressValid READ addressValid NOTIFY addressChanged FINAL)
     Q_PROPERTY(QString addressError READ addressError NOTIFY addressChanged FINAL)
@@ -61,7 +63,7 @@ class PrinterStationViewModel : public QObject {
     Q_PROPERTY(QString workDeviceType READ workDeviceType NOTIFY workChanged FINAL)
     Q_PROPERTY(QString workPaperSize READ workPaperSize NOTIFY workChanged FINAL)
     // Options editor (its working copy).
-    Q_PROPERTY(QVariantMap options READ options NOTIFY workChanged FINAL)
+    Q_PROPERTY(pos::SettingPrinterOptions options READ options NOTIFY workChanged FINAL)
 public:
     explicit PrinterStationViewModel(QObject* parent = nullptr);
     PrinterStationViewModel(std::shared_ptr<PrinterDeviceBloc> printers, std::shared_ptr<ProductBloc> catalogue,
@@ -82,19 +84,20 @@ public:
     bool hasPrinter() const;
     SettingPrinterModelCard modelCard() const;
     bool labelMode() const;
-    QVariantList billTypeRows() const;
+    QList<SettingBillTypeRow> billTypeRows() const;
     bool valid() const;
     bool dirty() const;
     bool testBusy() const { return testBusy_; }
     bool saving() const { return saving_; }
-    QVariantMap label() const;
+    SettingLabelOptions label() const;
     bool detecting() const { return detecting_; }
-    QVariantList foundPrinters() const;
+    QList<SettingFoundPrinter> foundPrinters() const;
+    bool foundNone() const { return cubit_->state().models.empty(); }
     bool addressValid() const { return addressValid_; }
     QString addressError() const { return addressError_; }
     QString workDeviceType() const;
     QString workPaperSize() const;
-    QVariantMap options() const;
+    SettingPrinterOptions options() const;
 
     const POSPrinterDevice& device() const { return cubit_->device(); }
     CreatePrinterDeviceCubit& holder() { return *cubit_; }
@@ -135,25 +138,43 @@ public:
     // Label options, written into the printer at once.
     Q_INVOKABLE void setLabel(const QString& key, const QVariant& value);
 
-    // The editor's own navigator: the route of a page ("form", "discovers" …) in this layout's
-    // table, and the page a route names (empty outside the table).
+    // The editor's own navigator, as its pages ask it: a page by name ("discovers", "advanced",
+    // "model"), the options of one bill type, back one page, back to the form.
+    Q_INVOKABLE void openPage(const QString& page) { Q_EMIT pageRequested(page, 0); }
+    Q_INVOKABLE void openOptions(int billType) { Q_EMIT pageRequested(QStringLiteral("option"), billType); }
+    Q_INVOKABLE void back() { Q_EMIT backRequested(false); }
+    Q_INVOKABLE void backToForm() { Q_EMIT backRequested(true); }
+    // The route of a page ("form", "discovers" …) in this layout's table, and the page a route
+    // names (empty outside the table).
     Q_INVOKABLE QString routeName(const QString& page) const { return PrinterEditorRoutes::routeOf(page, small_); }
     Q_INVOKABLE QString pageName(const QString& route) const { return PrinterEditorRoutes::pageOf(route, small_); }
 
-    // Catalogue choices {id, name}: categories (groups left out) or products.
-    Q_INVOKABLE QVariantList catalogue(const QString& kind) const;
+    // The catalogue choice of the label options (label) or of the options editor: a key of
+    // setLabel / setOption that "Apply for" edits ("applyFor", "allCategories", "categoryIds",
+    // "productIds"), and the chip of an id taken off the kind it applies for.
+    Q_INVOKABLE void setChoice(bool label, const QString& key, const QVariant& value);
+    Q_INVOKABLE void removeChoiceId(bool label, const QString& id);
+
+    // Catalogue choices: categories (groups left out) or products.
+    Q_INVOKABLE QList<pos::SettingCatalogRow> catalogue(const QString& kind) const;
+    // Opens a chooser on the catalogue of the kind the choice applies for, with its chosen ids
+    // and no search.
+    Q_INVOKABLE void fillPicker(pos::CatalogPickerViewModel* picker, bool label) const;
 
 Q_SIGNALS:
     void changed();
     void addressChanged();
     void workChanged();
     void closeRequested();
+    void pageRequested(const QString& page, int billType);
+    void backRequested(bool toForm);
 
 private:
     void bindHolder(std::optional<POSPrinterDevice> device);
     void showError(const QString& message) const;
     void showSuccess(const QString& message) const;
-    QVariantList chips(const std::vector<QString>& ids, bool products) const;
+    QList<SettingCatalogRow> chips(const std::vector<QString>& ids, bool products) const;
+    SettingCatalogChoice choiceOf(const PosPrinterSetting& st, ApplyPrinterForType applyFor) const;
     void closeNow();
 
     std::shared_ptr<PrinterDeviceBloc> printers_;
