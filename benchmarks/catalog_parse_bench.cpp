@@ -20,9 +20,9 @@
 // resident memory a 20,000-product read adds to the process at its peak (the reader's buffers
 // beside the records being made) and while its records live, and what stays once they are gone
 // (what the reader itself keeps), and the heap bytes the records hold per product beside the
-// JSON bytes per product, and the allocations the read makes per product (every block asked of
-// the allocator while it runs, the parser's own included). The allocator is set up as the
-// terminal's main sets it.
+// JSON bytes per product, and the allocations the read makes per product (the calls of malloc
+// while it runs: every operator new and every text's block goes through it; aligned and resized
+// blocks are not counted). The allocator is set up as the terminal's main sets it.
 #include "bench_ratio.h"
 #include "common/core/freed_memory.h"
 #include "common/core/json.h"
@@ -41,8 +41,8 @@
 #include <memory>
 #include <string>
 
-// Every block asked of glibc's allocator passes here on its way to it, counted on the thread
-// that asks (a read runs on one thread): the allocations of a read are the count's growth.
+// Every call of malloc passes here on its way to glibc's, counted on the thread that calls (a
+// read runs on one thread): the allocations of a read are the count's growth.
 #if defined(__GLIBC__)
 extern "C" void* __libc_malloc(std::size_t size);
 namespace {
