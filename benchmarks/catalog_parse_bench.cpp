@@ -20,7 +20,9 @@
 // resident memory a 20,000-product read adds to the process at its peak (the reader's buffers
 // beside the records being made) and while its records live, and what stays once they are gone
 // (what the reader itself keeps), and the heap bytes the records hold per product beside the
-// JSON bytes per product. The allocator is set up as the terminal's main sets it.
+// JSON bytes per product, and the allocations the read makes per product (the calls of malloc
+// while it runs: every operator new and every text's block goes through it; aligned and resized
+// blocks are not counted). The allocator is set up as the terminal's main sets it.
 #include "bench_ratio.h"
 #include "common/core/freed_memory.h"
 #include "common/core/json.h"
@@ -39,7 +41,29 @@
 #include <memory>
 #include <string>
 
+// Every call of malloc passes here on its way to glibc's, counted on the thread that calls (a
+// read runs on one thread): the allocations of a read are the count's growth.
+#if defined(__GLIBC__)
+extern "C" void* __libc_malloc(std::size_t size);
 namespace {
+thread_local long mallocCalls = 0;
+}
+extern "C" void* malloc(std::size_t size) {
+    ++mallocCalls;
+    return __libc_malloc(size);
+}
+#endif
+
+namespace {
+
+// The blocks asked of the allocator on this thread so far (0 where they are not counted).
+long allocationsSoFar() {
+#if defined(__GLIBC__)
+    return mallocCalls;
+#else
+    return 0;
+#endif
+}
 
 constexpr int kProducts = 20000;
 constexpr int kLarge = 80000;
@@ -232,18 +256,20 @@ void resetResidentPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void BM_ResidentAfterRead(benchmark::State& state) {
     const std::string& text = catalogueText();
-    double withRecords = 0, afterRecords = 0, heapPerProduct = 0, peakDuringRead = 0;
+    double withRecords = 0, afterRecords = 0, heapPerProduct = 0, peakDuringRead = 0, allocationsPerProduct = 0;
     for (auto _ : state) {
         state.PauseTiming();
         malloc_trim(0);  // what making the text left free goes back first
         const long before = residentKb();
         const std::size_t heapBefore = mallinfo2().uordblks + mallinfo2().hblkhd;
         resetResidentPeak();
+        const long allocationsBefore = allocationsSoFar();
         state.ResumeTiming();
         auto reply = std::make_unique<pos::BaseResponse<std::vector<pos::Product>>>();
         readReply(text, *reply);
         benchmark::DoNotOptimize(reply->data->data());
         state.PauseTiming();
+        allocationsPerProduct = double(allocationsSoFar() - allocationsBefore) / kProducts;
         peakDuringRead = double(statusKb("VmHWM:") - before) / 1024.0;
         withRecords = double(residentKb() - before) / 1024.0;
         heapPerProduct = double(mallinfo2().uordblks + mallinfo2().hblkhd - heapBefore) / kProducts;
@@ -258,6 +284,7 @@ void BM_ResidentAfterRead(benchmark::State& state) {
     // The heap the records hold (in use, not what the allocator keeps free), and the JSON they came from.
     state.counters["heap_bytes_per_product"] = heapPerProduct;
     state.counters["json_bytes_per_product"] = double(text.size()) / kProducts;
+    state.counters["allocations_per_product"] = allocationsPerProduct;
 }
 BENCHMARK(BM_ResidentAfterRead)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,10 @@
 #pragma once
 // A large catalogue as the back office sends it: products each with sizes, an option group, a
 // linked group, sale hours, a price schedule, priorities and discounts (the catalogue read, the
-// catalogue loads and the product box benchmarks share it).
+// catalogue loads and the product box benchmarks share it). No two products hold the same list
+// except their discount: the sale hours and the price schedule price the product's own first
+// size, and the priority carries the product's own place, so a reader gains nothing here from
+// sharing equal lists between products.
 #include "common/core/json.h"
 #include "data/models/catalog/product.h"
 #include "data/models/catalog/product_fields.h"
