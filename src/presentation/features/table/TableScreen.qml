@@ -111,10 +111,10 @@ Item {
     Component {
         id: mapCell
         TableTile {
-            required property var child
+            required property tableTileRow child
             required property string elementId
             tile: child
-            onTileTapped: function (tableId) { vm.openTable(tableId) }
+            onTileTapped: (tableId) => vm.openTable(tableId)
         }
     }
 
@@ -173,7 +173,7 @@ Item {
             model: vm.tables
             delegate: Item {
                 id: cellItem
-                required property var tile
+                required property tableTileRow tile
                 width: grid.cell
                 height: grid.cell
                 TableTile {
@@ -181,7 +181,7 @@ Item {
                     anchors.margins: 6
                     tile: cellItem.tile
                     smallDevice: page.small
-                    onTileTapped: function (tableId) { vm.openTable(tableId) }
+                    onTileTapped: (tableId) => vm.openTable(tableId)
                 }
             }
         }

@@ -19,7 +19,7 @@ Item {
         model: Verification.current ? [Verification.current] : []
         delegate: Item {
             id: holder
-            required property var modelData
+            required property PinEntry modelData
             BasePopup {
                 id: pinPopup
                 objectName: "verifyPopup"
@@ -54,7 +54,7 @@ Item {
         model: Dialogs.dialogs
         delegate: Item {
             id: dialogHolder
-            required property var modelData
+            required property DialogEntry modelData
             BasePopup {
                 id: dialog
                 objectName: "dialog_" + dialogHolder.modelData.kind

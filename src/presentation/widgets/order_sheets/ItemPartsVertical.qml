@@ -32,7 +32,7 @@ Column {
             model: lines.model
             Text {
                 id: option
-                required property var modelData
+                required property orderItemPart modelData
                 width: lines.width
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
@@ -61,7 +61,7 @@ Column {
         model: parts.linkedRows
         Column {
             id: linked
-            required property var modelData
+            required property orderLinkedRow modelData
             required property int index
             objectName: "linkedRow_" + linked.index
             width: parts.width
