@@ -61,13 +61,14 @@ Item {
                     y: places.placeOf(toast.modelData.id, toast.height)
                     radius: 12
                     color: "white"
-                    border.color: toast.modelData.kind === "error" ? Theme.error : (toast.modelData.kind === "success" ? Theme.toastSuccess : Theme.primary)
+                    readonly property color accent: toast.modelData.kind === "error" ? Theme.error : (toast.modelData.kind === "success" ? Theme.toastSuccess : Theme.primary)
+                    border.color: toast.accent
                     border.width: 1
                     Rectangle {
                         width: 6
                         radius: 3
                         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
-                        color: toast.border.color
+                        color: toast.accent
                     }
                     Column {
                         id: content

@@ -28,10 +28,11 @@ BaseBottomSheet {
     Component {
         id: mapCell
         TableItemBasic {
+            id: mapTile
             required property tableChoiceRow child
             required property string elementId
-            tile: child
-            onTileTapped: (tableId) => vm.choose(tableId)
+            tile: mapTile.child
+            onTileTapped: vm.choose(mapTile.child.id)
         }
     }
 
@@ -107,7 +108,7 @@ BaseBottomSheet {
                             anchors.fill: parent
                             anchors.margins: 6
                             tile: cellItem.modelData
-                            onTileTapped: (tableId) => vm.choose(tableId)
+                            onTileTapped: vm.choose(cellItem.modelData.id)
                         }
                     }
                 }

@@ -8,7 +8,7 @@ WebEngineView {
     id: view
     objectName: "webEngineView"
     required property WebviewHandler handler
-    profile: view.handler.profile
+    profile: view.handler.profile as WebEngineProfile
     backgroundColor: "white"
     settings.javascriptEnabled: true
     settings.javascriptCanOpenWindows: false
@@ -19,12 +19,12 @@ WebEngineView {
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowUnknownUrlSchemesFromUserInteraction
 
     onNavigationRequested: (request) => {
-        if (view.handler.navigationAction(request.url, request.isMainFrame) !== WebviewHandler.accept)
+        if (view.handler.navigationAction(request.url, request.isMainFrame) !== 0)
             request.reject()
     }
     // Links that ask for a new window open here, under the same rules.
     onNewWindowRequested: (request) => {
-        if (view.handler.navigationAction(request.requestedUrl, true) === WebviewHandler.accept)
+        if (view.handler.navigationAction(request.requestedUrl, true) === 0)
             view.url = request.requestedUrl
     }
     onUrlChanged: view.handler.viewUrlChanged(view.url)
