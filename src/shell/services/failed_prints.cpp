@@ -1,9 +1,11 @@
 #include "shell/services/failed_prints.h"
 
 #include "shell/services/qml_instance.h"
+#include "common/core/gadget_rows.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QStringList>
 #include <QVariantMap>
 #include <algorithm>
 
@@ -45,14 +47,21 @@ void FailedPrints::dismiss(int id) {
     if (entries_.size() != before) Q_EMIT itemsChanged();
 }
 
+QString FailedPrintRow::heading() const {
+    QStringList parts;
+    for (const QString& part : {document, order})
+        if (!part.isEmpty()) parts << part;
+    return parts.join(QStringLiteral(" · "));
+}
+
 QVariantList FailedPrints::items() const {
     QVariantList list;
     for (const Entry& e : entries_)
-        list << QVariantMap{{QStringLiteral("id"), e.id},
-                            {QStringLiteral("document"), e.failure.document},
-                            {QStringLiteral("order"), e.failure.order},
-                            {QStringLiteral("message"), e.failure.message},
-                            {QStringLiteral("printing"), e.printing}};
+        list << rowValue(FailedPrintRow{.id = e.id,
+                                        .document = e.failure.document,
+                                        .order = e.failure.order,
+                                        .message = e.failure.message,
+                                        .printing = e.printing});
     return list;
 }
 

@@ -16,11 +16,33 @@ class QQmlEngine;
 
 namespace pos {
 
+// One failed print as QML shows it (a typed value, see common/core/gadget_rows.h): order empty
+// when the print is of no order; printing while it is sent again.
+struct FailedPrintRow {
+    Q_GADGET
+    QML_VALUE_TYPE(failedPrintRow)
+    Q_PROPERTY(int id MEMBER id FINAL)
+    Q_PROPERTY(QString document MEMBER document FINAL)
+    Q_PROPERTY(QString order MEMBER order FINAL)
+    Q_PROPERTY(QString message MEMBER message FINAL)
+    Q_PROPERTY(bool printing MEMBER printing FINAL)
+    // What the card's first line shows: the document and the order, " · " between them.
+    Q_PROPERTY(QString heading READ heading FINAL)
+public:
+    int id = 0;
+    QString document{};
+    QString order{};
+    QString message{};
+    bool printing = false;
+    QString heading() const;
+    bool operator==(const FailedPrintRow&) const = default;
+};
+
 class FailedPrints : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(FailedPrints)
     QML_SINGLETON
-    // [{id, document, order, message, printing}], oldest first.
+    // FailedPrintRow values, oldest first.
     Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged FINAL)
     Q_PROPERTY(int count READ count NOTIFY itemsChanged FINAL)
 public:

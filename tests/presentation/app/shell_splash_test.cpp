@@ -5,6 +5,7 @@
 #include "fakes/log_capture.h"
 #include "presentation/app/app_root.h"
 #include "presentation/app/splash_controller.h"
+#include "presentation/app/toast_places.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/routes/app_navigate.h"
 #include "support/async_test.h"
@@ -366,6 +367,42 @@ TEST(ShellToasts, AtMostFourTheFifthDismissesTheOldest) {
     toasts.dismiss(toasts.toasts().first().toMap().value("id").toInt());
     EXPECT_EQ(toasts.count(), 3);
     ASSERT_TRUE(test::waitUntil([&]() { return toasts.count() == 0; }, 5000));  // they go by themselves
+}
+
+TEST(ShellToasts, EachKeepsItsPlaceAndANewOneTakesTheFirstGapThatHoldsIt) {
+    ToastCenter toasts{nullptr};
+    ToastPlaces places;
+    places.setToasts(&toasts);
+    places.setSpacing(8);
+    const int first = toasts.showInfo(QStringLiteral("first"));
+    const int second = toasts.showInfo(QStringLiteral("second"));
+    const int third = toasts.showInfo(QStringLiteral("third"));
+    EXPECT_EQ(places.placeOf(first, 50), 0);
+    EXPECT_EQ(places.placeOf(second, 100), 58);
+    EXPECT_EQ(places.placeOf(third, 50), 166);
+    EXPECT_EQ(places.placeOf(second, 120), 58) << "a taller toast keeps its top";
+    EXPECT_FALSE(places.slidIn(second));
+    places.markSlid(second);
+    EXPECT_TRUE(places.slidIn(second)) << "a view made again for a changed list stays where it is";
+
+    // The second goes: the third stays where it is, and the gap it leaves (58 to 186) is free.
+    toasts.dismiss(second);
+    EXPECT_EQ(places.placeOf(third, 50), 166);
+    EXPECT_FALSE(places.slidIn(second)) << "a toast gone leaves nothing behind";
+    struct Case {
+        const char* what;
+        qreal height;
+        qreal expected;
+    };
+    const Case cases[] = {
+        {"one that fits the gap takes it", 100, 58},
+        {"one too tall for the gap comes in under the lowest", 101, 224},
+    };
+    for (const Case& c : cases) {
+        const int fourth = toasts.showInfo(QString::fromLatin1(c.what));
+        EXPECT_EQ(places.placeOf(fourth, c.height), c.expected) << c.what;
+        toasts.dismiss(fourth);
+    }
 }
 
 TEST(ShellBanner, ReactsOnlyToChangesOfTheOnlineFlag) {

@@ -45,9 +45,9 @@ Item {
             TapPartsMask { layer: list.parent; parts: list.contentItem }
             delegate: Rectangle {
                 id: row
-                required property var modelData
+                required property failedPrintRow modelData
                 objectName: "failedPrint_" + row.modelData.id
-                width: ListView.view.width
+                width: list.width
                 height: words.implicitHeight + 24 + 48
                 radius: 12
                 color: "white"
@@ -67,7 +67,7 @@ Item {
                         objectName: "failedPrintDocument"
                         width: parent.width
                         visible: text.length > 0
-                        text: [row.modelData.document, row.modelData.order].filter(function (t) { return t.length > 0 }).join(" · ")
+                        text: row.modelData.heading
                         wrapMode: Text.Wrap
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.titleSmall

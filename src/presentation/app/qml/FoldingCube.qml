@@ -11,7 +11,7 @@ Item {
 
     Item {
         anchors.centerIn: parent
-        width: cube.size / Math.SQRT2
+        width: cube.size * 0.7071067811865476  // the side of the square whose diagonal is size
         height: width
         rotation: 45
         Repeater {

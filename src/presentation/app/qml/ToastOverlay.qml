@@ -43,43 +43,11 @@ Item {
             // leaves above one still shown) is the screen's, its header buttons included.
             TapPartsMask { layer: overlay.parent; parts: overlay }
 
-            // The place of each shown toast by id: {y, height}. The list is made again on every change,
-            // so a toast's delegate is made again too; its place (and whether it slid in) stays here.
-            property var places: ({})
-            function placeOf(id, height) {
-                const known = overlay.places[id]
-                if (known) {
-                    known.height = height
-                    return known.y
-                }
-                // The gaps between the toasts still shown, from the top.
-                const taken = []
-                const shown = Toasts.toasts
-                for (let i = 0; i < shown.length; ++i) {
-                    const p = overlay.places[shown[i].id]
-                    if (p && shown[i].id !== id) taken.push(p)
-                }
-                taken.sort(function (a, b) { return a.y - b.y })
-                let y = 0
-                for (let j = 0; j < taken.length; ++j) {
-                    if (taken[j].y - y >= height + overlay.spacing) break
-                    y = Math.max(y, taken[j].y + taken[j].height + overlay.spacing)
-                }
-                overlay.places[id] = { y: y, height: height, slid: false }
-                return y
-            }
-            function slidIn(id) { return overlay.places[id] !== undefined && overlay.places[id].slid === true }
-            function markSlid(id) { if (overlay.places[id]) overlay.places[id].slid = true }
-            Connections {
-                target: Toasts
-                function onToastsChanged() {
-                    // A toast gone leaves its place free.
-                    const kept = {}
-                    const shown = Toasts.toasts
-                    for (let i = 0; i < shown.length; ++i)
-                        if (overlay.places[shown[i].id]) kept[shown[i].id] = overlay.places[shown[i].id]
-                    overlay.places = kept
-                }
+            // The place of each shown toast (and whether it slid in), kept while the list is made again.
+            ToastPlaces {
+                id: places
+                toasts: Toasts
+                spacing: overlay.spacing
             }
 
             Repeater {
@@ -90,16 +58,17 @@ Item {
                     objectName: "toast_" + toast.modelData.id
                     width: overlay.width
                     height: content.implicitHeight + 24 + (toast.modelData.actionText.length > 0 ? 48 : 0)
-                    y: overlay.placeOf(toast.modelData.id, toast.height)
+                    y: places.placeOf(toast.modelData.id, toast.height)
                     radius: 12
                     color: "white"
-                    border.color: toast.modelData.kind === "error" ? Theme.error : (toast.modelData.kind === "success" ? Theme.toastSuccess : Theme.primary)
+                    readonly property color accent: toast.modelData.kind === "error" ? Theme.error : (toast.modelData.kind === "success" ? Theme.toastSuccess : Theme.primary)
+                    border.color: toast.accent
                     border.width: 1
                     Rectangle {
                         width: 6
                         radius: 3
                         anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
-                        color: toast.border.color
+                        color: toast.accent
                     }
                     Column {
                         id: content
@@ -132,7 +101,7 @@ Item {
                     KitTextButton {
                         objectName: "toastAction_" + toast.modelData.id
                         visible: toast.modelData.actionText.length > 0
-                        text: toast.modelData.actionText ?? ""
+                        text: toast.modelData.actionText
                         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 8 }
                         onTapped: Toasts.runAction(toast.modelData.id)
                     }
@@ -149,8 +118,8 @@ Item {
                         easing.type: Easing.OutCubic
                     }
                     Component.onCompleted: {
-                        if (overlay.slidIn(toast.modelData.id)) return
-                        overlay.markSlid(toast.modelData.id)
+                        if (places.slidIn(toast.modelData.id)) return
+                        places.markSlid(toast.modelData.id)
                         slide.start()
                     }
                 }

@@ -19,10 +19,22 @@ Rectangle {
     property bool small: AppHandler.isSmallDevice
     signal unitChosen(int row, int unit)
     signal toggleExpanded()
-    readonly property var weights: small ? [7, 5, 4] : [4, 3, 2]
+    // The shares of the width of the three columns (ingredient, measure, quantity).
+    readonly property real nameWeight: root.small ? 7 : 4
+    readonly property real measureWeight: root.small ? 5 : 3
+    readonly property real quantityWeight: root.small ? 4 : 2
     readonly property real rowHeight: small ? 48 : 54
     readonly property real inner: width - 24 - 16
-    function columnWidth(i) { return inner * weights[i] / (weights[0] + weights[1] + weights[2]) }
+    function columnWidth(i: int): real {
+        const weight = i === 0 ? root.nameWeight : (i === 1 ? root.measureWeight : root.quantityWeight)
+        return root.inner * weight / (root.nameWeight + root.measureWeight + root.quantityWeight)
+    }
+
+    component Heading: Text {
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+        color: Theme.textSecondary
+    }
 
     implicitHeight: column.implicitHeight + 24
     Behavior on implicitHeight { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
@@ -42,19 +54,9 @@ Rectangle {
         }
         Row {
             spacing: 8
-            Repeater {
-                model: [S.ingredient, S.measure, S.quantity]
-                delegate: Text {
-                    id: heading
-                    required property string modelData
-                    required property int index
-                    width: root.columnWidth(heading.index)
-                    text: heading.modelData
-                    elide: Text.ElideRight
-                    font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
-                    color: Theme.textSecondary
-                }
-            }
+            Heading { width: root.columnWidth(0); text: S.ingredient }
+            Heading { width: root.columnWidth(1); text: S.measure }
+            Heading { width: root.columnWidth(2); text: S.quantity }
         }
         // Placeholders.
         Repeater {

@@ -111,10 +111,11 @@ Item {
     Component {
         id: mapCell
         TableTile {
-            required property var child
+            id: mapTile
+            required property tableTileRow child
             required property string elementId
-            tile: child
-            onTileTapped: function (tableId) { vm.openTable(tableId) }
+            tile: mapTile.child
+            onTileTapped: vm.openTable(mapTile.child.id)
         }
     }
 
@@ -173,7 +174,7 @@ Item {
             model: vm.tables
             delegate: Item {
                 id: cellItem
-                required property var tile
+                required property tableTileRow tile
                 width: grid.cell
                 height: grid.cell
                 TableTile {
@@ -181,7 +182,7 @@ Item {
                     anchors.margins: 6
                     tile: cellItem.tile
                     smallDevice: page.small
-                    onTileTapped: function (tableId) { vm.openTable(tableId) }
+                    onTileTapped: vm.openTable(cellItem.tile.id)
                 }
             }
         }
@@ -226,7 +227,7 @@ Item {
                         width: counts.width / 2
                         spacing: 8
                         Text { text: counter.modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                        Text { text: String(counter.modelData.count); color: counter.modelData.count > 0 ? Theme.primary : Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Bold }
+                        Text { text: "" + counter.modelData.count; color: counter.modelData.count > 0 ? Theme.primary : Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Bold }
                     }
                 }
             }

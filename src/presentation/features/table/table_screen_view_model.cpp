@@ -47,7 +47,7 @@ TableScreenViewModel::TableScreenViewModel(std::shared_ptr<KioskTableCubit> scre
       notifications_(std::move(notifications)),
       debounce_(new KeyedDebounce(this)),
       tiles_(new TableListModel(this)),
-      floorMap_(new FloorMap([this](const TableInfo& t) { return QVariant(TableTiles::tile(t, small_, true)); }, this)) {
+      floorMap_(new FloorMap([this](const TableInfo& t) { return rowValue(TableTiles::tile(t, small_, true)); }, this)) {
     if (screen_ && tableHolder_) {
         // The route's seed: the holder's selected group with what it has cached.
         const TableState& t = tableHolder_->state();
@@ -205,7 +205,7 @@ void TableScreenViewModel::rebuild() {
     showShimmer_ = small_ ? loading : (loading && s.tables.empty());
     showEmpty_ = !showShimmer_ && s.tables.empty();
     showMap_ = !small_ && !showShimmer_ && !showEmpty_ && s.tableGroup && s.tableGroup->isVisualize;
-    std::vector<QVariantMap> rows;
+    std::vector<TableTileRow> rows;
     rows.reserve(s.tables.size());
     for (const TableInfo& t : s.tables) rows.push_back(TableTiles::tile(t, small_, false));
     tiles_->apply(std::move(rows));

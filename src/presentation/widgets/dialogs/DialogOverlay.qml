@@ -19,7 +19,9 @@ Item {
         model: Verification.current ? [Verification.current] : []
         delegate: Item {
             id: holder
-            required property var modelData
+            required property PinEntry modelData
+            readonly property string title: holder.modelData ? holder.modelData.title : ""
+            readonly property bool isDismissible: holder.modelData ? holder.modelData.isDismissible : false
             BasePopup {
                 id: pinPopup
                 objectName: "verifyPopup"
@@ -28,19 +30,19 @@ Item {
                 isDismissible: false
                 content: Component { VerifyPasswordPopupContent { entry: holder.modelData } }
                 Component.onCompleted: if (!holder.modelData.sheet) show()
-                onClosed: if (!holder.modelData.closed) holder.modelData.cancel()
+                onClosed: if (holder.modelData && !holder.modelData.closed) holder.modelData.cancel()
             }
             BaseBottomSheet {
                 id: pinSheet
                 objectName: "verifySheet"
                 z: Theme.pinLayer
                 visible: false
-                title: holder.modelData.title
-                isDismissible: holder.modelData.isDismissible
+                title: holder.title
+                isDismissible: holder.isDismissible
                 height: smallDevice ? Math.min(screenHeight * 0.8, Math.max(screenHeight * 0.5, implicitHeight)) : screenHeight
                 content: Component { VerifyPasswordSheetContent { entry: holder.modelData } }
                 Component.onCompleted: if (holder.modelData.sheet) show()
-                onClosed: if (!holder.modelData.closed) holder.modelData.cancel()
+                onClosed: if (holder.modelData && !holder.modelData.closed) holder.modelData.cancel()
             }
             Connections {
                 target: holder.modelData
@@ -54,15 +56,21 @@ Item {
         model: Dialogs.dialogs
         delegate: Item {
             id: dialogHolder
-            required property var modelData
+            required property DialogEntry modelData
+            // The texts stay readable while the closed dialog's object goes before its view does.
+            readonly property string kind: dialogHolder.modelData ? dialogHolder.modelData.kind : ""
+            readonly property string title: dialogHolder.modelData ? dialogHolder.modelData.title : ""
+            readonly property string message: dialogHolder.modelData ? dialogHolder.modelData.message : ""
+            readonly property string confirmText: dialogHolder.modelData ? dialogHolder.modelData.confirmText : ""
+            readonly property string backText: dialogHolder.modelData ? dialogHolder.modelData.backText : ""
             BasePopup {
                 id: dialog
-                objectName: "dialog_" + dialogHolder.modelData.kind
+                objectName: "dialog_" + dialogHolder.kind
                 z: Theme.dialogLayer
                 visible: false
                 isDismissible: false
-                content: dialogHolder.modelData.kind === "response" ? responseBody
-                       : dialogHolder.modelData.kind === "update" ? updateBody : confirmBody
+                content: dialogHolder.kind === "response" ? responseBody
+                       : dialogHolder.kind === "update" ? updateBody : confirmBody
                 Component.onCompleted: show()
             }
             Connections {
@@ -76,7 +84,7 @@ Item {
                     spacing: 0
                     Text {
                         width: parent.width
-                        text: dialogHolder.modelData.title
+                        text: dialogHolder.title
                         color: Theme.text
                         font.family: Theme.fontFamily; font.pixelSize: Theme.displaySmall; font.weight: Font.Bold
                         wrapMode: Text.Wrap
@@ -86,7 +94,7 @@ Item {
                         objectName: "dialogMessage"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: dialogHolder.modelData.message
+                        text: dialogHolder.message
                         color: Theme.text
                         font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium
                         wrapMode: Text.Wrap
@@ -95,8 +103,8 @@ Item {
                     ConfirmationButtonGroupWidget {
                         width: parent.width
                         padding: 0
-                        cancelText: dialogHolder.modelData.backText
-                        confirmText: dialogHolder.modelData.confirmText
+                        cancelText: dialogHolder.backText
+                        confirmText: dialogHolder.confirmText
                         onConfirm: dialogHolder.modelData.confirm()
                         onCancel: dialogHolder.modelData.back()
                     }
@@ -113,7 +121,7 @@ Item {
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: dialogHolder.modelData.message
+                        text: dialogHolder.message
                         color: Theme.text
                         font.family: Theme.fontFamily; font.pixelSize: Theme.displaySmall; font.weight: Font.Bold
                         wrapMode: Text.Wrap
@@ -123,7 +131,7 @@ Item {
                         objectName: "responseConfirm"
                         width: parent.width
                         height: AppConstants.kIconButtonSize
-                        text: dialogHolder.modelData.confirmText
+                        text: dialogHolder.confirmText
                         fontSize: Theme.headlineMedium
                         onPressed: dialogHolder.modelData.confirm()
                     }
@@ -137,7 +145,7 @@ Item {
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: dialogHolder.modelData.title
+                        text: dialogHolder.title
                         color: Theme.text
                         font.family: Theme.fontFamily; font.pixelSize: Theme.displayMedium; font.weight: Font.Bold
                         wrapMode: Text.Wrap
@@ -146,7 +154,7 @@ Item {
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: dialogHolder.modelData.message
+                        text: dialogHolder.message
                         color: Theme.text
                         font.family: Theme.fontFamily; font.pixelSize: overlay.smallDevice ? 16 : 18
                         wrapMode: Text.Wrap
@@ -155,7 +163,7 @@ Item {
                     ButtonContainer {
                         objectName: "updateButton"
                         width: parent.width
-                        text: dialogHolder.modelData.confirmText
+                        text: dialogHolder.confirmText
                         onPressed: dialogHolder.modelData.confirm()
                     }
                 }

@@ -29,7 +29,8 @@ namespace pos {
 
 class DialogEntry : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A dialog comes from the dialog center")
     Q_PROPERTY(int dialogId READ dialogId CONSTANT FINAL)
     Q_PROPERTY(QString kind READ kind CONSTANT FINAL)  // "confirm", "response" or "update"
     Q_PROPERTY(QString title READ title NOTIFY textsChanged FINAL)

@@ -28,7 +28,7 @@ Rectangle {
 
     property bool _end: false
     property var _day
-    function _open(isEnd) {
+    function _open(isEnd: bool) {
         if (!editor.usable) return
         editor._end = isEnd
         const value = isEnd ? editor.endValue : editor.startValue

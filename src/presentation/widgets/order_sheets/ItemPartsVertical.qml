@@ -28,11 +28,13 @@ Column {
         property var model: []
         property real size: parts.fontSize
         spacing: 4
+        visible: optionRows.count > 0
         Repeater {
+            id: optionRows
             model: lines.model
             Text {
                 id: option
-                required property var modelData
+                required property orderItemPart modelData
                 width: lines.width
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
@@ -56,12 +58,12 @@ Column {
         text: "<b>- " + noteLine.label + " </b><font color=\"" + parts.grey + "\">" + noteLine.value.trim().replace(/&/g, "&amp;").replace(/</g, "&lt;") + "</font>"
     }
 
-    OptionLines { objectName: "verticalOptions"; width: parts.width; visible: parts.options.length > 0; model: parts.options }
+    OptionLines { objectName: "verticalOptions"; width: parts.width; model: parts.options }
     Repeater {
         model: parts.linkedRows
         Column {
             id: linked
-            required property var modelData
+            required property orderLinkedRow modelData
             required property int index
             objectName: "linkedRow_" + linked.index
             width: parts.width
@@ -86,7 +88,7 @@ Column {
                     text: linked.modelData.qtyText + (parts.showPrices ? "  <font color=\"" + (parts.struck ? Theme.unselected : Theme.primary) + "\">" + linked.modelData.priceText + "</font>" : "")
                 }
             }
-            OptionLines { x: 16; width: linked.width - 16; opacity: 0.8; size: 13; visible: linked.modelData.options.length > 0; model: linked.modelData.options }
+            OptionLines { x: 16; width: linked.width - 16; opacity: 0.8; size: 13; model: linked.modelData.options }
         }
     }
     NoteLine { objectName: "verticalNote"; width: parts.width; label: S.note + ":"; value: parts.note }

@@ -63,26 +63,36 @@ std::optional<std::vector<OrderLinkedProductGroup>> returnStock(const std::vecto
     return out;
 }
 
-QVariantList verticalOptions(const std::vector<OrderOptionType>& types) {
-    QVariantList out;
+namespace {
+
+QList<OrderItemPart> verticalParts(const std::vector<OrderOptionType>& types) {
+    QList<OrderItemPart> out;
     for (const OrderOptionType& t : types) {
         QStringList chosen;
         for (const OrderOption& o : t.options) chosen << QStringLiteral(" (%1)").arg(o.name.value_or(QString()));
-        out << QVariantMap{{QStringLiteral("name"), t.name.value_or(QString()).toHtmlEscaped()},
-                           {QStringLiteral("detail"), chosen.join(QLatin1Char(',')).toHtmlEscaped()}};
+        out << OrderItemPart{.name = t.name.value_or(QString()).toHtmlEscaped(), .detail = chosen.join(QLatin1Char(',')).toHtmlEscaped()};
     }
+    return out;
+}
+
+}  // namespace
+
+QVariantList verticalOptions(const std::vector<OrderOptionType>& types) {
+    QVariantList out;
+    for (const OrderItemPart& part : verticalParts(types)) out << rowValue(part);
     return out;
 }
 
 QVariantList linkedRows(const std::vector<OrderLinkedProductGroup>& groups) {
     QVariantList out;
+    gadget_rows::registerMapConversion<OrderItemPart>();
     for (const OrderLinkedProductGroup& g : groups)
         for (const OrderLinkProduct& p : g.linkedProducts)
-            out << QVariantMap{{QStringLiteral("id"), p.id.value_or(QString())},
-                               {QStringLiteral("name"), OrderLinkProductExt::getName(p)},
-                               {QStringLiteral("qtyText"), QStringLiteral("x%1").arg(p.qty.value_or(0))},
-                               {QStringLiteral("priceText"), formatCurrency(OrderLinkProductExt::totalPrice(p))},
-                               {QStringLiteral("options"), verticalOptions(p.optionTypes)}};
+            out << rowValue(OrderLinkedRow{.id = p.id.value_or(QString()),
+                                           .name = OrderLinkProductExt::getName(p),
+                                           .qtyText = QStringLiteral("x%1").arg(p.qty.value_or(0)),
+                                           .priceText = formatCurrency(OrderLinkProductExt::totalPrice(p)),
+                                           .options = verticalParts(p.optionTypes)});
     return out;
 }
 

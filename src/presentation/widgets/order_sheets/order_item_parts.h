@@ -35,9 +35,9 @@ std::optional<std::vector<OrderLinkedProductGroup>> returnStock(const std::vecto
                                                                 const QString& groupId, const QString& productId, qint64 q,
                                                                 qint64 multiplier);
 
-// The one-per-line form. Option types: [{name, detail}] with detail " (a), (b)" (escaped, as
-// `toVariant`). Linked products of every group (the groups' names are not shown): [{id, name,
-// qtyText "x2", priceText, options}] with the options in the one-per-line form.
+// The one-per-line form. Option types: OrderItemPart values with detail " (a), (b)" (escaped, as
+// `toVariant`). Linked products of every group (the groups' names are not shown): OrderLinkedRow
+// values with their options in the one-per-line form.
 QVariantList verticalOptions(const std::vector<OrderOptionType>& types);
 QVariantList linkedRows(const std::vector<OrderLinkedProductGroup>& groups);
 // The stock-tracked products a removal can return, by group: [{groupId, name, products: [{id,

@@ -20,6 +20,33 @@ public:
     bool operator==(const OrderItemPart&) const = default;
 };
 
+// The list type of the OrderItemPart values a row holds, as a QML sequence.
+struct OrderItemPartList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::OrderItemPart>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::OrderItemPart)
+};
+
+// One linked product of a line in the one-per-line form: qtyText "x2", priceText its total as
+// money, options its own option types (as OrderItemPart values).
+struct OrderLinkedRow {
+    Q_GADGET
+    QML_VALUE_TYPE(orderLinkedRow)
+    Q_PROPERTY(QString id MEMBER id FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QString qtyText MEMBER qtyText FINAL)
+    Q_PROPERTY(QString priceText MEMBER priceText FINAL)
+    Q_PROPERTY(QList<pos::OrderItemPart> options MEMBER options FINAL)
+public:
+    QString id{};
+    QString name{};
+    QString qtyText{};
+    QString priceText{};
+    QList<OrderItemPart> options{};
+    bool operator==(const OrderLinkedRow&) const = default;
+};
+
 // One stock-tracked product a removal can return: qty the returned quantity held now.
 struct ReturnStockProduct {
     Q_GADGET

@@ -12,13 +12,14 @@ Item {
     readonly property bool small: AppHandler.isSmallDevice
     anchors.fill: parent
 
+    // Opens or closes the two popups as the model wants them.
     function sync() {
-        root.place(choice, root.vm.open)
-        root.place(valueSheet, root.vm.open && root.vm.valueType.length > 0)
-    }
-    function place(popup, wanted) {
-        if (wanted && !popup.visible) popup.show()
-        else if (!wanted && popup.visible) popup.close()
+        const wantChoice = root.vm.open
+        if (wantChoice && !choice.visible) choice.show()
+        else if (!wantChoice && choice.visible) choice.close()
+        const wantValue = root.vm.open && root.vm.valueType.length > 0
+        if (wantValue && !valueSheet.visible) valueSheet.show()
+        else if (!wantValue && valueSheet.visible) valueSheet.close()
     }
     Connections {
         target: root.vm

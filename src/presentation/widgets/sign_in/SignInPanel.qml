@@ -16,5 +16,5 @@ Rectangle {
     radius: 24
     color: "white"
     // Square bottom corners: the panel stands on the screen's lower edge.
-    Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.radius; color: parent.color }
+    Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: panel.radius; color: panel.color }
 }

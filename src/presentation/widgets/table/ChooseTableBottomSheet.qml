@@ -28,10 +28,11 @@ BaseBottomSheet {
     Component {
         id: mapCell
         TableItemBasic {
-            required property var child
+            id: mapTile
+            required property tableChoiceRow child
             required property string elementId
-            tile: child
-            onTileTapped: function (tableId) { vm.choose(tableId) }
+            tile: mapTile.child
+            onTileTapped: vm.choose(mapTile.child.id)
         }
     }
 
@@ -100,14 +101,14 @@ BaseBottomSheet {
                     model: vm.showMap ? [] : vm.tables
                     delegate: Item {
                         id: cellItem
-                        required property var modelData
+                        required property tableChoiceRow modelData
                         width: grid.cellWidth
                         height: grid.cellHeight
                         TableItemBasic {
                             anchors.fill: parent
                             anchors.margins: 6
                             tile: cellItem.modelData
-                            onTileTapped: function (tableId) { vm.choose(tableId) }
+                            onTileTapped: vm.choose(cellItem.modelData.id)
                         }
                     }
                 }

@@ -8,13 +8,13 @@ import Pos.Shell
 // dark. Nothing shows without groups.
 Rectangle {
     id: root
-    property var groups: []   // [{id, name, selected}]
+    property var groups: []   // tableGroupTab values
     property real tabHeight: 48
     signal groupTapped(string groupId)
-    visible: root.groups.length > 0
+    visible: strip.count > 0
     color: "white"
     radius: 8
-    implicitHeight: root.groups.length > 0 ? root.tabHeight + 8 : 0
+    implicitHeight: strip.count > 0 ? root.tabHeight + 8 : 0
     implicitWidth: strip.contentWidth + 8
     ListView {
         id: strip

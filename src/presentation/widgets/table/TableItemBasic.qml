@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
@@ -6,10 +7,10 @@ import Pos.Widgets
 // orange, takes no tap); status, marks and seat time play no part here.
 InkwellWidget {
     id: root
-    property var tile: ({})   // {id, name, disabled, selected, circle}
+    property tableChoiceRow tile
     signal tileTapped(string tableId)
-    objectName: "table_" + (root.tile.name || "")
-    disabled: root.tile.disabled === true
+    objectName: "table_" + root.tile.name
+    disabled: root.tile.disabled
     radius: box.radius
     onTapped: root.tileTapped(root.tile.id)
     Rectangle {
@@ -23,7 +24,7 @@ InkwellWidget {
             anchors.centerIn: parent
             width: parent.width - 12
             horizontalAlignment: Text.AlignHCenter
-            text: root.tile.name || ""
+            text: root.tile.name
             color: root.tile.disabled ? Theme.primaryLight : (root.tile.selected ? Theme.primary : Theme.text)
             wrapMode: Text.Wrap
             maximumLineCount: 2

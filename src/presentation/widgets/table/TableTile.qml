@@ -7,11 +7,11 @@ import Pos.Widgets
 // a circle table on the floor map is drawn round. The whole tile takes a tap.
 InkwellWidget {
     id: root
-    property var tile: ({})   // TableTiles::tile
+    property tableTileRow tile
     property bool smallDevice: false
-    readonly property int tone: root.tile.tone ?? Tone.Plain
+    readonly property int tone: root.tile.tone
     signal tileTapped(string tableId)
-    objectName: "tile_" + (root.tile.name || "")
+    objectName: "tile_" + root.tile.name
     radius: box.radius
     onTapped: root.tileTapped(root.tile.id)
     Rectangle {
@@ -27,7 +27,7 @@ InkwellWidget {
             anchors.centerIn: parent
             width: parent.width - 16
             horizontalAlignment: Text.AlignHCenter
-            text: root.tile.name || ""
+            text: root.tile.name
             color: Theme.toneInk(root.tone)
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -37,11 +37,11 @@ InkwellWidget {
             font.weight: root.smallDevice ? Font.Medium : Font.Bold
         }
         SeatTimeLabel {
-            visible: (root.tile.seatTime || "").length > 0
+            visible: root.tile.seatTime.length > 0
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: root.tile.circle ? parent.height * 0.18 : 8
-            seatTime: root.tile.seatTime || ""
+            seatTime: root.tile.seatTime
             color: Theme.toneInk(root.tone)
         }
     }

@@ -23,7 +23,7 @@ ChooseTableViewModel::ChooseTableViewModel(std::shared_ptr<TableCubit> tables, s
       tableHolder_(std::move(tables)),
       user_(std::move(user)),
       select_(std::make_shared<SelectTableCubit>(std::nullopt, std::nullopt)),
-      floorMap_(new FloorMap([this](const TableInfo& t) { return QVariant(tileOf(t)); }, this)) {
+      floorMap_(new FloorMap([this](const TableInfo& t) { return rowValue(tileOf(t)); }, this)) {
     if (tableHolder_) tableSub_ = tableHolder_->listen([this](const TableState&) { rebuild(); });
     rebuild();
 }
@@ -122,16 +122,16 @@ std::vector<TableInfo> ChooseTableViewModel::shownTables(const TableState& s, co
     return out;
 }
 
-QVariantMap ChooseTableViewModel::tileOf(const TableInfo& t) const {
+TableChoiceRow ChooseTableViewModel::tileOf(const TableInfo& t) const {
     const QString id = t.id.value_or(QString());
     const bool disabled = !disableId_.isEmpty() && id == disableId_;
     const bool selected = !disabled && !id.isEmpty() && id == selectedId();
     const bool mapGroup = tableHolder_ && tableHolder_->state().tableGroup && tableHolder_->state().tableGroup->isVisualize;
-    return {{QStringLiteral("id"), id},
-            {QStringLiteral("name"), t.name.value_or(QString())},
-            {QStringLiteral("disabled"), disabled},
-            {QStringLiteral("selected"), selected},
-            {QStringLiteral("circle"), mapGroup && !small_ && t.shape == TableShapeEnum::circle}};
+    return TableChoiceRow{.id = id,
+                          .name = t.name.value_or(QString()),
+                          .disabled = disabled,
+                          .selected = selected,
+                          .circle = mapGroup && !small_ && t.shape == TableShapeEnum::circle};
 }
 
 void ChooseTableViewModel::rebuild() {
@@ -147,7 +147,7 @@ void ChooseTableViewModel::rebuild() {
                                               .name = g.name.value_or(QString()),
                                               .selected = !selectedGroup.isEmpty() && g.id.value_or(QString()) == selectedGroup});
         shown_ = shownTables(s, lastSearch_);
-        for (const TableInfo& t : shown_) tiles_ << tileOf(t);
+        for (const TableInfo& t : shown_) tiles_ << rowValue(tileOf(t));
         showMap_ = !small_ && s.tableGroup && s.tableGroup->isVisualize && !shown_.empty();
     }
     if (showMap_) floorMap_->setTables(shown_);

@@ -9,6 +9,7 @@
 #include "common/core/state_holder.h"
 #include "presentation/common/table/table_state.h"
 #include "presentation/widgets/table/floor_map.h"
+#include "presentation/widgets/table/table_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -28,9 +29,9 @@ class ChooseTableViewModel : public QObject {
     Q_PROPERTY(QString disableId READ disableId WRITE setDisableId NOTIFY changed FINAL)
     Q_PROPERTY(QString selectedId READ selectedId WRITE setSelectedId NOTIFY changed FINAL)
     Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed FINAL)
-    // [{id, name, selected}] in the holder's order; empty: the sheet shows only the empty picture.
+    // TableGroupTab values in the holder's order; empty: the sheet shows only the empty picture.
     Q_PROPERTY(QVariantList groups READ groups NOTIFY changed FINAL)
-    // [{id, name, disabled, selected, circle}] of the tables shown.
+    // TableChoiceRow values of the tables shown.
     Q_PROPERTY(QVariantList tables READ tables NOTIFY changed FINAL)
     Q_PROPERTY(bool showMap READ showMap NOTIFY changed FINAL)
     Q_PROPERTY(pos::FloorMap* floorMap READ floorMap CONSTANT FINAL)
@@ -67,7 +68,7 @@ Q_SIGNALS:
 
 private:
     void rebuild();
-    QVariantMap tileOf(const TableInfo& t) const;
+    TableChoiceRow tileOf(const TableInfo& t) const;
 
     std::shared_ptr<TableCubit> tableHolder_;
     std::shared_ptr<UserCubit> user_;

@@ -7,6 +7,13 @@
 
 namespace pos::qml {
 
+// The chart's element list, as the type of its `dashboard` property.
+struct QmlDashboard {
+    Q_GADGET
+    QML_FOREIGN(pos::Dashboard)
+    QML_ANONYMOUS
+};
+
 class QmlFlowChart : public pos::FlowChart {
     Q_OBJECT
     QML_NAMED_ELEMENT(FlowChart)

@@ -6,6 +6,7 @@
 #include "data/models/history/table/tables.h"
 #include "floor_canvas/dashboard.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariant>
 #include <functional>
@@ -15,6 +16,7 @@ namespace pos {
 
 class FloorMap : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(pos::Dashboard* dashboard READ dashboard CONSTANT FINAL)
 public:
     // What an element's view draws for a table.

@@ -1,16 +1,17 @@
 #include "presentation/widgets/table/table_list_model.h"
 
+#include "common/core/gadget_rows.h"
+
 namespace pos {
 
 namespace {
 constexpr int kTileRole = Qt::UserRole + 1;
-QString tableListModelIdOf(const QVariantMap& row) { return row.value(QStringLiteral("id")).toString(); }
 }  // namespace
 
-void TableListModel::apply(std::vector<QVariantMap> rows) {
+void TableListModel::apply(std::vector<TableTileRow> rows) {
     bool sameTables = rows.size() == rows_.size();
     for (size_t i = 0; sameTables && i < rows.size(); ++i)
-        sameTables = tableListModelIdOf(rows[i]) == tableListModelIdOf(rows_[i]);
+        sameTables = rows[i].id == rows_[i].id;
     if (!sameTables) {
         beginResetModel();
         rows_ = std::move(rows);
@@ -30,7 +31,7 @@ int TableListModel::rowCount(const QModelIndex& parent) const { return parent.is
 
 QVariant TableListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count() || role != kTileRole) return {};
-    return rows_[index.row()];
+    return rowValue(rows_[index.row()]);
 }
 
 QHash<int, QByteArray> TableListModel::roleNames() const { return {{kTileRole, "tile"}}; }

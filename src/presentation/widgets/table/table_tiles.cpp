@@ -21,16 +21,16 @@ TileColours colours(TableStatusEnum shown, bool small) {
     return {small ? Tone::Neutral : Tone::Plain, false};
 }
 
-QVariantMap tile(const TableInfo& t, bool small, bool onMap) {
+TableTileRow tile(const TableInfo& t, bool small, bool onMap) {
     const TableStatusEnum shown = shownStatus(t);
     const TileColours c = colours(shown, small);
-    return {{QStringLiteral("id"), t.id.value_or(QString())},
-            {QStringLiteral("name"), t.name.value_or(QString())},
-            {QStringLiteral("status"), enumName(shown).section(QLatin1Char('.'), 1)},
-            {QStringLiteral("tone"), int(c.tone)},
-            {QStringLiteral("outlined"), c.outlined},
-            {QStringLiteral("circle"), onMap && !small && t.shape == TableShapeEnum::circle},
-            {QStringLiteral("seatTime"), t.seatTime ? t.seatTime->toIso() : QString()}};
+    return TableTileRow{.id = t.id.value_or(QString()),
+                        .name = t.name.value_or(QString()),
+                        .status = enumName(shown).section(QLatin1Char('.'), 1),
+                        .tone = int(c.tone),
+                        .outlined = c.outlined,
+                        .circle = onMap && !small && t.shape == TableShapeEnum::circle,
+                        .seatTime = t.seatTime ? t.seatTime->toIso() : QString()};
 }
 
 FlowElement element(const TableInfo& t, QVariant child) {

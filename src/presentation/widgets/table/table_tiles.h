@@ -4,11 +4,11 @@
 // table becomes on a floor map.
 #include "data/models/history/table/tables.h"
 #include "floor_canvas/flow_element.h"
+#include "presentation/widgets/table/table_rows.h"
 #include "shell/theme/theme.h"
 
 #include <QMetaType>
 #include <QString>
-#include <QVariantMap>
 
 namespace pos {
 
@@ -24,9 +24,8 @@ struct TileColours {
 };
 TileColours colours(TableStatusEnum shown, bool smallDevice);
 
-// What a tile binds to: id, name, status (the shown status' name), tone, outlined, circle (drawn
-// round: a circle table on the map), seatTime (ISO text, empty without).
-QVariantMap tile(const TableInfo& table, bool smallDevice, bool onMap);
+// What a tile binds to (circle only on the map of a large screen).
+TableTileRow tile(const TableInfo& table, bool smallDevice, bool onMap);
 
 // The table as a floor-map element (proportions of the canvas), with the child given.
 FlowElement element(const TableInfo& table, QVariant child);

@@ -8,7 +8,7 @@ import Pos.Shared
 // sheet) takes input only from the keypad.
 FormContainer {
     id: root
-    property var entry
+    property PinEntry entry
     property bool readOnly: false
     property bool smallDevice: false
     label: S.loginPasswordTitle

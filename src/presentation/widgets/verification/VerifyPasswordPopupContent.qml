@@ -7,7 +7,7 @@ import Pos.Shared
 // Confirm (and Cancel when the entry is dismissible). All rules live in the PinEntry.
 Column {
     id: root
-    property var entry
+    property PinEntry entry
     property bool smallDevice: AppHandler.isSmallDevice
     width: parent ? parent.width : 400
     spacing: 32

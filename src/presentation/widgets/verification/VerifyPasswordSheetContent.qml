@@ -6,7 +6,7 @@ import Pos.Shared
 // The manager-PIN sheet's content: the read-only PIN field, the on-screen keypad, Confirm.
 Column {
     id: root
-    property var entry
+    property PinEntry entry
     property bool smallDevice: AppHandler.isSmallDevice
     readonly property real side: smallDevice ? 16 : 64
     width: parent ? parent.width : 600

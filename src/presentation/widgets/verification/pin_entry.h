@@ -32,7 +32,8 @@ struct PinEntryOptions {
 
 class PinEntry : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A PIN entry comes from the verification center")
     Q_PROPERTY(QString type READ typeName CONSTANT FINAL)
     Q_PROPERTY(QString title READ title NOTIFY textsChanged FINAL)
     Q_PROPERTY(QString hint READ hint NOTIFY textsChanged FINAL)

@@ -7,8 +7,8 @@ import QtWebEngine
 WebEngineView {
     id: view
     objectName: "webEngineView"
-    required property var handler
-    profile: handler.profile
+    required property WebviewHandler handler
+    profile: view.handler.profile as WebEngineProfile
     backgroundColor: "white"
     settings.javascriptEnabled: true
     settings.javascriptCanOpenWindows: false
@@ -18,28 +18,26 @@ WebEngineView {
     // Other schemes reach the handler only after a tap; it launches tel: and mailto: itself.
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowUnknownUrlSchemesFromUserInteraction
 
-    onNavigationRequested: function(request) {
+    onNavigationRequested: (request) => {
         if (view.handler.navigationAction(request.url, request.isMainFrame) !== 0)
             request.reject()
     }
     // Links that ask for a new window open here, under the same rules.
-    onNewWindowRequested: function(request) {
+    onNewWindowRequested: (request) => {
         if (view.handler.navigationAction(request.requestedUrl, true) === 0)
             view.url = request.requestedUrl
     }
     onUrlChanged: view.handler.viewUrlChanged(view.url)
-    onJavaScriptConsoleMessage: function(level, message, lineNumber, sourceID) {
-        view.handler.pageConsoleMessage(level, message, lineNumber, sourceID)
-    }
-    onLoadingChanged: function(info) {
+    onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => view.handler.pageConsoleMessage(level, message, lineNumber, sourceID)
+    onLoadingChanged: (info) => {
         if (info.status === WebEngineLoadingInfo.LoadSucceededStatus)
             view.handler.viewLoadFinished(info.url)
     }
 
     Connections {
         target: view.handler
-        function onLoadRequested(url) { view.url = url }
+        function onLoadRequested(address: url) { view.url = address }
         function onReloadRequested() { view.reload() }
-        function onRunJavaScriptRequested(script) { view.runJavaScript(script) }
+        function onRunJavaScriptRequested(script: string) { view.runJavaScript(script) }
     }
 }

@@ -4,6 +4,7 @@
 // three languages. The tile colours and the floor-map diff are checked on their own below.
 #include "presentation/widgets/table/choose_table_view_model.h"
 
+#include "common/core/gadget_rows.h"
 #include "common/core/service_locator.h"
 #include "data/remote/remote_area_fixture.h"
 #include "data/remote/table_api.h"
@@ -14,6 +15,7 @@
 #include "presentation/common/table/table_cubit.h"
 #include "presentation/common/table/table_interactor.h"
 #include "presentation/widgets/table/floor_map.h"
+#include "presentation/widgets/table/table_list_model.h"
 #include "presentation/widgets/table/table_tiles.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
@@ -22,6 +24,7 @@
 #include "support/screen_host.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
@@ -185,19 +188,19 @@ TEST(TableTiles, ShownStatusAndColours) {
         t.status = c.status;
         t.isHelp = c.help;
         t.isPrinted = c.printed;
-        const QVariantMap tile = TableTiles::tile(t, c.small, false);
-        EXPECT_EQ(tile.value("status").toString(), QString(c.shown)) << c.name;
+        const TableTileRow tile = TableTiles::tile(t, c.small, false);
+        EXPECT_EQ(tile.status, QString(c.shown)) << c.name;
         // The tile names a tone; the theme gives the colours the tile has always shown.
-        const Tone tone = Tone(tile.value("tone").toInt());
+        const Tone tone = Tone(tile.tone);
         EXPECT_EQ(Theme::surfaceOf(tone).name().toUpper(), QString(c.background)) << c.name;
-        const QColor border = tile.value("outlined").toBool() ? Theme::inkOf(tone) : Theme::card();
+        const QColor border = tile.outlined ? Theme::inkOf(tone) : Theme::card();
         EXPECT_EQ(border.name().toUpper(), QString(c.border)) << c.name;
     }
     TableInfo round;
     round.shape = TableShapeEnum::circle;
-    EXPECT_TRUE(TableTiles::tile(round, false, true).value("circle").toBool());
-    EXPECT_FALSE(TableTiles::tile(round, false, false).value("circle").toBool()) << "a grid cell keeps its corners";
-    EXPECT_FALSE(TableTiles::tile(round, true, true).value("circle").toBool()) << "never round on small devices";
+    EXPECT_TRUE(TableTiles::tile(round, false, true).circle);
+    EXPECT_FALSE(TableTiles::tile(round, false, false).circle) << "a grid cell keeps its corners";
+    EXPECT_FALSE(TableTiles::tile(round, true, true).circle) << "never round on small devices";
 }
 
 TEST(FloorMap, TouchesOnlyTheTablesThatChanged) {
@@ -212,7 +215,7 @@ TEST(FloorMap, TouchesOnlyTheTablesThatChanged) {
         t.ratioHeight = 0.1;
         return t;
     };
-    FloorMap map([](const TableInfo& t) { return QVariant(TableTiles::tile(t, false, true)); });
+    FloorMap map([](const TableInfo& t) { return rowValue(TableTiles::tile(t, false, true)); });
     Dashboard* d = map.dashboard();
     map.setTables({table("a"), table("b"), table("hidden", false), table("c")});
     EXPECT_EQ(d->count(), 0) << "nothing before the canvas is measured";
@@ -239,4 +242,31 @@ TEST(FloorMap, TouchesOnlyTheTablesThatChanged) {
     // The same list again touches nothing.
     map.setTables({table("a"), table("b", true, TableStatusEnum::occupied), table("hidden"), table("d")});
     EXPECT_EQ(updated.count() + removed.count() + inserted.count(), 3);
+}
+
+TEST(TableListModel, UpdatesTheChangedRowsOfTheSameTablesAndResetsForOthers) {
+    TableListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto row = [](const char* id, const char* status = "empty") {
+        return TableTileRow{.id = QString::fromLatin1(id), .name = QString::fromLatin1(id), .status = QString::fromLatin1(status)};
+    };
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy updated(&model, &QAbstractItemModel::dataChanged);
+    model.apply({row("a"), row("b"), row("c")});
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(reset.count(), 1);
+
+    model.apply({row("a"), row("b", "occupied"), row("c")});
+    EXPECT_EQ(reset.count(), 1) << "the same tables: no reset";
+    ASSERT_EQ(updated.count(), 1);
+    EXPECT_EQ(updated.front().at(0).value<QModelIndex>().row(), 1);
+    const int tileRole = model.roleNames().key("tile");
+    const QVariant tile = model.data(model.index(1), tileRole);
+    EXPECT_EQ(tile.value<TableTileRow>().status, QStringLiteral("occupied"));
+    EXPECT_EQ(tile.toMap().value("status").toString(), QStringLiteral("occupied")) << "C++ reads a row as a map too";
+
+    model.apply({row("c"), row("a")});
+    EXPECT_EQ(reset.count(), 2) << "other tables or another order: a new list";
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_FALSE(model.data(model.index(0), Qt::DisplayRole).isValid()) << "only the tile role answers";
 }
