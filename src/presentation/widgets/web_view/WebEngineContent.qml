@@ -19,12 +19,12 @@ WebEngineView {
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowUnknownUrlSchemesFromUserInteraction
 
     onNavigationRequested: (request) => {
-        if (view.handler.navigationAction(request.url, request.isMainFrame) !== 0)
+        if (!view.handler.loadsInView(request.url, request.isMainFrame))
             request.reject()
     }
     // Links that ask for a new window open here, under the same rules.
     onNewWindowRequested: (request) => {
-        if (view.handler.navigationAction(request.requestedUrl, true) === 0)
+        if (view.handler.loadsInView(request.requestedUrl, true))
             view.url = request.requestedUrl
     }
     onUrlChanged: view.handler.viewUrlChanged(view.url)

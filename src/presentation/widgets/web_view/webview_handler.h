@@ -48,6 +48,8 @@ public:
     // The view asks before every navigation; tel: and mailto: go to the system (the page stays),
     // file:, javascript:, data:, chrome: and unknown schemes are refused.
     Q_INVOKABLE int navigationAction(const QUrl& url, bool mainFrame);
+    // The same question for the view, as a yes or no: whether the view itself loads the address.
+    Q_INVOKABLE bool loadsInView(const QUrl& url, bool mainFrame) { return navigationAction(url, mainFrame) == accept; }
     // The view reports.
     Q_INVOKABLE void viewUrlChanged(const QUrl& url);
     Q_INVOKABLE void viewLoadFinished(const QUrl& url);
