@@ -175,7 +175,7 @@ Rectangle {
             }
         }
 
-        ListView {
+        AuditListView {
             id: list
             objectName: "auditList"
             visible: vm.region === "list" || (root.small && vm.region === "empty")
@@ -185,8 +185,8 @@ Rectangle {
             boundsBehavior: root.small ? Flickable.DragOverBounds : Flickable.StopAtBounds
             onMovementStarted: slides.closeAll()
             onDragEnded: if (root.small && list.contentY < list.originY - 72) vm.refresh()
-            readonly property InventoryAuditViewModel auditModel: vm
-            readonly property bool small: root.small
+            auditModel: vm
+            small: root.small
             header: parts.header
             delegate: InvAuditItemWidget {
                 id: row
@@ -200,11 +200,10 @@ Rectangle {
                 slideGroup: slides
                 opacity: 0
                 Component.onCompleted: fade.start()
-                SequentialAnimation on opacity {
+                SequentialAnimation {
                     id: fade
-                    running: false
                     PauseAnimation { duration: row.index * (root.small ? 30 : 20) }
-                    NumberAnimation { to: 1; duration: 200 }
+                    NumberAnimation { target: row; property: "opacity"; to: 1; duration: 200 }
                 }
                 onTapped: vm.openRow(row.index)
                 onEditRequested: vm.editRow(row.index)

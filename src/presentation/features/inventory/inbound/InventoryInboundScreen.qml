@@ -131,7 +131,7 @@ Item {
         }
     }
 
-    ListView {
+    InboundListView {
         id: list
         objectName: "inboundList"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; leftMargin: 16; rightMargin: 16; topMargin: 8 }
@@ -162,9 +162,9 @@ Item {
             onReport: vm.downloadReport(row.requestId)
             onRemove: vm.deleteRow(row.requestId)
         }
-        readonly property string footerStatus: root.refresher.footerStatus
-        readonly property bool footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
-        function retry() { vm.pullUp() }
+        footerStatus: root.refresher.footerStatus
+        footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
+        onRetryRequested: vm.pullUp()
         footer: parts.footer
     }
     InboundListParts { id: parts }

@@ -21,7 +21,7 @@ Item {
     // A line's quantity or cost is being typed in: its bar of shortcut keys lies at the foot of
     // the window, and the buttons stand above it.
     readonly property bool lineFieldTyping: {
-        const field = root.Window.activeFocusItem
+        var field = root.Window.activeFocusItem
         return field !== null && (field.objectName === "lineQuantity" || field.objectName === "lineUnitCost")
     }
     // The buttons stand above the bar while it shows, and stay there while a finger that pressed
@@ -148,7 +148,7 @@ Item {
                             label: S.invFormsRequestType
                             sheetTitle: S.invFormsRequestType
                             items: vm.typeItems
-                            value: form.values.transactionType
+                            value: vm.typeValue
                             onChanged: function (value) { vm.changeType(value) }
                         }
                         Flow {
@@ -189,7 +189,7 @@ Item {
                             isRequired: true
                             inputType: "both"
                             format: "HH:mm, dd/MM/yyyy"
-                            value: form.values.execDate
+                            value: vm.execDateValue
                             onChanged: function (value) { vm.changeExecDate(value) }
                         }
                         SingleTextField {

@@ -111,7 +111,7 @@ Item {
 
     SlideGroup { id: slides; tag: "inventory_audit_list" }
 
-    ListView {
+    InboundListView {
         id: list
         objectName: "lostGoodsList"
         anchors {
@@ -141,9 +141,9 @@ Item {
             onTapped: root.openTransaction(row.reportId)
             onBalanceRequested: root.balance(row.reportId)
         }
-        readonly property string footerStatus: root.refresher.footerStatus
-        readonly property bool footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
-        function retry() { vm.pullUp() }
+        footerStatus: root.refresher.footerStatus
+        footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
+        onRetryRequested: vm.pullUp()
         footer: parts.footer
     }
     InboundListParts { id: parts }

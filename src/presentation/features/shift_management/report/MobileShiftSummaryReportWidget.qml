@@ -32,7 +32,7 @@ Rectangle {
             color: Theme.text
         }
         ShiftReportRows { width: parent.width; rows: report.rows; loading: report.loading; folded: !root.expanded }
-        PrintSummaryButton { width: parent.width; onPressed: report.print() }
+        PrintSummaryButton { width: parent.width; onPressed: report.printSummary() }
     }
     Rectangle {
         id: strip

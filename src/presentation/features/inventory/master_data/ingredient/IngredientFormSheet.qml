@@ -163,7 +163,7 @@ BaseBottomSheet {
                     Column {
                         id: measures
                         objectName: "ingredientMeasures"
-                        visible: sheet.form !== null && sheet.form.showMeasures
+                        visible: sheet.form ? sheet.form.showMeasures : false
                         width: column.inner
                         spacing: 8
                         Item {
@@ -258,7 +258,7 @@ BaseBottomSheet {
                     width: footer.width - 48
                     height: 48
                     text: sheet.form && sheet.form.isEdit ? S.update : S.create
-                    loading: sheet.form !== null && sheet.form.saving
+                    loading: sheet.form ? sheet.form.saving : false
                     onPressed: if (sheet.form) sheet.form.save()
                 }
             }

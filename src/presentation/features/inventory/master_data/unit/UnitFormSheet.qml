@@ -13,7 +13,7 @@ MasterDataFormSheet {
     namePrefix: "unit"
     readonly property bool smallDevice: AppHandler.isSmallDevice
     formTitle: sheet.form ? sheet.form.title : ""
-    saving: sheet.form !== null && sheet.form.saving
+    saving: sheet.form ? sheet.form.saving : false
     saveText: sheet.form && sheet.form.isEdit ? S.update : S.create
     onSaveRequested: if (sheet.form) sheet.form.save()
     Connections {
@@ -41,7 +41,7 @@ MasterDataFormSheet {
             MasterDataField {
                 width: grid.cell
                 fieldName: "unitCodeField"
-                enabled: sheet.form !== null && !sheet.form.isEdit
+                enabled: sheet.form ? !sheet.form.isEdit : false
                 label: S.code; required: true
                 hint: S.invUnitEnterCode
                 text: sheet.form ? sheet.form.code : ""

@@ -12,7 +12,7 @@ MasterDataFormSheet {
     property VendorFormViewModel form: null
     namePrefix: "vendor"
     formTitle: sheet.form ? sheet.form.title : ""
-    saving: sheet.form !== null && sheet.form.saving
+    saving: sheet.form ? sheet.form.saving : false
     saveText: sheet.form && sheet.form.isEdit ? S.update : S.create
     onSaveRequested: if (sheet.form) sheet.form.save()
     Connections {

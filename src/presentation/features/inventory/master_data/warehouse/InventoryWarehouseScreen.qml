@@ -130,7 +130,7 @@ MasterDataListFrame {
             slideGroup: slides
             opacity: 0
             Component.onCompleted: fadeIn.start()
-            NumberAnimation on opacity { id: fadeIn; running: false; from: 0; to: 1; duration: 200 }
+            NumberAnimation { id: fadeIn; target: cardItem; property: "opacity"; from: 0; to: 1; duration: 200 }
             onEditRequested: { page.model.openForm(cardItem.index); formSheet.show() }
             onRemoveRequested: page.model.remove(cardItem.index)
         }

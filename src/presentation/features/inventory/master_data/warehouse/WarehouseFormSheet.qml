@@ -14,8 +14,8 @@ MasterDataFormSheet {
     property WarehouseFormViewModel form: null
     namePrefix: "warehouse"
     formTitle: sheet.form ? sheet.form.title : ""
-    showSave: sheet.form !== null && !sheet.form.readOnly
-    saving: sheet.form !== null && sheet.form.saving
+    showSave: sheet.form ? !sheet.form.readOnly : false
+    saving: sheet.form ? sheet.form.saving : false
     saveText: sheet.form && sheet.form.isEdit ? S.update : S.create
     onSaveRequested: if (sheet.form) sheet.form.save()
     Connections {
@@ -27,7 +27,7 @@ MasterDataFormSheet {
         id: option
         property string label
         property string value
-        readonly property bool chosen: sheet.form !== null && sheet.form.status === option.value
+        readonly property bool chosen: sheet.form ? sheet.form.status === option.value : false
         width: optionRow.implicitWidth + 24
         height: 44
         radius: 8
@@ -52,7 +52,7 @@ MasterDataFormSheet {
         Column {
             spacing: 16
             Column {
-                visible: sheet.form !== null && !sheet.form.readOnly
+                visible: sheet.form ? !sheet.form.readOnly : false
                 width: parent.width
                 spacing: 6
                 Text { text: S.invWarehousesStatus; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.Medium }
@@ -65,7 +65,7 @@ MasterDataFormSheet {
             MasterDataField {
                 width: parent.width
                 fieldName: "warehouseNameField"
-                enabled: sheet.form !== null && !sheet.form.readOnly
+                enabled: sheet.form ? !sheet.form.readOnly : false
                 label: S.name; required: true
                 hint: S.invWarehousesEnterName
                 text: sheet.form ? sheet.form.name : ""
@@ -75,7 +75,7 @@ MasterDataFormSheet {
             MasterDataField {
                 width: parent.width
                 fieldName: "warehouseCodeField"
-                enabled: sheet.form !== null && !sheet.form.readOnly
+                enabled: sheet.form ? !sheet.form.readOnly : false
                 label: S.code
                 hint: S.invWarehousesEnterCode
                 counter: true
@@ -88,7 +88,7 @@ MasterDataFormSheet {
             MasterDataField {
                 width: parent.width
                 fieldName: "warehousePhoneField"
-                enabled: sheet.form !== null && !sheet.form.readOnly
+                enabled: sheet.form ? !sheet.form.readOnly : false
                 label: S.invWarehousesPhoneNumber; required: true
                 hint: S.invWarehousesEnterPhone
                 inputHints: Qt.ImhDialableCharactersOnly
@@ -99,7 +99,7 @@ MasterDataFormSheet {
             MasterDataField {
                 width: parent.width
                 fieldName: "warehouseAddressField"
-                enabled: sheet.form !== null && !sheet.form.readOnly
+                enabled: sheet.form ? !sheet.form.readOnly : false
                 multiLine: true
                 label: S.invWarehousesAddress
                 hint: S.invWarehousesEnterAddress
