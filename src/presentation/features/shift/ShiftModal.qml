@@ -7,31 +7,31 @@ import Pos.Features.Shift
 // A screen keeps one and hands it its ShiftCubit. Each opener answers the sheet or popup it
 // showed, which goes away once it has closed.
 Item {
-    id: modal
+    id: sheets
     // The shift screen's holder, handed unchanged to the pay-out and cash-count sheets.
     property QtObject cubit
     // Only a password check passed opens the pay-out sheet.
     function payOut() { flow.verifyThenPayOut() }
-    function showCashOutModal(): var { return cashOutSheet.createObject(modal) }
+    function showCashOutModal(): var { return cashOutSheet.createObject(sheets) }
     function cashOutSuccessDialog(amountText: string): var {
-        return successDialog.createObject(modal, { amountText: amountText })
+        return successDialog.createObject(sheets, { amountText: amountText })
     }
-    function showCashCountModal(): var { return cashCountSheet.createObject(modal) }
-    function showShiftHistory(): var { return historySheet.createObject(modal) }
+    function showCashCountModal(): var { return cashCountSheet.createObject(sheets) }
+    function showShiftHistory(): var { return historySheet.createObject(sheets) }
     // An empty id prints the current shift.
     function printShiftDialog(shiftId: string): var {
-        return printDialog.createObject(modal, { shiftId: shiftId })
+        return printDialog.createObject(sheets, { shiftId: shiftId })
     }
 
-    CashOutFlowModel { id: flow; onPayOutAllowed: modal.showCashOutModal() }
+    CashOutFlowModel { id: flow; onPayOutAllowed: sheets.showCashOutModal() }
     Component {
         id: cashOutSheet
         CashOutSheet {
             id: cashOut
-            cubit: modal.cubit
+            cubit: sheets.cubit
             Component.onCompleted: cashOut.show()
             onFinished: cashOut.destroy()
-            onSucceeded: cents => modal.cashOutSuccessDialog(cashOut.moneyText(cents))
+            onSucceeded: cents => sheets.cashOutSuccessDialog(cashOut.moneyText(cents))
         }
     }
     Component {
@@ -46,7 +46,7 @@ Item {
         id: cashCountSheet
         CashCountSheet {
             id: count
-            cubit: modal.cubit
+            cubit: sheets.cubit
             Component.onCompleted: count.show()
             onFinished: count.destroy()
         }
@@ -57,15 +57,15 @@ Item {
             id: history
             Component.onCompleted: history.show()
             onFinished: history.destroy()
-            onPrintRequested: shiftId => modal.printShiftDialog(shiftId)
+            onPrintRequested: shiftId => sheets.printShiftDialog(shiftId)
         }
     }
     Component {
         id: printDialog
         ShiftPrintDialog {
-            id: print
-            Component.onCompleted: print.show()
-            onFinished: print.destroy()
+            id: printout
+            Component.onCompleted: printout.show()
+            onFinished: printout.destroy()
         }
     }
 }

@@ -86,8 +86,11 @@ QtObject {
                 pageSize: foot.vm ? foot.vm.pageSize : 10
                 pageSizeOptions: [10, 20, 50, 100]
                 loading: foot.vm ? foot.vm.loading : false
-                onPageRequested: (p) => foot.vm.setPage(p)
-                onPageSizeRequested: (n) => foot.vm.setPageSize(n)
+            }
+            Connections {
+                target: pager
+                function onPageRequested(page: int) { if (foot.vm) foot.vm.setPage(page) }
+                function onPageSizeRequested(size: int) { if (foot.vm) foot.vm.setPageSize(size) }
             }
         }
     }

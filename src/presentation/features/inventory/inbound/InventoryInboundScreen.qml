@@ -68,6 +68,7 @@ Item {
             width: parent.width
             spacing: 8
             SelectBottomSheetWidget {
+                id: typeFilter
                 objectName: "typeFilter"
                 width: (parent.width - 8) / 2
                 height: 40
@@ -77,9 +78,13 @@ Item {
                 options: vm.typeOptions
                 selectedValue: vm.selectedType.length > 0 ? vm.selectedType : undefined
                 clearable: true
-                onChanged: function (value) { vm.chooseType(value === undefined ? "" : value) }
+            }
+            Connections {
+                target: typeFilter
+                function onChanged(value: var) { vm.chooseType(value) }
             }
             SelectBottomSheetWidget {
+                id: statusFilter
                 objectName: "statusFilter"
                 width: (parent.width - 8) / 2
                 height: 40
@@ -89,17 +94,24 @@ Item {
                 options: vm.statusOptions
                 selectedValue: vm.selectedStatus.length > 0 ? vm.selectedStatus : undefined
                 clearable: true
-                onChanged: function (value) { vm.chooseStatus(value === undefined ? "" : value) }
+            }
+            Connections {
+                target: statusFilter
+                function onChanged(value: var) { vm.chooseStatus(value) }
             }
         }
         SelectWarehouseVendorWidget {
+            id: partyFilter
             objectName: "partyFilter"
             width: parent.width
             height: 40
             vendors: vm.vendors
             warehouses: vm.warehouses
             selectedId: vm.selectedVendorOrWarehouseId.length > 0 ? vm.selectedVendorOrWarehouseId : undefined
-            onChanged: function (id, isVendor) { vm.chooseVendorOrWarehouse(id === undefined ? "" : id) }
+        }
+        Connections {
+            target: partyFilter
+            function onChanged(id: var, isVendor: var) { vm.chooseVendorOrWarehouse(id) }
         }
     }
 
