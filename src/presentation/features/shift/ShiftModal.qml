@@ -13,14 +13,14 @@ Item {
     // Only a password check passed opens the pay-out sheet.
     function payOut() { flow.verifyThenPayOut() }
     function showCashOutModal(): var { return cashOutSheet.createObject(sheets) }
-    function cashOutSuccessDialog(amountText: string): var {
+    function cashOutSuccessDialog(amountText: var): var {
         return successDialog.createObject(sheets, { amountText: amountText })
     }
     function showCashCountModal(): var { return cashCountSheet.createObject(sheets) }
     function showShiftHistory(): var { return historySheet.createObject(sheets) }
     // An empty id prints the current shift.
-    function printShiftDialog(shiftId: string): var {
-        return printDialog.createObject(sheets, { shiftId: shiftId })
+    function printShiftDialog(shiftId: var): var {
+        return printDialog.createObject(sheets, { shiftId: shiftId ? shiftId : "" })
     }
 
     CashOutFlowModel { id: flow; onPayOutAllowed: sheets.showCashOutModal() }

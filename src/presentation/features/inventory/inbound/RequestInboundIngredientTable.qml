@@ -34,7 +34,7 @@ Flickable {
     function ingredientWidth(): real {
         let w = headerMetrics.advanceWidth(S.ingredient)
         for (let i = 0; i < root.lines.length; ++i) {
-            var line = root.lines[i]
+            const line = root.lines[i]
             w = Math.max(w, cellMetrics.advanceWidth(line.ingredientName), unitMetrics.advanceWidth(line.unitName))
         }
         return w
@@ -57,9 +57,9 @@ Flickable {
     Row {
         id: table
         readonly property real otherWidth: {
-            var sum = 0
-            for (var i = 0; i < numbers.count; ++i) {
-                var c = numbers.itemAt(i)
+            let sum = 0
+            for (let i = 0; i < numbers.count; ++i) {
+                const c = numbers.itemAt(i)
                 if (c) sum += c.width
             }
             return sum

@@ -21,8 +21,8 @@ Item {
     // A line's quantity or cost is being typed in: its bar of shortcut keys lies at the foot of
     // the window, and the buttons stand above it.
     readonly property bool lineFieldTyping: {
-        var field = root.Window.activeFocusItem
-        return field ? field.objectName === "lineQuantity" || field.objectName === "lineUnitCost" : false
+        const field = root.Window.activeFocusItem
+        return field !== null && (field.objectName === "lineQuantity" || field.objectName === "lineUnitCost")
     }
     // The buttons stand above the bar while it shows, and stay there while a finger that pressed
     // one of them then is down: the typing ends as the finger lifts, and the button keeps its place

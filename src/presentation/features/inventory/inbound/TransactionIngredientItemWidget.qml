@@ -47,7 +47,10 @@ SlidableRow {
     actions: [{ key: "delete", icon: "delete", color: "white", background: Theme.shortage }]
     actionFraction: 0.2
     faceColor: "transparent"
-    onTriggered: function (key) { if (key === "delete") root.lines.remove(root.index) }
+    Connections {
+        target: root
+        function onTriggered(key: string) { if (key === "delete") root.lines.remove(root.index) }
+    }
 
     InventoryModal { id: modal }
 

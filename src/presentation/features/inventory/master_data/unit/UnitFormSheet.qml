@@ -30,15 +30,20 @@ MasterDataFormSheet {
             rowSpacing: 16
             readonly property real cell: grid.sideBySide ? (grid.width - grid.columnSpacing) / 2 : grid.width
             MasterDataField {
+                id: unitNameField
                 width: grid.cell
                 fieldName: "unitNameField"
                 label: S.name; required: true
                 hint: S.invUnitEnterName
                 text: sheet.form ? sheet.form.name : ""
                 error: sheet.form ? sheet.form.nameError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.name = t }
+            }
+            Connections {
+                target: unitNameField
+                function onEdited(t: string) { if (sheet.form) sheet.form.name = t }
             }
             MasterDataField {
+                id: unitCodeField
                 width: grid.cell
                 fieldName: "unitCodeField"
                 enabled: sheet.form ? !sheet.form.isEdit : false
@@ -46,7 +51,10 @@ MasterDataFormSheet {
                 hint: S.invUnitEnterCode
                 text: sheet.form ? sheet.form.code : ""
                 error: sheet.form ? sheet.form.codeError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.code = t }
+            }
+            Connections {
+                target: unitCodeField
+                function onEdited(t: string) { if (sheet.form) sheet.form.code = t }
             }
         }
     }

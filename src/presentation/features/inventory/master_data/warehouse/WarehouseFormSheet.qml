@@ -63,6 +63,7 @@ MasterDataFormSheet {
                 }
             }
             MasterDataField {
+                id: warehouseNameField
                 width: parent.width
                 fieldName: "warehouseNameField"
                 enabled: sheet.form ? !sheet.form.readOnly : false
@@ -70,9 +71,13 @@ MasterDataFormSheet {
                 hint: S.invWarehousesEnterName
                 text: sheet.form ? sheet.form.name : ""
                 error: sheet.form ? sheet.form.nameError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.name = t }
+            }
+            Connections {
+                target: warehouseNameField
+                function onEdited(t: string) { if (sheet.form) sheet.form.name = t }
             }
             MasterDataField {
+                id: warehouseCodeField
                 width: parent.width
                 fieldName: "warehouseCodeField"
                 enabled: sheet.form ? !sheet.form.readOnly : false
@@ -83,9 +88,13 @@ MasterDataFormSheet {
                 maximumLength: Math.max(25, sheet.form ? sheet.form.code.length : 0)
                 text: sheet.form ? sheet.form.code : ""
                 error: sheet.form ? sheet.form.codeError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.code = t }
+            }
+            Connections {
+                target: warehouseCodeField
+                function onEdited(t: string) { if (sheet.form) sheet.form.code = t }
             }
             MasterDataField {
+                id: warehousePhoneField
                 width: parent.width
                 fieldName: "warehousePhoneField"
                 enabled: sheet.form ? !sheet.form.readOnly : false
@@ -94,9 +103,13 @@ MasterDataFormSheet {
                 inputHints: Qt.ImhDialableCharactersOnly
                 text: sheet.form ? sheet.form.phone : ""
                 error: sheet.form ? sheet.form.phoneError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.phone = t }
+            }
+            Connections {
+                target: warehousePhoneField
+                function onEdited(t: string) { if (sheet.form) sheet.form.phone = t }
             }
             MasterDataField {
+                id: warehouseAddressField
                 width: parent.width
                 fieldName: "warehouseAddressField"
                 enabled: sheet.form ? !sheet.form.readOnly : false
@@ -104,7 +117,10 @@ MasterDataFormSheet {
                 label: S.invWarehousesAddress
                 hint: S.invWarehousesEnterAddress
                 text: sheet.form ? sheet.form.address : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.address = t }
+            }
+            Connections {
+                target: warehouseAddressField
+                function onEdited(t: string) { if (sheet.form) sheet.form.address = t }
             }
         }
     }
