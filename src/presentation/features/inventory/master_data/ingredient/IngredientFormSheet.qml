@@ -216,7 +216,7 @@ BaseBottomSheet {
                                     // The same select sheet as the purchase unit's, as wide as its field.
                                     SelectBottomSheetWidget {
                                         id: measureUnitField
-                                        objectName: "measureUnitField" + measureRow.index
+                                        objectName: "measureUnit_" + measureRow.index
                                         width: (measures.width - 52) * 0.6
                                         height: 48
                                         enabled: measureRow.row.unitEnabled
