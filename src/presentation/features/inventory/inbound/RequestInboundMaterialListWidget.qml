@@ -231,6 +231,7 @@ Item {
     }
 
     component CountBadge: Rectangle {
+        id: badge
         property int count: 0
         visible: count > 0
         width: Math.max(24, label.implicitWidth + 14)
@@ -240,7 +241,7 @@ Item {
         Text {
             id: label
             anchors.centerIn: parent
-            text: String(parent.count)
+            text: String(badge.count)
             color: Theme.primary
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelMedium
