@@ -62,7 +62,7 @@ Item {
             text: money.text
             onTextEdited: {
                 money.text = field.text
-                const kept = root.sheetModel.typeTip(root.row, money.numberValue)
+                var kept = root.sheetModel.typeTip(root.row, money.numberValue)
                 if (Math.round(kept * 100) !== Math.round(money.numberValue * 100)) money.updateValue(kept)
                 field.text = money.text
                 field.cursorPosition = field.length

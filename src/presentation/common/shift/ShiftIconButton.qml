@@ -21,7 +21,7 @@ Rectangle {
     TextMetrics { id: natural; text: root.text; font: label.font }
     radius: 12
     color: disabled ? Theme.divider : faceColor
-    Rectangle { anchors.fill: parent; radius: parent.radius; color: "black"; opacity: area.pressed ? 0.08 : 0 }
+    Rectangle { anchors.fill: parent; radius: root.radius; color: "black"; opacity: area.pressed ? 0.08 : 0 }
     Row {
         id: content
         anchors.centerIn: parent

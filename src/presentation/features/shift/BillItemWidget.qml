@@ -88,7 +88,10 @@ Rectangle {
             rowHeight: 48
             smallDevice: false
             items: root.vm.tabs
-            onTabChanged: function (key) { root.tab = key }
+        }
+        Connections {
+            target: tabRow
+            function onTabChanged(key: string) { root.tab = key }
         }
     }
 }

@@ -108,7 +108,10 @@ BaseBottomSheet {
                     implicitHeight: sheet.smallDevice ? 44 : 52
                     hintText: S.reasonHint
                     border.color: vm.reasonError.length > 0 ? Theme.error : (reasonField.textInput.activeFocus ? Theme.primary : Theme.border)
-                    onChanged: function (text) { vm.reason = text }
+                }
+                Connections {
+                    target: reasonField
+                    function onChanged(text: string) { vm.reason = text }
                 }
                 Text {
                     objectName: "cashCountReasonError"

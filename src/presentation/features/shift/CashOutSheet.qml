@@ -13,7 +13,7 @@ BaseBottomSheet {
     // The shift screen's holder.
     required property QtObject cubit
     signal succeeded(real cents)
-    function moneyText(cents) { return vm.moneyText(cents) }
+    function moneyText(cents: real): string { return vm.moneyText(cents) }
     allowBottomInset: false
     title: vm.title
     height: smallDevice ? Math.min(screenHeight * 0.8, Math.max(screenHeight * 0.5, contentItem.implicitHeight)) : screenHeight
@@ -56,7 +56,10 @@ BaseBottomSheet {
                     implicitHeight: sheet.smallDevice ? 44 : 52
                     hintText: S.reasonHint
                     border.color: vm.reasonError.length > 0 ? Theme.error : (reasonField.textInput.activeFocus ? Theme.primary : Theme.border)
-                    onChanged: function (text) { vm.reason = text }
+                }
+                Connections {
+                    target: reasonField
+                    function onChanged(text: string) { vm.reason = text }
                 }
                 Text {
                     objectName: "cashOutReasonError"

@@ -46,9 +46,13 @@ Rectangle {
             vm: root.vm
         }
         BillItemMobileWidget {
+            id: billItemMobileWidget
             anchors { left: parent.left; right: parent.right; top: card.bottom; bottom: viewButton.top; topMargin: 16; bottomMargin: 12 }
             vm: root.vm
-            onTabPicked: function (isStock) { root.isStock = isStock }
+        }
+        Connections {
+            target: billItemMobileWidget
+            function onTabPicked(isStock: bool) { root.isStock = isStock }
         }
         ShiftIconButton {
             id: viewButton

@@ -22,7 +22,10 @@ BaseBottomSheet {
     CustomDatePicker {
         id: picker
         objectName: "shiftHistoryDatePicker"
-        onFinished: function (result) { if (result !== undefined && result !== null) vm.pickDate(result) }
+    }
+    Connections {
+        target: picker
+        function onFinished(result: var) { if (result !== undefined && result !== null) vm.pickDate(result) }
     }
 
     content: Component {

@@ -24,20 +24,22 @@ Item {
     Component.onCompleted: Qt.callLater(vm.load)
 
     // ---- the sheets and popups opened from the shift area
-    function showCloseBatchModal() {
-        const sheet = closeBatchSheet.createObject(screen)
-        sheet.submitted.connect(function (sheetModel) { vm.batchClose.closeWithSheet(sheetModel) })
-        screen.openSheet = sheet
-        sheet.finished.connect(function () { screen.openSheet = null; sheet.destroy() })
-        sheet.show()
-    }
+    function showCloseBatchModal() { screen.openSheet = closeBatchSheet.createObject(screen) }
     function openPayOut() { shiftModal.showCashOut() }
     function openCashCount() { shiftModal.showCashCount() }
     function openHistory() { shiftModal.showHistory() }
     function openPrintSummary() { shiftModal.showPrintShift() }
 
     ShiftModalHost { id: shiftModal; vm: vm }
-    Component { id: closeBatchSheet; CloseBatchBottomSheet {} }
+    Component {
+        id: closeBatchSheet
+        CloseBatchBottomSheet {
+            id: batchSheet
+            Component.onCompleted: batchSheet.show()
+            onSubmitted: sheetModel => vm.batchClose.closeWithSheet(sheetModel)
+            onFinished: { screen.openSheet = null; batchSheet.destroy() }
+        }
+    }
     ShiftConfirmMethodDialog { id: methodDialog; controller: vm.batchClose }
     Connections {
         target: vm.batchClose

@@ -21,6 +21,7 @@ Flickable {
         spacing: 16
         visible: root.vm.loading || !root.vm.stockEmpty
         StockTable {
+            id: startStockTable
             objectName: "startStockTable"
             width: parent.width
             title: S.startStock
@@ -30,10 +31,14 @@ Flickable {
             rows: root.vm.startStock
             count: root.vm.startStockCount
             expanded: root.vm.startExpanded
-            onUnitChosen: function (row, unit) { root.vm.chooseUnit(false, row, unit) }
             onToggleExpanded: root.vm.toggleExpanded(false)
         }
+        Connections {
+            target: startStockTable
+            function onUnitChosen(row: int, unit: int) { root.vm.chooseUnit(false, row, unit) }
+        }
         StockTable {
+            id: currentStockTable
             objectName: "currentStockTable"
             width: parent.width
             title: S.currentStock
@@ -43,8 +48,11 @@ Flickable {
             rows: root.vm.currentStock
             count: root.vm.currentStockCount
             expanded: root.vm.currentExpanded
-            onUnitChosen: function (row, unit) { root.vm.chooseUnit(true, row, unit) }
             onToggleExpanded: root.vm.toggleExpanded(true)
+        }
+        Connections {
+            target: currentStockTable
+            function onUnitChosen(row: int, unit: int) { root.vm.chooseUnit(true, row, unit) }
         }
     }
     EmptyPicture {

@@ -61,7 +61,10 @@ Item {
             height: Math.round(0.8 * AppConstants.kIconButtonSmallSize)
             hintText: S.search
             text: root.vm.searchQuery
-            onChanged: function (text) { root.vm.setSearch(text) }
+        }
+        Connections {
+            target: search
+            function onChanged(text: string) { root.vm.setSearch(text) }
         }
     }
     Separator { id: rule; anchors.top: top.bottom; width: root.width }

@@ -6,14 +6,18 @@ import Pos.Features.Inventory
 QtObject {
     readonly property Component header: Component {
         AuditDetailHeader {
-            width: ListView.view ? ListView.view.width : 0
-            vm: ListView.view ? ListView.view.detail : null
+            id: head
+            readonly property AuditDetailListView list: head.ListView.view as AuditDetailListView
+            width: head.list ? head.list.width : 0
+            vm: head.list ? head.list.detail : null
         }
     }
     readonly property Component footer: Component {
         AuditDetailTotals {
-            width: ListView.view ? ListView.view.width : 0
-            vm: ListView.view ? ListView.view.detail : null
+            id: totals
+            readonly property AuditDetailListView list: totals.ListView.view as AuditDetailListView
+            width: totals.list ? totals.list.width : 0
+            vm: totals.list ? totals.list.detail : null
         }
     }
 }

@@ -5,21 +5,23 @@ import Pos.Widgets
 
 // The summary bar above the audit rows and the small device's page selector after them, in a
 // file without bound components (Qt 6.4's list view makes no header or footer from a bound one).
-// Both read their list's auditModel (the screen's view model) and small.
+// Both read their list's auditModel (the screen's view model) and small, through the list's
+// own type.
 QtObject {
     readonly property Component header: Component {
         Item {
             id: head
-            readonly property InventoryAuditViewModel vm: head.ListView.view ? head.ListView.view.auditModel : null
-            readonly property bool small: head.ListView.view ? head.ListView.view.small : false
-            width: head.ListView.view ? head.ListView.view.width : 0
+            readonly property AuditListView list: head.ListView.view as AuditListView
+            readonly property InventoryAuditViewModel vm: head.list ? head.list.auditModel : null
+            readonly property bool small: head.list ? head.list.small : false
+            width: head.list ? head.list.width : 0
             // Always as tall as the bar: a header that grew after the rows came would stand
             // above the list's first row, out of sight.
             height: summary.height + 24
             Rectangle {
                 id: summary
                 objectName: "auditSummary"
-                visible: head.vm !== null && head.vm.region === "list"
+                visible: head.vm ? head.vm.region === "list" : false
                 y: 12
                 width: head.width
                 height: summaryGrid.height + 24
@@ -37,8 +39,9 @@ QtObject {
                         delegate: Rectangle {
                             id: chip
                             required property inventoryFigure modelData
+                            readonly property Grid grid: chip.parent as Grid
                             objectName: "auditSummary_" + chip.modelData.key
-                            width: (chip.parent.width - 12 * (chip.parent.columns - 1)) / chip.parent.columns
+                            width: (chip.grid.width - 12 * (chip.grid.columns - 1)) / chip.grid.columns
                             height: 60
                             radius: 10
                             color: "white"
@@ -66,9 +69,10 @@ QtObject {
     readonly property Component footer: Component {
         Item {
             id: foot
-            readonly property InventoryAuditViewModel vm: foot.ListView.view ? foot.ListView.view.auditModel : null
-            readonly property bool shown: foot.vm !== null && foot.ListView.view.small && foot.vm.region === "list"
-            width: foot.ListView.view ? foot.ListView.view.width : 0
+            readonly property AuditListView list: foot.ListView.view as AuditListView
+            readonly property InventoryAuditViewModel vm: foot.list ? foot.list.auditModel : null
+            readonly property bool shown: foot.vm ? foot.list.small && foot.vm.region === "list" : false
+            width: foot.list ? foot.list.width : 0
             // Clear of the floating add button.
             height: foot.shown ? pager.height + 112 : 16
             PaginationWidget {
@@ -82,8 +86,11 @@ QtObject {
                 pageSize: foot.vm ? foot.vm.pageSize : 10
                 pageSizeOptions: [10, 20, 50, 100]
                 loading: foot.vm ? foot.vm.loading : false
-                onPageRequested: (p) => foot.vm.setPage(p)
-                onPageSizeRequested: (n) => foot.vm.setPageSize(n)
+            }
+            Connections {
+                target: pager
+                function onPageRequested(page: int) { if (foot.vm) foot.vm.setPage(page) }
+                function onPageSizeRequested(size: int) { if (foot.vm) foot.vm.setPageSize(size) }
             }
         }
     }

@@ -92,6 +92,7 @@ Column {
         columnSpacing: 12
         readonly property real cellWidth: root.isCompact ? root.innerWidth : (root.innerWidth - 12) / 2
         SelectBottomSheetWidget {
+            id: auditWarehouseField
             objectName: "auditWarehouseField"
             width: fields.cellWidth
             height: 44
@@ -101,7 +102,10 @@ Column {
             showSearch: true
             searchHint: S.search
             clearable: true
-            onChanged: function (value) { root.vm.chooseWarehouse(value) }
+        }
+        Connections {
+            target: auditWarehouseField
+            function onChanged(value: var) { root.vm.chooseWarehouse(value) }
         }
         Column {
             visible: root.vm.hasWarehouse

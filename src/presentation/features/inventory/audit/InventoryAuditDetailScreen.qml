@@ -42,7 +42,7 @@ Item {
         }
     }
 
-    ListView {
+    AuditDetailListView {
         id: body
         objectName: "auditDetailBody"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: actions.top }
@@ -52,7 +52,7 @@ Item {
         model: vm.lines
         cacheBuffer: 400
         // The view model, for the header and footer that the parts make.
-        property InventoryAuditDetailViewModel detail: vm
+        detail: vm
         header: parts.header
         footer: parts.footer
 

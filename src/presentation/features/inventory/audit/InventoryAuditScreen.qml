@@ -47,13 +47,17 @@ Rectangle {
             readonly property real addWidth: root.small ? 0 : 200
             // On a small device the search takes a line of its own above the two choices.
             SearchInputWidget {
+                id: smallSearch
                 objectName: "auditSearch"
                 visible: root.small
                 width: filterGrid.width
                 height: 44
                 hintText: S.searchCode
                 text: vm.searchText
-                onChanged: function (text) { vm.searchText = text }
+            }
+            Connections {
+                target: smallSearch
+                function onChanged(text: string) { vm.searchText = text }
             }
             Row {
                 id: filterRow
@@ -61,15 +65,20 @@ Rectangle {
                 spacing: 8
                 readonly property real selectWidth: root.small ? (filterRow.width - 8) / 2 : 200
                 SearchInputWidget {
+                    id: wideSearch
                     objectName: "auditSearch"
                     visible: !root.small
                     width: visible ? filterRow.width - 2 * filterRow.selectWidth - 2 * filterRow.spacing : 0
                     height: 44
                     hintText: S.searchCode
                     text: vm.searchText
-                    onChanged: function (text) { vm.searchText = text }
+                }
+                Connections {
+                    target: wideSearch
+                    function onChanged(text: string) { vm.searchText = text }
                 }
                 SelectBottomSheetWidget {
+                    id: statusFilter
                     objectName: "auditStatusFilter"
                     width: filterRow.selectWidth
                     height: 44
@@ -77,9 +86,13 @@ Rectangle {
                     options: vm.statusOptions
                     selectedValue: vm.statusValue
                     clearable: true
-                    onChanged: function (value) { vm.chooseStatus(value) }
+                }
+                Connections {
+                    target: statusFilter
+                    function onChanged(value: var) { vm.chooseStatus(value) }
                 }
                 SelectBottomSheetWidget {
+                    id: warehouseFilter
                     objectName: "auditWarehouseFilter"
                     width: filterRow.selectWidth
                     height: 44
@@ -87,7 +100,10 @@ Rectangle {
                     options: vm.warehouseOptions
                     selectedValue: vm.warehouseValue
                     clearable: true
-                    onChanged: function (value) { vm.chooseWarehouse(value) }
+                }
+                Connections {
+                    target: warehouseFilter
+                    function onChanged(value: var) { vm.chooseWarehouse(value) }
                 }
             }
             ButtonContainer {
@@ -175,7 +191,7 @@ Rectangle {
             }
         }
 
-        ListView {
+        AuditListView {
             id: list
             objectName: "auditList"
             visible: vm.region === "list" || (root.small && vm.region === "empty")
@@ -185,8 +201,8 @@ Rectangle {
             boundsBehavior: root.small ? Flickable.DragOverBounds : Flickable.StopAtBounds
             onMovementStarted: slides.closeAll()
             onDragEnded: if (root.small && list.contentY < list.originY - 72) vm.refresh()
-            readonly property InventoryAuditViewModel auditModel: vm
-            readonly property bool small: root.small
+            auditModel: vm
+            small: root.small
             header: parts.header
             delegate: InvAuditItemWidget {
                 id: row
@@ -200,11 +216,10 @@ Rectangle {
                 slideGroup: slides
                 opacity: 0
                 Component.onCompleted: fade.start()
-                SequentialAnimation on opacity {
+                SequentialAnimation {
                     id: fade
-                    running: false
                     PauseAnimation { duration: row.index * (root.small ? 30 : 20) }
-                    NumberAnimation { to: 1; duration: 200 }
+                    NumberAnimation { target: row; property: "opacity"; to: 1; duration: 200 }
                 }
                 onTapped: vm.openRow(row.index)
                 onEditRequested: vm.editRow(row.index)
@@ -226,8 +241,11 @@ Rectangle {
             pageSize: vm.pageSize
             pageSizeOptions: [10, 20, 50, 100]
             loading: vm.loading
-            onPageRequested: (p) => vm.setPage(p)
-            onPageSizeRequested: (n) => vm.setPageSize(n)
+        }
+        Connections {
+            target: pager
+            function onPageRequested(page: int) { vm.setPage(page) }
+            function onPageSizeRequested(size: int) { vm.setPageSize(size) }
         }
     }
 

@@ -58,7 +58,7 @@ BaseBottomSheet {
                         onActiveChanged: if (resize.active) resize.startFactor = sheet.heightFactor
                         onTranslationChanged: {
                             if (!resize.active || sheet.screenHeight <= 0) return
-                            const wanted = resize.startFactor - resize.translation.y / sheet.screenHeight
+                            var wanted = resize.startFactor - resize.translation.y / sheet.screenHeight
                             sheet.heightFactor = Math.max(sheet.minHeightFactor, Math.min(sheet.maxHeightFactor, wanted))
                         }
                     }

@@ -49,12 +49,16 @@ Item {
             width: top.width
             height: 40 + 16
             SearchInputWidget {
+                id: selectOptionSearch
                 objectName: "selectOptionSearch"
                 x: 16
                 width: parent.width - 32
                 height: 40
                 hintText: sheetModel.hintText
-                onChanged: function (text) { sheetModel.search(text) }
+            }
+            Connections {
+                target: selectOptionSearch
+                function onChanged(text: string) { sheetModel.search(text) }
             }
         }
         Rectangle { width: top.width; height: 0.2; color: Theme.unselected }

@@ -20,12 +20,16 @@ Column {
         elide: Text.ElideRight
     }
     ReportChoiceField {
+        id: reportChoiceField
         objectName: root.objectName + "Field"
         width: root.width
         height: 48
         icon: root.icon
         entries: root.entries
         current: root.current
-        onPicked: function (index) { root.picked(index) }
+    }
+    Connections {
+        target: reportChoiceField
+        function onPicked(index: int) { root.picked(index) }
     }
 }

@@ -37,22 +37,31 @@ Item {
             owner: sheetModel
         }
         SearchFilterWidget {
+            id: sheetCodeSearch
             objectName: "sheetCodeSearch"
             width: column.width
             fieldHeight: 44
             placeholder: S.invSearchCodePlaceholder
             initialText: sheetModel.codeText
-            onEdited: function (text) { sheetModel.typeCode(text) }
+        }
+        Connections {
+            target: sheetCodeSearch
+            function onEdited(text: string) { sheetModel.typeCode(text) }
         }
         SearchFilterWidget {
+            id: sheetIngredientSearch
             objectName: "sheetIngredientSearch"
             width: column.width
             fieldHeight: 44
             placeholder: S.invSearchIngredientPlaceholder
             initialText: sheetModel.ingredientText
-            onEdited: function (text) { sheetModel.typeIngredient(text) }
+        }
+        Connections {
+            target: sheetIngredientSearch
+            function onEdited(text: string) { sheetModel.typeIngredient(text) }
         }
         SelectBottomSheetWidget {
+            id: sheetType
             objectName: "sheetType"
             width: column.width
             height: 44
@@ -60,9 +69,13 @@ Item {
             options: sheetModel.typeOptions
             selectedValue: sheetModel.selectedType.length > 0 ? sheetModel.selectedType : undefined
             clearable: true
-            onChanged: function (value) { sheetModel.pickType(value === undefined ? "" : value) }
+        }
+        Connections {
+            target: sheetType
+            function onChanged(value: var) { sheetModel.pickType(value === undefined ? "" : value) }
         }
         SelectWarehouseVendorWidget {
+            id: sheetSource
             objectName: "sheetSource"
             width: column.width
             height: 44
@@ -70,9 +83,13 @@ Item {
             warehouses: sheetModel.warehouses
             hintText: S.invFiltersSelectSource
             selectedId: sheetModel.fromId.length > 0 ? sheetModel.fromId : undefined
-            onChanged: function (id, isVendor) { sheetModel.pickSource(id === undefined ? "" : id) }
+        }
+        Connections {
+            target: sheetSource
+            function onChanged(id: var, isVendor: var) { sheetModel.pickSource(id === undefined ? "" : id) }
         }
         SelectWarehouseVendorWidget {
+            id: sheetDestination
             objectName: "sheetDestination"
             width: column.width
             height: 44
@@ -80,7 +97,10 @@ Item {
             warehouses: sheetModel.warehouses
             hintText: S.invFiltersSelectDestination
             selectedId: sheetModel.toId.length > 0 ? sheetModel.toId : undefined
-            onChanged: function (id, isVendor) { sheetModel.pickDestination(id === undefined ? "" : id) }
+        }
+        Connections {
+            target: sheetDestination
+            function onChanged(id: var, isVendor: var) { sheetModel.pickDestination(id === undefined ? "" : id) }
         }
         Row {
             id: buttons

@@ -101,7 +101,10 @@ Item {
                     height: root.iconButton
                     hintText: S.invSearchCodePlaceholder
                     text: history.codeText
-                    onChanged: function (text) { history.search(text) }
+                }
+                Connections {
+                    target: search
+                    function onChanged(text: string) { history.search(text) }
                 }
                 // The clear button while the field holds text.
                 Item {

@@ -44,12 +44,13 @@ Item {
             height: 76
             color: "white"
             Row {
+                id: actionRow
                 x: 16; y: 12
                 spacing: 12
                 readonly property real cell: (bands.width - 32 - 12) / 2
                 TransactionActionButton {
                     objectName: "inOutCreateImport"
-                    width: parent.cell
+                    width: actionRow.cell
                     label: S.importFromVendorsToWarehouses
                     icon: "call_received"
                     tone: Theme.positive
@@ -57,7 +58,7 @@ Item {
                 }
                 TransactionActionButton {
                     objectName: "inOutCreateReturn"
-                    width: parent.cell
+                    width: actionRow.cell
                     label: S.transferFromWarehousesToVendors
                     icon: "call_made"
                     tone: Theme.negative
@@ -161,8 +162,11 @@ Item {
             pageSize: history.pageSize
             pageSizeOptions: [10, 20, 50, 100]
             loading: history.loading
-            onPageRequested: function (page) { history.requestPage(page) }
-            onPageSizeRequested: function (size) { history.requestPageSize(size) }
+        }
+        Connections {
+            target: pager
+            function onPageRequested(page: int) { history.requestPage(page) }
+            function onPageSizeRequested(size: int) { history.requestPageSize(size) }
         }
     }
 

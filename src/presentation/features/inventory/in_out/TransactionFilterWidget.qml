@@ -23,47 +23,67 @@ Item {
             owner: root.vm
         }
         SearchFilterWidget {
+            id: inOutCodeSearch
             objectName: "inOutCodeSearch"
             width: 150
             label: S.transactionCode
             placeholder: S.invSearchCodePlaceholder
             initialText: root.vm.codeText
-            onEdited: function (text) { root.vm.typeCode(text) }
+        }
+        Connections {
+            target: inOutCodeSearch
+            function onEdited(text: string) { root.vm.typeCode(text) }
         }
         SearchFilterWidget {
+            id: inOutIngredientSearch
             objectName: "inOutIngredientSearch"
             width: 150
             label: S.invFiltersIngredient
             placeholder: S.invSearchIngredientPlaceholder
             initialText: root.vm.ingredientText
-            onEdited: function (text) { root.vm.typeIngredient(text) }
+        }
+        Connections {
+            target: inOutIngredientSearch
+            function onEdited(text: string) { root.vm.typeIngredient(text) }
         }
         DropdownFilterWidget {
+            id: inOutType
             objectName: "inOutType"
             width: 200
             label: S.transactionType
             icon: "category"
             entries: root.vm.typeEntries
             current: root.vm.typeIndex
-            onPicked: function (index) { root.vm.pickType(index) }
+        }
+        Connections {
+            target: inOutType
+            function onPicked(index: int) { root.vm.pickType(index) }
         }
         DropdownFilterWidget {
+            id: inOutSource
             objectName: "inOutSource"
             width: 150
             label: S.invFiltersSelectSource
             icon: "store"
             entries: root.vm.partyEntries
             current: root.vm.sourceIndex
-            onPicked: function (index) { root.vm.pickSource(index) }
+        }
+        Connections {
+            target: inOutSource
+            function onPicked(index: int) { root.vm.pickSource(index) }
         }
         DropdownFilterWidget {
+            id: inOutDestination
             objectName: "inOutDestination"
             width: 150
             label: S.invFiltersSelectDestination
             icon: "warehouse"
             entries: root.vm.partyEntries
             current: root.vm.destinationIndex
-            onPicked: function (index) { root.vm.pickDestination(index) }
+        }
+        Connections {
+            target: inOutDestination
+            function onPicked(index: int) { root.vm.pickDestination(index) }
         }
     }
 }

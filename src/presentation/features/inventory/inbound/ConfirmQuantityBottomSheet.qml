@@ -64,6 +64,7 @@ Item {
                     }
                     Item { width: 1; height: line.index > 0 ? 8 : 0 }
                     ConfirmIngredientItemWidget {
+                        id: confirmLine_
                         objectName: "confirmLine_" + line.index
                         width: line.width
                         name: line.name
@@ -77,7 +78,10 @@ Item {
                         lostText: line.lostText
                         defectiveText: line.defectiveText
                         filter: function (typed) { return model.keepLeadingDecimal(typed) }
-                        onEdited: function (text) { model.setActualQuantity(line.index, text) }
+                    }
+                    Connections {
+                        target: confirmLine_
+                        function onEdited(text: string) { model.setActualQuantity(line.index, text) }
                     }
                     Item { width: 1; height: 8 }
                 }

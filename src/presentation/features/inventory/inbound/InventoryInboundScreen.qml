@@ -68,6 +68,7 @@ Item {
             width: parent.width
             spacing: 8
             SelectBottomSheetWidget {
+                id: typeFilter
                 objectName: "typeFilter"
                 width: (parent.width - 8) / 2
                 height: 40
@@ -77,9 +78,13 @@ Item {
                 options: vm.typeOptions
                 selectedValue: vm.selectedType.length > 0 ? vm.selectedType : undefined
                 clearable: true
-                onChanged: function (value) { vm.chooseType(value === undefined ? "" : value) }
+            }
+            Connections {
+                target: typeFilter
+                function onChanged(value: var) { vm.chooseType(value) }
             }
             SelectBottomSheetWidget {
+                id: statusFilter
                 objectName: "statusFilter"
                 width: (parent.width - 8) / 2
                 height: 40
@@ -89,17 +94,24 @@ Item {
                 options: vm.statusOptions
                 selectedValue: vm.selectedStatus.length > 0 ? vm.selectedStatus : undefined
                 clearable: true
-                onChanged: function (value) { vm.chooseStatus(value === undefined ? "" : value) }
+            }
+            Connections {
+                target: statusFilter
+                function onChanged(value: var) { vm.chooseStatus(value) }
             }
         }
         SelectWarehouseVendorWidget {
+            id: partyFilter
             objectName: "partyFilter"
             width: parent.width
             height: 40
             vendors: vm.vendors
             warehouses: vm.warehouses
             selectedId: vm.selectedVendorOrWarehouseId.length > 0 ? vm.selectedVendorOrWarehouseId : undefined
-            onChanged: function (id, isVendor) { vm.chooseVendorOrWarehouse(id === undefined ? "" : id) }
+        }
+        Connections {
+            target: partyFilter
+            function onChanged(id: var, isVendor: var) { vm.chooseVendorOrWarehouse(id) }
         }
     }
 
@@ -131,7 +143,7 @@ Item {
         }
     }
 
-    ListView {
+    InboundListView {
         id: list
         objectName: "inboundList"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; leftMargin: 16; rightMargin: 16; topMargin: 8 }
@@ -162,9 +174,9 @@ Item {
             onReport: vm.downloadReport(row.requestId)
             onRemove: vm.deleteRow(row.requestId)
         }
-        readonly property string footerStatus: root.refresher.footerStatus
-        readonly property bool footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
-        function retry() { vm.pullUp() }
+        footerStatus: root.refresher.footerStatus
+        footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
+        onRetryRequested: vm.pullUp()
         footer: parts.footer
     }
     InboundListParts { id: parts }

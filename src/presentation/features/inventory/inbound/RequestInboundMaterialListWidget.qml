@@ -109,9 +109,12 @@ Item {
             visible: model.expanded && model.mode === "scan" && picker.visible
             width: picker.width
             text: model.scanText
-            onEdited: function (text) { model.setScanText(text) }
             onSubmitted: model.submitScan()
             onOpenScanner: root.openScanner()
+        }
+        Connections {
+            target: scanPanel
+            function onEdited(text: string) { model.setScanText(text) }
         }
         IngredientSearchPanel {
             id: searchPanel
@@ -121,8 +124,11 @@ Item {
             tiles: model.tiles
             count: model.tileCount
             text: model.searchText
-            onEdited: function (text) { model.setSearchText(text) }
-            onTapped: function (id) { model.tapTile(id) }
+        }
+        Connections {
+            target: searchPanel
+            function onEdited(text: string) { model.setSearchText(text) }
+            function onTapped(id: string) { model.tapTile(id) }
         }
     }
 
@@ -197,30 +203,35 @@ Item {
             text: model.scanText
             showListButton: root.listButtonShown
             listCount: model.offeredCount
-            onEdited: function (text) { model.setScanText(text) }
             onSubmitted: model.submitScan()
             onOpenScanner: root.openScanner()
             onOpenList: root.openListRequested()
         }
+        Connections {
+            target: compactScan
+            function onEdited(text: string) { model.setScanText(text) }
+        }
     }
 
-    function openScanner() {
-        const sheet = scannerSheet.createObject(root)
-        sheet.finished.connect(function () {
-            sheet.destroy()
-            model.scannerClosed()
-        })
-        sheet.show()
-        return sheet
-    }
+    function openScanner(): var { return scannerSheet.createObject(root) }
     Component {
         id: scannerSheet
         QrScannerSheet {
-            onDetected: function (code) { model.cameraCode(code) }
+            id: scanner
+            Component.onCompleted: scanner.show()
+            onFinished: {
+                scanner.destroy()
+                model.scannerClosed()
+            }
+            Connections {
+                target: scanner
+                function onDetected(code: string) { model.cameraCode(code) }
+            }
         }
     }
 
     component CountBadge: Rectangle {
+        id: badge
         property int count: 0
         visible: count > 0
         width: Math.max(24, label.implicitWidth + 14)
@@ -230,7 +241,7 @@ Item {
         Text {
             id: label
             anchors.centerIn: parent
-            text: String(parent.count)
+            text: String(badge.count)
             color: Theme.primary
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelMedium

@@ -148,8 +148,11 @@ Item {
                             label: S.invFormsRequestType
                             sheetTitle: S.invFormsRequestType
                             items: vm.typeItems
-                            value: form.values.transactionType
-                            onChanged: function (value) { vm.changeType(value) }
+                            value: vm.typeValue
+                        }
+                        Connections {
+                            target: typeField
+                            function onChanged(value: var) { vm.changeType(value) }
                         }
                         Flow {
                             id: ends
@@ -157,6 +160,7 @@ Item {
                             spacing: root.compact ? 4 : 8
                             readonly property real endWidth: root.compact ? ends.width : (ends.width - 8) / 2
                             VendorWarehouseDropdown {
+                                id: sourceField
                                 objectName: "modifySourceField"
                                 width: ends.endWidth
                                 formKey: form
@@ -166,9 +170,13 @@ Item {
                                 vendors: vm.sourceVendors
                                 warehouses: vm.sourceWarehouses
                                 disabledIds: vm.sourceDisabledIds
-                                onChanged: function (id) { vm.changeSource(id) }
+                            }
+                            Connections {
+                                target: sourceField
+                                function onChanged(id: string) { vm.changeSource(id) }
                             }
                             VendorWarehouseDropdown {
+                                id: destinationField
                                 objectName: "modifyDestinationField"
                                 width: ends.endWidth
                                 formKey: form
@@ -178,10 +186,14 @@ Item {
                                 vendors: vm.destinationVendors
                                 warehouses: vm.destinationWarehouses
                                 disabledIds: vm.destinationDisabledIds
-                                onChanged: function (id) { vm.changeDestination(id) }
+                            }
+                            Connections {
+                                target: destinationField
+                                function onChanged(id: string) { vm.changeDestination(id) }
                             }
                         }
                         DateTimeField {
+                            id: dateField
                             objectName: "modifyDateField"
                             width: fields.width
                             name: "execDate"
@@ -189,8 +201,11 @@ Item {
                             isRequired: true
                             inputType: "both"
                             format: "HH:mm, dd/MM/yyyy"
-                            value: form.values.execDate
-                            onChanged: function (value) { vm.changeExecDate(value) }
+                            value: vm.execDateValue
+                        }
+                        Connections {
+                            target: dateField
+                            function onChanged(value: var) { vm.changeExecDate(value) }
                         }
                         SingleTextField {
                             id: codeField
@@ -201,7 +216,10 @@ Item {
                             // The code may be left empty (it is then saved empty).
                             isRequired: false
                             initialValue: vm.codeText
-                            onChanged: function (value) { vm.changeCode(value) }
+                            Connections {
+                                target: codeField
+                                function onChanged(value: string) { vm.changeCode(value) }
+                            }
                             suffix: Item {
                                 objectName: "modifyCodeRefresh"
                                 width: 44

@@ -47,11 +47,14 @@ SlidableRow {
     actions: [{ key: "delete", icon: "delete", color: "white", background: Theme.shortage }]
     actionFraction: 0.2
     faceColor: "transparent"
-    onTriggered: function (key) { if (key === "delete") root.lines.remove(root.index) }
+    Connections {
+        target: root
+        function onTriggered(key: string) { if (key === "delete") root.lines.remove(root.index) }
+    }
 
     InventoryModal { id: modal }
 
-    function insertIntoQuantity(label) {
+    function insertIntoQuantity(label: string) {
         const at = Math.min(quantity.selectionStart, quantity.selectionEnd)
         const composed = root.lines.insertText(quantity.text, quantity.selectionStart, quantity.selectionEnd, label)
         quantity.text = composed
@@ -59,7 +62,7 @@ SlidableRow {
         root.lines.setQuantity(root.index, composed)
         quantity.forceActiveFocus()
     }
-    function insertIntoCost(label) {
+    function insertIntoCost(label: string) {
         const at = Math.min(cost.selectionStart, cost.selectionEnd)
         const composed = root.lines.keepCostText(root.lines.insertText(cost.text, cost.selectionStart, cost.selectionEnd, label))
         cost.text = composed
@@ -295,7 +298,7 @@ SlidableRow {
                             font.pixelSize: Theme.bodyMedium
                             Component.onCompleted: quantity.text = root.quantityText
                             onTextEdited: {
-                                const kept = root.lines.keepQuantityText(quantity.text)
+                                var kept = root.lines.keepQuantityText(quantity.text)
                                 if (kept !== quantity.text) quantity.text = kept
                                 root.lines.setQuantity(root.index, kept)
                             }
@@ -340,9 +343,9 @@ SlidableRow {
                             font.pixelSize: Theme.bodyMedium
                             Component.onCompleted: cost.text = root.costText
                             onTextEdited: {
-                                const kept = root.lines.keepCostText(cost.text)
+                                var kept = root.lines.keepCostText(cost.text)
                                 if (cost.text !== kept) {
-                                    const at = cost.cursorPosition
+                                    var at = cost.cursorPosition
                                     cost.text = kept
                                     cost.cursorPosition = Math.min(kept.length, at)
                                 }

@@ -142,15 +142,16 @@ void InventoryInboundViewModel::search(const QString& text) {
     });
 }
 
-void InventoryInboundViewModel::chooseType(const QString& v) {
-    if (bloc_) bloc_->add(SetRequestTransactionTypeEvent{inboundEnumOf(v, createTransactionTypes())});
+void InventoryInboundViewModel::chooseType(const QVariant& value) {
+    if (bloc_) bloc_->add(SetRequestTransactionTypeEvent{inboundEnumOf(value.toString(), createTransactionTypes())});
 }
 
-void InventoryInboundViewModel::chooseStatus(const QString& v) {
-    if (bloc_) bloc_->add(SetRequestTransactionStatusEvent{inboundEnumOf(v, requestTransactionStatusValues())});
+void InventoryInboundViewModel::chooseStatus(const QVariant& value) {
+    if (bloc_) bloc_->add(SetRequestTransactionStatusEvent{inboundEnumOf(value.toString(), requestTransactionStatusValues())});
 }
 
-void InventoryInboundViewModel::chooseVendorOrWarehouse(const QString& id) {
+void InventoryInboundViewModel::chooseVendorOrWarehouse(const QVariant& chosen) {
+    const QString id = chosen.toString();
     if (bloc_) bloc_->add(SetRequestVendorOrWarehouseIdEvent{id.isEmpty() ? std::nullopt : std::optional<QString>(id)});
 }
 

@@ -82,9 +82,11 @@ public:
     // The first frame: page 1.
     Q_INVOKABLE void start();
     Q_INVOKABLE void search(const QString& text);
-    Q_INVOKABLE void chooseType(const QString& value);
-    Q_INVOKABLE void chooseStatus(const QString& value);
-    Q_INVOKABLE void chooseVendorOrWarehouse(const QString& id);
+    // The filters' choices as their pickers give them; nothing chosen (a cleared picker) clears the
+    // filter.
+    Q_INVOKABLE void chooseType(const QVariant& value);
+    Q_INVOKABLE void chooseStatus(const QVariant& value);
+    Q_INVOKABLE void chooseVendorOrWarehouse(const QVariant& id);
     Q_INVOKABLE void pullDown();
     Q_INVOKABLE void pullUp();
     Q_INVOKABLE void openRow(const QString& id);

@@ -83,6 +83,14 @@ QObject* RequestInboundModifyViewModel::form() const { return form_.data(); }
 const RequestInboundEditState* RequestInboundModifyViewModel::state() const { return bloc_ ? &bloc_->state() : nullptr; }
 ToastCenter* RequestInboundModifyViewModel::toastCenter() const { return qobject_cast<ToastCenter*>(toasts_.data()); }
 
+QVariant RequestInboundModifyViewModel::typeValue() const {
+    return form_ ? form_->value(kTypeField) : QVariant();
+}
+
+QVariant RequestInboundModifyViewModel::execDateValue() const {
+    return form_ ? form_->value(kDateField) : QVariant();
+}
+
 void RequestInboundModifyViewModel::setForm(QObject* form) {
     auto* f = qobject_cast<InventoryFormModel*>(form);
     if (form_ == f) return;

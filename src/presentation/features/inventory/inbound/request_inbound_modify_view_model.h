@@ -63,6 +63,10 @@ class RequestInboundModifyViewModel : public QObject, public BaseStatefulWidget 
     // Drawn open: the flag, or no source yet.
     Q_PROPERTY(bool metadataExpanded READ metadataExpanded NOTIFY changed FINAL)
     Q_PROPERTY(QString codeText READ codeText NOTIFY changed FINAL)
+    // The form's values of the type (its number) and of the invoice date (a date and time), as
+    // the fields show them.
+    Q_PROPERTY(QVariant typeValue READ typeValue NOTIFY changed FINAL)
+    Q_PROPERTY(QVariant execDateValue READ execDateValue NOTIFY changed FINAL)
 public:
     explicit RequestInboundModifyViewModel(QObject* parent = nullptr);
     // Tests give the holder and the arguments.
@@ -97,6 +101,8 @@ public:
     bool metadataComplete() const;
     bool metadataExpanded() const;
     QString codeText() const;
+    QVariant typeValue() const;
+    QVariant execDateValue() const;
 
     // The first frame: the opening type (a new request) and the load.
     Q_INVOKABLE void start();

@@ -25,15 +25,9 @@ Item {
     Component.onCompleted: Qt.callLater(vm.start)
 
     // Opens the transaction sheet of a report; answers the sheet.
-    function openTransaction(reportId) {
+    function openTransaction(reportId: string): var {
         if (reportId.length === 0) return null
-        return root._open(transactionSheet, { reportId: reportId })
-    }
-    function _open(component, properties) {
-        const sheet = component.createObject(root, properties)
-        sheet.finished.connect(function () { sheet.destroy() })
-        sheet.show()
-        return sheet
+        return transactionSheet.createObject(root, { reportId: reportId })
     }
 
     Rectangle { anchors.fill: parent; color: "white" }
@@ -54,13 +48,18 @@ Item {
         spacing: 8
         readonly property real selectWidth: AppHandler.isSmallDevice ? Math.min(150, filters.width * 0.42) : 280
         SearchInputWidget {
+            id: searchField
             objectName: "lostGoodsSearch"
             width: filters.width - filters.selectWidth - filters.spacing
             height: 44
             hintText: S.searchByName
-            onChanged: function (text) { vm.search(text) }
+        }
+        Connections {
+            target: searchField
+            function onChanged(text: string) { vm.search(text) }
         }
         SelectBottomSheetWidget {
+            id: warehouseFilter
             objectName: "lostGoodsWarehouseFilter"
             width: filters.selectWidth
             height: 44
@@ -68,7 +67,10 @@ Item {
             options: vm.warehouseOptions
             selectedValue: vm.selectedWarehouseId.length > 0 ? vm.selectedWarehouseId : undefined
             clearable: true
-            onChanged: function (value) { vm.chooseWarehouse(value === undefined ? "" : value) }
+        }
+        Connections {
+            target: warehouseFilter
+            function onChanged(value: var) { vm.chooseWarehouse(value) }
         }
     }
 
@@ -111,7 +113,7 @@ Item {
 
     SlideGroup { id: slides; tag: "inventory_audit_list" }
 
-    ListView {
+    InboundListView {
         id: list
         objectName: "lostGoodsList"
         anchors {
@@ -141,9 +143,9 @@ Item {
             onTapped: root.openTransaction(row.reportId)
             onBalanceRequested: root.balance(row.reportId)
         }
-        readonly property string footerStatus: root.refresher.footerStatus
-        readonly property bool footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
-        function retry() { vm.pullUp() }
+        footerStatus: root.refresher.footerStatus
+        footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
+        onRetryRequested: vm.pullUp()
         footer: parts.footer
     }
     InboundListParts { id: parts }
@@ -159,13 +161,13 @@ Item {
     }
 
     // Opens the balance sheet of a report whose warehouse stands; answers the sheet.
-    function balance(reportId) {
+    function balance(reportId: string): var {
         if (!vm.canBalance(reportId)) return null
-        return root._open(balanceSheet, { reportId: reportId })
+        return balanceSheet.createObject(root, { reportId: reportId })
     }
 
     // Opens the create sheet; answers the sheet.
-    function create() { return root._open(createSheet, {}) }
+    function create(): var { return createSheet.createObject(root) }
 
     RoundButton {
         objectName: "lostGoodsCreate"
@@ -181,6 +183,8 @@ Item {
         id: createSheet
         InventorySheet {
             id: creating
+            Component.onCompleted: creating.show()
+            onFinished: creating.destroy()
             objectName: "lostGoodsCreateHolder"
             title: S.menuLostGoods
             maxHeightFactor: 0.86
@@ -199,6 +203,8 @@ Item {
         id: balanceSheet
         InventorySheet {
             id: balancing
+            Component.onCompleted: balancing.show()
+            onFinished: balancing.destroy()
             objectName: "lostGoodsBalanceHolder"
             required property string reportId
             title: S.menuLostGoods
@@ -217,6 +223,8 @@ Item {
         id: transactionSheet
         InventorySheet {
             id: held
+            Component.onCompleted: held.show()
+            onFinished: held.destroy()
             objectName: "lostGoodsTransactionHolder"
             required property string reportId
             title: S.transactionDetail

@@ -47,7 +47,10 @@ Item {
         options: create.warehouseOptions
         selectedValue: create.warehouseId
         clearable: true
-        onChanged: function (value) { create.chooseWarehouse(value) }
+    }
+    Connections {
+        target: warehouse
+        function onChanged(value: var) { create.chooseWarehouse(value) }
     }
     Separator { id: rule; anchors.top: warehouse.bottom; anchors.topMargin: 12; width: root.width }
 
@@ -124,7 +127,10 @@ Item {
                     height: Math.round(0.8 * AppConstants.kIconButtonSmallSize)
                     hintText: S.search
                     text: create.searchText
-                    onChanged: function (text) { create.setSearch(text) }
+                }
+                Connections {
+                    target: search
+                    function onChanged(text: string) { create.setSearch(text) }
                 }
             }
             Separator { id: pickedRule; anchors.top: top.bottom; width: picked.width }

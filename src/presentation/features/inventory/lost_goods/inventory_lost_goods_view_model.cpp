@@ -110,8 +110,9 @@ void InventoryLostGoodsViewModel::search(const QString& text) {
     });
 }
 
-void InventoryLostGoodsViewModel::chooseWarehouse(const QString& id) {
+void InventoryLostGoodsViewModel::chooseWarehouse(const QVariant& chosenId) {
     if (!cubit_) return;
+    const QString id = chosenId.toString();
     LostReportsFetch fetch;
     fetch.page = 1;
     // Cleared: every warehouse.

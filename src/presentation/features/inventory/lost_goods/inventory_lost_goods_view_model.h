@@ -65,7 +65,8 @@ public:
     // The first frame: the warehouses and page 1.
     Q_INVOKABLE void start();
     Q_INVOKABLE void search(const QString& text);
-    Q_INVOKABLE void chooseWarehouse(const QString& id);
+    // The warehouse as the picker gives it; nothing chosen (a cleared picker) means every one.
+    Q_INVOKABLE void chooseWarehouse(const QVariant& chosenId);
     Q_INVOKABLE void pullDown();
     Q_INVOKABLE void pullUp();
     // Whether that report's balance sheet may open (its warehouse not deleted).

@@ -115,8 +115,11 @@ Rectangle {
         totalItems: frame.totalItems
         pageSize: frame.pageSize
         pageSizeOptions: [10, 20, 50, 100]
-        onPageRequested: (p) => frame.pageRequested(p)
-        onPageSizeRequested: (n) => frame.pageSizeRequested(n)
+    }
+    Connections {
+        target: pager
+        function onPageRequested(p: int) { frame.pageRequested(p) }
+        function onPageSizeRequested(n: int) { frame.pageSizeRequested(n) }
     }
 
     Column {

@@ -33,12 +33,16 @@ Item {
             text: choice.label
         }
         ReportChoiceField {
+            id: field
             objectName: choice.name
             width: choice.small ? choice.width - choice.labelWidth - choice.spacing : choice.width
             icon: choice.icon
             entries: choice.entries
             current: choice.current
-            onPicked: (i) => choice.picked(i)
+        }
+        Connections {
+            target: field
+            function onPicked(index: int) { choice.picked(index) }
         }
     }
     readonly property alias vm: model
@@ -46,9 +50,10 @@ Item {
     readonly property color accent: Theme.primary
     readonly property bool small: AppHandler.isSmallDevice
 
-    IngredientStockViewModel {
-        id: model
-        onNotify: function (kind, title, message) {
+    IngredientStockViewModel { id: model }
+    Connections {
+        target: model
+        function onNotify(kind: string, title: string, message: string) {
             if (kind === "success") Toasts.showSuccess(message, title)
             else Toasts.showError(message, title)
         }
@@ -109,23 +114,35 @@ Item {
                 rowSpacing: 8
                 readonly property real cell: screen.small ? width : (width - 16) / 3
                 ChoiceBox {
+                    id: warehouseChoice
                     name: "ingredientStockWarehouse"; label: S.invFiltersWarehouse; icon: "warehouse"
                     width: choices.cell; small: screen.small
                     entries: screen.vm.warehouseEntries; current: screen.vm.warehouseIndex
-                    onPicked: (i) => screen.vm.pickWarehouse(i)
                 }
                 ChoiceBox {
+                    id: ingredientChoice
                     name: "ingredientStockIngredient"; label: S.invFiltersIngredient; icon: "kitchen"
                     width: choices.cell; small: screen.small
                     entries: screen.vm.ingredientEntries; current: screen.vm.ingredientIndex
-                    onPicked: (i) => screen.vm.pickIngredient(i)
                 }
                 ChoiceBox {
+                    id: typeChoice
                     name: "ingredientStockType"; label: S.invFiltersWarehouseType; icon: "category"
                     width: choices.cell; small: screen.small
                     entries: screen.vm.typeEntries; current: screen.vm.typeIndex
-                    onPicked: (i) => screen.vm.pickType(i)
                 }
+            }
+            Connections {
+                target: warehouseChoice
+                function onPicked(index: int) { screen.vm.pickWarehouse(index) }
+            }
+            Connections {
+                target: ingredientChoice
+                function onPicked(index: int) { screen.vm.pickIngredient(index) }
+            }
+            Connections {
+                target: typeChoice
+                function onPicked(index: int) { screen.vm.pickType(index) }
             }
         }
     }
@@ -202,9 +219,13 @@ Item {
             reuseItems: true
             model: model.rows
             delegate: IngredientStockCard {
+                id: card
                 width: list.width
-                onUnitChosen: function (row, code) { model.chooseUnit(row, code) }
-                onRecreateRequested: function (row) { model.recreate(row) }
+                Connections {
+                    target: card
+                    function onUnitChosen(row: int, code: string) { model.chooseUnit(row, code) }
+                    function onRecreateRequested(row: int) { model.recreate(row) }
+                }
             }
         }
         PaginationWidget {
@@ -217,8 +238,11 @@ Item {
             pageSize: model.pageSize
             pageSizeOptions: [10, 20, 50, 100]
             loading: model.loading
-            onPageRequested: function (page) { model.requestPage(page) }
-            onPageSizeRequested: function (size) { model.requestPageSize(size) }
+        }
+        Connections {
+            target: pager
+            function onPageRequested(page: int) { model.requestPage(page) }
+            function onPageSizeRequested(size: int) { model.requestPageSize(size) }
         }
     }
 }

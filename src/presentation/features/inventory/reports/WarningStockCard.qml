@@ -78,12 +78,13 @@ Rectangle {
         }
         Rectangle { width: parent.width; height: 1; color: Theme.rowDivider }
         Item {
+            id: figures
             width: parent.width
             height: 48
             readonly property real half: (width - unit.width - 12) / 2
             Column {
                 id: stockFigure
-                width: parent.half
+                width: figures.half
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Row {
@@ -95,8 +96,8 @@ Rectangle {
             }
             Column {
                 id: warningFigure
-                x: parent.half + 6
-                width: parent.half
+                x: figures.half + 6
+                width: figures.half
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 readonly property color tint: card.hasWarning ? card.amber : card.grey

@@ -16,9 +16,12 @@ Item {
     readonly property color accent: Theme.primary
     readonly property bool small: AppHandler.isSmallDevice
 
+    Connections {
+        target: model
+        function onNotify(kind: string, title: string, message: string) { Toasts.showError(message, title) }
+    }
     WarningStockViewModel {
         id: model
-        onNotify: function (kind, title, message) { Toasts.showError(message, title) }
         // An applied name shows as it was applied (trimmed); a name still being typed is left alone.
         onChanged: {
             if (!model.namePending && nameInput.text !== model.nameFilter) nameInput.text = model.nameFilter
@@ -45,12 +48,16 @@ Item {
             x: 16; y: 12; width: parent.width - 32; spacing: 6
             ReportFilterLabel { width: parent.width; text: S.invFiltersWarehouse }
             ReportChoiceField {
+                id: warehouseChoice
                 objectName: "warningStockWarehouse"
                 width: parent.width
                 icon: "warehouse"
                 entries: model.warehouseEntries
                 current: model.warehouseIndex
-                onPicked: function (i) { model.pickWarehouse(i) }
+            }
+            Connections {
+                target: warehouseChoice
+                function onPicked(index: int) { model.pickWarehouse(index) }
             }
             Item { width: 1; height: 4 }
             Rectangle {
@@ -251,8 +258,12 @@ Item {
             reuseItems: true
             model: screen.vm.rows
             delegate: WarningStockCard {
+                id: card
                 width: list.width
-                onUnitChosen: function (row, code) { screen.vm.chooseUnit(row, code) }
+                Connections {
+                    target: card
+                    function onUnitChosen(row: int, code: string) { screen.vm.chooseUnit(row, code) }
+                }
             }
         }
         PaginationWidget {
@@ -265,8 +276,11 @@ Item {
             pageSize: model.pageSize
             pageSizeOptions: [10, 20, 50, 100]
             loading: model.loading
-            onPageRequested: function (page) { model.requestPage(page) }
-            onPageSizeRequested: function (size) { model.requestPageSize(size) }
+        }
+        Connections {
+            target: pager
+            function onPageRequested(page: int) { model.requestPage(page) }
+            function onPageSizeRequested(size: int) { model.requestPageSize(size) }
         }
     }
 }

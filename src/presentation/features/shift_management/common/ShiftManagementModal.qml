@@ -18,33 +18,46 @@ Item {
         id: confirmDialog
         title: root.modals.confirmTitle
         description: root.modals.confirmDescription
-        onAnswered: function (yes) { root.modals.answerConfirm(yes) }
     }
-    Component { id: cashSafeSheet; CashSafeBottomSheet {} }
-    Component { id: withdrawSheet; ManagerWithdrawBottomSheet {} }
+    Connections {
+        target: confirmDialog
+        function onAnswered(yes: bool) { root.modals.answerConfirm(yes) }
+    }
+    Component {
+        id: cashSafeSheet
+        CashSafeBottomSheet {
+            id: cashSafe
+            cubit: root.modals.cubit
+            Component.onCompleted: cashSafe.show()
+            onFinished: {
+                root.openSheet = null
+                cashSafe.destroy()
+                root.modals.cashSafeSheetClosed()
+            }
+        }
+    }
+    Component {
+        id: withdrawSheet
+        ManagerWithdrawBottomSheet {
+            id: withdraw
+            modals: root.modals
+            Component.onCompleted: withdraw.show()
+            onFinished: {
+                root.openSheet = null
+                withdraw.destroy()
+                root.modals.withdrawSheetClosed()
+            }
+        }
+    }
 
     Connections {
         target: root.modals
         function onConfirmRequested() { confirmDialog.show() }
-        function onCashSafeSheetRequested(managerId, direction) {
-            const sheet = cashSafeSheet.createObject(root, { cubit: root.modals.cubit, managerId: managerId, direction: direction })
-            root.openSheet = sheet
-            sheet.finished.connect(function () {
-                root.openSheet = null
-                sheet.destroy()
-                root.modals.cashSafeSheetClosed()
-            })
-            sheet.show()
+        function onCashSafeSheetRequested(managerId: string, direction: string) {
+            root.openSheet = cashSafeSheet.createObject(root, { managerId: managerId, direction: direction })
         }
-        function onWithdrawSheetRequested(managerId, type) {
-            const sheet = withdrawSheet.createObject(root, { modals: root.modals, managerId: managerId, type: type })
-            root.openSheet = sheet
-            sheet.finished.connect(function () {
-                root.openSheet = null
-                sheet.destroy()
-                root.modals.withdrawSheetClosed()
-            })
-            sheet.show()
+        function onWithdrawSheetRequested(managerId: string, type: string) {
+            root.openSheet = withdrawSheet.createObject(root, { managerId: managerId, type: type })
         }
     }
 }

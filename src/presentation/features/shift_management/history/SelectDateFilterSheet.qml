@@ -25,7 +25,10 @@ BaseBottomSheet {
                 anchors.horizontalCenter: parent.horizontalCenter
                 lastDate: sheet.model.today
                 Component.onCompleted: calendar.start(sheet.days[0], sheet.days[1])
-                onRangeChanged: function (dates) { sheet.days = dates }
+            }
+            Connections {
+                target: calendar
+                function onRangeChanged(dates: var) { sheet.days = dates }
             }
             ButtonContainer {
                 objectName: "selectDatesButton"

@@ -77,11 +77,12 @@ Rectangle {
             }
         }
         Row {
+            id: times
             width: parent.width
             spacing: 8
             readonly property real half: (width - spacing) / 2
             Item {
-                width: parent.half * 1.16
+                width: times.half * 1.16
                 height: Math.max(startColumn.implicitHeight, clockGlyph.height)
                 Glyph { id: clockGlyph; name: "schedule"; anchors.verticalCenter: parent.verticalCenter }
                 Column {
@@ -93,7 +94,7 @@ Rectangle {
                 }
             }
             Item {
-                width: parent.width - parent.spacing - parent.half * 1.16
+                width: times.width - times.spacing - times.half * 1.16
                 height: Math.max(hoursColumn.implicitHeight, hoursGlyph.height)
                 Glyph { id: hoursGlyph; name: "hourglass_empty"; anchors.verticalCenter: parent.verticalCenter }
                 Column {

@@ -57,7 +57,7 @@ Item {
         Component.onCompleted: nested.push(screen.small ? mobileHome : desktopHome, {}, StackView.Immediate)
     }
 
-    function pageFor(name) {
+    function pageFor(name: string): Component {
         const page = vm.navigator.pageFor(name)
         if (page === "home") return screen.small ? mobileHome : desktopHome
         if (page === "history") return historyPage
@@ -76,14 +76,16 @@ Item {
 
     // ---- the batch close: the method dialog, then for a method that shares tips the sheet
     ShiftConfirmMethodDialog { id: methodDialog; controller: vm.batchClose }
-    Component { id: closeBatchSheet; CloseBatchBottomSheet {} }
-    function showCloseBatchModal() {
-        const sheet = closeBatchSheet.createObject(screen)
-        sheet.submitted.connect(function (sheetModel) { vm.batchClose.closeWithSheet(sheetModel) })
-        screen.openSheet = sheet
-        sheet.finished.connect(function () { screen.openSheet = null; sheet.destroy() })
-        sheet.show()
+    Component {
+        id: closeBatchSheet
+        CloseBatchBottomSheet {
+            id: batchSheet
+            Component.onCompleted: batchSheet.show()
+            onSubmitted: sheetModel => vm.batchClose.closeWithSheet(sheetModel)
+            onFinished: { screen.openSheet = null; batchSheet.destroy() }
+        }
     }
+    function showCloseBatchModal() { screen.openSheet = closeBatchSheet.createObject(screen) }
     Connections {
         target: vm.batchClose
         function onDialogRequested() { methodDialog.show() }

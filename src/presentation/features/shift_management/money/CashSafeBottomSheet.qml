@@ -112,7 +112,10 @@ BaseBottomSheet {
                             implicitHeight: 48
                             hintText: S.reasonHint
                             border.color: vm.reasonError.length > 0 ? Theme.error : (reasonField.textInput.activeFocus ? Theme.primary : Theme.border)
-                            onChanged: function (text) { vm.otherReason = text }
+                        }
+                        Connections {
+                            target: reasonField
+                            function onChanged(text: string) { vm.otherReason = text }
                         }
                         Text {
                             objectName: "cashSafeReasonError"

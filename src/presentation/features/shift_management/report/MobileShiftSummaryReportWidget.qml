@@ -32,7 +32,7 @@ Rectangle {
             color: Theme.text
         }
         ShiftReportRows { width: parent.width; rows: report.rows; loading: report.loading; folded: !root.expanded }
-        PrintSummaryButton { width: parent.width; onPressed: report.print() }
+        PrintSummaryButton { width: parent.width; onPressed: report.printSummary() }
     }
     Rectangle {
         id: strip
@@ -44,8 +44,8 @@ Rectangle {
         // Square at the top, rounded with the card at the bottom.
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: parent.radius
-            color: parent.color
+            height: strip.radius
+            color: strip.color
         }
         MaterialIcon {
             anchors.centerIn: parent

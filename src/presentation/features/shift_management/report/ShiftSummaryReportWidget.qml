@@ -37,6 +37,6 @@ Rectangle {
     PrintSummaryButton {
         id: print
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
-        onPressed: report.print()
+        onPressed: report.printSummary()
     }
 }

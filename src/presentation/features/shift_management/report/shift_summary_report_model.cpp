@@ -80,7 +80,7 @@ QVariantList ShiftSummaryReportModel::rows() const {
     return ShiftMgmSummary::toVariant(ShiftMgmSummary::currentRows(shift, small_, S::current()));
 }
 
-void ShiftSummaryReportModel::print() {
+void ShiftSummaryReportModel::printSummary() {
     if (!holder_ || !printers_) return;
     const auto& shift = holder_->state().shift;
     if (!shift || !shift->id) return;

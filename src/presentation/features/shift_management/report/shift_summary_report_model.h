@@ -45,7 +45,7 @@ public:
     QVariantList rows() const;
 
     // Nothing without a shift id.
-    Q_INVOKABLE void print();
+    Q_INVOKABLE void printSummary();
 
 Q_SIGNALS:
     void cubitChanged();

@@ -20,6 +20,7 @@ Flickable {
         spacing: 16
         visible: root.model.loading || !root.model.stockEmpty
         StockTable {
+            id: startStockTable
             objectName: "startStockTable"
             width: parent.width
             title: S.startStock
@@ -29,10 +30,14 @@ Flickable {
             rows: root.model.startStock
             count: root.model.startStockCount
             expanded: root.model.startExpanded
-            onUnitChosen: function (row, unit) { root.model.chooseUnit(false, row, unit) }
             onToggleExpanded: root.model.toggleExpanded(false)
         }
+        Connections {
+            target: startStockTable
+            function onUnitChosen(row: int, unit: int) { root.model.chooseUnit(false, row, unit) }
+        }
         StockTable {
+            id: currentStockTable
             objectName: "currentStockTable"
             width: parent.width
             title: S.currentStock
@@ -42,8 +47,11 @@ Flickable {
             rows: root.model.currentStock
             count: root.model.currentStockCount
             expanded: root.model.currentExpanded
-            onUnitChosen: function (row, unit) { root.model.chooseUnit(true, row, unit) }
             onToggleExpanded: root.model.toggleExpanded(true)
+        }
+        Connections {
+            target: currentStockTable
+            function onUnitChosen(row: int, unit: int) { root.model.chooseUnit(true, row, unit) }
         }
     }
     EmptyPicture {

@@ -54,7 +54,10 @@ Rectangle {
             fontSize: root.tabsFit ? Theme.labelLarge : Theme.labelMedium
             smallDevice: false
             items: sold.tabs
-            onTabChanged: function (key) { sold.selectTab(key) }
+        }
+        Connections {
+            target: tabs
+            function onTabChanged(key: string) { sold.selectTab(key) }
         }
     }
 }

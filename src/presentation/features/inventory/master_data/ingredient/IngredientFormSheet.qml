@@ -110,6 +110,7 @@ BaseBottomSheet {
                             width: column.half; spacing: 6
                             FieldLabel { caption: S.invIngredientPurchaseMeasureUnit; required: true }
                             SelectBottomSheetWidget {
+                                id: ingredientPurchaseField
                                 objectName: "ingredientPurchaseField"
                                 width: parent.width
                                 height: 48
@@ -119,7 +120,10 @@ BaseBottomSheet {
                                 searchHint: S.search
                                 options: sheet.form ? sheet.form.purchaseOptions : []
                                 selectedValue: sheet.form && sheet.form.purchaseCode.length > 0 ? sheet.form.purchaseCode : undefined
-                                onChanged: (v) => { if (sheet.form && v !== undefined) sheet.form.choosePurchaseUnit(v) }
+                            }
+                            Connections {
+                                target: ingredientPurchaseField
+                                function onChanged(v: var) { if (sheet.form && v !== undefined) sheet.form.choosePurchaseUnit(v) }
                             }
                             ErrorText { width: parent.width; text: sheet.form ? sheet.form.purchaseError : "" }
                         }
@@ -154,16 +158,20 @@ BaseBottomSheet {
                             width: column.half; spacing: 6
                             FieldLabel { caption: S.invIngredientActive }
                             SwitchWidget {
+                                id: ingredientActiveSwitch
                                 objectName: "ingredientActiveSwitch"
                                 value: sheet.form ? sheet.form.active : true
-                                onChanged: (v) => { if (sheet.form) sheet.form.active = v }
+                            }
+                            Connections {
+                                target: ingredientActiveSwitch
+                                function onChanged(v: bool) { if (sheet.form) sheet.form.active = v }
                             }
                         }
                     }
                     Column {
                         id: measures
                         objectName: "ingredientMeasures"
-                        visible: sheet.form !== null && sheet.form.showMeasures
+                        visible: sheet.form ? sheet.form.showMeasures : false
                         width: column.inner
                         spacing: 8
                         Item {
@@ -207,6 +215,7 @@ BaseBottomSheet {
                                     spacing: 8
                                     // The same select sheet as the purchase unit's, as wide as its field.
                                     SelectBottomSheetWidget {
+                                        id: measureUnitField
                                         objectName: "measureUnit_" + measureRow.index
                                         width: (measures.width - 52) * 0.6
                                         height: 48
@@ -218,7 +227,10 @@ BaseBottomSheet {
                                         searchHint: S.search
                                         options: measureRow.row.known ? measureRow.row.options : []
                                         selectedValue: measureRow.row.known && measureRow.row.code.length > 0 ? measureRow.row.code : undefined
-                                        onChanged: (v) => { if (sheet.form && v !== undefined) sheet.form.chooseRowUnit(measureRow.index, v) }
+                                    }
+                                    Connections {
+                                        target: measureUnitField
+                                        function onChanged(v: var) { if (sheet.form && v !== undefined) sheet.form.chooseRowUnit(measureRow.index, v) }
                                     }
                                     InputField {
                                         objectName: "measureRatio_" + measureRow.index
@@ -258,7 +270,7 @@ BaseBottomSheet {
                     width: footer.width - 48
                     height: 48
                     text: sheet.form && sheet.form.isEdit ? S.update : S.create
-                    loading: sheet.form !== null && sheet.form.saving
+                    loading: sheet.form ? sheet.form.saving : false
                     onPressed: if (sheet.form) sheet.form.save()
                 }
             }

@@ -147,8 +147,11 @@ Rectangle {
         totalItems: page.model.total
         pageSize: page.model.pageSize
         pageSizeOptions: [10, 20, 50, 100]
-        onPageRequested: (p) => page.model.setPage(p)
-        onPageSizeRequested: (n) => page.model.setPageSize(n)
+    }
+    Connections {
+        target: pager
+        function onPageRequested(p: int) { page.model.setPage(p) }
+        function onPageSizeRequested(n: int) { page.model.setPageSize(n) }
     }
 
     Column {

@@ -13,7 +13,7 @@ MasterDataFormSheet {
     namePrefix: "unit"
     readonly property bool smallDevice: AppHandler.isSmallDevice
     formTitle: sheet.form ? sheet.form.title : ""
-    saving: sheet.form !== null && sheet.form.saving
+    saving: sheet.form ? sheet.form.saving : false
     saveText: sheet.form && sheet.form.isEdit ? S.update : S.create
     onSaveRequested: if (sheet.form) sheet.form.save()
     Connections {
@@ -30,23 +30,31 @@ MasterDataFormSheet {
             rowSpacing: 16
             readonly property real cell: grid.sideBySide ? (grid.width - grid.columnSpacing) / 2 : grid.width
             MasterDataField {
+                id: unitNameField
                 width: grid.cell
                 fieldName: "unitNameField"
                 label: S.name; required: true
                 hint: S.invUnitEnterName
                 text: sheet.form ? sheet.form.name : ""
                 error: sheet.form ? sheet.form.nameError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.name = t }
+            }
+            Connections {
+                target: unitNameField
+                function onEdited(t: string) { if (sheet.form) sheet.form.name = t }
             }
             MasterDataField {
+                id: unitCodeField
                 width: grid.cell
                 fieldName: "unitCodeField"
-                enabled: sheet.form !== null && !sheet.form.isEdit
+                enabled: sheet.form ? !sheet.form.isEdit : false
                 label: S.code; required: true
                 hint: S.invUnitEnterCode
                 text: sheet.form ? sheet.form.code : ""
                 error: sheet.form ? sheet.form.codeError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.code = t }
+            }
+            Connections {
+                target: unitCodeField
+                function onEdited(t: string) { if (sheet.form) sheet.form.code = t }
             }
         }
     }

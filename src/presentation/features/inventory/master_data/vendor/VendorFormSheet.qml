@@ -12,7 +12,7 @@ MasterDataFormSheet {
     property VendorFormViewModel form: null
     namePrefix: "vendor"
     formTitle: sheet.form ? sheet.form.title : ""
-    saving: sheet.form !== null && sheet.form.saving
+    saving: sheet.form ? sheet.form.saving : false
     saveText: sheet.form && sheet.form.isEdit ? S.update : S.create
     onSaveRequested: if (sheet.form) sheet.form.save()
     Connections {
@@ -24,15 +24,20 @@ MasterDataFormSheet {
         Column {
             spacing: 16
             MasterDataField {
+                id: vendorNameField
                 width: parent.width
                 fieldName: "vendorNameField"
                 label: S.name; required: true
                 hint: S.invVendorsEnterName
                 text: sheet.form ? sheet.form.name : ""
                 error: sheet.form ? sheet.form.nameError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.name = t }
+            }
+            Connections {
+                target: vendorNameField
+                function onEdited(t: string) { if (sheet.form) sheet.form.name = t }
             }
             MasterDataField {
+                id: vendorCodeField
                 width: parent.width
                 fieldName: "vendorCodeField"
                 label: S.code
@@ -42,9 +47,13 @@ MasterDataFormSheet {
                 maximumLength: Math.max(25, sheet.form ? sheet.form.code.length : 0)
                 text: sheet.form ? sheet.form.code : ""
                 error: sheet.form ? sheet.form.codeError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.code = t }
+            }
+            Connections {
+                target: vendorCodeField
+                function onEdited(t: string) { if (sheet.form) sheet.form.code = t }
             }
             MasterDataField {
+                id: vendorPhoneField
                 width: parent.width
                 fieldName: "vendorPhoneField"
                 label: S.invVendorsPhoneNumber; required: true
@@ -52,16 +61,23 @@ MasterDataFormSheet {
                 inputHints: Qt.ImhDialableCharactersOnly
                 text: sheet.form ? sheet.form.phone : ""
                 error: sheet.form ? sheet.form.phoneError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.phone = t }
+            }
+            Connections {
+                target: vendorPhoneField
+                function onEdited(t: string) { if (sheet.form) sheet.form.phone = t }
             }
             MasterDataField {
+                id: vendorAddressField
                 width: parent.width
                 fieldName: "vendorAddressField"
                 multiLine: true
                 label: S.invVendorsAddress
                 hint: S.invVendorsEnterAddress
                 text: sheet.form ? sheet.form.address : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.address = t }
+            }
+            Connections {
+                target: vendorAddressField
+                function onEdited(t: string) { if (sheet.form) sheet.form.address = t }
             }
         }
     }

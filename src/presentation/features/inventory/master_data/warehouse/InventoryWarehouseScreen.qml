@@ -31,11 +31,20 @@ MasterDataListFrame {
     emptyIcon: "warehouse"
     emptyTitle: page.model.emptyText
     emptyHint: page.model.emptyHint
-    onSearchEdited: (text) => page.model.searchText = text
+    Connections {
+        target: page
+        function onSearchEdited(text: string) { page.model.searchText = text }
+    }
     onAddRequested: { page.model.openForm(-1); formSheet.show() }
     onRetryRequested: page.model.load()
-    onPageRequested: (p) => page.model.setPage(p)
-    onPageSizeRequested: (n) => page.model.setPageSize(n)
+    Connections {
+        target: page
+        function onPageRequested(p: int) { page.model.setPage(p) }
+    }
+    Connections {
+        target: page
+        function onPageSizeRequested(n: int) { page.model.setPageSize(n) }
+    }
     trailingAction: Component {
         ButtonOutline {
             objectName: "warehouseSyncButton"
@@ -130,7 +139,7 @@ MasterDataListFrame {
             slideGroup: slides
             opacity: 0
             Component.onCompleted: fadeIn.start()
-            NumberAnimation on opacity { id: fadeIn; running: false; from: 0; to: 1; duration: 200 }
+            NumberAnimation { id: fadeIn; target: cardItem; property: "opacity"; from: 0; to: 1; duration: 200 }
             onEditRequested: { page.model.openForm(cardItem.index); formSheet.show() }
             onRemoveRequested: page.model.remove(cardItem.index)
         }

@@ -14,8 +14,8 @@ MasterDataFormSheet {
     property WarehouseFormViewModel form: null
     namePrefix: "warehouse"
     formTitle: sheet.form ? sheet.form.title : ""
-    showSave: sheet.form !== null && !sheet.form.readOnly
-    saving: sheet.form !== null && sheet.form.saving
+    showSave: sheet.form ? !sheet.form.readOnly : false
+    saving: sheet.form ? sheet.form.saving : false
     saveText: sheet.form && sheet.form.isEdit ? S.update : S.create
     onSaveRequested: if (sheet.form) sheet.form.save()
     Connections {
@@ -27,7 +27,7 @@ MasterDataFormSheet {
         id: option
         property string label
         property string value
-        readonly property bool chosen: sheet.form !== null && sheet.form.status === option.value
+        readonly property bool chosen: sheet.form ? sheet.form.status === option.value : false
         width: optionRow.implicitWidth + 24
         height: 44
         radius: 8
@@ -52,7 +52,7 @@ MasterDataFormSheet {
         Column {
             spacing: 16
             Column {
-                visible: sheet.form !== null && !sheet.form.readOnly
+                visible: sheet.form ? !sheet.form.readOnly : false
                 width: parent.width
                 spacing: 6
                 Text { text: S.invWarehousesStatus; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.Medium }
@@ -63,19 +63,24 @@ MasterDataFormSheet {
                 }
             }
             MasterDataField {
+                id: warehouseNameField
                 width: parent.width
                 fieldName: "warehouseNameField"
-                enabled: sheet.form !== null && !sheet.form.readOnly
+                enabled: sheet.form ? !sheet.form.readOnly : false
                 label: S.name; required: true
                 hint: S.invWarehousesEnterName
                 text: sheet.form ? sheet.form.name : ""
                 error: sheet.form ? sheet.form.nameError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.name = t }
+            }
+            Connections {
+                target: warehouseNameField
+                function onEdited(t: string) { if (sheet.form) sheet.form.name = t }
             }
             MasterDataField {
+                id: warehouseCodeField
                 width: parent.width
                 fieldName: "warehouseCodeField"
-                enabled: sheet.form !== null && !sheet.form.readOnly
+                enabled: sheet.form ? !sheet.form.readOnly : false
                 label: S.code
                 hint: S.invWarehousesEnterCode
                 counter: true
@@ -83,28 +88,39 @@ MasterDataFormSheet {
                 maximumLength: Math.max(25, sheet.form ? sheet.form.code.length : 0)
                 text: sheet.form ? sheet.form.code : ""
                 error: sheet.form ? sheet.form.codeError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.code = t }
+            }
+            Connections {
+                target: warehouseCodeField
+                function onEdited(t: string) { if (sheet.form) sheet.form.code = t }
             }
             MasterDataField {
+                id: warehousePhoneField
                 width: parent.width
                 fieldName: "warehousePhoneField"
-                enabled: sheet.form !== null && !sheet.form.readOnly
+                enabled: sheet.form ? !sheet.form.readOnly : false
                 label: S.invWarehousesPhoneNumber; required: true
                 hint: S.invWarehousesEnterPhone
                 inputHints: Qt.ImhDialableCharactersOnly
                 text: sheet.form ? sheet.form.phone : ""
                 error: sheet.form ? sheet.form.phoneError : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.phone = t }
+            }
+            Connections {
+                target: warehousePhoneField
+                function onEdited(t: string) { if (sheet.form) sheet.form.phone = t }
             }
             MasterDataField {
+                id: warehouseAddressField
                 width: parent.width
                 fieldName: "warehouseAddressField"
-                enabled: sheet.form !== null && !sheet.form.readOnly
+                enabled: sheet.form ? !sheet.form.readOnly : false
                 multiLine: true
                 label: S.invWarehousesAddress
                 hint: S.invWarehousesEnterAddress
                 text: sheet.form ? sheet.form.address : ""
-                onEdited: (t) => { if (sheet.form) sheet.form.address = t }
+            }
+            Connections {
+                target: warehouseAddressField
+                function onEdited(t: string) { if (sheet.form) sheet.form.address = t }
             }
         }
     }
