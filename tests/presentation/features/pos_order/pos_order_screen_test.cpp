@@ -930,7 +930,7 @@ TEST_F(PosOrderScreens, ATipIsAdjustedWithAndWithoutTheManagerCheckOnBothCanvase
         ASSERT_TRUE(loaded());
         // hist-4: completed, two Trà đào (90 000 đ) paid 93 000 đ by card with a tip of 3 000 đ.
         auto openSheet = [&]() -> TransactionListViewModel* {
-            QMetaObject::invokeMethod(ui->find("posOrderScreen"), "openTransactions", Q_ARG(QVariant, QStringLiteral("hist-4")));
+            QMetaObject::invokeMethod(ui->find("posOrderScreen"), "openTransactions", Q_ARG(QString, QStringLiteral("hist-4")));
             TransactionListViewModel* list = nullptr;
             const bool shown = ui->waitFor(
                 [&] {
