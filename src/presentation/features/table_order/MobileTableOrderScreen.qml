@@ -104,7 +104,7 @@ Item {
             visible: root.vm.orders.length > 0
             anchors { left: parent.left; right: parent.right; top: titleRow.bottom; topMargin: 12; leftMargin: 16; rightMargin: 16 }
             items: root.vm.orders.map(function (o) { return { key: o.id, title: o.number } })
-            selectedKey: root.vm.orders.filter(function (o) { return o.selected }).map(function (o) { return o.id })[0] || ""
+            selectedKey: root.vm.selectedOrderId
             Connections { target: tabs; function onTabChanged(key: string) { root.vm.selectOrder(key) } }
         }
 

@@ -99,7 +99,8 @@ TEST_F(ServingScreens, ServesATableFromItsSheetAndClosesItWithTheLastUnit) {
         ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().open; }, 5000));
     }
     ASSERT_TRUE(ui->waitFor([&] { return vm()->tableCards().isEmpty(); }, 5000));
-    EXPECT_NE(ui->findVisible("servingEmpty"), nullptr);
+    // The empty picture once the tables' reload after the last served-all has come.
+    EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible("servingEmpty") != nullptr; }, 5000));
 }
 
 TEST_F(ServingScreens, ServesOnTheItemTabAndRefreshReloadsTheShownTab) {
