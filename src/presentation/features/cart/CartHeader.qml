@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Cart
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 

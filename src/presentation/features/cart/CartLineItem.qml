@@ -140,6 +140,6 @@ Rectangle {
         endText: root.line.endText.length > 0 ? root.line.endText : "--:--"
         startValue: root.line.startValue
         endValue: root.line.endValue
-        onPicked: (isEnd, day, hour, minute) => root.timePicked(isEnd, day, hour, minute)
+        Connections { target: timeEditor; function onPicked(isEnd: bool, day: var, hour: int, minute: int) { root.timePicked(isEnd, day, hour, minute) } }
     }
 }

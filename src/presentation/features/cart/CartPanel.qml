@@ -128,7 +128,7 @@ Rectangle {
             canEditTime: vm.canEditTime
             onPriceTapped: vm.editPrice(lineItem.modelData.uuid)
             onOpened: vm.editLine(lineItem.modelData.uuid)
-            onTimePicked: (isEnd, day, hour, minute) => vm.setLineTime(lineItem.modelData.uuid, isEnd, day, hour, minute)
+            Connections { target: lineItem; function onTimePicked(isEnd: bool, day: var, hour: int, minute: int) { vm.setLineTime(lineItem.modelData.uuid, isEnd, day, hour, minute) } }
         }
     }
 

@@ -105,7 +105,7 @@ Item {
                                 color: Theme.surfaceSubtle
                                 canEditTime: vm.canEditTime
                                 onOpened: vm.editLine(slide.modelData.uuid)
-                                onTimePicked: (isEnd, day, hour, minute) => vm.setLineTime(slide.modelData.uuid, isEnd, day, hour, minute)
+                                Connections { target: item; function onTimePicked(isEnd: bool, day: var, hour: int, minute: int) { vm.setLineTime(slide.modelData.uuid, isEnd, day, hour, minute) } }
                             }
                         }
                     }

@@ -37,7 +37,12 @@ Item {
 
     Component {
         id: ticketComponent
-        TicketInputSheet { objectName: "ticketSheet"; prefix: "ticket"; onConfirmed: (text) => sheets.vm.confirmTicket(text) }
+        TicketInputSheet {
+            id: ticket
+            objectName: "ticketSheet"
+            prefix: "ticket"
+            Connections { target: ticket; function onConfirmed(text: string) { sheets.vm.confirmTicket(text) } }
+        }
     }
     Component {
         id: tableComponent
@@ -45,7 +50,7 @@ Item {
             id: chooser
             required property CartViewModel vm
             selectedId: chooser.vm.tableId
-            onTableChosen: function (tableId) { chooser.vm.pickTable(tableId) }
+            Connections { target: chooser; function onTableChosen(tableId: string) { chooser.vm.pickTable(tableId) } }
         }
     }
     Component { id: guestComponent; GuestCountSheet {} }

@@ -121,6 +121,7 @@ BaseBottomSheet {
                             spacing: 4
                             Text { text: S.customerDob; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium }
                             DateTimeField {
+                                id: dobField
                                 objectName: "formDob"
                                 width: pairs.cell
                                 name: "dob"
@@ -128,7 +129,7 @@ BaseBottomSheet {
                                 value: form.dob
                                 placeholder: S.customerDobHint
                                 lastDate: new Date()
-                                onChanged: function (value) { form.setDob(value) }
+                                Connections { target: dobField; function onChanged(value: var) { form.setDob(value) } }
                             }
                         }
                         Column {
@@ -136,6 +137,7 @@ BaseBottomSheet {
                             spacing: 4
                             Text { text: S.customerGender; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium }
                             DropdownField {
+                                id: genderField
                                 objectName: "formGender"
                                 width: pairs.cell
                                 name: "gender"
@@ -143,7 +145,7 @@ BaseBottomSheet {
                                 items: form.genders
                                 value: form.gender
                                 hint: S.customerGenderHint
-                                onChanged: function (value) { form.setGender(value) }
+                                Connections { target: genderField; function onChanged(value: var) { form.setGender(value) } }
                             }
                         }
                     }

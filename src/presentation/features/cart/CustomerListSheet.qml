@@ -34,7 +34,7 @@ BaseBottomSheet {
                     height: sheet.small ? Math.max(44, AppConstants.kIconButtonSmallSize) : AppConstants.kIconButtonSize
                     searchIcon: true
                     Component.onCompleted: search.text = sheet.list.filter
-                    onChanged: function (text) { sheet.list.setFilter(text) }
+                    Connections { target: search; function onChanged(text: string) { sheet.list.setFilter(text) } }
                 }
                 ButtonContainer {
                     id: create

@@ -9,6 +9,7 @@
 // the tables (TableRepository) and a customer list holder made for this view.
 #include "common/core/state_holder.h"
 #include "data/models/history/table/tables.h"
+#include "presentation/common/cart/cart_type_row.h"
 #include "presentation/common/cart/placement_lookup.h"
 #include "presentation/common/catalog/customer_list_view_model.h"
 
@@ -64,22 +65,6 @@ public:
     bool active = false;
     bool removable = false;
     bool hasLines = false;
-};
-
-// One service kind the shop allows (a typed QML value): key "dineIn" or "toGo".
-struct CartTypeRow {
-    Q_GADGET
-    QML_VALUE_TYPE(cartTypeRow)
-    Q_PROPERTY(QString key MEMBER key FINAL)
-    Q_PROPERTY(QString title MEMBER title FINAL)
-    Q_PROPERTY(bool selected MEMBER selected FINAL)
-    Q_PROPERTY(bool disabled MEMBER disabled FINAL)
-public:
-    QString key{};
-    QString title{};
-    bool selected = false;
-    bool disabled = false;
-    bool operator==(const CartTypeRow&) const = default;
 };
 
 class CartViewModel : public QObject {

@@ -183,7 +183,7 @@ Item {
             searchIcon: true
             smallDevice: true
             text: vm.filter
-            onChanged: (text) => vm.setFilter(text)
+            Connections { target: search; function onChanged(text: string) { vm.setFilter(text) } }
         }
     }
 }

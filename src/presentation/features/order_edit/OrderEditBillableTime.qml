@@ -22,7 +22,7 @@ Rectangle {
     property bool editingEnd: false
     property var workingDate
 
-    function openField(end) {
+    function openField(end: bool) {
         if (!editor.editable) return
         editor.editingEnd = end
         const value = end ? editor.line.endValue : editor.line.startValue

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.OrderEdit
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
@@ -27,7 +28,7 @@ Item {
                 model: root.vm.types
                 Rectangle {
                     id: kind
-                    required property orderEditTypeRow modelData
+                    required property cartTypeRow modelData
                     objectName: "editType_" + kind.modelData.key
                     width: (kinds.width - 8 - 4 * (root.vm.types.length - 1)) / Math.max(1, root.vm.types.length)
                     height: kinds.height - 8

@@ -35,7 +35,7 @@ Item {
             id: ticket
             objectName: "editTicketSheet"
             prefix: "editTicket"
-            onConfirmed: (text) => sheets.vm.confirmTicket(text)
+            Connections { target: ticket; function onConfirmed(text: string) { sheets.vm.confirmTicket(text) } }
         }
     }
     Component {
@@ -45,16 +45,17 @@ Item {
             objectName: "editTableSheet"
             required property OrderEditViewModel vm
             selectedId: chooser.vm.tableId
-            onTableChosen: function (tableId) { chooser.vm.pickTable(tableId) }
+            Connections { target: chooser; function onTableChosen(tableId: string) { chooser.vm.pickTable(tableId) } }
         }
     }
     Component { id: infoComponent; OrderInfoSheet { objectName: "editInfoSheet" } }
     Component {
         id: customerComponent
         CustomerInfoSheet {
+            id: customerSheet
             objectName: "editCustomerSheet"
             prefix: "editCustomer"
-            onConfirmed: (has, name, phone) => sheets.vm.enterCustomer(has ? name : "", phone)
+            Connections { target: customerSheet; function onConfirmed(has: bool, name: string, phone: string) { sheets.vm.enterCustomer(has ? name : "", phone) } }
         }
     }
     Component { id: removeComponent; RemoveItemSheet {} }

@@ -50,19 +50,21 @@ BaseBottomSheet {
                 columnSpacing: 16
                 rowSpacing: 12
                 Stepper {
+                    id: quantityStepper
                     width: vm.offersStock && !sheet.smallDevice ? (body.inner - 16) / 2 : body.inner
                     prefix: "removeQty"
                     label: S.quantity
                     value: vm.quantity
-                    onPropose: (v) => vm.changeQuantity(v)
+                    Connections { target: quantityStepper; function onPropose(v: int) { vm.changeQuantity(v) } }
                 }
                 Stepper {
+                    id: stockStepper
                     visible: vm.offersStock
                     width: !sheet.smallDevice ? (body.inner - 16) / 2 : body.inner
                     prefix: "removeStock"
                     label: S.returnStock
                     value: vm.stock
-                    onPropose: (v) => vm.changeStock(v)
+                    Connections { target: stockStepper; function onPropose(v: int) { vm.changeStock(v) } }
                 }
             }
             // A tracked bundle: the stock goes back per tracked linked product.
@@ -76,7 +78,7 @@ BaseBottomSheet {
                     prefix: "linkedStock_" + linked.modelData.group + "_" + linked.modelData.index
                     label: linked.modelData.groupName.length > 0 ? linked.modelData.groupName + " · " + linked.modelData.name : linked.modelData.name
                     value: linked.modelData.value
-                    onPropose: (v) => vm.changeLinkedStock(linked.modelData.group, linked.modelData.index, v)
+                    Connections { target: linked; function onPropose(v: int) { vm.changeLinkedStock(linked.modelData.group, linked.modelData.index, v) } }
                 }
             }
             Text { text: S.cancelReason; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }

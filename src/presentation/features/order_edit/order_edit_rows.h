@@ -8,22 +8,6 @@
 
 namespace pos {
 
-// One service kind of the header: key "dineIn" or "toGo".
-struct OrderEditTypeRow {
-    Q_GADGET
-    QML_VALUE_TYPE(orderEditTypeRow)
-    Q_PROPERTY(QString key MEMBER key FINAL)
-    Q_PROPERTY(QString title MEMBER title FINAL)
-    Q_PROPERTY(bool selected MEMBER selected FINAL)
-    Q_PROPERTY(bool disabled MEMBER disabled FINAL)
-public:
-    QString key{};
-    QString title{};
-    bool selected = false;
-    bool disabled = false;
-    bool operator==(const OrderEditTypeRow&) const = default;
-};
-
 // One placed line, kept or removed: quantityText "2x" (what is kept, or what is removed),
 // seatText empty without a seat, reason the void reason of a removed one. A time-billed line
 // carries its billed time's fields (endValue undefined while it runs).

@@ -1,6 +1,7 @@
 #include "presentation/features/order_edit/order_edit_view_model.h"
 
 #include "common/core/gadget_rows.h"
+#include "presentation/common/cart/cart_type_row.h"
 #include "presentation/features/order_edit/order_edit_rows.h"
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
@@ -268,7 +269,7 @@ QVariantList OrderEditViewModel::types() const {
     if (kinds.empty()) kinds = {CartType::dineIn, CartType::toGo};
     for (CartType t : kinds) {
         const bool isToGoKind = t == CartType::toGo;
-        out << rowValue(OrderEditTypeRow{.key = typeKey(isToGoKind),
+        out << rowValue(CartTypeRow{.key = typeKey(isToGoKind),
                                          .title = isToGoKind ? S::current().toGo() : S::current().dineIn(),
                                          .selected = isToGoKind == toGo,
                                          .disabled = isToGoKind && billable});

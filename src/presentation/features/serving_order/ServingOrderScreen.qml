@@ -104,10 +104,11 @@ Item {
                     }
                 }
                 TabPrimaryWidget {
+                    id: servingTabs
                     objectName: "servingTabs"
                     anchors.verticalCenter: parent.verticalCenter
                     items: vm.tabs
-                    onTabChanged: function (key) { vm.fetchTab(key) }
+                    Connections { target: servingTabs; function onTabChanged(key: string) { vm.fetchTab(key) } }
                 }
             }
             Row {

@@ -12,8 +12,10 @@ Item {
     id: content
     objectName: "servingTableSheet"
     property ServingOrderViewModel screen
-    readonly property var sheet: content.screen ? content.screen.sheet : ({})
-    readonly property bool present: content.sheet.present === true
+    readonly property servingTableSheet sheet: content.screen ? content.screen.sheet : content.closed
+    // What shows without a screen: no table.
+    property servingTableSheet closed
+    readonly property bool present: content.sheet.present
     signal closeTapped()
     implicitHeight: 600
 

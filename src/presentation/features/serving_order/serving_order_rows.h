@@ -163,6 +163,42 @@ public:
     bool operator==(const ServingSheetOrderRow&) const = default;
 };
 
+struct ServingSheetOrderRowList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::ServingSheetOrderRow>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::ServingSheetOrderRow)
+};
+
+// The table sheet: open while it shows (for tableId), present while its table is still listed;
+// the rest describes the table and is empty when it is not.
+struct ServingTableSheet {
+    Q_GADGET
+    QML_VALUE_TYPE(servingTableSheet)
+    Q_PROPERTY(bool open MEMBER open FINAL)
+    Q_PROPERTY(QString tableId MEMBER tableId FINAL)
+    Q_PROPERTY(bool present MEMBER present FINAL)
+    Q_PROPERTY(QString name MEMBER name FINAL)
+    Q_PROPERTY(QString time MEMBER time FINAL)
+    Q_PROPERTY(QString count MEMBER count FINAL)
+    Q_PROPERTY(bool anyServed MEMBER anyServed FINAL)
+    Q_PROPERTY(bool allServed MEMBER allServed FINAL)
+    Q_PROPERTY(bool loading MEMBER loading FINAL)
+    Q_PROPERTY(QList<pos::ServingSheetOrderRow> orders MEMBER orders FINAL)
+public:
+    bool open = false;
+    QString tableId{};
+    bool present = false;
+    QString name{};
+    QString time{};
+    QString count{};
+    bool anyServed = false;
+    bool allServed = false;
+    bool loading = false;
+    QList<ServingSheetOrderRow> orders{};
+    bool operator==(const ServingTableSheet&) const = default;
+};
+
 // One product card of the items tab (its rows one per order).
 struct ServingItemCardRow {
     Q_GADGET

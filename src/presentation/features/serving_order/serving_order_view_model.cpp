@@ -308,12 +308,13 @@ void ServingOrderViewModel::rebuildTables() {
 
 void ServingOrderViewModel::rebuildSheet() {
     gadget_rows::registerMapConversion<ServingLineRow>();
+    gadget_rows::registerMapConversion<ServingSheetOrderRow>();
+    gadget_rows::registerMapConversion<ServingTableSheet>();
     const S& s = S::current();
-    QVariantMap sheet{{QStringLiteral("open"), sheetOpen_}, {QStringLiteral("tableId"), sheetTableId_}};
+    ServingTableSheet sheet{.open = sheetOpen_, .tableId = sheetTableId_};
     const ServingTable* t = sheetOpen_ ? tableIn(state_.servingOrdersByTable, sheetTableId_) : nullptr;
-    sheet[QStringLiteral("present")] = t != nullptr;
+    sheet.present = t != nullptr;
     if (t) {
-        QVariantList orders;
         for (const ServingTableOrder& o : t->orders.value_or(std::vector<ServingTableOrder>{})) {
             QList<ServingLineRow> rows;
             for (const ServingOrderItem& i : o.items.value_or(std::vector<ServingOrderItem>{}))
@@ -322,18 +323,17 @@ void ServingOrderViewModel::rebuildSheet() {
                                        .counter = counter(i.deliveryQty, i.qty, false),
                                        .served = servedRow(i),
                                        .loading = pendingItems_.contains(servingOrderViewModelText(i.id))};
-            orders << rowValue(ServingSheetOrderRow{
+            sheet.orders << ServingSheetOrderRow{
                 .id = servingOrderViewModelText(o.id),
                 .number = s.numberOrder(o.incrementId ? QString::number(*o.incrementId) : QString()),
-                .rows = rows});
+                .rows = rows};
         }
-        sheet[QStringLiteral("name")] = orDots(t->tableName);
-        sheet[QStringLiteral("time")] = elapsed(t->createdAt);
-        sheet[QStringLiteral("count")] = s.countItem(int(t->itemQuantity.value_or(0)));
-        sheet[QStringLiteral("anyServed")] = anyServedIn(*t);
-        sheet[QStringLiteral("allServed")] = sheetAllServed(*t);
-        sheet[QStringLiteral("loading")] = pendingTables_.contains(sheetTableId_);
-        sheet[QStringLiteral("orders")] = orders;
+        sheet.name = orDots(t->tableName);
+        sheet.time = elapsed(t->createdAt);
+        sheet.count = s.countItem(int(t->itemQuantity.value_or(0)));
+        sheet.anyServed = anyServedIn(*t);
+        sheet.allServed = sheetAllServed(*t);
+        sheet.loading = pendingTables_.contains(sheetTableId_);
     }
     sheet_ = std::move(sheet);
     Q_EMIT sheetChanged();

@@ -10,6 +10,7 @@
 // left the screen still prints its ticket and touches nothing else.
 #include "common/core/state_holder.h"
 #include "presentation/features/serving_order/bloc/serving_order_state.h"
+#include "presentation/features/serving_order/serving_order_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -54,9 +55,8 @@ class ServingOrderViewModel : public QObject {
     // Product cards: [{productId, name, count, anyServed, rows: [{id, number, sideLines: [text],
     //   counter, served, loading, size, options, linked, note}]}]
     Q_PROPERTY(QVariantList itemCards READ itemCards NOTIFY itemsChanged FINAL)
-    // The open table sheet: {open, present, tableId, name, time, count, anyServed, allServed,
-    //   loading, orders: [{id, number, rows: [{id, name, counter, served, loading}]}]}
-    Q_PROPERTY(QVariantMap sheet READ sheet NOTIFY sheetChanged FINAL)
+    // The open table sheet, its orders with one row per item.
+    Q_PROPERTY(pos::ServingTableSheet sheet READ sheet NOTIFY sheetChanged FINAL)
 public:
     static constexpr int kRefreshSettleMs = 500;
     using Print = std::function<void(std::vector<ServedOrderPrint>)>;
@@ -78,7 +78,7 @@ public:
     QVariantList orderCards() const { return orderCards_; }
     QVariantList tableCards() const { return tableCards_; }
     QVariantList itemCards() const { return itemCards_; }
-    QVariantMap sheet() const { return sheet_; }
+    ServingTableSheet sheet() const { return sheet_; }
 
     // After the first layout: opens the live connection and loads the by-orders tab (small
     // devices too: their page is the coming-soon one, but new orders still sound).
@@ -140,7 +140,7 @@ private:
     ServingOrderState state_;
     qint64 shownUnserved_ = 0;
     QVariantList orderCards_, tableCards_, itemCards_;
-    QVariantMap sheet_;
+    ServingTableSheet sheet_;
     QSet<QString> pendingItems_, pendingOrders_, pendingTables_;
     QString sheetTableId_;
     bool sheetOpen_ = false;

@@ -52,13 +52,14 @@ Rectangle {
     }
 
     Image {
+        id: noCandidate
         objectName: "noCandidate"
         anchors.centerIn: parent
         visible: mergeScreen.vm.candidates.length === 0
         width: 160; height: 160
         fillMode: Image.PreserveAspectFit
         source: "qrc:/assets/images/normal_empty.svg"
-        MaterialIcon { anchors.centerIn: parent; visible: parent.status !== Image.Ready; name: "inbox"; size: 120; color: Theme.placeholderIcon }
+        MaterialIcon { anchors.centerIn: parent; visible: noCandidate.status !== Image.Ready; name: "inbox"; size: 120; color: Theme.placeholderIcon }
     }
 
     ListView {

@@ -104,8 +104,8 @@ Item {
             visible: root.vm.orders.length > 0
             anchors { left: parent.left; right: parent.right; top: titleRow.bottom; topMargin: 12; leftMargin: 16; rightMargin: 16 }
             items: root.vm.orders.map(function (o) { return { key: o.id, title: o.number } })
-            selectedKey: root.vm.orders.filter(function (o) { return o.selected }).map(function (o) { return o.id })[0] || ""
-            onTabChanged: function (key) { root.vm.selectOrder(key) }
+            selectedKey: root.vm.selectedOrderId
+            Connections { target: tabs; function onTabChanged(key: string) { root.vm.selectOrder(key) } }
         }
 
         Flickable {
@@ -198,12 +198,13 @@ Item {
                 width: parent.width
                 height: parent.height - tableGroup.height
                 Image {
+                    id: noOrder
                     objectName: "noOrder"
                     anchors.centerIn: parent
                     width: 140; height: 140
                     fillMode: Image.PreserveAspectFit
                     source: "qrc:/assets/images/normal_empty.svg"
-                    MaterialIcon { anchors.centerIn: parent; visible: parent.status !== Image.Ready; name: "inbox"; size: 96; color: Theme.placeholderIcon }
+                    MaterialIcon { anchors.centerIn: parent; visible: noOrder.status !== Image.Ready; name: "inbox"; size: 96; color: Theme.placeholderIcon }
                 }
             }
             Column {

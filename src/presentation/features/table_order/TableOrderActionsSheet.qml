@@ -58,8 +58,8 @@ BaseBottomSheet {
                     Text { text: S.totalAmount; color: payButton.disabled ? Theme.textSecondary : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
                     Text { objectName: "payTotal"; text: sheet.vm.summary.total; color: payButton.disabled ? Theme.textSecondary : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Bold }
                 }
-                Text { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: S.payment; color: parent.disabled ? Theme.textSecondary : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
-                MouseArea { anchors.fill: parent; enabled: !parent.disabled; onClicked: sheet.vm.pay() }
+                Text { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: S.payment; color: payButton.disabled ? Theme.textSecondary : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
+                MouseArea { anchors.fill: parent; enabled: !payButton.disabled; onClicked: sheet.vm.pay() }
             }
             Row {
                 width: body.inner

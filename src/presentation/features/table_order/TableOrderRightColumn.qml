@@ -61,6 +61,7 @@ Item {
                     }
                 }
                 Rectangle {
+                    id: printBill
                     objectName: "printBill"
                     readonly property bool disabled: !root.vm.canPrint
                     width: parent.width
@@ -73,7 +74,7 @@ Item {
                         MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "print"; size: 22; color: root.vm.printed > 0 ? Theme.primary : Theme.text }
                         Text { objectName: "printBillText"; anchors.verticalCenter: parent.verticalCenter; text: root.vm.printText; color: root.vm.printed > 0 ? Theme.primary : Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
                     }
-                    MouseArea { anchors.fill: parent; enabled: !parent.disabled; onClicked: root.vm.printBill() }
+                    MouseArea { anchors.fill: parent; enabled: !printBill.disabled; onClicked: root.vm.printBill() }
                 }
             }
         }

@@ -211,13 +211,14 @@ Item {
                     color: "white"
                     ShimmerSkeleton { anchors.fill: parent; anchors.margins: 16; visible: vm.orderLoading; radius: 12 }
                     Image {
+                        id: noOrder
                         objectName: "noOrder"
                         anchors.centerIn: parent
                         visible: !vm.orderLoading && !vm.hasOrder
                         width: 160; height: 160
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/assets/images/normal_empty.svg"
-                        MaterialIcon { anchors.centerIn: parent; visible: parent.status !== Image.Ready; name: "inbox"; size: 120; color: Theme.placeholderIcon }
+                        MaterialIcon { anchors.centerIn: parent; visible: noOrder.status !== Image.Ready; name: "inbox"; size: 120; color: Theme.placeholderIcon }
                     }
                     Item {
                         anchors.fill: parent

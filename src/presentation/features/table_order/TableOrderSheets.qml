@@ -31,7 +31,7 @@ Item {
         ChooseTableBottomSheet {
             id: chooserSheet
             required property TableOrderScreenViewModel vm
-            onTableChosen: function (tableId) { chooserSheet.vm.tableChosen(tableId) }
+            Connections { target: chooserSheet; function onTableChosen(tableId: string) { chooserSheet.vm.tableChosen(tableId) } }
         }
     }
     Component { id: confirmComponent; TableConfirmActionDialog {} }

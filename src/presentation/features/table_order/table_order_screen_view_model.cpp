@@ -127,11 +127,15 @@ QString TableOrderScreenViewModel::currentTableId() const {
     return routeTable_ ? routeTable_->id.value_or(QString()) : QString();
 }
 
+QString TableOrderScreenViewModel::selectedOrderId() const {
+    return selected() ? selected()->id.value_or(QString()) : QString();
+}
+
 QVariantList TableOrderScreenViewModel::orders() const {
     QVariantList out;
     const TableOrderState* s = state();
     if (!s) return out;
-    const QString selectedId = selected() ? selected()->id.value_or(QString()) : QString();
+    const QString selectedId = selectedOrderId();
     for (const Order& o : s->orders) {
         const QString id = o.id.value_or(QString());
         const QString number = o.incrementId ? QString::number(*o.incrementId) : QString();

@@ -47,6 +47,8 @@ class TableOrderScreenViewModel : public QObject {
     Q_PROPERTY(bool needsHelp READ needsHelp NOTIFY changed FINAL)
     // [{id, label, selected}] in the back end's order.
     Q_PROPERTY(QVariantList orders READ orders NOTIFY changed FINAL)
+    // The selected order's id, empty while none is.
+    Q_PROPERTY(QString selectedOrderId READ selectedOrderId NOTIFY changed FINAL)
     Q_PROPERTY(QString pillText READ pillText NOTIFY changed FINAL)
     Q_PROPERTY(bool pillPaid READ pillPaid NOTIFY changed FINAL)
     Q_PROPERTY(bool toGo READ toGo NOTIFY changed FINAL)
@@ -96,6 +98,7 @@ public:
     QString tableName() const;
     bool needsHelp() const;
     QVariantList orders() const;
+    QString selectedOrderId() const;
     QString pillText() const;
     bool pillPaid() const;
     bool toGo() const;

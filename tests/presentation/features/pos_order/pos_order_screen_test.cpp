@@ -381,6 +381,49 @@ TEST_F(PosOrderScreens, TheLoadingMarkEndsWhenTheLastPageHasCome) {
     }
 }
 
+// A next page that fails leaves the failure footer under the last card, on both canvases; the
+// list's end asks again and the footer goes once the page has come.
+TEST_F(PosOrderScreens, AFailedNextPageShowsItsFooterUntilThePageComes) {
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        demo->reset();
+        ASSERT_TRUE(stack->signIn());
+        seed();
+        seed();  // twenty orders: two pages
+        openFromHome(c);
+        ASSERT_TRUE(loaded());
+        ASSERT_TRUE(ui->waitFor([&] { return vm()->orders()->count() == 10 && list() != nullptr; }));
+        ASSERT_TRUE(ui->settle());
+        EXPECT_EQ(ui->findVisible("loadMoreFooter"), nullptr);
+
+        demo->fault({{"method", "GET"}, {"path", "/api/v1/kiosk/pos/orders"}, {"status", 500}, {"times", 1}});
+        QMetaObject::invokeMethod(list(), "positionViewAtEnd");
+        ASSERT_TRUE(ui->waitFor([&] { return vm()->refresher()->footerStatus() == QStringLiteral("failed"); }, 8000))
+            << vm()->refresher()->footerStatus().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("loadMoreFooter") != nullptr; }, 5000));
+        EXPECT_EQ(vm()->orders()->count(), 10);
+        shot(QStringLiteral("page_failed"), "en_US");
+
+        ASSERT_TRUE(ui->waitFor(
+            [&] {
+                QMetaObject::invokeMethod(list(), "positionViewAtBeginning");
+                QMetaObject::invokeMethod(list(), "positionViewAtEnd");
+                return vm()->orders()->count() == 20;
+            },
+            8000))
+            << vm()->orders()->count();
+        ASSERT_TRUE(ui->waitFor(
+            [&] {
+                const QString status = vm()->refresher()->footerStatus();
+                return status != QStringLiteral("loading") && status != QStringLiteral("failed");
+            },
+            8000));
+        ASSERT_TRUE(ui->settle());
+        EXPECT_EQ(ui->findVisible("loadMoreFooter"), nullptr) << vm()->refresher()->footerStatus().toStdString();
+        closeScreenHost();
+    }
+}
+
 TEST_F(PosOrderScreens, OnlineOrdersOpenOnTheWaitingTabAndNothingLoadsWithoutAShop) {
     seed();
     openFromHome(kDesktopCanvas, "onlineOrders");
@@ -930,7 +973,7 @@ TEST_F(PosOrderScreens, ATipIsAdjustedWithAndWithoutTheManagerCheckOnBothCanvase
         ASSERT_TRUE(loaded());
         // hist-4: completed, two Trà đào (90 000 đ) paid 93 000 đ by card with a tip of 3 000 đ.
         auto openSheet = [&]() -> TransactionListViewModel* {
-            QMetaObject::invokeMethod(ui->find("posOrderScreen"), "openTransactions", Q_ARG(QVariant, QStringLiteral("hist-4")));
+            QMetaObject::invokeMethod(ui->find("posOrderScreen"), "openTransactions", Q_ARG(QString, QStringLiteral("hist-4")));
             TransactionListViewModel* list = nullptr;
             const bool shown = ui->waitFor(
                 [&] {

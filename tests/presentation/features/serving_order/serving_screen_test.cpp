@@ -73,7 +73,7 @@ TEST_F(ServingScreens, ServesATableFromItsSheetAndClosesItWithTheLastUnit) {
     EXPECT_TRUE(vm()->tableCards().value(3).toMap().value("selected").toBool());
     ASSERT_TRUE(tap("servingSheetCounter_srv-i3"));
     ASSERT_TRUE(printer.waitForClosed(1, 20000));
-    ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().value("open").toBool(); }, 5000)) << "closed with the table's last unit";
+    ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().open; }, 5000)) << "closed with the table's last unit";
     EXPECT_EQ(idsOf(vm()->tableCards(), "tableId"), QStringList({"tbl-hcm-1", "tbl-hcm-4", "tbl-hcm-2"}));
 
     // T2's sheet: one unit keeps it open; served all prints and closes it.
@@ -81,11 +81,11 @@ TEST_F(ServingScreens, ServesATableFromItsSheetAndClosesItWithTheLastUnit) {
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("servingSheetCounter_srv-i1") != nullptr; }, 5000));
     ASSERT_TRUE(tap("servingSheetCounter_srv-i1"));
     ASSERT_TRUE(printer.waitForClosed(2, 20000));
-    ASSERT_TRUE(ui->waitFor([&] { return counterIn(vm()->sheet().value("orders").toList(), "srv-i1") == "1/2"; }, 5000));
-    EXPECT_TRUE(vm()->sheet().value("open").toBool());
+    ASSERT_TRUE(ui->waitFor([&] { return counterIn(QVariant::fromValue(vm()->sheet().orders).toList(), "srv-i1") == "1/2"; }, 5000));
+    EXPECT_TRUE(vm()->sheet().open);
     ASSERT_TRUE(tap("servingTableServedAll"));
     ASSERT_TRUE(printer.waitForClosed(3, 20000));
-    ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().value("open").toBool(); }, 5000));
+    ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().open; }, 5000));
     ASSERT_TRUE(ui->waitFor([&] { return idsOf(vm()->tableCards(), "tableId") == QStringList({"tbl-hcm-1", "tbl-hcm-4"}); }, 5000));
 
     // The kitchen's own tables served all from their sheets: no table is left waiting.
@@ -93,13 +93,14 @@ TEST_F(ServingScreens, ServesATableFromItsSheetAndClosesItWithTheLastUnit) {
     for (const char* table : {"tbl-hcm-1", "tbl-hcm-4"}) {
         SCOPED_TRACE(table);
         ASSERT_TRUE(tap(QStringLiteral("servingTableCard_") + QString::fromLatin1(table)));
-        ASSERT_TRUE(ui->waitFor([&] { return vm()->sheet().value("open").toBool(); }, 5000));
+        ASSERT_TRUE(ui->waitFor([&] { return vm()->sheet().open; }, 5000));
         ASSERT_TRUE(tap("servingTableServedAll"));
         ASSERT_TRUE(printer.waitForClosed(++tickets, 20000));
-        ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().value("open").toBool(); }, 5000));
+        ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().open; }, 5000));
     }
     ASSERT_TRUE(ui->waitFor([&] { return vm()->tableCards().isEmpty(); }, 5000));
-    EXPECT_NE(ui->findVisible("servingEmpty"), nullptr);
+    // The empty picture once the tables' reload after the last served-all has come.
+    EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible("servingEmpty") != nullptr; }, 5000));
 }
 
 TEST_F(ServingScreens, ServesOnTheItemTabAndRefreshReloadsTheShownTab) {
@@ -221,7 +222,7 @@ TEST_F(ServingScreens, PhotosOfEachTabAndTheTableSheetInEveryLanguage) {
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("servingSheetCounter_srv-i1") != nullptr; }, 5000));
         shot("table_sheet", l.constData());
         ASSERT_TRUE(tap("servingTableSheetClose"));
-        ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().value("open").toBool(); }, 5000));
+        ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().open; }, 5000));
         ASSERT_TRUE(tap("tab_2"));
         ASSERT_TRUE(ui->waitFor([&] { return vm()->tabIndex() == 2 && !vm()->itemCards().isEmpty(); }, 8000));
         shot("items", l.constData());

@@ -14,7 +14,7 @@ Rectangle {
     color: list.strip ? "transparent" : "white"
     implicitHeight: list.strip ? 72 : rows.implicitHeight + 16
 
-    function run(key) {
+    function run(key: string) {
         if (key === "giftCard") list.vm.giftCards.openSheet()
         else if (key === "discount") list.vm.actions.openDiscount()
         else if (key === "extraFee") list.vm.actions.openExtraFees()

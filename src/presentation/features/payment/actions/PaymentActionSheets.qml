@@ -21,7 +21,7 @@ Item {
         sheets.place(discountSheet, sheets.actions.discountOpen)
         sheets.place(extraFeeSheet, sheets.actions.extraFeeOpen)
     }
-    function place(popup, wanted) {
+    function place(popup: BaseBottomSheet, wanted: bool) {
         if (wanted && !popup.visible) popup.show()
         else if (!wanted && popup.visible) popup.close()
     }

@@ -22,12 +22,13 @@ Rectangle {
             width: panel.width - 40
             spacing: 16
             Row {
+                id: fields
                 width: parent.width
                 spacing: 16
                 readonly property real cell: panel.vm.showTip ? (width - spacing) / 2 : width
                 PaymentAmountField {
                     objectName: "receivedField"
-                    width: parent.cell
+                    width: fields.cell
                     label: panel.vm.texts.received
                     text: panel.vm.receivedText
                     active: !panel.vm.tipActive
@@ -38,7 +39,7 @@ Rectangle {
                 PaymentAmountField {
                     objectName: "tipField"
                     visible: panel.vm.showTip
-                    width: parent.cell
+                    width: fields.cell
                     label: panel.vm.texts.tip
                     text: panel.vm.tipText
                     active: panel.vm.tipActive
@@ -47,10 +48,11 @@ Rectangle {
                 }
             }
             QuickCashRows {
+                id: quickCash
                 visible: panel.vm.showQuickCash
                 width: parent.width
                 notes: panel.vm.quickCash
-                onPicked: (index) => panel.vm.tapQuickCash(index)
+                Connections { target: quickCash; function onPicked(index: int) { panel.vm.tapQuickCash(index) } }
             }
             Row {
                 id: tips

@@ -41,7 +41,7 @@ Rectangle {
             width: parent.width
             isRequired: false
             placeholder: panel.vm.texts.searchHint
-            onChanged: (value) => panel.vm.lookupTyped(value)
+            Connections { target: lookup; function onChanged(value: string) { panel.vm.lookupTyped(value) } }
         }
         // The match of the code typed; a tap attaches it.
         Rectangle {
@@ -96,7 +96,7 @@ Rectangle {
                 width: parent.width
                 isRequired: false
                 label: panel.vm.texts.name
-                onChanged: (value) => panel.vm.nameTyped(value)
+                Connections { target: nameField; function onChanged(value: string) { panel.vm.nameTyped(value) } }
             }
             FieldError { text: panel.vm.nameError }
             SingleTextField {
@@ -106,7 +106,7 @@ Rectangle {
                 isRequired: false
                 label: panel.vm.texts.email
                 inputMethodHints: Qt.ImhEmailCharactersOnly
-                onChanged: (value) => panel.vm.emailTyped(value)
+                Connections { target: emailField; function onChanged(value: string) { panel.vm.emailTyped(value) } }
             }
             FieldError { text: panel.vm.emailError }
             SingleTextField {
@@ -118,7 +118,7 @@ Rectangle {
                 placeholder: panel.vm.texts.phoneHint
                 controller: phoneMask
                 inputMethodHints: Qt.ImhDigitsOnly
-                onChanged: (value) => panel.vm.phoneTyped(value)
+                Connections { target: phoneField; function onChanged(value: string) { panel.vm.phoneTyped(value) } }
             }
             FieldError { text: panel.vm.phoneError }
         }

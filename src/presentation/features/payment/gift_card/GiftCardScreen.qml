@@ -82,8 +82,9 @@ Rectangle {
                     spacing: 6
                     Caption { anchors.right: parent.right; text: lineItem.modelData.amount; font.bold: true }
                     Stepper {
+                        id: lineStep
                         value: lineItem.modelData.quantity
-                        onStep: (up) => screen.vm.stepLine(lineItem.modelData.uuid, up)
+                        Connections { target: lineStep; function onStep(up: bool) { screen.vm.stepLine(lineItem.modelData.uuid, up) } }
                     }
                 }
                 TapHandler { onTapped: screen.vm.openLine(lineItem.modelData.uuid) }
@@ -354,10 +355,11 @@ Rectangle {
                         width: parent.width; height: 48
                         Caption { anchors.verticalCenter: parent.verticalCenter; text: screen.vm.texts.quantity }
                         Stepper {
+                            id: quantityStep
                             objectName: "giftCardQuantity"
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             value: screen.vm.quantity
-                            onStep: (up) => screen.vm.changeQuantity(screen.vm.quantity + (up ? 1 : -1))
+                            Connections { target: quantityStep; function onStep(up: bool) { screen.vm.changeQuantity(screen.vm.quantity + (up ? 1 : -1)) } }
                         }
                     }
                     ButtonContainer {

@@ -12,10 +12,11 @@ Rectangle {
     height: 48
     color: "white"
     CustomTextFormField {
+        id: searchField
         objectName: "giftCardSearch"
         anchors { fill: parent; topMargin: 2; bottomMargin: 2 }
         searchIcon: true
         hintText: S.searchProductHint
-        onChanged: function (text) { header.search.typed(text) }
+        Connections { target: searchField; function onChanged(text: string) { header.search.typed(text) } }
     }
 }

@@ -22,13 +22,17 @@ Item {
         dialogs.place(method, dialogs.vm.dialog === "method")
         dialogs.place(waiting, dialogs.vm.dialog === "waiting")
         dialogs.place(qr, dialogs.vm.dialog === "qr")
-        dialogs.place(signature, dialogs.vm.dialog === "signature")
-        dialogs.place(split, dialogs.vm.splitOpen)
+        dialogs.placeSheet(signature, dialogs.vm.dialog === "signature")
+        dialogs.placeSheet(split, dialogs.vm.splitOpen)
         dialogs.place(leave, dialogs.vm.leaveQuestionOpen)
     }
-    function place(popup, wanted) {
+    function place(popup: BasePopup, wanted: bool) {
         if (wanted && !popup.visible) popup.show()
         else if (!wanted && popup.visible) popup.close()
+    }
+    function placeSheet(sheet: BaseBottomSheet, wanted: bool) {
+        if (wanted && !sheet.visible) sheet.show()
+        else if (!wanted && sheet.visible) sheet.close()
     }
     Connections {
         target: dialogs.vm
@@ -238,11 +242,12 @@ Item {
                 CheckButton { width: parent.width }
                 Gap { height: dialogs.small ? 16 : 24 }
                 Row {
+                    id: qrButtons
                     width: parent.width
                     spacing: dialogs.small ? 16 : 24
                     ButtonContainer {
                         objectName: "qrPrint"
-                        width: (parent.width - parent.spacing) / 2
+                        width: (qrButtons.width - qrButtons.spacing) / 2
                         implicitHeight: AppConstants.kIconButtonSize
                         backgroundColor: Theme.divider; textColor: Theme.text
                         text: dialogs.vm.texts.printQr
@@ -250,7 +255,7 @@ Item {
                     }
                     ButtonContainer {
                         objectName: "qrCancel"
-                        width: (parent.width - parent.spacing) / 2
+                        width: (qrButtons.width - qrButtons.spacing) / 2
                         implicitHeight: AppConstants.kIconButtonSize
                         backgroundColor: Theme.dangerSurface; textColor: Theme.error
                         text: dialogs.vm.texts.cancel

@@ -57,9 +57,10 @@ Rectangle {
                 TapHandler { onTapped: screen.vm.goBack() }
             }
             PaymentInfoPanel {
+                id: summaryPanel
                 anchors { right: parent.right; rightMargin: 32; verticalCenter: parent.verticalCenter }
                 vm: screen.vm.info
-                onEditOrder: (orderId) => editOpener.open(orderId)
+                Connections { target: summaryPanel; function onEditOrder(orderId: string) { editOpener.open(orderId) } }
             }
         }
         Item {

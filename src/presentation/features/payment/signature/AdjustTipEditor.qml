@@ -73,13 +73,14 @@ Column {
         }
     }
     Row {
+        id: tipRow
         width: editor.width
         height: 56
         spacing: editor.noTipFlex > 0 ? 8 : 0
         TextField {
             id: customField
             objectName: "customTipField"
-            width: (editor.width - parent.spacing) * 100 / (100 + editor.noTipFlex)
+            width: (editor.width - tipRow.spacing) * 100 / (100 + editor.noTipFlex)
             height: 56
             horizontalAlignment: TextInput.AlignHCenter
             inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -106,7 +107,7 @@ Column {
             id: noTip
             objectName: "noTipButton"
             visible: editor.noTipFlex > 0
-            width: (editor.width - parent.spacing) * editor.noTipFlex / (100 + editor.noTipFlex)
+            width: (editor.width - tipRow.spacing) * editor.noTipFlex / (100 + editor.noTipFlex)
             height: 56
             text: editor.vm.noTipText
             font.family: Theme.fontFamily

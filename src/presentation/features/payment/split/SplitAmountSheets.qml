@@ -18,7 +18,7 @@ Item {
         sheets.place(amountSheet, sheets.vm.amountSheetOpen)
         sheets.place(cashSheet, sheets.vm.cashSheetOpen)
     }
-    function place(popup, wanted) {
+    function place(popup: BaseBottomSheet, wanted: bool) {
         if (wanted && !popup.visible) popup.show()
         else if (!wanted && popup.visible) popup.close()
     }
@@ -113,10 +113,11 @@ Item {
                         onCleared: sheets.vm.cashTyped("")
                     }
                     QuickCashRows {
+                        id: quickCash
                         width: parent.width
                         namePrefix: "splitCash"
                         notes: sheets.vm.cashSuggestions
-                        onPicked: (index) => sheets.vm.tapCash(index)
+                        Connections { target: quickCash; function onPicked(index: int) { sheets.vm.tapCash(index) } }
                     }
                     CustomNumericKeyboard {
                         objectName: "splitCashKeypad"

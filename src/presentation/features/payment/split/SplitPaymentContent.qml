@@ -44,13 +44,14 @@ Column {
 
     // ---- info box
     Grid {
+        id: infoBox
         visible: !content.vm.loading
         width: parent.width
         columns: content.small ? 1 : 2
         spacing: 12
         readonly property real cell: content.small ? width : (width - spacing) / 2
         Panel {
-            width: parent.cell
+            width: infoBox.cell
             Caption { anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter; right: unpaid.left; rightMargin: 8 } text: content.vm.texts.unpaidAmount }
             Text {
                 id: unpaid
@@ -64,7 +65,7 @@ Column {
             }
         }
         Panel {
-            width: parent.cell
+            width: infoBox.cell
             Caption { anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter; right: counter.left; rightMargin: 8 } text: content.vm.texts.totalTimes }
             Row {
                 id: counter

@@ -19,24 +19,28 @@ Item {
         toasts: Toasts
         detail: host.detail
         smallDevice: host.detail.smallDevice
-        onFinished: function (refresh) { host.detail.refundClosed(refresh) }
     }
-    Component { id: refundSheet; RefundSheet {} }
-    Component { id: reasonSheet; CancelReasonSheet {} }
+    Connections { target: refundVm; function onFinished(refresh: bool) { host.detail.refundClosed(refresh) } }
+    Component { id: refundSheet; RefundSheet { id: refund; onFinished: refund.destroy() } }
+    Component {
+        id: reasonSheet
+        CancelReasonSheet {
+            id: reason
+            onFinished: reason.destroy()
+            Connections { target: reason; function onSubmitted(text: string) { host.detail.cancelWithReason(text) } }
+        }
+    }
 
     Connections {
         target: host.detail
-        function onRefundReady(wholeOrder) {
+        function onRefundReady(wholeOrder: bool) {
             refundVm.open(wholeOrder)
             if (refundVm.smallDevice) return
-            const s = refundSheet.createObject(host, { vm: refundVm })
-            s.finished.connect(function () { s.destroy() })
+            const s = refundSheet.createObject(host, { vm: refundVm }) as BaseBottomSheet
             s.show()
         }
         function onAskCancelReason() {
-            const s = reasonSheet.createObject(host)
-            s.submitted.connect(function (reason) { host.detail.cancelWithReason(reason) })
-            s.finished.connect(function () { s.destroy() })
+            const s = reasonSheet.createObject(host) as BaseBottomSheet
             s.show()
         }
     }

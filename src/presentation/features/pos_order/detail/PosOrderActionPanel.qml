@@ -15,14 +15,14 @@ Rectangle {
     implicitHeight: visible ? content.implicitHeight + 24 : (root.small ? 8 : 0)
     color: "white"
 
-    function faceOf(look, enabled) {
+    function faceOf(look: string, enabled: bool): color {
         if (!enabled) return Theme.divider
         if (look === "danger") return Theme.primarySurface
         if (look === "primary") return Theme.primary
         if (look === "soft") return Theme.primarySurface
         return Theme.surfaceMuted
     }
-    function inkOf(look, enabled) {
+    function inkOf(look: string, enabled: bool): color {
         if (!enabled) return Theme.unselected
         if (look === "danger") return Theme.warning
         if (look === "primary") return "white"
@@ -52,11 +52,12 @@ Rectangle {
             }
         }
         Repeater {
-            model: [0, 1]
+            // The two rows of buttons, by number.
+            model: 2
             Row {
                 id: buttonRow
-                required property int modelData
-                readonly property var rowButtons: root.vm.buttons.filter(function (b) { return b.row === buttonRow.modelData })
+                required property int index
+                readonly property var rowButtons: root.vm.buttons.filter(function (b) { return b.row === buttonRow.index })
                 visible: buttonRow.rowButtons.length > 0
                 width: content.width
                 spacing: 8

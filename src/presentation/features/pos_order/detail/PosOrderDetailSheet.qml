@@ -57,8 +57,8 @@ BaseBottomSheet {
         smallDevice: false
         orderId: sheet.orderId
         orderNo: sheet.orderNo
-        onCloseSheet: function (refresh) { sheet.closeWith(refresh) }
     }
+    Connections { target: detail; function onCloseSheet(refresh: bool) { sheet.closeWith(refresh) } }
     onOpened: detail.start()
     content: Component {
         PosOrderDetailBody {

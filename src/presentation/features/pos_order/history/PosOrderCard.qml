@@ -108,9 +108,10 @@ Rectangle {
                 height: parent.height
                 spacing: 12
                 PosOrderCardActions {
+                    id: cardActions
                     anchors.verticalCenter: parent.verticalCenter
                     actions: card.actions
-                    onPicked: function (key) { card.action(card.orderId, key) }
+                    Connections { target: cardActions; function onPicked(key: string) { card.action(card.orderId, key) } }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter

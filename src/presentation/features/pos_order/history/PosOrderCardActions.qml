@@ -13,7 +13,7 @@ Row {
     signal picked(string key)
     objectName: "cardActions"
     spacing: 8
-    function faceOf(look, enabled) {
+    function faceOf(look: string, enabled: bool): color {
         if (!enabled) return Theme.divider
         if (look === "cardRed") return Theme.warning
         if (look === "cardOrange") return Theme.primary
@@ -22,13 +22,14 @@ Row {
         return Theme.surfaceMuted
     }
     Repeater {
+        id: buttons
         model: root.actions
         Rectangle {
             id: button
             required property orderActionRow modelData
             objectName: "cardAction_" + button.modelData.key
             readonly property bool iconOnly: button.modelData.label.length === 0
-            width: root.small ? (root.width - root.spacing * (root.actions.length - 1)) / Math.max(1, root.actions.length)
+            width: root.small ? (root.width - root.spacing * (buttons.count - 1)) / Math.max(1, buttons.count)
                               : (button.iconOnly ? 44 : label.implicitWidth + 28)
             height: 44
             radius: 10

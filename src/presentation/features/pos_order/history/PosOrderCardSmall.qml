@@ -131,11 +131,12 @@ Rectangle {
             font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
         }
         PosOrderCardActions {
+            id: cardActions
             visible: card.actions.length > 0
             width: body.width
             small: true
             actions: card.actions
-            onPicked: function (key) { card.action(card.orderId, key) }
+            Connections { target: cardActions; function onPicked(key: string) { card.action(card.orderId, key) } }
         }
     }
 }

@@ -116,33 +116,45 @@ Item {
         section.criteria: ViewSection.FullString
         section.delegate: parts.heading
         delegate: root.small ? smallCard : wideCard
-        // What the footer shows.
-        readonly property string footerStatus: root.refresher.footerStatus
-        // Only while a page loads or after one failed: the list ends at its last card otherwise.
-        readonly property bool footerShown: (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed") && list.count > 0
         footer: parts.footer
+    }
+    // The footer the list makes from its parts shows the paging state, set on it from here.
+    Binding { target: list.footerItem; property: "status"; value: root.refresher.footerStatus }
+    // Only while a page loads or after one failed: the list ends at its last card otherwise.
+    Binding {
+        target: list.footerItem
+        property: "visible"
+        value: (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed") && list.count > 0
     }
 
     Component {
         id: wideCard
         PosOrderCard {
+            id: card
             width: list.width
             height: implicitHeight
-            onOpen: function (orderId) { root.vm.openDetail(orderId) }
-            onChangeOwner: function (orderId) { root.changeOwner(orderId) }
-            onTransactions: function (orderId) { root.transactions(orderId) }
-            onAction: function (orderId, key) { root.cardAction(orderId, key) }
+            Connections {
+                target: card
+                function onOpen(orderId: string) { root.vm.openDetail(orderId) }
+                function onChangeOwner(orderId: string) { root.changeOwner(orderId) }
+                function onTransactions(orderId: string) { root.transactions(orderId) }
+                function onAction(orderId: string, key: string) { root.cardAction(orderId, key) }
+            }
         }
     }
     Component {
         id: smallCard
         PosOrderCardSmall {
+            id: card
             width: list.width
             height: implicitHeight
-            onOpen: function (orderId) { root.vm.openDetail(orderId) }
-            onChangeOwner: function (orderId) { root.changeOwner(orderId) }
-            onTransactions: function (orderId) { root.transactions(orderId) }
-            onAction: function (orderId, key) { root.cardAction(orderId, key) }
+            Connections {
+                target: card
+                function onOpen(orderId: string) { root.vm.openDetail(orderId) }
+                function onChangeOwner(orderId: string) { root.changeOwner(orderId) }
+                function onTransactions(orderId: string) { root.transactions(orderId) }
+                function onAction(orderId: string, key: string) { root.cardAction(orderId, key) }
+            }
         }
     }
 }

@@ -4,8 +4,8 @@ import Pos.Widgets
 
 // The day heading and the paging footer of the history list. Kept in a file without bound
 // components: Qt 6.4's list view cannot make a section heading or a footer from a bound
-// component ("Component is not ready") and then shows none at all. The footer reads the paging
-// state from its list (footerStatus, footerShown).
+// component ("Component is not ready") and then shows none at all. The list sets the footer's
+// status and whether it shows.
 QtObject {
     readonly property Component heading: Component {
         Text {
@@ -26,9 +26,8 @@ QtObject {
         LoadMoreFooter {
             objectName: "loadMoreFooter"
             width: ListView.view ? ListView.view.width : 0
-            visible: ListView.view ? ListView.view.footerShown : false
+            visible: false
             height: visible ? 48 : 8
-            status: ListView.view ? ListView.view.footerStatus : "idle"
         }
     }
 }

@@ -31,30 +31,45 @@ Item {
         smallDevice: screen.small
     }
 
-    function openChangeOwner(orderId) {
+    function openChangeOwner(orderId: string) {
         const record = vm.orderRecord(orderId)
         if (record === undefined) return
-        const s = changeOwnerComponent.createObject(screen, { order: record })
-        s.finished.connect(function (result) { vm.sheetClosed(result); s.destroy() })
+        const s = changeOwnerComponent.createObject(screen, { order: record }) as BaseBottomSheet
         s.show()
     }
     function openDatePicker() {
         datePicker.openAt(vm.pickerInitialDate())
     }
 
-    Component { id: changeOwnerComponent; ChangeOwnerSheet {} }
-    Component { id: detailComponent; PosOrderDetailSheet {} }
-    Component { id: transactionsComponent; TransactionListSheet {} }
-    function openTransactions(orderId) {
-        const s = transactionsComponent.createObject(screen, { history: vm, orderId: orderId })
-        s.finished.connect(function () { s.destroy() })
+    Component {
+        id: changeOwnerComponent
+        ChangeOwnerSheet {
+            id: changeOwner
+            Connections {
+                target: changeOwner
+                function onFinished(result: var) { vm.sheetClosed(result); changeOwner.destroy() }
+            }
+        }
+    }
+    Component {
+        id: detailComponent
+        PosOrderDetailSheet {
+            id: detailSheet
+            Connections {
+                target: detailSheet
+                function onFinished(result: var) { vm.detailSheetClosed(detailSheet.orderId, result); detailSheet.destroy() }
+            }
+        }
+    }
+    Component { id: transactionsComponent; TransactionListSheet { id: transactionSheet; onFinished: transactionSheet.destroy() } }
+    function openTransactions(orderId: string) {
+        const s = transactionsComponent.createObject(screen, { history: vm, orderId: orderId }) as BaseBottomSheet
         s.show()
     }
     Connections {
         target: vm
-        function onOpenDetailSheet(orderId, orderNo) {
-            const s = detailComponent.createObject(screen, { history: vm, orderId: orderId, orderNo: orderNo })
-            s.finished.connect(function (result) { vm.detailSheetClosed(orderId, result); s.destroy() })
+        function onOpenDetailSheet(orderId: string, orderNo: string) {
+            const s = detailComponent.createObject(screen, { history: vm, orderId: orderId, orderNo: orderNo }) as BaseBottomSheet
             s.show()
         }
     }
@@ -107,17 +122,19 @@ Item {
                         spacing: 12
                         height: 48
                         PosOrderMyOrderToggle {
+                            id: myOrders
                             visible: vm.showMyOrders
                             anchors.verticalCenter: parent.verticalCenter
                             initialIndex: vm.myOrderIndex
-                            onChanged: function (index) { vm.setMyOrder(index) }
+                            Connections { target: myOrders; function onChanged(index: int) { vm.setMyOrder(index) } }
                         }
                         PosOrderStatusTabs {
+                            id: statusTabs
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, screen.width - 560 - (vm.showMyOrders ? 240 : 0))
                             enabled: !vm.loading
                             tabs: vm.statusTabs
-                            onPicked: function (key) { vm.selectStatus(key) }
+                            Connections { target: statusTabs; function onPicked(key: string) { vm.selectStatus(key) } }
                         }
                         Rectangle {
                             objectName: "refreshButton"
@@ -150,9 +167,10 @@ Item {
                 PosOrderTypeToggle {
                     id: typeToggle
                     types: vm.types
-                    onPicked: function (key) { vm.selectType(key) }
+                    Connections { target: typeToggle; function onPicked(key: string) { vm.selectType(key) } }
                 }
                 CustomTextFormField {
+                    id: wideSearch
                     objectName: "posOrderSearch"
                     width: filters.width - typeToggle.width - dateFilter.width - 32
                     height: parent.height
@@ -160,7 +178,7 @@ Item {
                     radius: 10
                     hintText: S.searchPosOrderHint
                     searchIcon: true
-                    onChanged: function (text) { vm.searchWide(text) }
+                    Connections { target: wideSearch; function onChanged(text: string) { vm.searchWide(text) } }
                 }
                 PosOrderDateFilter {
                     id: dateFilter
@@ -172,11 +190,15 @@ Item {
                 }
             }
             PosOrderList {
+                id: wideList
                 anchors { left: parent.left; right: parent.right; top: filters.bottom; bottom: parent.bottom; margins: 24; topMargin: 16; bottomMargin: 0 }
                 vm: screen.model
-                onChangeOwner: function (orderId) { screen.openChangeOwner(orderId) }
-                onCardAction: function (orderId, key) { cardActions.actOn(orderId, key) }
-                onTransactions: function (orderId) { screen.openTransactions(orderId) }
+                Connections {
+                    target: wideList
+                    function onChangeOwner(orderId: string) { screen.openChangeOwner(orderId) }
+                    function onCardAction(orderId: string, key: string) { cardActions.actOn(orderId, key) }
+                    function onTransactions(orderId: string) { screen.openTransactions(orderId) }
+                }
             }
         }
     }
@@ -262,32 +284,39 @@ Item {
                         }
                     }
                     PosOrderTypeToggle {
+                        id: smallTypes
                         width: parent.width
                         small: true
                         types: vm.types
-                        onPicked: function (key) { vm.selectType(key) }
+                        Connections { target: smallTypes; function onPicked(key: string) { vm.selectType(key) } }
                     }
                     PosOrderMyOrderToggle {
+                        id: smallMyOrders
                         visible: vm.showMyOrders
                         small: true
                         initialIndex: vm.myOrderIndex
-                        onChanged: function (index) { vm.setMyOrder(index) }
+                        Connections { target: smallMyOrders; function onChanged(index: int) { vm.setMyOrder(index) } }
                     }
                     PosOrderStatusTabs {
+                        id: smallStatusTabs
                         width: parent.width
                         small: true
                         tabs: vm.statusTabs
-                        onPicked: function (key) { vm.selectStatus(key) }
+                        Connections { target: smallStatusTabs; function onPicked(key: string) { vm.selectStatus(key) } }
                     }
                 }
             }
             PosOrderList {
+                id: smallList
                 anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: 12 }
                 small: true
                 vm: screen.model
-                onChangeOwner: function (orderId) { screen.openChangeOwner(orderId) }
-                onCardAction: function (orderId, key) { cardActions.actOn(orderId, key) }
-                onTransactions: function (orderId) { screen.openTransactions(orderId) }
+                Connections {
+                    target: smallList
+                    function onChangeOwner(orderId: string) { screen.openChangeOwner(orderId) }
+                    function onCardAction(orderId: string, key: string) { cardActions.actOn(orderId, key) }
+                    function onTransactions(orderId: string) { screen.openTransactions(orderId) }
+                }
             }
         }
     }

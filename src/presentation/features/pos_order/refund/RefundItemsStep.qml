@@ -107,10 +107,11 @@ Item {
                             width: stock.visible ? stock.implicitWidth : 0
                             Text { anchors.verticalCenter: parent.verticalCenter; text: S.returnStock; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                             SwitchWidget {
+                                id: stockTick
                                 anchors.verticalCenter: parent.verticalCenter
                                 enabled: !entry.modelData.locked
                                 value: entry.modelData.stock
-                                onChanged: function (on) { root.vm.setStock(entry.modelData.uuid, on) }
+                                Connections { target: stockTick; function onChanged(on: bool) { root.vm.setStock(entry.modelData.uuid, on) } }
                             }
                         }
                     }
@@ -199,12 +200,13 @@ Item {
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: 24; leftMargin: root.pad; rightMargin: root.pad }
         spacing: 8
         MoneyInputField {
+            id: amountField
             objectName: "refundAmountField"
             width: parent.width
             text: root.vm.amountText
             suffix: root.vm.currencySymbol
             hint: S.refundInputAmountHint
-            onEdited: function (text) { root.vm.typeAmount(text) }
+            Connections { target: amountField; function onEdited(text: string) { root.vm.typeAmount(text) } }
         }
         Item { width: 1; height: 16 }
         Text { objectName: "refundableText"; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: root.vm.refundableText; color: Theme.textSecondary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }

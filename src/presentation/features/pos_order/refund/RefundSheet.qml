@@ -15,7 +15,7 @@ BaseBottomSheet {
     isDismissible: false
     Connections {
         target: sheet.vm
-        function onFinished(refresh) { sheet.closeWith(refresh) }
+        function onFinished(refresh: bool) { sheet.closeWith(refresh) }
     }
     content: Component {
         RefundFlow {

@@ -36,8 +36,8 @@ Item {
                     Column {
                         id: share
                         required property int index
-                        readonly property var modelData: root.vm.shares[share.index] ?? ({})
-                        objectName: "refundShare_" + (share.modelData.id ?? "")
+                        readonly property refundShareRow modelData: root.vm.shares[share.index]
+                        objectName: "refundShare_" + share.modelData.id
                         width: body.width
                         spacing: 8
                         Rectangle {
@@ -51,6 +51,7 @@ Item {
                         }
                         Text { visible: !root.vm.fixedList; text: share.modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Medium }
                         MoneyInputField {
+                            id: shareField
                             objectName: "shareField"
                             visible: !root.vm.fixedList
                             width: parent.width
@@ -58,7 +59,10 @@ Item {
                             suffix: root.vm.currencySymbol
                             hint: S.refundInputAmountHint
                             inError: share.modelData.inError
-                            onEdited: function (text) { root.vm.typeShare(share.modelData.id, text) }
+                            Connections {
+                                target: shareField
+                                function onEdited(text: string) { root.vm.typeShare(share.modelData.id, text) }
+                            }
                         }
                         Text {
                             objectName: "shareCaption"
@@ -89,7 +93,7 @@ Item {
                 radius: 12
                 color: Theme.surfaceMuted
                 MouseArea { anchors.fill: parent; onClicked: root.vm.setCash(!root.vm.cashTicked) }
-                CheckBoxWidget { id: cashTick; x: 16; anchors.verticalCenter: parent.verticalCenter; value: root.vm.cashTicked; onChanged: function (on) { root.vm.setCash(on) } }
+                CheckBoxWidget { id: cashTick; x: 16; anchors.verticalCenter: parent.verticalCenter; value: root.vm.cashTicked; Connections { target: cashTick; function onChanged(on: bool) { root.vm.setCash(on) } } }
                 Text { anchors.left: cashTick.right; anchors.leftMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: S.refundAllByCash; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
                 Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: root.vm.cashText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
             }
@@ -140,7 +144,7 @@ Item {
                     contentHeight: otherField.contentHeight
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    function follow(r) {
+                    function follow(r: rect) {
                         if (r.y < otherFlick.contentY) otherFlick.contentY = r.y
                         else if (r.y + r.height > otherFlick.contentY + otherFlick.height)
                             otherFlick.contentY = r.y + r.height - otherFlick.height

@@ -54,17 +54,18 @@ BaseBottomSheet {
             Row {
                 id: suggestionRow
                 readonly property var items: sheet.vm.tipSuggestions()
-                visible: suggestionRow.items.length > 0
+                visible: suggestions.count > 0
                 width: sheet.width - 48
                 spacing: 8
                 Repeater {
+                    id: suggestions
                     model: suggestionRow.items
                     Rectangle {
                         id: suggestion
                         required property tipSuggestionRow modelData
                         required property int index
                         objectName: "tipSuggestion_" + suggestion.index
-                        width: (suggestionRow.width - 8 * (suggestionRow.items.length - 1)) / suggestionRow.items.length
+                        width: (suggestionRow.width - 8 * (suggestions.count - 1)) / suggestions.count
                         height: AppConstants.kIconButtonSize
                         radius: 8
                         color: Theme.surfaceMuted
