@@ -59,7 +59,7 @@ Popup {
                 model: dateModel.days
                 Item {
                     id: dayCell
-                    required property var modelData
+                    required property calendarDay modelData
                     width: 48; height: 44
                     Rectangle {
                         anchors.centerIn: parent; width: 40; height: 40; radius: 20
@@ -71,7 +71,7 @@ Popup {
                     Text {
                         anchors.centerIn: parent
                         visible: dayCell.modelData.inMonth
-                        text: dayCell.modelData.day
+                        text: dayCell.modelData.dayText
                         color: dayCell.modelData.selected ? "white" : (dayCell.modelData.enabled ? Theme.text : Theme.placeholderIcon)
                         font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                     }

@@ -54,7 +54,7 @@ Column {
             model: rangeModel.days
             Item {
                 id: cell
-                required property var modelData
+                required property calendarDay modelData
                 objectName: "rangeDay_" + cell.modelData.iso
                 width: 48; height: 44
                 Rectangle {
@@ -72,7 +72,7 @@ Column {
                 Text {
                     anchors.centerIn: parent
                     visible: cell.modelData.inMonth
-                    text: cell.modelData.day
+                    text: cell.modelData.dayText
                     color: cell.modelData.selected ? "white" : (cell.modelData.enabled ? Theme.text : Theme.placeholderIcon)
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                 }

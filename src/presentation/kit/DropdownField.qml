@@ -4,11 +4,12 @@ import QtQuick.Controls.Basic
 import Pos.Widgets
 import Pos.Shell
 
-// One value out of a list ({label, value} entries), in the kit's frame; the arrow opens the menu.
+// One value out of a list (kitOption rows, KitOption, or {label, value} objects read as such), in the kit's frame; the arrow opens the menu.
 FormContainer {
     id: root
     property string name
     property var items: []
+    readonly property var optionRows: KitRows.options(root.items)
     property var value
     property string hint
     signal changed(var value)
@@ -65,13 +66,13 @@ FormContainer {
             contentItem: ListView {
                 id: list
                 clip: true
-                model: root.listed ? root.items : []
+                model: root.listed ? root.optionRows : []
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollIndicator.vertical: ScrollIndicator {}
                 delegate: KitMenuItem {
                     id: entry
-                    required property var modelData
-                    objectName: "dropdownChoice_" + entry.modelData.value
+                    required property kitOption modelData
+                    objectName: "dropdownChoice_" + entry.modelData.valueText
                     width: list.width
                     text: entry.modelData.label
                     chosen: entry.modelData.value === root.value

@@ -1,11 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Widgets
 import Pos.Shell
 
 // A row of pill tabs (tablets and desktops); the first tab starts selected, a tap reports its key.
 Rectangle {
     id: root
-    property var items: []          // [{key, title}]
+    // kitTab rows (KitTab), or {key, title, disabled} objects read as such.
+    property var items: []
+    readonly property var tabRows: KitRows.tabs(root.items)
     property real rowHeight: 48
     property color selectedColor: Theme.text
     property color unselectedColor: "white"
@@ -27,10 +30,10 @@ Rectangle {
         anchors.margins: root.smallDevice ? 0 : 4
         spacing: 4
         Repeater {
-            model: root.items
+            model: root.tabRows
             Rectangle {
                 id: tab
-                required property var modelData
+                required property kitTab modelData
                 objectName: "tab_" + tab.modelData.key
                 height: row.height
                 width: root.fillWidth ? (row.width - row.spacing * (root.items.length - 1)) / Math.max(1, root.items.length)

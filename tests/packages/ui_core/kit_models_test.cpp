@@ -133,9 +133,9 @@ QVariantList geoItems() {
             QVariantMap{{"label", "Café sữa"}, {"value", "coffee"}}, QVariantMap{{"label", "Cafe đen"}, {"value", "black"}}};
 }
 
-QStringList labels(const QVariantList& list) {
+QStringList labels(const QList<KitOption>& list) {
     QStringList out;
-    for (const auto& v : list) out << v.toMap().value("label").toString();
+    for (const auto& v : list) out << v.label;
     return out;
 }
 
@@ -189,14 +189,15 @@ TEST(DatePickerModel, GridFromSundayAndRange) {
     DatePickerModel m;
     m.setLastDate(QDate(2026, 12, 20));
     m.setInitialDate(QDate(2026, 12, 15));
-    const QVariantList days = m.days();
+    const QList<CalendarDay> days = m.days();
     ASSERT_EQ(days.size(), 42);
     // 1 December 2026 is a Tuesday: two days of November lead.
-    EXPECT_EQ(days[0].toMap().value("iso").toString(), QStringLiteral("2026-11-29"));
-    EXPECT_FALSE(days[0].toMap().value("inMonth").toBool());
-    EXPECT_TRUE(days[16].toMap().value("selected").toBool());
-    EXPECT_TRUE(days[16].toMap().value("today").toBool());
-    EXPECT_FALSE(days[23].toMap().value("enabled").toBool());  // 21 December, after the last date
+    EXPECT_EQ(days[0].iso, QStringLiteral("2026-11-29"));
+    EXPECT_EQ(days[0].dayText(), QStringLiteral("29"));
+    EXPECT_FALSE(days[0].inMonth);
+    EXPECT_TRUE(days[16].selected);
+    EXPECT_TRUE(days[16].today);
+    EXPECT_FALSE(days[23].enabled);  // 21 December, after the last date
     EXPECT_FALSE(m.select(QStringLiteral("2026-12-21")));
     EXPECT_EQ(m.selectedDate(), QDate(2026, 12, 15));
     EXPECT_TRUE(m.select(QStringLiteral("2026-12-20")));
@@ -214,13 +215,13 @@ TEST(DatePickerModel, RangeModePicksTheFirstDayThenTheLast) {
     m.setRange(QDate(2024, 3, 1), QDate(2024, 3, 4));
     EXPECT_EQ(m.rangeDates(), (QStringList{"2024-03-01", "2024-03-04"}));
     auto cell = [&m](const char* iso) {
-        for (const QVariant& d : m.days())
-            if (d.toMap().value("iso").toString() == QLatin1String(iso)) return d.toMap();
-        return QVariantMap();
+        for (const CalendarDay& d : m.days())
+            if (d.iso == QLatin1String(iso)) return d;
+        return CalendarDay();
     };
-    EXPECT_TRUE(cell("2024-03-01").value("selected").toBool());
-    EXPECT_TRUE(cell("2024-03-02").value("inRange").toBool());
-    EXPECT_FALSE(cell("2024-03-04").value("inRange").toBool()) << "the ends are selected, not tinted";
+    EXPECT_TRUE(cell("2024-03-01").selected);
+    EXPECT_TRUE(cell("2024-03-02").inRange);
+    EXPECT_FALSE(cell("2024-03-04").inRange) << "the ends are selected, not tinted";
     struct Tap {
         const char* day;
         QStringList range;
@@ -345,7 +346,8 @@ TEST(TabletMenuController, AddAllSelectsFirstAndNumbersFromZero) {
     c.addAll({QVariantMap{{"id", "c"}}});
     EXPECT_EQ(c.selectedId(), QStringLiteral("c"));
     EXPECT_EQ(c.entries().size(), 3);
-    EXPECT_EQ(c.entries().at(2).toMap().value("index").toInt(), 0);
+    EXPECT_EQ(c.entries().at(2).index, 0);
+    EXPECT_EQ(c.entries().at(1), (KitMenuEntry{"b", "B", "", 1}));
     EXPECT_EQ(spy.count(), 3);
 }
 
