@@ -22,6 +22,12 @@ void DatePickerModel::setInitialDate(const QDate& date) {
     Q_EMIT changed();
 }
 
+QDate DatePickerModel::dayOf(const QDateTime& date) {
+    if (!date.isValid()) return {};
+    const QDateTime utc = date.toUTC();
+    return utc.time() == QTime(0, 0) ? utc.date() : date.date();
+}
+
 void DatePickerModel::setFirstDate(const QDate& date) {
     if (!date.isValid()) return;
     first_ = date;
@@ -124,6 +130,10 @@ void DatePickerModel::setRange(const QDate& first, const QDate& last) {
         shown_ = QDate(rangeFirst_.year(), rangeFirst_.month(), 1);
     }
     Q_EMIT changed();
+}
+
+void DatePickerModel::setRangeDays(const QString& first, const QString& last) {
+    setRange(QDate::fromString(first, Qt::ISODate), QDate::fromString(last, Qt::ISODate));
 }
 
 }  // namespace pos

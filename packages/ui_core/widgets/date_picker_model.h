@@ -44,9 +44,12 @@ public:
     QDate lastDate() const { return last_; }
     void setLastDate(const QDate& date);
     QDateTime firstDateTime() const { return first_.startOfDay(); }
-    void setFirstDateTime(const QDateTime& date) { setFirstDate(date.date()); }
+    void setFirstDateTime(const QDateTime& date) { setFirstDate(dayOf(date)); }
     QDateTime lastDateTime() const { return last_.startOfDay(); }
-    void setLastDateTime(const QDateTime& date) { setLastDate(date.date()); }
+    void setLastDateTime(const QDateTime& date) { setLastDate(dayOf(date)); }
+    // The day a QML Date stands for: a day handed over from C++ arrives as its midnight in UTC,
+    // a day made in QML as its local midnight (or any time of it).
+    static QDate dayOf(const QDateTime& date);
     QDate selectedDate() const { return selected_; }
     int year() const { return shown_.year(); }
     int month() const { return shown_.month(); }
@@ -68,6 +71,8 @@ public:
     QStringList rangeDates() const;
     // The range to start with (either may be invalid); shows the first day's month.
     Q_INVOKABLE void setRange(const QDate& first, const QDate& last);
+    // The same with the days as "yyyy-MM-dd" texts.
+    Q_INVOKABLE void setRangeDays(const QString& first, const QString& last);
 
 Q_SIGNALS:
     void changed();

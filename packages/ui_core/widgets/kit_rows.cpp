@@ -25,6 +25,18 @@ QColor kitColourOf(const QVariant& v) {
     return QColor(v.toString());
 }
 
+bool kitIsNumber(const QVariant& v) {
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 KitTab KitRows::tabOf(const QVariant& v) {
@@ -62,6 +74,32 @@ QList<KitCount> KitRows::counts(const QVariantList& list) { return kitRowsOf<Kit
 
 QList<SlideAction> KitRows::slideActions(const QVariantList& list) {
     return kitRowsOf<SlideAction>(list, &KitRows::slideActionOf);
+}
+
+QString KitRows::firstTabKey(const QVariant& tabs) {
+    if (lengthOf(tabs) == 0) return {};
+    return tabOf(tabs.toList().constFirst()).key;
+}
+
+int KitRows::lengthOf(const QVariant& list) {
+    if (!list.isValid() || list.isNull() || !list.canConvert<QVariantList>()) return 0;
+    return int(list.toList().size());
+}
+
+QString KitRows::labelOf(const QVariant& options, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return {};
+    if (options.canConvert<QVariantList>())
+        for (const QVariant& v : options.toList()) {
+            const KitOption option = optionOf(v);
+            if (sameValue(option.value, value)) return option.label;
+        }
+    return value.toString();
+}
+
+bool KitRows::sameValue(const QVariant& a, const QVariant& b) {
+    if (!a.isValid() || a.isNull() || !b.isValid() || b.isNull()) return false;
+    if (kitIsNumber(a) && kitIsNumber(b)) return a.toDouble() == b.toDouble();
+    return a.metaType() == b.metaType() && a == b;
 }
 
 }  // namespace pos

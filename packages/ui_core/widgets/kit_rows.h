@@ -141,6 +141,19 @@ public:
     Q_INVOKABLE static QList<pos::KitCount> counts(const QVariantList& list);
     // [{key, icon or svg, color, background}]
     Q_INVOKABLE static QList<pos::SlideAction> slideActions(const QVariantList& list);
+
+    // The key of the first tab of a list of tabs; empty without tabs.
+    Q_INVOKABLE static QString firstTabKey(const QVariant& tabs);
+    // Where `value` is in `list`; -1 where it is not.
+    Q_INVOKABLE static int indexIn(const QList<int>& list, int value) { return int(list.indexOf(value)); }
+    // The number of rows of a list (a QML array or a list of rows); 0 for anything else.
+    Q_INVOKABLE static int lengthOf(const QVariant& list);
+    // The label of the choice whose value is `value` among `options` (choices or {label, value}
+    // objects); the value itself as text where none has it, empty for no value.
+    Q_INVOKABLE static QString labelOf(const QVariant& options, const QVariant& value);
+    // Whether two values are the same choice: numbers by their amount, anything else by type and
+    // content; no value is no choice.
+    Q_INVOKABLE static bool sameValue(const QVariant& a, const QVariant& b);
 };
 
 }  // namespace pos

@@ -16,7 +16,7 @@ Column {
 
     DatePickerModel { id: rangeModel; rangeMode: true; firstDate: root.firstDate; lastDate: root.lastDate }
     // The range to start with ("yyyy-MM-dd" texts).
-    function start(first, last) { rangeModel.setRange(Date.fromLocaleString(Qt.locale("C"), first, "yyyy-MM-dd"), Date.fromLocaleString(Qt.locale("C"), last, "yyyy-MM-dd")) }
+    function start(first: string, last: string) { rangeModel.setRangeDays(first, last) }
 
     Item {
         width: root.width; height: 48

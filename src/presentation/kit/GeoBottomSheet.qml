@@ -29,7 +29,7 @@ Popup {
     background: Rectangle { color: "white"; radius: 12 }
     ChoiceFilterModel { id: filterModel; items: root.items }
     function show() { _result = undefined; search.text = ""; filterModel.apply(""); open() }
-    function closeWith(result) { _result = result; close() }
+    function closeWith(result: var) { root._result = result; root.close() }
     onClosed: finished(_result)
 
     contentItem: Column {

@@ -17,14 +17,15 @@ Item {
     // kit icon path), color, background }, which the row reads as one.
     property var actions: []
     readonly property var actionRows: KitRows.slideActions(root.actions)
+    readonly property int actionCount: KitRows.lengthOf(root.actions)
     property real actionFraction: 0.18
     property SlideGroup group: null
     property color faceColor: "white"
     property real faceRadius: 0
     property bool actionsButton: false
-    readonly property real buttonRoom: root.actionsButton && root.actions.length > 0 ? 44 : 0
-    readonly property real paneWidth: root.width * root.actionFraction * root.actions.length
-    readonly property bool isOpen: root.actions.length > 0 && face.x <= -root.paneWidth + 1
+    readonly property real buttonRoom: root.actionsButton && root.actionCount > 0 ? 44 : 0
+    readonly property real paneWidth: root.width * root.actionFraction * root.actionCount
+    readonly property bool isOpen: root.actionCount > 0 && face.x <= -root.paneWidth + 1
     signal triggered(string key)
     signal tapped()
     implicitWidth: 375
@@ -32,7 +33,7 @@ Item {
     clip: true
 
     function open() {
-        if (root.actions.length === 0) return
+        if (root.actionCount === 0) return
         if (root.group !== null && root.group.openRow !== root) {
             root.group.closeAll()
             root.group.openRow = root
@@ -47,7 +48,7 @@ Item {
         face.x = 0
         if (root.group !== null && root.group.openRow === root) root.group.openRow = null
     }
-    onActionsChanged: if (root.actions.length === 0) root.close()
+    onActionCountChanged: if (root.actionCount === 0) root.close()
 
     Row {
         id: pane
@@ -109,7 +110,7 @@ Item {
         // up and down.
         DragHandler {
             id: swipe
-            enabled: root.actions.length > 0
+            enabled: root.actionCount > 0
             target: face
             yAxis.enabled: false
             xAxis.minimum: -root.paneWidth

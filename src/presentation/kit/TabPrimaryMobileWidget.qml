@@ -14,8 +14,8 @@ Rectangle {
     property color unselectedColor: Theme.surfaceMuted
     property var selectedKey: undefined
     property real itemWidth: -1
-    property string currentKey: selectedKey !== undefined ? selectedKey : (items.length > 0 ? items[0].key : "")
-    onSelectedKeyChanged: if (selectedKey !== undefined) currentKey = selectedKey
+    property string currentKey: root.selectedKey !== undefined ? root.selectedKey : KitRows.firstTabKey(root.items)
+    onSelectedKeyChanged: if (root.selectedKey !== undefined) root.currentKey = root.selectedKey
     signal tabChanged(string key)
     color: "white"
     radius: 8

@@ -9,17 +9,18 @@ Rectangle {
     // kitTab rows (KitTab), or {key, title, disabled} objects read as such.
     property var items: []
     readonly property var tabRows: KitRows.tabs(root.items)
+    readonly property int tabCount: KitRows.lengthOf(root.items)
     property real rowHeight: 48
     property color selectedColor: Theme.text
     property color unselectedColor: "white"
-    property string selectedKey: items.length > 0 ? items[0].key : ""
+    property string selectedKey: KitRows.firstTabKey(root.items)
     property bool smallDevice: AppHandler.isSmallDevice
     property real tabPadding: 40    // beside each title, both sides together
     property int fontSize: Theme.labelLarge
     // The tabs share the given width equally, their titles on up to two lines.
     property bool fillWidth: false
     signal tabChanged(string key)
-    Component.onCompleted: selectedKey = selectedKey   // fixed from now on
+    Component.onCompleted: root.selectedKey = root.selectedKey   // fixed from now on
     color: Theme.surfaceMuted
     radius: 8
     implicitHeight: smallDevice ? 36 : rowHeight
@@ -36,7 +37,7 @@ Rectangle {
                 required property kitTab modelData
                 objectName: "tab_" + tab.modelData.key
                 height: row.height
-                width: root.fillWidth ? (row.width - row.spacing * (root.items.length - 1)) / Math.max(1, root.items.length)
+                width: root.fillWidth ? (row.width - row.spacing * (root.tabCount - 1)) / Math.max(1, root.tabCount)
                                       : title.implicitWidth + root.tabPadding
                 radius: root.smallDevice ? 8 : 4
                 color: tab.modelData.key === root.selectedKey ? root.selectedColor : root.unselectedColor

@@ -207,6 +207,29 @@ TEST(DatePickerModel, GridFromSundayAndRange) {
     EXPECT_EQ(m.month(), 11);
 }
 
+// A Date bound from QML: a day from C++ comes as its UTC midnight, one made in QML as a local time.
+TEST(DatePickerModel, BoundDatesAreTheDaysTheyStandFor) {
+    const QDate day(2024, 3, 5);
+    struct Case {
+        const char* what;
+        QDateTime given;
+        QDate expected;
+    } cases[] = {{"a day from C++", QDateTime(day, QTime(0, 0), Qt::UTC), day},
+                 {"a local midnight", day.startOfDay(), day},
+                 {"a local afternoon", QDateTime(day, QTime(15, 30)), day},
+                 {"no date", QDateTime(), QDate()}};
+    for (const Case& c : cases) EXPECT_EQ(DatePickerModel::dayOf(c.given), c.expected) << c.what;
+    DatePickerModel m;
+    m.setProperty("firstDate", QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC));
+    m.setProperty("lastDate", QDate(2024, 3, 5).startOfDay());
+    EXPECT_EQ(m.firstDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(m.lastDate(), day);
+    EXPECT_EQ(m.property("lastDate").toDate(), day);
+    m.setRangeMode(true);
+    m.setRangeDays(QStringLiteral("2024-03-01"), QStringLiteral("2024-03-04"));
+    EXPECT_EQ(m.rangeDates(), (QStringList{"2024-03-01", "2024-03-04"}));
+}
+
 TEST(DatePickerModel, RangeModePicksTheFirstDayThenTheLast) {
     DatePickerModel m;
     m.setRangeMode(true);
