@@ -17,7 +17,7 @@ namespace pos {
 
 class DatePickerModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QDate initialDate READ initialDate WRITE setInitialDate NOTIFY changed FINAL)
+    Q_PROPERTY(QDateTime initialDate READ initialDateTime WRITE setInitialDateTime NOTIFY changed FINAL)
     // The days that may be chosen, from firstDate to lastDate (their dates; a QML Date binds to them).
     Q_PROPERTY(QDateTime firstDate READ firstDateTime WRITE setFirstDateTime NOTIFY changed FINAL)
     Q_PROPERTY(QDateTime lastDate READ lastDateTime WRITE setLastDateTime NOTIFY changed FINAL)
@@ -43,6 +43,8 @@ public:
     void setFirstDate(const QDate& date);
     QDate lastDate() const { return last_; }
     void setLastDate(const QDate& date);
+    QDateTime initialDateTime() const { return initial_.startOfDay(); }
+    void setInitialDateTime(const QDateTime& date) { setInitialDate(dayOf(date)); }
     QDateTime firstDateTime() const { return first_.startOfDay(); }
     void setFirstDateTime(const QDateTime& date) { setFirstDate(dayOf(date)); }
     QDateTime lastDateTime() const { return last_.startOfDay(); }

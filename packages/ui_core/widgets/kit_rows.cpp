@@ -81,6 +81,15 @@ QString KitRows::firstTabKey(const QVariant& tabs) {
     return tabOf(tabs.toList().constFirst()).key;
 }
 
+int KitRows::indexIn(const QVariant& list, int value) {
+    if (list.metaType() == QMetaType::fromType<QList<int>>()) return int(list.value<QList<int>>().indexOf(value));
+    if (!list.canConvert<QVariantList>()) return -1;
+    const QVariantList items = list.toList();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (kitIsNumber(items[i]) && items[i].toDouble() == value) return int(i);
+    return -1;
+}
+
 int KitRows::lengthOf(const QVariant& list) {
     if (!list.isValid() || list.isNull() || !list.canConvert<QVariantList>()) return 0;
     return int(list.toList().size());

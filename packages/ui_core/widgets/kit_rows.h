@@ -145,7 +145,7 @@ public:
     // The key of the first tab of a list of tabs; empty without tabs.
     Q_INVOKABLE static QString firstTabKey(const QVariant& tabs);
     // Where `value` is in `list`; -1 where it is not.
-    Q_INVOKABLE static int indexIn(const QList<int>& list, int value) { return int(list.indexOf(value)); }
+    Q_INVOKABLE static int indexIn(const QVariant& list, int value);
     // The number of rows of a list (a QML array or a list of rows); 0 for anything else.
     Q_INVOKABLE static int lengthOf(const QVariant& list);
     // The label of the choice whose value is `value` among `options` (choices or {label, value}

@@ -3,6 +3,7 @@
 #include "ui_core/widgets/date_picker_model.h"
 #include "ui_core/widgets/form_field_state.h"
 #include "ui_core/widgets/kit_layout.h"
+#include "ui_core/widgets/kit_rows.h"
 #include "ui_core/widgets/numeric_keyboard_controller.h"
 #include "ui_core/widgets/page_selector_model.h"
 #include "ui_core/widgets/sidebar_resizer.h"
@@ -428,6 +429,61 @@ TEST(FormFieldState, ErrorOnlyAfterTheFirstEdit) {
     EXPECT_TRUE(f.hasError());
     f.didChange(QStringLiteral("(555)-123-4567"));
     EXPECT_FALSE(f.hasError());
+}
+
+// --- the kit's rows ---
+
+// Lists written in QML become the rows the kit's delegates take; rows pass as they are.
+TEST(KitRows, ListsWrittenInQmlBecomeRows) {
+    const QVariantList tabs{QVariantMap{{"key", "a"}, {"title", "Dine in"}},
+                            QVariantMap{{"key", "b"}, {"title", "Off"}, {"disabled", true}},
+                            QVariant::fromValue(KitTab{"c", "To go"})};
+    EXPECT_EQ(KitRows::tabs(tabs), (QList<KitTab>{{"a", "Dine in"}, {"b", "Off", true}, {"c", "To go"}}));
+    EXPECT_EQ(KitRows::firstTabKey(tabs), QStringLiteral("a"));
+    EXPECT_EQ(KitRows::firstTabKey(QVariantList{}), QString());
+    EXPECT_EQ(KitRows::lengthOf(tabs), 3);
+    EXPECT_EQ(KitRows::lengthOf(QVariant()), 0);
+    EXPECT_EQ(KitRows::counts({QVariantMap{{"label", "Free"}, {"count", 3}}}), (QList<KitCount>{{"Free", 3}}));
+    EXPECT_EQ(KitRows::counts({QVariantMap{{"label", "Free"}, {"count", 3}}}).front().countText(), QStringLiteral("3"));
+    const QList<KitOption> options = KitRows::options({QVariantMap{{"label", "Heading"}}, QVariantMap{{"label", "Tea"}, {"value", "tea"}}});
+    ASSERT_EQ(options.size(), 2);
+    EXPECT_TRUE(options[0].heading());
+    EXPECT_FALSE(options[1].heading());
+    EXPECT_EQ(options[1].valueText(), QStringLiteral("tea"));
+    const QList<SlideAction> actions = KitRows::slideActions(
+        {QVariantMap{{"key", "print"}, {"icon", "print"}, {"color", QColor(Qt::red)}, {"background", "white"}},
+         QVariantMap{{"key", "delete"}, {"svg", "assets/icons/ic_delete_circle.svg"}}});
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0].color, QColor(Qt::red));
+    EXPECT_EQ(actions[0].background, QColor(Qt::white));
+    EXPECT_TRUE(actions[0].svg.isEmpty());
+    EXPECT_FALSE(actions[1].hasColor()) << "no colour given: the row's default";
+    EXPECT_FALSE(actions[1].hasBackground());
+    EXPECT_EQ(actions[1].svg, QStringLiteral("assets/icons/ic_delete_circle.svg"));
+}
+
+TEST(KitRows, AChoiceIsFoundByItsValue) {
+    const QVariantList options{QVariantMap{{"label", "10"}, {"value", 10}}, QVariant::fromValue(KitOption{"Card", 1}),
+                               QVariantMap{{"label", "Tea"}, {"value", "tea"}}};
+    struct Case {
+        const char* what;
+        QVariant value;
+        QString label;
+    } cases[] = {{"a number", 10, "10"},
+                 {"the same number as a double", 10.0, "10"},
+                 {"a typed row", 1, "Card"},
+                 {"a text", "tea", "Tea"},
+                 {"a number's text is another value", "1", "1"},
+                 {"no choice has it", 7, "7"},
+                 {"no value", QVariant(), ""}};
+    for (const Case& c : cases) EXPECT_EQ(KitRows::labelOf(options, c.value), c.label) << c.what;
+    EXPECT_TRUE(KitRows::sameValue(20, 20.0));
+    EXPECT_FALSE(KitRows::sameValue(QStringLiteral("20"), 20));
+    EXPECT_FALSE(KitRows::sameValue(true, 1)) << "a flag is not a number";
+    EXPECT_FALSE(KitRows::sameValue(QVariant(), QVariant()));
+    EXPECT_EQ(KitRows::indexIn(QVariant::fromValue(QList<int>{10, 20, 50}), 20), 1);
+    EXPECT_EQ(KitRows::indexIn(QVariant::fromValue(QList<int>{10, 20, 50}), 30), -1);
+    EXPECT_EQ(KitRows::indexIn(QVariantList{10, 20.0, 50}, 20), 1) << "a list written in QML";
 }
 
 }  // namespace
