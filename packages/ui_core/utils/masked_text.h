@@ -24,7 +24,7 @@ protected:
     QString text_;
 };
 
-class MaskedTextController : public TextMaskController {
+class MaskedTextController : public pos::TextMaskController {
     Q_OBJECT
     Q_PROPERTY(QString mask READ mask CONSTANT FINAL)
     Q_PROPERTY(int cursorPosition READ cursorPosition NOTIFY textChanged FINAL)
@@ -48,7 +48,7 @@ private:
     QString lastUpdated_;
 };
 
-class MoneyMaskedTextController : public TextMaskController {
+class MoneyMaskedTextController : public pos::TextMaskController {
     Q_OBJECT
     Q_PROPERTY(double numberValue READ numberValue NOTIFY textChanged FINAL)
     Q_PROPERTY(int precision READ precision WRITE setPrecision NOTIFY configChanged FINAL)

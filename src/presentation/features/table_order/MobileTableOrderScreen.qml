@@ -103,8 +103,8 @@ Item {
             objectName: "orderTabs"
             visible: root.vm.orders.length > 0
             anchors { left: parent.left; right: parent.right; top: titleRow.bottom; topMargin: 12; leftMargin: 16; rightMargin: 16 }
-            items: root.vm.orders.map(function (o) { return { key: o.id, title: o.number } })
-            selectedKey: root.vm.orders.filter(function (o) { return o.selected }).map(function (o) { return o.id })[0] || ""
+            items: root.vm.orderTabs
+            selectedKey: root.vm.selectedOrderId
             onTabChanged: function (key) { root.vm.selectOrder(key) }
         }
 

@@ -143,6 +143,23 @@ QVariantList TableOrderScreenViewModel::orders() const {
     return out;
 }
 
+QList<KitTab> TableOrderScreenViewModel::orderTabs() const {
+    QList<KitTab> out;
+    if (const TableOrderState* s = state())
+        for (const Order& o : s->orders)
+            out << KitTab{o.id.value_or(QString()), o.incrementId ? QString::number(*o.incrementId) : QString()};
+    return out;
+}
+
+QString TableOrderScreenViewModel::selectedOrderId() const {
+    const TableOrderState* s = state();
+    if (!s) return {};
+    const QString selectedId = selected() ? selected()->id.value_or(QString()) : QString();
+    for (const Order& o : s->orders)
+        if (!selectedId.isEmpty() && o.id.value_or(QString()) == selectedId) return selectedId;
+    return {};
+}
+
 QString TableOrderScreenViewModel::pillText() const {
     const TableOrderState* s = state();
     return TableOrderRules::billPillText(s ? s->order : std::nullopt);

@@ -287,7 +287,7 @@ TEST_F(TableScreens, ATileOpensTheTableOnceAndATrueResultReloadsInPlace) {
     EXPECT_EQ(map->delegatesCreated(), made) << "no tile is made anew";
     EXPECT_EQ(map->elementViews(), before) << "same views, same drawing order";
     EXPECT_FALSE(tileOf("T3")->property("tile").toMap().value("seatTime").toString().isEmpty());
-    EXPECT_EQ(vm()->counters()[1].toMap().value("count").toInt(), 1);
+    EXPECT_EQ(vm()->counters()[1].count, 1);
 }
 
 TEST_F(TableScreens, AHelpRequestThroughTheBrokerMarksTheTable) {
