@@ -81,16 +81,19 @@ Popup {
         Item { width: 1; height: 24 }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            TimeBox {
-                id: hourBox
-                onEdited: (t) => { if (timeModel.hourEdited(t, false)) minuteBox.input.forceActiveFocus() }
-                onSubmitted: (t) => { if (timeModel.hourEdited(t, true)) minuteBox.input.forceActiveFocus() }
-            }
+            TimeBox { id: hourBox }
             Text { text: ":"; leftPadding: 12; rightPadding: 12; anchors.verticalCenter: parent.verticalCenter; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 40 }
-            TimeBox {
-                id: minuteBox
-                onEdited: (t) => timeModel.minuteEdited(t, false)
-                onSubmitted: (t) => { if (timeModel.minuteEdited(t, true)) minuteBox.input.focus = false }
+            TimeBox { id: minuteBox }
+            // An hour that is whole moves on to the minutes; minutes submitted leave the box.
+            Connections {
+                target: hourBox
+                function onEdited(t: string) { if (timeModel.hourEdited(t, false)) minuteBox.input.forceActiveFocus() }
+                function onSubmitted(t: string) { if (timeModel.hourEdited(t, true)) minuteBox.input.forceActiveFocus() }
+            }
+            Connections {
+                target: minuteBox
+                function onEdited(t: string) { timeModel.minuteEdited(t, false) }
+                function onSubmitted(t: string) { if (timeModel.minuteEdited(t, true)) minuteBox.input.focus = false }
             }
         }
         Item { width: 1; height: timeModel.invalid ? 8 : 12 }
