@@ -23,7 +23,7 @@ bool isKey(QChar c) { return c == u'0' || c == u'A' || c == u'@' || c == u'*'; }
 
 }  // namespace
 
-MaskedTextController::MaskedTextController(QObject* parent) : QObject(parent) { updateText({}); }
+MaskedTextController::MaskedTextController(QObject* parent) : TextMaskController(parent) { updateText({}); }
 
 QString MaskedTextController::applyMask(const QString& mask, const QString& input) {
     QString result;
@@ -56,11 +56,11 @@ void MaskedTextController::updateText(const QString& text) {
     Q_EMIT textChanged();
 }
 
-MoneyMaskedTextController::MoneyMaskedTextController(QObject* parent) : QObject(parent) { updateValue(0); }
+MoneyMaskedTextController::MoneyMaskedTextController(QObject* parent) : TextMaskController(parent) { updateValue(0); }
 
 MoneyMaskedTextController::MoneyMaskedTextController(const QString& thousandSeparator, int precision, double initialValue,
                                                      QObject* parent)
-    : QObject(parent), separator_(thousandSeparator), precision_(std::max(0, precision)) {
+    : TextMaskController(parent), separator_(thousandSeparator), precision_(std::max(0, precision)) {
     updateValue(initialValue);
 }
 

@@ -7,9 +7,25 @@
 
 namespace pos {
 
-class MaskedTextController : public QObject {
+// What a field edits through, whichever the mask: the text it shows, which any text written
+// becomes once masked.
+class TextMaskController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+public:
+    using QObject::QObject;
+    QString text() const { return text_; }
+    virtual void setText(const QString& text) = 0;
+
+Q_SIGNALS:
+    void textChanged();
+
+protected:
+    QString text_;
+};
+
+class MaskedTextController : public pos::TextMaskController {
+    Q_OBJECT
     Q_PROPERTY(QString mask READ mask CONSTANT FINAL)
     Q_PROPERTY(int cursorPosition READ cursorPosition NOTIFY textChanged FINAL)
 public:
@@ -21,25 +37,19 @@ public:
     // character is a literal the mask inserts itself.
     static QString applyMask(const QString& mask, const QString& input);
 
-    QString text() const { return text_; }
     QString mask() const { return mask_; }
     int cursorPosition() const { return static_cast<int>(lastUpdated_.size()); }
     // Any text written is masked first.
-    void setText(const QString& text) { updateText(text); }
+    void setText(const QString& text) override { updateText(text); }
     Q_INVOKABLE void updateText(const QString& text);
-
-Q_SIGNALS:
-    void textChanged();
 
 private:
     QString mask_ = QString::fromLatin1(kPhoneMask);
-    QString text_;
     QString lastUpdated_;
 };
 
-class MoneyMaskedTextController : public QObject {
+class MoneyMaskedTextController : public pos::TextMaskController {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
     Q_PROPERTY(double numberValue READ numberValue NOTIFY textChanged FINAL)
     Q_PROPERTY(int precision READ precision WRITE setPrecision NOTIFY configChanged FINAL)
     Q_PROPERTY(QString thousandSeparator READ thousandSeparator WRITE setThousandSeparator NOTIFY configChanged FINAL)
@@ -59,8 +69,7 @@ public:
     // The amount a text stands for: its digits with a point before the last `precision` ones.
     static double numberValueOf(const QString& text, int precision);
 
-    QString text() const { return text_; }
-    void setText(const QString& text);
+    void setText(const QString& text) override;
     double numberValue() const { return numberValueOf(text_, precision_); }
     int precision() const { return precision_; }
     void setPrecision(int precision);
@@ -76,14 +85,12 @@ public:
     static double typedAmountOf(const QString& text, int precision);
 
 Q_SIGNALS:
-    void textChanged();
     void configChanged();
 
 private:
     QString separator_ = QStringLiteral(",");
     int precision_ = 2;
     double lastValue_ = 0;
-    QString text_;
 };
 
 }  // namespace pos

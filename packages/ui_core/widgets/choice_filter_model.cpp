@@ -16,11 +16,6 @@ bool ChoiceFilterModel::matches(const QString& label, const QString& query) {
     return removeDiacritics(label).toLower().contains(removeDiacritics(query).toLower());
 }
 
-bool ChoiceFilterModel::isHeading(const QVariantMap& item) {
-    const auto it = item.constFind(QStringLiteral("value"));
-    return it == item.constEnd() || !it->isValid() || it->isNull();
-}
-
 double ChoiceFilterModel::sheetHeight(double screenHeight) const {
     const double rows = std::max<qsizetype>(items_.size(), 3) + 1;
     return std::min(rows * kRowHeight, screenHeight / 2);
@@ -42,12 +37,10 @@ void ChoiceFilterModel::setQuery(const QString& query) {
 
 void ChoiceFilterModel::apply(const QString& query) {
     debounce_.stop();
-    QVariantList next;
-    if (query.isEmpty()) {
-        next = items_;
-    } else {
-        for (const QVariant& v : items_)
-            if (matches(v.toMap().value(QStringLiteral("label")).toString(), query)) next.append(v);
+    QList<KitOption> next;
+    for (const QVariant& v : items_) {
+        KitOption option = KitRows::optionOf(v);
+        if (query.isEmpty() || matches(option.label, query)) next.append(std::move(option));
     }
     if (next == shown_) return;
     shown_ = next;
@@ -56,8 +49,8 @@ void ChoiceFilterModel::apply(const QString& query) {
 
 QVariant ChoiceFilterModel::valueAt(int shownIndex) const {
     if (shownIndex < 0 || shownIndex >= shown_.size()) return {};
-    const QVariantMap item = shown_.at(shownIndex).toMap();
-    return isHeading(item) ? QVariant() : item.value(QStringLiteral("value"));
+    const KitOption& item = shown_.at(shownIndex);
+    return item.heading() ? QVariant() : item.value;
 }
 
 }  // namespace pos

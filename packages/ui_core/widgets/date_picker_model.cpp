@@ -22,6 +22,12 @@ void DatePickerModel::setInitialDate(const QDate& date) {
     Q_EMIT changed();
 }
 
+QDate DatePickerModel::dayOf(const QDateTime& date) {
+    if (!date.isValid()) return {};
+    const QDateTime utc = date.toUTC();
+    return utc.time() == QTime(0, 0) ? utc.date() : date.date();
+}
+
 void DatePickerModel::setFirstDate(const QDate& date) {
     if (!date.isValid()) return;
     first_ = date;
@@ -48,21 +54,22 @@ QStringList DatePickerModel::weekdayNames() const {
     return out;
 }
 
-QVariantList DatePickerModel::days() const {
-    QVariantList out;
+QList<CalendarDay> DatePickerModel::days() const {
+    QList<CalendarDay> out;
     const int lead = shown_.dayOfWeek() % 7;  // Sunday first
     const QDate start = shown_.addDays(-lead);
     const QDate today = appClock().now().toQDateTime().date();
     for (int i = 0; i < 42; ++i) {
         const QDate d = start.addDays(i);
-        out.append(QVariantMap{{QStringLiteral("day"), d.day()},
-                               {QStringLiteral("iso"), d.toString(Qt::ISODate)},
-                               {QStringLiteral("inMonth"), d.month() == shown_.month()},
-                               {QStringLiteral("enabled"), isSelectable(d)},
-                               {QStringLiteral("selected"), rangeMode_ ? (d == rangeFirst_ || d == rangeLast_) : d == selected_},
-                               {QStringLiteral("inRange"),
-                                rangeMode_ && rangeFirst_.isValid() && rangeLast_.isValid() && d > rangeFirst_ && d < rangeLast_},
-                               {QStringLiteral("today"), d == today}});
+        CalendarDay cell;
+        cell.day = d.day();
+        cell.iso = d.toString(Qt::ISODate);
+        cell.inMonth = d.month() == shown_.month();
+        cell.enabled = isSelectable(d);
+        cell.selected = rangeMode_ ? (d == rangeFirst_ || d == rangeLast_) : d == selected_;
+        cell.inRange = rangeMode_ && rangeFirst_.isValid() && rangeLast_.isValid() && d > rangeFirst_ && d < rangeLast_;
+        cell.today = d == today;
+        out.append(cell);
     }
     return out;
 }
@@ -123,6 +130,10 @@ void DatePickerModel::setRange(const QDate& first, const QDate& last) {
         shown_ = QDate(rangeFirst_.year(), rangeFirst_.month(), 1);
     }
     Q_EMIT changed();
+}
+
+void DatePickerModel::setRangeDays(const QString& first, const QString& last) {
+    setRange(QDate::fromString(first, Qt::ISODate), QDate::fromString(last, Qt::ISODate));
 }
 
 }  // namespace pos

@@ -6,9 +6,9 @@ void TabletMenuController::addAll(const QVariantList& entries) {
     if (entries.isEmpty()) return;
     int index = 0;
     for (const QVariant& v : entries) {
-        QVariantMap m = v.toMap();
-        m.insert(QStringLiteral("index"), index++);
-        entries_.append(m);
+        const QVariantMap m = v.toMap();
+        entries_.append(KitMenuEntry{m.value(QStringLiteral("id")).toString(), m.value(QStringLiteral("title")).toString(),
+                                     m.value(QStringLiteral("icon")).toString(), index++});
     }
     selectedId_ = entries.constFirst().toMap().value(QStringLiteral("id")).toString();
     Q_EMIT changed();
@@ -21,9 +21,10 @@ void TabletMenuController::updateMenuSelected(const QString& id) {
 }
 
 QVariantMap TabletMenuController::selectedMenu() const {
-    for (const QVariant& v : entries_) {
-        const QVariantMap m = v.toMap();
-        if (m.value(QStringLiteral("id")).toString() == selectedId_) return m;
+    for (const KitMenuEntry& e : entries_) {
+        if (e.id == selectedId_)
+            return {{QStringLiteral("icon"), e.icon}, {QStringLiteral("title"), e.title}, {QStringLiteral("id"), e.id},
+                    {QStringLiteral("index"), e.index}};
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The side menu of the tablet settings screens: its entries and the selected one.
+#include "ui_core/widgets/kit_rows.h"
+
 #include <QObject>
 #include <QVariantList>
 
@@ -7,12 +9,11 @@ namespace pos {
 
 class TabletMenuController : public QObject {
     Q_OBJECT
-    // Entries {icon, title, id, index}.
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed FINAL)
+    Q_PROPERTY(QList<pos::KitMenuEntry> entries READ entries NOTIFY changed FINAL)
     Q_PROPERTY(QString selectedId READ selectedId NOTIFY changed FINAL)
 public:
     using QObject::QObject;
-    QVariantList entries() const { return entries_; }
+    QList<KitMenuEntry> entries() const { return entries_; }
     QString selectedId() const { return selectedId_; }
 
     // Appends entries {icon, title, id} numbered from 0 and selects the first; an empty list
@@ -26,7 +27,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QVariantList entries_;
+    QList<KitMenuEntry> entries_;
     QString selectedId_;
 };
 

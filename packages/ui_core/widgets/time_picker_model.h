@@ -2,6 +2,7 @@
 // The typed 24-hour time of the time picker: the last valid hour and minute, and whether the box
 // edited last holds an invalid number.
 #include <QObject>
+#include <QVariantMap>
 #include <optional>
 
 namespace pos {
@@ -31,6 +32,10 @@ public:
     Q_INVOKABLE bool minuteEdited(const QString& text, bool submitted = false);
     // Confirm: answers false (and the picker stays open) while the mark is shown.
     Q_INVOKABLE bool canConfirm() const { return !invalid_; }
+    // The time confirmed: {hour, minute}.
+    Q_INVOKABLE QVariantMap chosenTime() const {
+        return {{QStringLiteral("hour"), hour()}, {QStringLiteral("minute"), minute()}};
+    }
 
 Q_SIGNALS:
     void changed();

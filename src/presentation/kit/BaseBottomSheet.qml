@@ -48,7 +48,7 @@ Popup {
     // Closing, it takes no more taps: the screen beneath has the next one.
     ClosingLayer { layer: root }
     function show() { _result = undefined; open() }
-    function closeWith(result) { _result = result; close() }
+    function closeWith(result: var) { root._result = result; root.close() }
     onClosed: finished(_result)
 
     contentItem: Column {

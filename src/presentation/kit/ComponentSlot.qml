@@ -19,13 +19,27 @@ FocusScope {
     implicitHeight: slot._item ? (slot.fillHeight ? slot._item.implicitHeight : slot._item.height) : 0
 
     Repeater {
+        id: maker
         model: slot.sourceComponent ? 1 : 0
         delegate: slot.sourceComponent
-        onItemAdded: function (index, made) {
-            if (slot.fillWidth) made.width = Qt.binding(function () { return slot.width })
-            if (slot.fillHeight) made.height = Qt.binding(function () { return slot.height })
-            slot._item = made
-        }
-        onItemRemoved: function (index, gone) { if (slot._item === gone) slot._item = null }
     }
+    Connections {
+        target: maker
+        function onItemAdded(index: int, made: Item) {
+            slot._item = made
+            slot.fit()
+        }
+        // The repeater holds one object at most and removes the old one before it makes the next.
+        function onItemRemoved(index: int, gone: Item) { slot._item = null }
+    }
+    // The slot's own width (height) goes to the object that fills it.
+    function fit() {
+        if (!slot._item) return
+        if (slot.fillWidth) slot._item.width = slot.width
+        if (slot.fillHeight) slot._item.height = slot.height
+    }
+    onWidthChanged: slot.fit()
+    onHeightChanged: slot.fit()
+    onFillWidthChanged: slot.fit()
+    onFillHeightChanged: slot.fit()
 }

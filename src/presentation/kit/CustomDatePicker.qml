@@ -25,15 +25,16 @@ Popup {
     // In range mode a tap picks the first day, the next one the last (model.rangeDates).
     property bool rangeMode: false
     DatePickerModel { id: dateModel; lastDate: root.lastDate; rangeMode: root.rangeMode }
-    function openAt(initial) { dateModel.initialDate = initial; _result = undefined; open() }
-    function closeWith(result) { _result = result; close() }
+    function openAt(initial: var) { dateModel.initialDate = initial; root._result = undefined; root.open() }
+    function closeWith(result: var) { root._result = result; root.close() }
     onClosed: finished(_result)
 
     contentItem: Column {
         id: column
         Rectangle {
+            id: header
             width: parent.width; height: 88; color: Theme.primary; radius: AppConstants.kCardBorder
-            Rectangle { width: parent.width; height: parent.radius; anchors.bottom: parent.bottom; color: parent.color }
+            Rectangle { width: header.width; height: header.radius; anchors.bottom: header.bottom; color: header.color }
             Text {
                 x: 24; anchors.verticalCenter: parent.verticalCenter
                 text: dateModel.selectedTitle
@@ -59,7 +60,7 @@ Popup {
                 model: dateModel.days
                 Item {
                     id: dayCell
-                    required property var modelData
+                    required property calendarDay modelData
                     width: 48; height: 44
                     Rectangle {
                         anchors.centerIn: parent; width: 40; height: 40; radius: 20
@@ -71,7 +72,7 @@ Popup {
                     Text {
                         anchors.centerIn: parent
                         visible: dayCell.modelData.inMonth
-                        text: dayCell.modelData.day
+                        text: dayCell.modelData.dayText
                         color: dayCell.modelData.selected ? "white" : (dayCell.modelData.enabled ? Theme.text : Theme.placeholderIcon)
                         font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                     }

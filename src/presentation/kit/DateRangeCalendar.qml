@@ -16,7 +16,7 @@ Column {
 
     DatePickerModel { id: rangeModel; rangeMode: true; firstDate: root.firstDate; lastDate: root.lastDate }
     // The range to start with ("yyyy-MM-dd" texts).
-    function start(first, last) { rangeModel.setRange(Date.fromLocaleString(Qt.locale("C"), first, "yyyy-MM-dd"), Date.fromLocaleString(Qt.locale("C"), last, "yyyy-MM-dd")) }
+    function start(first: string, last: string) { rangeModel.setRangeDays(first, last) }
 
     Item {
         width: root.width; height: 48
@@ -54,7 +54,7 @@ Column {
             model: rangeModel.days
             Item {
                 id: cell
-                required property var modelData
+                required property calendarDay modelData
                 objectName: "rangeDay_" + cell.modelData.iso
                 width: 48; height: 44
                 Rectangle {
@@ -72,7 +72,7 @@ Column {
                 Text {
                     anchors.centerIn: parent
                     visible: cell.modelData.inMonth
-                    text: cell.modelData.day
+                    text: cell.modelData.dayText
                     color: cell.modelData.selected ? "white" : (cell.modelData.enabled ? Theme.text : Theme.placeholderIcon)
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                 }

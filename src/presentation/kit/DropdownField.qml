@@ -4,40 +4,38 @@ import QtQuick.Controls.Basic
 import Pos.Widgets
 import Pos.Shell
 
-// One value out of a list ({label, value} entries), in the kit's frame; the arrow opens the menu.
+// One value out of a list (kitOption rows, KitOption, or {label, value} objects read as such), in
+// the kit's frame; the arrow opens the menu.
 FormContainer {
     id: root
     property string name
     property var items: []
+    readonly property var optionRows: KitRows.options(root.items)
     property var value
     property string hint
     signal changed(var value)
-    readonly property bool usable: items.length > 0 && enabled
+    readonly property bool usable: KitRows.lengthOf(root.items) > 0 && root.enabled
+    readonly property string valueLabel: KitRows.labelOf(root.items, root.value)
     readonly property alias menu: menu
     hasError: isRequired && fieldState.hasError
     errorText: fieldState.errorText
     onFrameTapped: openMenu()
     FormFieldState { id: fieldState; name: root.name; required: root.isRequired }
 
-    function labelOf(v) {
-        if (v === undefined || v === null) return ""
-        for (let i = 0; i < items.length; ++i) if (items[i].value === v) return items[i].label
-        return v === undefined || v === null ? "" : String(v)
-    }
-    function openMenu() { if (usable) menu.open() }
-    function choose(v) { value = v; fieldState.didChange(v); changed(v) }
+    function openMenu() { if (root.usable) menu.open() }
+    function choose(v: var) { root.value = v; fieldState.didChange(v); root.changed(v) }
     // A row's tap: the menu goes (its rows stay made, so the row that was tapped outlives its own
     // handler), then the value is taken and reported last, since a list that the report changes
     // may make this field anew.
-    function pick(v) { menu.close(); choose(v) }
+    function pick(v: var) { menu.close(); root.choose(v) }
     property bool listed: false
 
     Text {
         width: parent.width
         height: 20
         verticalAlignment: Text.AlignVCenter
-        text: root.labelOf(root.value).length > 0 ? root.labelOf(root.value) : root.hint
-        color: root.labelOf(root.value).length > 0 ? Theme.text : Theme.hint
+        text: root.valueLabel.length > 0 ? root.valueLabel : root.hint
+        color: root.valueLabel.length > 0 ? Theme.text : Theme.hint
         font.family: Theme.fontFamily
         font.pixelSize: 14
         elide: Text.ElideRight
@@ -65,16 +63,16 @@ FormContainer {
             contentItem: ListView {
                 id: list
                 clip: true
-                model: root.listed ? root.items : []
+                model: root.listed ? root.optionRows : []
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollIndicator.vertical: ScrollIndicator {}
                 delegate: KitMenuItem {
                     id: entry
-                    required property var modelData
-                    objectName: "dropdownChoice_" + entry.modelData.value
+                    required property kitOption modelData
+                    objectName: "dropdownChoice_" + entry.modelData.valueText
                     width: list.width
                     text: entry.modelData.label
-                    chosen: entry.modelData.value === root.value
+                    chosen: KitRows.sameValue(entry.modelData.value, root.value)
                     onTriggered: root.pick(entry.modelData.value)
                 }
             }

@@ -171,7 +171,6 @@ Rectangle {
     BaseBottomSheet {
         id: sheet
         title: S.findByName
-        onFinished: (r) => root.lastSheetResult = r
         content: Component {
             Column {
                 padding: 24; spacing: 16
@@ -182,7 +181,6 @@ Rectangle {
     }
     BasePopup {
         id: popup
-        onFinished: (r) => root.lastSheetResult = r
         content: Component {
             Column {
                 spacing: 16
@@ -191,7 +189,12 @@ Rectangle {
             }
         }
     }
-    CustomDatePicker { id: datePicker; lastDate: new Date(2026, 11, 20); onFinished: (r) => root.lastSheetResult = r }
-    InputTimePicker { id: timePicker; title: S.selectDate; onFinished: (r) => root.lastSheetResult = r }
+    CustomDatePicker { id: datePicker; lastDate: new Date(2026, 11, 20) }
+    InputTimePicker { id: timePicker; title: S.selectDate }
+    // What the sheet, the popup and the pickers closed with.
+    Connections { target: sheet; function onFinished(r: var) { root.lastSheetResult = r } }
+    Connections { target: popup; function onFinished(r: var) { root.lastSheetResult = r } }
+    Connections { target: datePicker; function onFinished(r: var) { root.lastSheetResult = r } }
+    Connections { target: timePicker; function onFinished(r: var) { root.lastSheetResult = r } }
     ToastContainer { objectName: "toasts" }
 }

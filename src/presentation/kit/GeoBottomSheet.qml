@@ -5,8 +5,8 @@ import QtQuick.Templates as T
 import Pos.Widgets
 import Pos.Shell
 
-// A searchable list sheet: title, close icon, "Find by name" field and the rows ({label, value};
-// rows without a value are bold headings). A row closes the sheet with its value.
+// A searchable list sheet: title, close icon, "Find by name" field and the rows (kitOption rows,
+// KitOption; rows without a value are bold headings). A row closes the sheet with its value.
 Popup {
     id: root
     property string title
@@ -29,7 +29,7 @@ Popup {
     background: Rectangle { color: "white"; radius: 12 }
     ChoiceFilterModel { id: filterModel; items: root.items }
     function show() { _result = undefined; search.text = ""; filterModel.apply(""); open() }
-    function closeWith(result) { _result = result; close() }
+    function closeWith(result: var) { root._result = result; root.close() }
     onClosed: finished(_result)
 
     contentItem: Column {
@@ -64,14 +64,14 @@ Popup {
             model: filterModel.shown
             delegate: Item {
                 id: row
-                required property var modelData
+                required property kitOption modelData
                 required property int index
                 width: list.width; height: 56
                 Text {
                     x: 16; width: parent.width - 32; anchors.verticalCenter: parent.verticalCenter
                     text: row.modelData.label; elide: Text.ElideRight
                     color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
-                    font.weight: row.modelData.value === undefined || row.modelData.value === null ? Font.Bold : Font.Normal
+                    font.weight: row.modelData.heading ? Font.Bold : Font.Normal
                 }
                 Separator { width: parent.width; anchors.bottom: parent.bottom }
                 MouseArea { anchors.fill: parent; onClicked: root.closeWith(filterModel.valueAt(row.index)) }

@@ -24,12 +24,15 @@ Item {
         isRequired: true
         enabled: false
     }
-    MouseArea { anchors.fill: parent; onClicked: if (root.items.length > 0) sheet.show() }
+    MouseArea { anchors.fill: parent; onClicked: if (KitRows.lengthOf(root.items) > 0) sheet.show() }
     GeoBottomSheet {
         id: sheet
         title: root.sheetTitle
         items: root.items
-        onFinished: (result) => {
+    }
+    Connections {
+        target: sheet
+        function onFinished(result: var) {
             if (result === undefined || result === null || result === root.value) return
             root.value = result
             root.changed(result)

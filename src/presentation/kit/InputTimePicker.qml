@@ -25,18 +25,19 @@ Popup {
     y: ((parent ? parent.height : 900) - height) / 2
     background: Rectangle { color: "white"; radius: 12 }
     TimePickerModel { id: timeModel }
-    function openAt(hour, minute) {
+    function openAt(hour: int, minute: int) {
         timeModel.setInitial(hour, minute)
         hourBox.input.text = timeModel.hourText
         minuteBox.input.text = timeModel.minuteText
-        _result = undefined
-        open()
+        root._result = undefined
+        root.open()
         hourBox.input.forceActiveFocus()
     }
-    function confirm() { if (timeModel.canConfirm()) { _result = { hour: timeModel.hour, minute: timeModel.minute }; close() } }
+    function confirm() { if (timeModel.canConfirm()) { root._result = timeModel.chosenTime(); root.close() } }
     onClosed: finished(_result)
 
     component TimeBox: Rectangle {
+        id: box
         property alias input: field
         signal edited(string text)
         signal submitted(string text)
@@ -58,8 +59,8 @@ Popup {
             // A box that takes the focus holds its whole text selected, so the digits typed
             // replace the time shown instead of being refused by the two-character limit.
             onActiveFocusChanged: if (field.activeFocus) field.selectAll()
-            onTextEdited: parent.edited(text)
-            onAccepted: parent.submitted(text)
+            onTextEdited: box.edited(field.text)
+            onAccepted: box.submitted(field.text)
             Text { anchors.centerIn: parent; visible: field.text.length === 0 && !field.activeFocus; text: "00"; color: Theme.hint; font.pixelSize: 40 }
         }
     }
@@ -80,16 +81,19 @@ Popup {
         Item { width: 1; height: 24 }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            TimeBox {
-                id: hourBox
-                onEdited: (t) => { if (timeModel.hourEdited(t, false)) minuteBox.input.forceActiveFocus() }
-                onSubmitted: (t) => { if (timeModel.hourEdited(t, true)) minuteBox.input.forceActiveFocus() }
-            }
+            TimeBox { id: hourBox }
             Text { text: ":"; leftPadding: 12; rightPadding: 12; anchors.verticalCenter: parent.verticalCenter; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 40 }
-            TimeBox {
-                id: minuteBox
-                onEdited: (t) => timeModel.minuteEdited(t, false)
-                onSubmitted: (t) => { if (timeModel.minuteEdited(t, true)) minuteBox.input.focus = false }
+            TimeBox { id: minuteBox }
+            // An hour that is whole moves on to the minutes; minutes submitted leave the box.
+            Connections {
+                target: hourBox
+                function onEdited(t: string) { if (timeModel.hourEdited(t, false)) minuteBox.input.forceActiveFocus() }
+                function onSubmitted(t: string) { if (timeModel.hourEdited(t, true)) minuteBox.input.forceActiveFocus() }
+            }
+            Connections {
+                target: minuteBox
+                function onEdited(t: string) { timeModel.minuteEdited(t, false) }
+                function onSubmitted(t: string) { if (timeModel.minuteEdited(t, true)) minuteBox.input.focus = false }
             }
         }
         Item { width: 1; height: timeModel.invalid ? 8 : 12 }

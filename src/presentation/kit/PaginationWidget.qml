@@ -13,7 +13,7 @@ Rectangle {
     property int currentPage: 1
     property int totalItems: 0
     property int pageSize: 10
-    property var pageSizeOptions: [10, 20, 50, 100]
+    property list<int> pageSizeOptions: [10, 20, 50, 100]
     property bool loading: false
     readonly property bool wide: pages.isWide(width)
     readonly property alias model: pages
@@ -66,7 +66,7 @@ Rectangle {
                     enabled: !root.loading
                     width: 76; height: 44
                     model: root.pageSizeOptions
-                    currentIndex: root.pageSizeOptions.indexOf(root.pageSize)
+                    currentIndex: KitRows.indexIn(root.pageSizeOptions, root.pageSize)
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelLarge
                     onActivated: (i) => root.pageSizeRequested(root.pageSizeOptions[i])
@@ -99,7 +99,7 @@ Rectangle {
                         required property int index
                         objectName: "pageSize_" + sizeEntry.modelData
                         width: sizes.popup.width - sizes.popup.leftPadding - sizes.popup.rightPadding
-                        text: String(sizeEntry.modelData)
+                        text: sizeEntry.modelData
                         chosen: sizeEntry.index === sizes.currentIndex
                         highlighted: sizes.highlightedIndex === sizeEntry.index
                     }
@@ -137,7 +137,7 @@ Rectangle {
                     square: true
                     selected: true
                     enabled: false
-                    text: String(Math.min(root.currentPage, Math.max(1, pages.totalPages)))
+                    text: Math.min(root.currentPage, Math.max(1, pages.totalPages))
                 }
                 Text {
                     objectName: "pageOfPages"
@@ -164,7 +164,7 @@ Rectangle {
                             id: pageButton
                             objectName: "page_" + pageEntry.modelData
                             visible: pageEntry.modelData !== 0
-                            text: String(pageEntry.modelData)
+                            text: pageEntry.modelData
                             square: true
                             selected: pageEntry.modelData === root.currentPage
                             enabled: !root.loading

@@ -8,7 +8,7 @@ import Pos.Shell
 FormContainer {
     id: root
     property string name
-    property QtObject controller
+    property TextMaskController controller
     property string initialValue
     property string placeholder
     property bool obscureText: false

@@ -4,7 +4,7 @@ import Pos.Shell
 // A loading placeholder with a gradient band moving across it (1500 ms a pass).
 Rectangle {
     id: root
-    property real gradientPosition: -3
+    property real gradientPosition
     implicitWidth: 100
     implicitHeight: 20
     radius: 8

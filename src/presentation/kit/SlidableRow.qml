@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Widgets
 import Pos.Shell
 
 // A list row that slides towards its start side to reveal its actions at its end side, from
@@ -12,16 +13,19 @@ import Pos.Shell
 Item {
     id: root
     default property alias content: face.data
-    // Each action: { key, icon (a Material icon name) or svg (a kit icon path), color, background }.
+    // Each action: a slideAction row (SlideAction), or { key, icon (a Material icon name) or svg (a
+    // kit icon path), color, background }, which the row reads as one.
     property var actions: []
+    readonly property var actionRows: KitRows.slideActions(root.actions)
+    readonly property int actionCount: KitRows.lengthOf(root.actions)
     property real actionFraction: 0.18
     property SlideGroup group: null
     property color faceColor: "white"
     property real faceRadius: 0
     property bool actionsButton: false
-    readonly property real buttonRoom: root.actionsButton && root.actions.length > 0 ? 44 : 0
-    readonly property real paneWidth: root.width * root.actionFraction * root.actions.length
-    readonly property bool isOpen: root.actions.length > 0 && face.x <= -root.paneWidth + 1
+    readonly property real buttonRoom: root.actionsButton && root.actionCount > 0 ? 44 : 0
+    readonly property real paneWidth: root.width * root.actionFraction * root.actionCount
+    readonly property bool isOpen: root.actionCount > 0 && face.x <= -root.paneWidth + 1
     signal triggered(string key)
     signal tapped()
     implicitWidth: 375
@@ -29,7 +33,7 @@ Item {
     clip: true
 
     function open() {
-        if (root.actions.length === 0) return
+        if (root.actionCount === 0) return
         if (root.group !== null && root.group.openRow !== root) {
             root.group.closeAll()
             root.group.openRow = root
@@ -44,7 +48,7 @@ Item {
         face.x = 0
         if (root.group !== null && root.group.openRow === root) root.group.openRow = null
     }
-    onActionsChanged: if (root.actions.length === 0) root.close()
+    onActionCountChanged: if (root.actionCount === 0) root.close()
 
     Row {
         id: pane
@@ -54,26 +58,26 @@ Item {
         height: parent.height
         visible: face.x < 0
         Repeater {
-            model: root.actions
+            model: root.actionRows
             delegate: Rectangle {
                 id: action
-                required property var modelData
+                required property slideAction modelData
                 objectName: "slideAction_" + action.modelData.key
                 width: root.width * root.actionFraction
                 height: pane.height
-                color: action.modelData.background !== undefined ? action.modelData.background : "transparent"
+                color: action.modelData.hasBackground ? action.modelData.background : "transparent"
                 MaterialIcon {
                     anchors.centerIn: parent
-                    visible: action.modelData.icon !== undefined
-                    name: action.modelData.icon !== undefined ? action.modelData.icon : ""
+                    visible: action.modelData.icon.length > 0
+                    name: action.modelData.icon
                     size: 24
-                    color: action.modelData.color !== undefined ? action.modelData.color : Theme.text
+                    color: action.modelData.hasColor ? action.modelData.color : Theme.text
                 }
                 SvgIcon {
                     anchors.centerIn: parent
-                    visible: action.modelData.svg !== undefined
+                    visible: action.modelData.svg.length > 0
                     width: 40; height: 40
-                    source: action.modelData.svg !== undefined ? action.modelData.svg : ""
+                    source: action.modelData.svg
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -106,7 +110,7 @@ Item {
         // up and down.
         DragHandler {
             id: swipe
-            enabled: root.actions.length > 0
+            enabled: root.actionCount > 0
             target: face
             yAxis.enabled: false
             xAxis.minimum: -root.paneWidth

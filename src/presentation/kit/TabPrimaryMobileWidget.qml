@@ -1,18 +1,21 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Widgets
 import Pos.Shell
 
 // The small-device tab row: the owner may set the selected key; disabled tabs do not react.
 Rectangle {
     id: root
-    property var items: []          // [{key, title, disabled}]
+    // kitTab rows (KitTab), or {key, title, disabled} objects read as such.
+    property var items: []
+    readonly property var tabRows: KitRows.tabs(root.items)
     property real rowHeight: 40
     property color selectedColor: Theme.text
     property color unselectedColor: Theme.surfaceMuted
     property var selectedKey: undefined
     property real itemWidth: -1
-    property string currentKey: selectedKey !== undefined ? selectedKey : (items.length > 0 ? items[0].key : "")
-    onSelectedKeyChanged: if (selectedKey !== undefined) currentKey = selectedKey
+    property string currentKey: root.selectedKey !== undefined ? root.selectedKey : KitRows.firstTabKey(root.items)
+    onSelectedKeyChanged: if (root.selectedKey !== undefined) root.currentKey = root.selectedKey
     signal tabChanged(string key)
     color: "white"
     radius: 8
@@ -22,10 +25,10 @@ Rectangle {
         id: row
         spacing: 8
         Repeater {
-            model: root.items
+            model: root.tabRows
             Rectangle {
                 id: tab
-                required property var modelData
+                required property kitTab modelData
                 objectName: "mtab_" + tab.modelData.key
                 readonly property bool selected: tab.modelData.key === root.currentKey
                 height: root.rowHeight

@@ -1,22 +1,26 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Widgets
 import Pos.Shell
 
 // A row of pill tabs (tablets and desktops); the first tab starts selected, a tap reports its key.
 Rectangle {
     id: root
-    property var items: []          // [{key, title}]
+    // kitTab rows (KitTab), or {key, title, disabled} objects read as such.
+    property var items: []
+    readonly property var tabRows: KitRows.tabs(root.items)
+    readonly property int tabCount: KitRows.lengthOf(root.items)
     property real rowHeight: 48
     property color selectedColor: Theme.text
     property color unselectedColor: "white"
-    property string selectedKey: items.length > 0 ? items[0].key : ""
+    property string selectedKey: KitRows.firstTabKey(root.items)
     property bool smallDevice: AppHandler.isSmallDevice
     property real tabPadding: 40    // beside each title, both sides together
     property int fontSize: Theme.labelLarge
     // The tabs share the given width equally, their titles on up to two lines.
     property bool fillWidth: false
     signal tabChanged(string key)
-    Component.onCompleted: selectedKey = selectedKey   // fixed from now on
+    Component.onCompleted: root.selectedKey = root.selectedKey   // fixed from now on
     color: Theme.surfaceMuted
     radius: 8
     implicitHeight: smallDevice ? 36 : rowHeight
@@ -27,13 +31,13 @@ Rectangle {
         anchors.margins: root.smallDevice ? 0 : 4
         spacing: 4
         Repeater {
-            model: root.items
+            model: root.tabRows
             Rectangle {
                 id: tab
-                required property var modelData
+                required property kitTab modelData
                 objectName: "tab_" + tab.modelData.key
                 height: row.height
-                width: root.fillWidth ? (row.width - row.spacing * (root.items.length - 1)) / Math.max(1, root.items.length)
+                width: root.fillWidth ? (row.width - row.spacing * (root.tabCount - 1)) / Math.max(1, root.tabCount)
                                       : title.implicitWidth + root.tabPadding
                 radius: root.smallDevice ? 8 : 4
                 color: tab.modelData.key === root.selectedKey ? root.selectedColor : root.unselectedColor

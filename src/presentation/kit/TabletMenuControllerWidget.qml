@@ -13,7 +13,7 @@ Column {
         model: root.controller ? root.controller.entries : []
         MenuEntryTile {
             id: entry
-            required property var modelData
+            required property kitMenuEntry modelData
             objectName: "menu_" + entry.modelData.id
             width: root.width
             entryId: entry.modelData.id

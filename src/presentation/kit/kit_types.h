@@ -6,6 +6,7 @@
 #include "ui_core/widgets/date_picker_model.h"
 #include "ui_core/widgets/form_field_state.h"
 #include "ui_core/widgets/kit_layout.h"
+#include "ui_core/widgets/kit_rows.h"
 #include "ui_core/widgets/numeric_keyboard_controller.h"
 #include "ui_core/widgets/page_selector_model.h"
 #include "ui_core/widgets/sidebar_resizer.h"
@@ -16,6 +17,14 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace pos::qml {
+
+// The type a field's `controller` is: either controller below.
+struct QmlTextMaskController {
+    Q_GADGET
+    QML_FOREIGN(pos::TextMaskController)
+    QML_NAMED_ELEMENT(TextMaskController)
+    QML_UNCREATABLE("a field's text controller is a MaskedTextController or a MoneyMaskedTextController")
+};
 
 class QmlMaskedTextController : public pos::MaskedTextController {
     Q_OBJECT
@@ -109,6 +118,87 @@ class QmlTapThrottle : public pos::TapThrottle {
     QML_SINGLETON
 public:
     explicit QmlTapThrottle(QObject* parent = nullptr) : pos::TapThrottle(parent) {}
+};
+
+class QmlKitRows : public pos::KitRows {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(KitRows)
+    QML_SINGLETON
+public:
+    explicit QmlKitRows(QObject* parent = nullptr) : pos::KitRows(parent) {}
+};
+
+// The kit's rows (ui_core/widgets/kit_rows.h) as QML value types, and their lists as sequences.
+struct QmlKitTab {
+    Q_GADGET
+    QML_FOREIGN(pos::KitTab)
+    QML_VALUE_TYPE(kitTab)
+};
+struct QmlKitTabList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::KitTab>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::KitTab)
+};
+
+struct QmlKitOption {
+    Q_GADGET
+    QML_FOREIGN(pos::KitOption)
+    QML_VALUE_TYPE(kitOption)
+};
+struct QmlKitOptionList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::KitOption>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::KitOption)
+};
+
+struct QmlKitCount {
+    Q_GADGET
+    QML_FOREIGN(pos::KitCount)
+    QML_VALUE_TYPE(kitCount)
+};
+struct QmlKitCountList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::KitCount>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::KitCount)
+};
+
+struct QmlKitMenuEntry {
+    Q_GADGET
+    QML_FOREIGN(pos::KitMenuEntry)
+    QML_VALUE_TYPE(kitMenuEntry)
+};
+struct QmlKitMenuEntryList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::KitMenuEntry>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::KitMenuEntry)
+};
+
+struct QmlCalendarDay {
+    Q_GADGET
+    QML_FOREIGN(pos::CalendarDay)
+    QML_VALUE_TYPE(calendarDay)
+};
+struct QmlCalendarDayList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::CalendarDay>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::CalendarDay)
+};
+
+struct QmlSlideAction {
+    Q_GADGET
+    QML_FOREIGN(pos::SlideAction)
+    QML_VALUE_TYPE(slideAction)
+};
+struct QmlSlideActionList {
+    Q_GADGET
+    QML_FOREIGN(QList<pos::SlideAction>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(pos::SlideAction)
 };
 
 }  // namespace pos::qml

@@ -3,6 +3,7 @@
 #include "ui_core/widgets/date_picker_model.h"
 #include "ui_core/widgets/form_field_state.h"
 #include "ui_core/widgets/kit_layout.h"
+#include "ui_core/widgets/kit_rows.h"
 #include "ui_core/widgets/numeric_keyboard_controller.h"
 #include "ui_core/widgets/page_selector_model.h"
 #include "ui_core/widgets/sidebar_resizer.h"
@@ -133,9 +134,9 @@ QVariantList geoItems() {
             QVariantMap{{"label", "Café sữa"}, {"value", "coffee"}}, QVariantMap{{"label", "Cafe đen"}, {"value", "black"}}};
 }
 
-QStringList labels(const QVariantList& list) {
+QStringList labels(const QList<KitOption>& list) {
     QStringList out;
-    for (const auto& v : list) out << v.toMap().value("label").toString();
+    for (const auto& v : list) out << v.label;
     return out;
 }
 
@@ -189,14 +190,15 @@ TEST(DatePickerModel, GridFromSundayAndRange) {
     DatePickerModel m;
     m.setLastDate(QDate(2026, 12, 20));
     m.setInitialDate(QDate(2026, 12, 15));
-    const QVariantList days = m.days();
+    const QList<CalendarDay> days = m.days();
     ASSERT_EQ(days.size(), 42);
     // 1 December 2026 is a Tuesday: two days of November lead.
-    EXPECT_EQ(days[0].toMap().value("iso").toString(), QStringLiteral("2026-11-29"));
-    EXPECT_FALSE(days[0].toMap().value("inMonth").toBool());
-    EXPECT_TRUE(days[16].toMap().value("selected").toBool());
-    EXPECT_TRUE(days[16].toMap().value("today").toBool());
-    EXPECT_FALSE(days[23].toMap().value("enabled").toBool());  // 21 December, after the last date
+    EXPECT_EQ(days[0].iso, QStringLiteral("2026-11-29"));
+    EXPECT_EQ(days[0].dayText(), QStringLiteral("29"));
+    EXPECT_FALSE(days[0].inMonth);
+    EXPECT_TRUE(days[16].selected);
+    EXPECT_TRUE(days[16].today);
+    EXPECT_FALSE(days[23].enabled);  // 21 December, after the last date
     EXPECT_FALSE(m.select(QStringLiteral("2026-12-21")));
     EXPECT_EQ(m.selectedDate(), QDate(2026, 12, 15));
     EXPECT_TRUE(m.select(QStringLiteral("2026-12-20")));
@@ -204,6 +206,29 @@ TEST(DatePickerModel, GridFromSundayAndRange) {
     EXPECT_FALSE(m.canNext());
     m.previousMonth();
     EXPECT_EQ(m.month(), 11);
+}
+
+// A Date bound from QML: a day from C++ comes as its UTC midnight, one made in QML as a local time.
+TEST(DatePickerModel, BoundDatesAreTheDaysTheyStandFor) {
+    const QDate day(2024, 3, 5);
+    struct Case {
+        const char* what;
+        QDateTime given;
+        QDate expected;
+    } cases[] = {{"a day from C++", QDateTime(day, QTime(0, 0), Qt::UTC), day},
+                 {"a local midnight", day.startOfDay(), day},
+                 {"a local afternoon", QDateTime(day, QTime(15, 30)), day},
+                 {"no date", QDateTime(), QDate()}};
+    for (const Case& c : cases) EXPECT_EQ(DatePickerModel::dayOf(c.given), c.expected) << c.what;
+    DatePickerModel m;
+    m.setProperty("firstDate", QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC));
+    m.setProperty("lastDate", QDate(2024, 3, 5).startOfDay());
+    EXPECT_EQ(m.firstDate(), QDate(2024, 1, 1));
+    EXPECT_EQ(m.lastDate(), day);
+    EXPECT_EQ(m.property("lastDate").toDate(), day);
+    m.setRangeMode(true);
+    m.setRangeDays(QStringLiteral("2024-03-01"), QStringLiteral("2024-03-04"));
+    EXPECT_EQ(m.rangeDates(), (QStringList{"2024-03-01", "2024-03-04"}));
 }
 
 TEST(DatePickerModel, RangeModePicksTheFirstDayThenTheLast) {
@@ -214,13 +239,13 @@ TEST(DatePickerModel, RangeModePicksTheFirstDayThenTheLast) {
     m.setRange(QDate(2024, 3, 1), QDate(2024, 3, 4));
     EXPECT_EQ(m.rangeDates(), (QStringList{"2024-03-01", "2024-03-04"}));
     auto cell = [&m](const char* iso) {
-        for (const QVariant& d : m.days())
-            if (d.toMap().value("iso").toString() == QLatin1String(iso)) return d.toMap();
-        return QVariantMap();
+        for (const CalendarDay& d : m.days())
+            if (d.iso == QLatin1String(iso)) return d;
+        return CalendarDay();
     };
-    EXPECT_TRUE(cell("2024-03-01").value("selected").toBool());
-    EXPECT_TRUE(cell("2024-03-02").value("inRange").toBool());
-    EXPECT_FALSE(cell("2024-03-04").value("inRange").toBool()) << "the ends are selected, not tinted";
+    EXPECT_TRUE(cell("2024-03-01").selected);
+    EXPECT_TRUE(cell("2024-03-02").inRange);
+    EXPECT_FALSE(cell("2024-03-04").inRange) << "the ends are selected, not tinted";
     struct Tap {
         const char* day;
         QStringList range;
@@ -345,7 +370,8 @@ TEST(TabletMenuController, AddAllSelectsFirstAndNumbersFromZero) {
     c.addAll({QVariantMap{{"id", "c"}}});
     EXPECT_EQ(c.selectedId(), QStringLiteral("c"));
     EXPECT_EQ(c.entries().size(), 3);
-    EXPECT_EQ(c.entries().at(2).toMap().value("index").toInt(), 0);
+    EXPECT_EQ(c.entries().at(2).index, 0);
+    EXPECT_EQ(c.entries().at(1), (KitMenuEntry{"b", "B", "", 1}));
     EXPECT_EQ(spy.count(), 3);
 }
 
@@ -403,6 +429,61 @@ TEST(FormFieldState, ErrorOnlyAfterTheFirstEdit) {
     EXPECT_TRUE(f.hasError());
     f.didChange(QStringLiteral("(555)-123-4567"));
     EXPECT_FALSE(f.hasError());
+}
+
+// --- the kit's rows ---
+
+// Lists written in QML become the rows the kit's delegates take; rows pass as they are.
+TEST(KitRows, ListsWrittenInQmlBecomeRows) {
+    const QVariantList tabs{QVariantMap{{"key", "a"}, {"title", "Dine in"}},
+                            QVariantMap{{"key", "b"}, {"title", "Off"}, {"disabled", true}},
+                            QVariant::fromValue(KitTab{"c", "To go"})};
+    EXPECT_EQ(KitRows::tabs(tabs), (QList<KitTab>{{"a", "Dine in"}, {"b", "Off", true}, {"c", "To go"}}));
+    EXPECT_EQ(KitRows::firstTabKey(tabs), QStringLiteral("a"));
+    EXPECT_EQ(KitRows::firstTabKey(QVariantList{}), QString());
+    EXPECT_EQ(KitRows::lengthOf(tabs), 3);
+    EXPECT_EQ(KitRows::lengthOf(QVariant()), 0);
+    EXPECT_EQ(KitRows::counts({QVariantMap{{"label", "Free"}, {"count", 3}}}), (QList<KitCount>{{"Free", 3}}));
+    EXPECT_EQ(KitRows::counts({QVariantMap{{"label", "Free"}, {"count", 3}}}).front().countText(), QStringLiteral("3"));
+    const QList<KitOption> options = KitRows::options({QVariantMap{{"label", "Heading"}}, QVariantMap{{"label", "Tea"}, {"value", "tea"}}});
+    ASSERT_EQ(options.size(), 2);
+    EXPECT_TRUE(options[0].heading());
+    EXPECT_FALSE(options[1].heading());
+    EXPECT_EQ(options[1].valueText(), QStringLiteral("tea"));
+    const QList<SlideAction> actions = KitRows::slideActions(
+        {QVariantMap{{"key", "print"}, {"icon", "print"}, {"color", QColor(Qt::red)}, {"background", "white"}},
+         QVariantMap{{"key", "delete"}, {"svg", "assets/icons/ic_delete_circle.svg"}}});
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0].color, QColor(Qt::red));
+    EXPECT_EQ(actions[0].background, QColor(Qt::white));
+    EXPECT_TRUE(actions[0].svg.isEmpty());
+    EXPECT_FALSE(actions[1].hasColor()) << "no colour given: the row's default";
+    EXPECT_FALSE(actions[1].hasBackground());
+    EXPECT_EQ(actions[1].svg, QStringLiteral("assets/icons/ic_delete_circle.svg"));
+}
+
+TEST(KitRows, AChoiceIsFoundByItsValue) {
+    const QVariantList options{QVariantMap{{"label", "10"}, {"value", 10}}, QVariant::fromValue(KitOption{"Card", 1}),
+                               QVariantMap{{"label", "Tea"}, {"value", "tea"}}};
+    struct Case {
+        const char* what;
+        QVariant value;
+        QString label;
+    } cases[] = {{"a number", 10, "10"},
+                 {"the same number as a double", 10.0, "10"},
+                 {"a typed row", 1, "Card"},
+                 {"a text", "tea", "Tea"},
+                 {"a number's text is another value", "1", "1"},
+                 {"no choice has it", 7, "7"},
+                 {"no value", QVariant(), ""}};
+    for (const Case& c : cases) EXPECT_EQ(KitRows::labelOf(options, c.value), c.label) << c.what;
+    EXPECT_TRUE(KitRows::sameValue(20, 20.0));
+    EXPECT_FALSE(KitRows::sameValue(QStringLiteral("20"), 20));
+    EXPECT_FALSE(KitRows::sameValue(true, 1)) << "a flag is not a number";
+    EXPECT_FALSE(KitRows::sameValue(QVariant(), QVariant()));
+    EXPECT_EQ(KitRows::indexIn(QVariant::fromValue(QList<int>{10, 20, 50}), 20), 1);
+    EXPECT_EQ(KitRows::indexIn(QVariant::fromValue(QList<int>{10, 20, 50}), 30), -1);
+    EXPECT_EQ(KitRows::indexIn(QVariantList{10, 20.0, 50}, 20), 1) << "a list written in QML";
 }
 
 }  // namespace

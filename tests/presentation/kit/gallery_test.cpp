@@ -258,7 +258,7 @@ TEST_F(GalleryTest, ChoiceSheetSearchesAndReportsAChangedValue) {
 TEST_F(GalleryTest, TimePickerTypedAndConfirmed) {
     setPage(2);
     QObject* picker = object("timePicker");
-    QMetaObject::invokeMethod(picker, "openAt", Q_ARG(QVariant, 8), Q_ARG(QVariant, 5));
+    QMetaObject::invokeMethod(picker, "openAt", Q_ARG(int, 8), Q_ARG(int, 5));
     ASSERT_TRUE(fixture_->waitFor([&] { return popupOpen("timePicker"); }));
     auto* hour = picker->property("hourInput").value<QQuickItem*>();
     auto* minute = picker->property("minuteInput").value<QQuickItem*>();

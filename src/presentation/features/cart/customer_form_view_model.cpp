@@ -145,11 +145,9 @@ QString CustomerFormViewModel::dobText() const {
 
 QVariant CustomerFormViewModel::gender() const { return v_.gender >= 0 ? QVariant(v_.gender) : QVariant(); }
 
-QVariantList CustomerFormViewModel::genders() const {
+QList<KitOption> CustomerFormViewModel::genders() const {
     const S& s = S::current();
-    return {QVariantMap{{QStringLiteral("label"), s.male()}, {QStringLiteral("value"), 0}},
-            QVariantMap{{QStringLiteral("label"), s.female()}, {QStringLiteral("value"), 1}},
-            QVariantMap{{QStringLiteral("label"), s.other()}, {QStringLiteral("value"), 2}}};
+    return {KitOption{s.male(), 0}, KitOption{s.female(), 1}, KitOption{s.other(), 2}};
 }
 
 QString CustomerFormViewModel::errorOf(const QString& field) const {

@@ -5,6 +5,7 @@
 // customer held by the active cart and by the gift-card cart.
 #include "data/models/order/customer.h"
 #include "presentation/common/catalog/customer_list_view_model.h"
+#include "ui_core/widgets/kit_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QDate>
@@ -62,7 +63,7 @@ class CustomerFormViewModel : public QObject {
     Q_PROPERTY(QVariant dob READ dob NOTIFY formChanged FINAL)  // a Date, or undefined
     Q_PROPERTY(QString dobText READ dobText NOTIFY formChanged FINAL)
     Q_PROPERTY(QVariant gender READ gender NOTIFY formChanged FINAL)        // 0, 1, 2 or undefined
-    Q_PROPERTY(QVariantList genders READ genders NOTIFY formChanged FINAL)  // [{label, value}]
+    Q_PROPERTY(QList<pos::KitOption> genders READ genders NOTIFY formChanged FINAL)  // values 0, 1, 2
     // A field's message once it was changed or a save was tried; empty otherwise.
     Q_PROPERTY(QString emailError READ emailError NOTIFY formChanged FINAL)
     Q_PROPERTY(QString phoneNumberError READ phoneNumberError NOTIFY formChanged FINAL)
@@ -95,7 +96,7 @@ public:
     QVariant dob() const;
     QString dobText() const;
     QVariant gender() const;
-    QVariantList genders() const;
+    QList<KitOption> genders() const;
     // Every field's message by its name: email, phoneNumber, firstName, lastName, dob, note.
     QVariantMap errors() const;
     QString emailError() const { return errorOf(QStringLiteral("email")); }

@@ -10,30 +10,6 @@
 
 namespace pos {
 
-// One tab of the screen: key the tab's number.
-struct ServingTabRow {
-    Q_GADGET
-    QML_VALUE_TYPE(servingTabRow)
-    Q_PROPERTY(QString key MEMBER key FINAL)
-    Q_PROPERTY(QString title MEMBER title FINAL)
-public:
-    QString key{};
-    QString title{};
-    bool operator==(const ServingTabRow&) const = default;
-};
-
-// One counter of the header: the unserved items, the delayed ones.
-struct ServingCountRow {
-    Q_GADGET
-    QML_VALUE_TYPE(servingCountRow)
-    Q_PROPERTY(QString label MEMBER label FINAL)
-    Q_PROPERTY(int count MEMBER count FINAL)
-public:
-    QString label{};
-    int count = 0;
-    bool operator==(const ServingCountRow&) const = default;
-};
-
 // One linked product of a line: its text and its options' texts.
 struct ServingLinkedRow {
     Q_GADGET

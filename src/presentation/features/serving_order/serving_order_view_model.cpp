@@ -236,17 +236,17 @@ void ServingOrderViewModel::onState(const ServingOrderState& s) {
     if (before.currentTab != s.currentTab) Q_EMIT changed();
 }
 
-QVariantList ServingOrderViewModel::tabs() const {
-    QVariantList out;
+QList<KitTab> ServingOrderViewModel::tabs() const {
+    QList<KitTab> out;
     for (ServingOrderTab t : {ServingOrderTab::orders, ServingOrderTab::tables, ServingOrderTab::items})
-        out << rowValue(ServingTabRow{.key = QString::number(int(t)), .title = toName(t)});
+        out << KitTab{.key = QString::number(int(t)), .title = toName(t)};
     return out;
 }
 
-QVariantList ServingOrderViewModel::counts() const {
+QList<KitCount> ServingOrderViewModel::counts() const {
     // Nothing marks an item as delayed: that counter stays at 0.
-    return {rowValue(ServingCountRow{.label = toName(OrderServingType::unserved), .count = int(shownUnserved_)}),
-            rowValue(ServingCountRow{.label = toName(OrderServingType::delayed), .count = 0})};
+    return {KitCount{.label = toName(OrderServingType::unserved), .count = int(shownUnserved_)},
+            KitCount{.label = toName(OrderServingType::delayed), .count = 0}};
 }
 
 void ServingOrderViewModel::rebuildOrders() {

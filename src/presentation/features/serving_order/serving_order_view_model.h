@@ -11,6 +11,7 @@
 #include "common/core/state_holder.h"
 #include "presentation/features/serving_order/bloc/serving_order_state.h"
 #include "presentation/features/serving_order/serving_order_rows.h"
+#include "ui_core/widgets/kit_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -39,10 +40,10 @@ class ServingOrderViewModel : public QObject {
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed FINAL)
     // The tab on screen: 0 by order, 1 by table, 2 by item.
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed FINAL)
-    // [{key, title}] in tab order.
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed FINAL)
-    // [{label, count}]: unserved, delayed.
-    Q_PROPERTY(QVariantList counts READ counts NOTIFY headerChanged FINAL)
+    // In tab order.
+    Q_PROPERTY(QList<pos::KitTab> tabs READ tabs NOTIFY changed FINAL)
+    // Unserved, delayed.
+    Q_PROPERTY(QList<pos::KitCount> counts READ counts NOTIFY headerChanged FINAL)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY headerChanged FINAL)
     Q_PROPERTY(bool ordersLoading READ ordersLoading NOTIFY ordersChanged FINAL)
     Q_PROPERTY(bool tablesLoading READ tablesLoading NOTIFY tablesChanged FINAL)
@@ -69,8 +70,8 @@ public:
     QObject* toasts() const;
     void setToasts(QObject* t);
     int tabIndex() const { return int(state_.currentTab); }
-    QVariantList tabs() const;
-    QVariantList counts() const;
+    QList<KitTab> tabs() const;
+    QList<KitCount> counts() const;
     bool refreshing() const { return refreshing_; }
     bool ordersLoading() const { return state_.status == ServingOrderStatus::loading; }
     bool tablesLoading() const { return state_.byTableStatus == ServingOrderStatus::loading; }

@@ -117,11 +117,10 @@ QString ShiftScreenViewModel::totalAmount() const {
     return formatCurrency(s ? s->grossTotal : 0);
 }
 
-QVariantList ShiftScreenViewModel::tabs() const {
-    QVariantList out;
+QList<KitTab> ShiftScreenViewModel::tabs() const {
+    QList<KitTab> out;
     for (size_t i = 0; i < kShiftItemTypes.size(); ++i)
-        out.push_back(QVariantMap{{QStringLiteral("key"), QString::number(i)},
-                                  {QStringLiteral("title"), ShiftItemTypeExt::toName(kShiftItemTypes[i], S::current())}});
+        out.push_back(KitTab{QString::number(i), ShiftItemTypeExt::toName(kShiftItemTypes[i], S::current())});
     return out;
 }
 

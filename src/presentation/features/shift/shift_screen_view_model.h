@@ -10,6 +10,7 @@
 // the same unit.
 #include "presentation/common/shift/batch_close_controller.h"
 #include "presentation/common/shift/shift_stock.h"
+#include "ui_core/widgets/kit_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -46,8 +47,8 @@ class ShiftScreenViewModel : public QObject {
     // [{reason, amount}]: the Ombrix report's pay-outs.
     Q_PROPERTY(QVariantList withdrawals READ withdrawals NOTIFY changed FINAL)
     Q_PROPERTY(QString totalAmount READ totalAmount NOTIFY changed FINAL)
-    // The sold-items panel's tabs: [{key: "0", title: "Sold Items"}, ...]
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed FINAL)
+    // The sold-items panel's tabs: key "0" "Sold Items", ...
+    Q_PROPERTY(QList<pos::KitTab> tabs READ tabs NOTIFY changed FINAL)
     // [{name, quantity}]
     Q_PROPERTY(QVariantList products READ products NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList toppings READ toppings NOTIFY changed FINAL)
@@ -85,7 +86,7 @@ public:
     QVariantList smallSummaryRows() const;
     QVariantList withdrawals() const;
     QString totalAmount() const;
-    QVariantList tabs() const;
+    QList<KitTab> tabs() const;
     QVariantList products() const;
     QVariantList toppings() const;
     QVariantList startStock() const { return ShiftStock::toVariant(start_, startExpanded_); }

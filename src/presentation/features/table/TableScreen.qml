@@ -223,7 +223,7 @@ Item {
                     model: vm.counters
                     Row {
                         id: counter
-                        required property tableCounterRow modelData
+                        required property kitCount modelData
                         width: counts.width / 2
                         spacing: 8
                         Text { text: counter.modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }

@@ -196,9 +196,9 @@ void TableScreenViewModel::rebuild() {
                                               .name = g.name.value_or(QString()),
                                               .selected = !selected.isEmpty() && g.id.value_or(QString()) == selected});
     const S& texts = S::current();
-    counters_ << rowValue(TableCounterRow{.label = texts.tableTabFree(), .count = int(s.freeTables)})
-              << rowValue(TableCounterRow{.label = texts.tableTabOccupied(), .count = int(s.occupiedTables)})
-              << rowValue(TableCounterRow{.label = texts.tableTabDone(), .count = int(s.doneTables)});
+    counters_ << KitCount{.label = texts.tableTabFree(), .count = int(s.freeTables)}
+              << KitCount{.label = texts.tableTabOccupied(), .count = int(s.occupiedTables)}
+              << KitCount{.label = texts.tableTabDone(), .count = int(s.doneTables)};
     canClearAll_ = s.doneTables > 0;
     const bool loading = s.status == KioskTableStatus::loading;
     // Small devices show the placeholder during every load; large screens only with nothing to show.

@@ -11,6 +11,7 @@
 #include "presentation/features/table/kiosk_table_state.h"
 #include "presentation/widgets/table/floor_map.h"
 #include "presentation/widgets/table/table_list_model.h"
+#include "ui_core/widgets/kit_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -38,8 +39,8 @@ class TableScreenViewModel : public QObject {
     Q_PROPERTY(bool showMap READ showMap NOTIFY changed FINAL)
     Q_PROPERTY(bool showShimmer READ showShimmer NOTIFY changed FINAL)
     Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY changed FINAL)
-    // [{label, count}]: free, occupied, done.
-    Q_PROPERTY(QVariantList counters READ counters NOTIFY changed FINAL)
+    // Free, occupied, done.
+    Q_PROPERTY(QList<pos::KitCount> counters READ counters NOTIFY changed FINAL)
     Q_PROPERTY(bool canClearAll READ canClearAll NOTIFY changed FINAL)
 public:
     static constexpr int kSearchPauseMs = 1000;
@@ -61,7 +62,7 @@ public:
     bool showMap() const { return showMap_; }
     bool showShimmer() const { return showShimmer_; }
     bool showEmpty() const { return showEmpty_; }
-    QVariantList counters() const { return counters_; }
+    QList<KitCount> counters() const { return counters_; }
     bool canClearAll() const { return canClearAll_; }
 
     // After the first frame: drops a help request that came before, and loads the first group.
@@ -96,7 +97,8 @@ private:
     bool started_ = false;
     bool lastNeedHelp_ = false;
     std::optional<QString> lastFilter_;
-    QVariantList groups_, counters_;
+    QVariantList groups_;
+    QList<KitCount> counters_;
     bool showMap_ = false, showShimmer_ = false, showEmpty_ = false, canClearAll_ = false;
 };
 

@@ -103,7 +103,7 @@ Item {
             objectName: "orderTabs"
             visible: root.vm.orders.length > 0
             anchors { left: parent.left; right: parent.right; top: titleRow.bottom; topMargin: 12; leftMargin: 16; rightMargin: 16 }
-            items: root.vm.orders.map(function (o) { return { key: o.id, title: o.number } })
+            items: root.vm.orderTabs
             selectedKey: root.vm.selectedOrderId
             Connections { target: tabs; function onTabChanged(key: string) { root.vm.selectOrder(key) } }
         }

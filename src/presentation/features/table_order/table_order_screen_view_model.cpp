@@ -127,10 +127,6 @@ QString TableOrderScreenViewModel::currentTableId() const {
     return routeTable_ ? routeTable_->id.value_or(QString()) : QString();
 }
 
-QString TableOrderScreenViewModel::selectedOrderId() const {
-    return selected() ? selected()->id.value_or(QString()) : QString();
-}
-
 QVariantList TableOrderScreenViewModel::orders() const {
     QVariantList out;
     const TableOrderState* s = state();
@@ -145,6 +141,23 @@ QVariantList TableOrderScreenViewModel::orders() const {
                                          .selected = !id.isEmpty() && id == selectedId});
     }
     return out;
+}
+
+QList<KitTab> TableOrderScreenViewModel::orderTabs() const {
+    QList<KitTab> out;
+    if (const TableOrderState* s = state())
+        for (const Order& o : s->orders)
+            out << KitTab{o.id.value_or(QString()), o.incrementId ? QString::number(*o.incrementId) : QString()};
+    return out;
+}
+
+QString TableOrderScreenViewModel::selectedOrderId() const {
+    const TableOrderState* s = state();
+    if (!s) return {};
+    const QString selectedId = selected() ? selected()->id.value_or(QString()) : QString();
+    for (const Order& o : s->orders)
+        if (!selectedId.isEmpty() && o.id.value_or(QString()) == selectedId) return selectedId;
+    return {};
 }
 
 QString TableOrderScreenViewModel::pillText() const {

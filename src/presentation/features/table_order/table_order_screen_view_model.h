@@ -16,6 +16,7 @@
 #include "presentation/features/table_order/table_order_rows.h"
 #include "presentation/features/table_order/table_order_state.h"
 #include "presentation/widgets/receipt/receipt_choice_view_model.h"
+#include "ui_core/widgets/kit_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -47,7 +48,9 @@ class TableOrderScreenViewModel : public QObject {
     Q_PROPERTY(bool needsHelp READ needsHelp NOTIFY changed FINAL)
     // [{id, label, selected}] in the back end's order.
     Q_PROPERTY(QVariantList orders READ orders NOTIFY changed FINAL)
-    // The selected order's id, empty while none is.
+    // The same orders as the small screen's tab row (key the id, title the number), and the
+    // selected one's id (empty for none).
+    Q_PROPERTY(QList<pos::KitTab> orderTabs READ orderTabs NOTIFY changed FINAL)
     Q_PROPERTY(QString selectedOrderId READ selectedOrderId NOTIFY changed FINAL)
     Q_PROPERTY(QString pillText READ pillText NOTIFY changed FINAL)
     Q_PROPERTY(bool pillPaid READ pillPaid NOTIFY changed FINAL)
@@ -98,6 +101,7 @@ public:
     QString tableName() const;
     bool needsHelp() const;
     QVariantList orders() const;
+    QList<KitTab> orderTabs() const;
     QString selectedOrderId() const;
     QString pillText() const;
     bool pillPaid() const;

@@ -148,12 +148,12 @@ QString ReceiptChoiceViewModel::validation() const {
 
 QString ReceiptChoiceViewModel::dialCode() const { return QString::fromLatin1(kCountries[size_t(country_)].dialCode); }
 
-QVariantList ReceiptChoiceViewModel::countries() const {
-    QVariantList out;
+QList<KitOption> ReceiptChoiceViewModel::countries() const {
+    QList<KitOption> out;
     for (size_t i = 0; i < kCountries.size(); ++i)
-        out << QVariantMap{{QStringLiteral("label"), QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kCountries[i].name),
-                                                                                   QString::fromLatin1(kCountries[i].dialCode))},
-                           {QStringLiteral("value"), int(i)}};
+        out << KitOption{QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kCountries[i].name),
+                                                       QString::fromLatin1(kCountries[i].dialCode)),
+                         int(i)};
     return out;
 }
 

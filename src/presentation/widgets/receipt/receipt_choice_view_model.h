@@ -4,6 +4,8 @@
 // the phone number (masked "(000)-000-0000", behind a country's dial code) or the address first.
 // Delivering the receipt is the opener's: it answers `finished` (leave) or `failed` (the reason is
 // shown with a retry of the same choice), so a receipt is never taken as sent when it was not.
+#include "ui_core/widgets/kit_rows.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
@@ -81,7 +83,7 @@ class ReceiptChoiceViewModel : public QObject {
     Q_PROPERTY(QString validation READ validation NOTIFY changed FINAL)  // the field's message, "" when none
     Q_PROPERTY(QString dialCode READ dialCode NOTIFY changed FINAL)
     Q_PROPERTY(int country READ country NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList countries READ countries CONSTANT FINAL)  // [{label, value}]
+    Q_PROPERTY(QList<pos::KitOption> countries READ countries CONSTANT FINAL)  // values the countries' numbers
     Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
     Q_PROPERTY(QString failure READ failure NOTIFY changed FINAL)  // why the last choice did not go through
     Q_PROPERTY(pos::ReceiptChoiceTexts* texts READ texts CONSTANT FINAL)
@@ -112,7 +114,7 @@ public:
     QString validation() const;
     QString dialCode() const;
     int country() const { return country_; }
-    QVariantList countries() const;
+    QList<KitOption> countries() const;
     bool busy() const { return busy_; }
     QString failure() const { return failure_; }
     ReceiptChoiceTexts* texts() const { return texts_.get(); }

@@ -62,16 +62,4 @@ public:
     bool operator==(const TableChoiceRow&) const = default;
 };
 
-// One status counter of the table screen ("Free 3").
-struct TableCounterRow {
-    Q_GADGET
-    QML_VALUE_TYPE(tableCounterRow)
-    Q_PROPERTY(QString label MEMBER label FINAL)
-    Q_PROPERTY(int count MEMBER count FINAL)
-public:
-    QString label{};
-    int count = 0;
-    bool operator==(const TableCounterRow&) const = default;
-};
-
 }  // namespace pos

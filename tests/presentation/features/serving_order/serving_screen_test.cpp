@@ -21,7 +21,7 @@ TEST_F(ServingScreens, ServesOneUnitThenAWholeOrderWithTicketsAtThePrinter) {
     // The kitchen's orders: its own five (8 units), then the three waiting at the pass (7 units).
     EXPECT_EQ(idsOf(vm()->orderCards(), "id"),
               QStringList({"kds-o1", "kds-o2", "kds-o3", "kds-o4", "kds-o5", "srv-hcm-1", "srv-hcm-2", "srv-hcm-3"}));
-    EXPECT_EQ(vm()->counts().value(0).toMap().value("count").toInt(), 8 + 7);
+    EXPECT_EQ(vm()->counts().value(0).count, 8 + 7);
     EXPECT_EQ(counterIn(vm()->orderCards(), "srv-i1"), "0/2");
 
     // One tap on the counter serves one unit; the ticket goes to the pass printer.
@@ -35,7 +35,7 @@ TEST_F(ServingScreens, ServesOneUnitThenAWholeOrderWithTicketsAtThePrinter) {
         << printedTexts(printer.allBytes()).join('|').toStdString();
     ASSERT_TRUE(ui->waitFor([&] { return counterIn(vm()->orderCards(), "srv-i1") == "1/2"; }, 8000));
     EXPECT_EQ(requests("PUT", "/api/v1/kiosk/serving/served-item"), 1);
-    EXPECT_EQ(vm()->counts().value(0).toMap().value("count").toInt(), 8 + 7 - 1);
+    EXPECT_EQ(vm()->counts().value(0).count, 8 + 7 - 1);
 
     // Served all of the to-go order: its ticket prints and the card leaves.
     ASSERT_TRUE(tap("servingOrderServedAll_srv-hcm-3"));

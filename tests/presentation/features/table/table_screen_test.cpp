@@ -143,10 +143,10 @@ TEST_F(TableScreens, GroupsSearchAfterItsPauseAndTheCountersOnEachCanvas) {
         EXPECT_EQ(model->showMap(), !c.small) << c.name;
         EXPECT_EQ(model->groups().front().toMap().value("selected").toBool(), true);
         ASSERT_TRUE(ui->waitFor([&] { return model->canClearAll(); })) << "the counters arrive";
-        const QVariantList counters = model->counters();
+        const QList<KitCount> counters = model->counters();
         ASSERT_EQ(counters.size(), 3);
-        EXPECT_EQ(counters[0].toMap().value("label").toString(), S::current().tableTabFree());
-        EXPECT_EQ(counters[2].toMap().value("count").toInt(), 1) << "T6 is done";
+        EXPECT_EQ(counters[0].label, S::current().tableTabFree());
+        EXPECT_EQ(counters[2].count, 1) << "T6 is done";
         EXPECT_TRUE(model->canClearAll());
         EXPECT_NE(ui->findVisible("clearAllTables"), nullptr);
 
@@ -287,7 +287,7 @@ TEST_F(TableScreens, ATileOpensTheTableOnceAndATrueResultReloadsInPlace) {
     EXPECT_EQ(map->delegatesCreated(), made) << "no tile is made anew";
     EXPECT_EQ(map->elementViews(), before) << "same views, same drawing order";
     EXPECT_FALSE(tileOf("T3")->property("tile").toMap().value("seatTime").toString().isEmpty());
-    EXPECT_EQ(vm()->counters()[1].toMap().value("count").toInt(), 1);
+    EXPECT_EQ(vm()->counters()[1].count, 1);
 }
 
 TEST_F(TableScreens, AHelpRequestThroughTheBrokerMarksTheTable) {

@@ -3,16 +3,17 @@ import Pos.Features.Inventory
 import Pos.Shell
 import Pos.Widgets
 
-// The labelled date-range field of the in-and-out filters: a calendar icon and the range, or
-// "Select date range" while an end is missing. A tap opens the range calendar over the
-// application on the owner's days; two days picked go to the owner, Cancel or a tap outside
-// change nothing. `owner` gives rangeText, pickerInitialRange(), pickerFirstDate(),
-// pickerLastDate() and applyPickedRange(days).
+// The labelled date-range field of the in-and-out filters: a calendar icon and `rangeText` (the
+// range, or "Select date range" while an end is missing). A tap asks the owner to open the range
+// calendar over the application (openRequested), which it does with open() on its days; two days
+// picked go to the owner (picked), Cancel or a tap outside change nothing.
 Column {
     id: root
     property string label
-    required property QtObject owner
+    property string rangeText
     readonly property alias picker: picker
+    signal openRequested()
+    signal picked(var days)
     spacing: 6
 
     CustomDatePicker {
@@ -20,15 +21,16 @@ Column {
         objectName: "inOutRangePicker"
         rangeMode: true
         onFinished: function (result) {
-            if (result !== undefined && result !== null) root.owner.applyPickedRange(picker.model.rangeDates)
+            if (result !== undefined && result !== null) root.picked(picker.model.rangeDates)
         }
     }
-    function open() {
-        const initial = root.owner.pickerInitialRange()
-        picker.lastDate = root.owner.pickerLastDate()
-        picker.model.firstDate = root.owner.pickerFirstDate()
+    // Opens the calendar on `initial` (["yyyy-MM-dd", "yyyy-MM-dd"]), the days from `first` to
+    // `last` to choose from.
+    function open(initial: var, first: var, last: var) {
+        picker.lastDate = last
+        picker.model.firstDate = first
         picker.openAt(new Date(initial[0] + "T00:00:00"))
-        picker.model.setRange(new Date(initial[0] + "T00:00:00"), new Date(initial[1] + "T00:00:00"))
+        picker.model.setRangeDays(initial[0], initial[1])
     }
 
     Text {
@@ -57,12 +59,12 @@ Column {
             anchors.left: calendarIcon.right; anchors.leftMargin: 8
             anchors.right: parent.right; anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: root.owner.rangeText
+            text: root.rangeText
             color: Theme.text
             font.family: Theme.fontFamily; font.pixelSize: 14
             elide: Text.ElideRight
             maximumLineCount: 1
         }
-        TapHandler { onTapped: root.open() }
+        TapHandler { onTapped: root.openRequested() }
     }
 }

@@ -31,10 +31,13 @@ Item {
         width: root.width - 2 * root.margin
         spacing: 16
         DateRangePickerWidget {
+            id: sheetRange
             objectName: "sheetRange"
             width: column.width
             label: S.invFiltersDateRange
-            owner: sheetModel
+            rangeText: sheetModel.rangeText
+            onOpenRequested: sheetRange.open(sheetModel.pickerInitialRange(), sheetModel.pickerFirstDate(), sheetModel.pickerLastDate())
+            onPicked: (days) => sheetModel.applyPickedRange(days)
         }
         SearchFilterWidget {
             id: sheetCodeSearch

@@ -20,7 +20,9 @@ Item {
             objectName: "inOutRange"
             width: flow.width
             label: S.invFiltersDateRange
-            owner: root.vm
+            rangeText: root.vm.rangeText
+            onOpenRequested: range.open(root.vm.pickerInitialRange(), root.vm.pickerFirstDate(), root.vm.pickerLastDate())
+            onPicked: (days) => root.vm.applyPickedRange(days)
         }
         SearchFilterWidget {
             id: inOutCodeSearch

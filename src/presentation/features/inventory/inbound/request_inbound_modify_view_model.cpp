@@ -120,11 +120,10 @@ QString RequestInboundModifyViewModel::title() const {
     return detail_ ? detail_->code.value_or(QString()) : S::current().createRequest();
 }
 
-QVariantList RequestInboundModifyViewModel::typeItems() const {
-    QVariantList items;
+QList<KitOption> RequestInboundModifyViewModel::typeItems() const {
+    QList<KitOption> items;
     for (TransactionTypeEnum t : createTransactionTypes())
-        items << QVariantMap{{QStringLiteral("label"), ::pos::inventory::title(t, S::current())},
-                             {QStringLiteral("value"), static_cast<int>(t)}};
+        items << KitOption{::pos::inventory::title(t, S::current()), static_cast<int>(t)};
     return items;
 }
 

@@ -10,6 +10,7 @@
 #include "presentation/mixins/loading_overlay.h"
 
 #include "common/core/state_holder.h"
+#include "ui_core/widgets/kit_rows.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QDateTime>
@@ -46,7 +47,7 @@ class RequestInboundModifyViewModel : public QObject, public BaseStatefulWidget 
     Q_PROPERTY(bool isUpdate READ isUpdate CONSTANT FINAL)
     Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
     // [{label, value}] of the creatable types (value: the type's number).
-    Q_PROPERTY(QVariantList typeItems READ typeItems CONSTANT FINAL)
+    Q_PROPERTY(QList<pos::KitOption> typeItems READ typeItems CONSTANT FINAL)
     Q_PROPERTY(QVariantList sourceVendors READ sourceVendors NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList sourceWarehouses READ sourceWarehouses NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList destinationVendors READ destinationVendors NOTIFY changed FINAL)
@@ -85,7 +86,7 @@ public:
     RequestInboundEditBloc* bloc() const { return bloc_.get(); }
     bool isUpdate() const { return detail_ != nullptr; }
     QString title() const;
-    QVariantList typeItems() const;
+    QList<KitOption> typeItems() const;
     QVariantList sourceVendors() const;
     QVariantList sourceWarehouses() const;
     QVariantList destinationVendors() const;

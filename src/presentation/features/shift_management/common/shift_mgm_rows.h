@@ -74,18 +74,6 @@ public:
     bool operator==(const ShiftMgmTipShare&) const = default;
 };
 
-// A tab of the sold-items panel.
-struct ShiftMgmTab {
-    Q_GADGET
-    QML_VALUE_TYPE(shiftMgmTab)
-    Q_PROPERTY(QString key MEMBER key FINAL)
-    Q_PROPERTY(QString title MEMBER title FINAL)
-public:
-    QString key;
-    QString title;
-    bool operator==(const ShiftMgmTab&) const = default;
-};
-
 // A sold product or add-on and its quantity ("x14").
 struct ShiftMgmSoldLine {
     Q_GADGET

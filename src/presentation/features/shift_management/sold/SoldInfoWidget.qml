@@ -33,7 +33,7 @@ Rectangle {
             model: sold.tabs
             delegate: Text {
                 id: naturalLabel
-                required property shiftMgmTab modelData
+                required property kitTab modelData
                 text: naturalLabel.modelData.title
                 font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold
             }

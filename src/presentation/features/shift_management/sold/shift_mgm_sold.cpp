@@ -37,11 +37,11 @@ QString tabName(SoldType t) {
     return {};
 }
 
-QVariantList tabs() {
-    QVariantList out;
+QList<KitTab> tabs() {
+    QList<KitTab> out;
     int key = 0;
     for (SoldType t : {SoldType::item, SoldType::topping, SoldType::stock})
-        out.push_back(rowValue(ShiftMgmTab{QString::number(key++), tabName(t)}));
+        out.push_back(KitTab{QString::number(key++), tabName(t)});
     return out;
 }
 

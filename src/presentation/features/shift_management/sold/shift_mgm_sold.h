@@ -8,6 +8,7 @@
 // on the first unit of each ingredient.
 #include "data/repositories/shift/shift_management.h"
 #include "presentation/common/shift/shift_stock.h"
+#include "ui_core/widgets/kit_rows.h"
 
 #include <QString>
 #include <QVariantList>
@@ -20,7 +21,7 @@ namespace ShiftMgmSold {
 // The tabs of the panel, in order; a tab's key is its position written as a number.
 enum class SoldType { item, topping, stock };
 QString tabName(SoldType t);  // in the current language
-QVariantList tabs();          // [{key: "0", title}]
+QList<KitTab> tabs();         // keys "0", "1", "2"
 
 struct SoldLine {
     QString name;

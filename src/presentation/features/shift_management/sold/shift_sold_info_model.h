@@ -24,8 +24,8 @@ class ShiftSoldInfoModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QObject* cubit READ cubit WRITE setCubit NOTIFY cubitChanged FINAL)
     Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
-    // [{key: "0", title}] for the tab row; `tab` the position of the selected one.
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY textsChanged FINAL)
+    // The tab row (keys "0", "1", "2"); `tab` the position of the selected one.
+    Q_PROPERTY(QList<pos::KitTab> tabs READ tabs NOTIFY textsChanged FINAL)
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged FINAL)
     // [{name, products: [{name, quantity: "x3"}]}], categories without products left out.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed FINAL)
@@ -46,7 +46,7 @@ public:
     QObject* cubit() const { return cubitObject_; }
     void setCubit(QObject* object);
     bool loading() const;
-    QVariantList tabs() const { return ShiftMgmSold::tabs(); }
+    QList<KitTab> tabs() const { return ShiftMgmSold::tabs(); }
     int tab() const { return tab_; }
     QVariantList categories() const;
     QString itemQuantity() const;

@@ -275,9 +275,8 @@ TEST_F(ModifyScreenTest, TheTypeIsChosenFromItsSheetThroughTheWindowOnBothCanvas
         open(c);
         ASSERT_EQ(bloc->state().transactionType, ModifyType::importFromVendorsToWarehouses);
         QString wanted;
-        for (const QVariant& item : vm()->typeItems())
-            if (item.toMap().value(QStringLiteral("value")).toInt() == static_cast<int>(ModifyType::transferFromWarehousesToWarehouses))
-                wanted = item.toMap().value(QStringLiteral("label")).toString();
+        for (const KitOption& item : vm()->typeItems())
+            if (item.value.toInt() == static_cast<int>(ModifyType::transferFromWarehousesToWarehouses)) wanted = item.label;
         ASSERT_FALSE(wanted.isEmpty());
         const auto drawn = [&](QQuickItem* under) -> QQuickItem* {
             std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {

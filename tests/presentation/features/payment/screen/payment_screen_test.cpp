@@ -1547,21 +1547,21 @@ TEST_F(PaymentScreenRoad, TheReceiptChoiceAndTheSplitSheetOnBothCanvasesInThreeL
             // The country is picked from its drop-down through the window.
             {
                 ASSERT_TRUE(ui->settle());
-                const QVariantList countries = vm->receipt()->countries();
+                const QList<KitOption> countries = vm->receipt()->countries();
                 ASSERT_GE(countries.size(), 2);
                 const int other = vm->receipt()->country() == 1 ? 0 : 1;
-                const QVariantMap wanted = countries.at(other).toMap();
+                const KitOption wanted = countries.at(other);
                 ASSERT_TRUE(ui->click("receiptCountry"));
-                const QString choice = QStringLiteral("dropdownChoice_") + wanted.value("value").toString();
+                const QString choice = QStringLiteral("dropdownChoice_") + wanted.valueText();
                 ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(choice) != nullptr; }, 4000)) << "the menu opened";
                 ASSERT_TRUE(ui->click(choice));
-                ASSERT_TRUE(ui->waitFor([&] { return vm->receipt()->country() == wanted.value("value").toInt(); }, 4000));
+                ASSERT_TRUE(ui->waitFor([&] { return vm->receipt()->country() == wanted.value.toInt(); }, 4000));
                 ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(choice) == nullptr; })) << "the menu closed";
                 bool shown = false;
                 for (QQuickItem* t : ui->findVisible("receiptCountry")->findChildren<QQuickItem*>())
-                    if (t->isVisible() && t->inherits("QQuickText") && t->property("text").toString() == wanted.value("label").toString())
+                    if (t->isVisible() && t->inherits("QQuickText") && t->property("text").toString() == wanted.label)
                         shown = true;
-                EXPECT_TRUE(shown) << "the field shows " << wanted.value("label").toString().toStdString();
+                EXPECT_TRUE(shown) << "the field shows " << wanted.label.toStdString();
             }
             vm->receipt()->typed(QStringLiteral("(555)-12"));
             spin(400);

@@ -67,13 +67,10 @@ TEST(ShiftMgmSoldTest, CategoriesWithoutProductsTakeNoPlaceAndAMissingQuantityIs
     EXPECT_TRUE(ShiftMgmSold::categories(nullptr).empty());
     EXPECT_TRUE(ShiftMgmSold::toppings(nullptr).empty());
 
-    const QVariantList tabs = ShiftMgmSold::tabs();
+    const QList<KitTab> tabs = ShiftMgmSold::tabs();
     ASSERT_EQ(tabs.size(), 3);
     const char* titles[] = {"Sold Items", "Sold Add-ons", "Stock details"};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(tabs.at(i).toMap().value(QStringLiteral("key")).toString(), QString::number(i));
-        EXPECT_EQ(tabs.at(i).toMap().value(QStringLiteral("title")).toString(), QString::fromLatin1(titles[i]));
-    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabs.at(i), (KitTab{QString::number(i), QString::fromLatin1(titles[i])}));
 }
 
 TEST(ShiftMgmSoldTest, TenRowsUntilMoreForElevenAndAllOfTenWithoutIt) {
