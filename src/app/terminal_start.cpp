@@ -6,6 +6,7 @@
 #include "common/core/async.h"
 #include "common/core/clock.h"
 #include "common/core/error_hooks.h"
+#include "common/core/off_thread.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
@@ -35,6 +36,7 @@
 #include "shell/env/env.h"
 #include "shell/routes/shell_switches.h"
 #include "shell/window/app_handler.h"
+#include "shell/wrappers/media/media_module_api.h"
 #include "shell/wrappers/notification_sound_service.h"
 #include "shell/wrappers/notification_voice_service.h"
 #include "shell/wrappers/remote_services.h"
@@ -46,6 +48,8 @@
 #include <QQuickStyle>
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
+#include <utility>
+#include <vector>
 
 namespace pos {
 
@@ -75,6 +79,10 @@ QString dataDirectory() {
 QCoro::Task<> startDeferred() {
     try {
         co_await getIt().get<FirebaseService>()->init();
+        // The media module (the media and speech libraries it brings) is mapped and linked on a
+        // worker; the sound and voice then find it loaded.
+        auto loadMedia = [] { mediaModule(); };
+        co_await offThread(std::move(loadMedia));
         co_await getIt().get<NotificationSoundService>()->init();
         co_await getIt().get<NotificationVoiceService>()->init();
         logger(lcApp()).i(QStringLiteral("Start: platform services ready"));
@@ -139,16 +147,34 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
 
     // 4. Configuration (the remote copy, the cache, the asset, then defaults), read before
     // anything else.
+    // The preference file is read, and its backup refreshed (a write synced to disk), on a worker:
+    // a busy disk holds a sync for hundreds of milliseconds, and the splash keeps moving meanwhile.
     const QString dir = options.dataDirectory.isEmpty() ? dataDirectory() : options.dataDirectory;
-    std::shared_ptr<PreferenceStore> prefs(safeSharedPreferences(dir));
+    auto openPreferences = [dir] { return std::shared_ptr<PreferenceStore>(safeSharedPreferences(dir)); };
+    std::shared_ptr<PreferenceStore> prefs = co_await offThread(std::move(openPreferences));
     ConfigSources sources;
     sources.readPreference = [prefs](const QString& key) { return prefs->getString(key); };
-    sources.writePreference = [prefs](const QString& key, const QString& value) { return prefs->setString(key, value); };
+    // What the configuration keeps (the remote copy's cache entry, new at each start) is written
+    // once it is loaded, on a worker, while nothing else holds the store yet.
+    auto kept = std::make_shared<std::vector<std::pair<QString, QString>>>();
+    sources.writePreference = [kept](const QString& key, const QString& value) {
+        kept->emplace_back(key, value);
+        return true;
+    };
     if (options.environment) {
         sources.compiledEnv = options.environment;
         sources.developmentBuild = false;
     }
     co_await Config::ensureInitialized(sources);
+    if (!kept->empty()) {
+        auto keep = [prefs, writes = std::move(*kept)] {
+            bool all = true;
+            for (const auto& [key, value] : writes) all = prefs->setString(key, value) && all;
+            return all;
+        };
+        const bool keptAll = co_await offThread(std::move(keep));
+        if (!keptAll) logger(lcApp()).e(QStringLiteral("Start: the configuration's cache could not be kept"));
+    }
     // The shell's routes read the loaded switches (the kitchen navigation, the home layout) and
     // the environment's resource address.
     setShellSwitches(ShellSwitches{[] { return Config::isInitialized() && Config::kdsEnabled(); },
