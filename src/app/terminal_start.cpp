@@ -34,6 +34,7 @@
 #include "printer_link/usb_printer_channel.h"
 #include "shell/config/config.h"
 #include "shell/env/env.h"
+#include "shell/routes/app_navigate.h"
 #include "shell/routes/shell_switches.h"
 #include "shell/window/app_handler.h"
 #include "shell/wrappers/media/media_module_api.h"
@@ -42,12 +43,14 @@
 #include "shell/wrappers/remote_services.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QQuickStyle>
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -92,6 +95,18 @@ QCoro::Task<> startDeferred() {
         logger(lcApp()).e(QStringLiteral("Start: the deferred services could not start"), std::current_exception());
     }
 }
+
+// Tells once, when the splash gives way to the first screen (the screen is made by then).
+class FirstScreenObserver final : public RouteObserver {
+public:
+    explicit FirstScreenObserver(std::function<void()> fn) : fn_(std::move(fn)) {}
+    void didReplace(const std::optional<RouteInfo>&, const std::optional<RouteInfo>&) override {
+        if (auto run = std::exchange(fn_, nullptr)) run();
+    }
+
+private:
+    std::function<void()> fn_;
+};
 
 // Lets the window draw and take input between two steps of the start-up that each hold the UI
 // thread for a while (the faces, the configuration, the registry, the box store), so that they
@@ -234,7 +249,23 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     afterFirstFrame(root_->window(), [this, deferred] {
         logger(lcApp()).i(QStringLiteral("Start: main window drawn"));
         if (startWindow_) startWindow_->handOver();
-        if (deferred) spawn(startDeferred(), QStringLiteral("deferred start-up"));
+        if (!deferred) return;
+        // The deferred services wait for the first screen after the splash (the sign-in form or
+        // the home) to be on screen: their libraries, the sound server and the speech engine
+        // start while that screen already takes the cashier's taps and keys.
+        Navigator* navigator = Navigator::root();
+        if (!navigator) {
+            spawn(startDeferred(), QStringLiteral("deferred start-up"));
+            return;
+        }
+        QPointer<QQuickWindow> window = root_->window();
+        navigator->addObserver(std::make_shared<FirstScreenObserver>([window] {
+            // The frame swapped next may have been synced before the screen was made: the one
+            // after it shows the screen.
+            afterFirstFrame(window, [window] {
+                afterFirstFrame(window, [] { spawn(startDeferred(), QStringLiteral("deferred start-up")); });
+            });
+        }));
     });
     co_return true;
 }
