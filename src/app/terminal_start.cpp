@@ -77,8 +77,8 @@ QString dataDirectory() {
 
 // What the first frame does not need: remote configuration, the notification sound (the media
 // back end, GStreamer) and voice (the speech engine), and the relative-time texts. They start
-// once the window has shown its first frame, so the cashier sees the splash at once (nothing
-// plays or speaks before sign-in; a sound asked for earlier is logged and skipped).
+// once the first screen after the splash is on screen, so the splash and that screen come at
+// once (nothing plays or speaks before sign-in; a sound asked for earlier is logged and skipped).
 QCoro::Task<> startDeferred() {
     try {
         co_await getIt().get<FirebaseService>()->init();
@@ -217,8 +217,8 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     co_await getIt().get<DataManager>()->init();
     co_await betweenSteps();
     logger(lcApp()).i(QStringLiteral("Start: box store opened"));
-    // 8–10. Remote configuration, notification sound and voice start after the root view's
-    // first frame (afterFirstFrame below).
+    // 8–10. Remote configuration, notification sound and voice start after the first screen
+    // after the splash is drawn (afterFirstFrame below).
     // 11. Layout class (desktop layouts on this platform).
     co_await handler->handleAppSizeChanged();
 
