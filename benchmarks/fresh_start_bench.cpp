@@ -18,7 +18,9 @@
 //                           its first frame
 //
 // One start of each terminal run goes first, not counted (it stores the catalogue for the home's
-// runs and brings the files into the page cache); the runs are interleaved at random. The platform
+// runs, brings the files into the page cache and leaves the graphics driver's shader cache as a
+// terminal that ran before has it: it runs on for kSettleMs after its key or its catalogue); the
+// runs are interleaved at random. The platform
 // is the caller's: offscreen unless a display is set (run under xvfb-run for X11).
 // POS_BENCH_GAPS=1 prints every gap over 50 ms with the terminal's log lines written during it.
 #include "home_session.h"
@@ -165,7 +167,10 @@ bool signInRun(benchmark::State& state, bool counted) {
         state.SkipWithError(("no key reached the sign-in form:\n" + child.output()).c_str());
         return false;
     }
-    child.drainFor(std::chrono::milliseconds(200));
+    // The start that is not counted runs on past the key as a terminal does, so that what it
+    // leaves for the next start is written whole (the graphics driver writes the shaders it
+    // compiled to its cache from a queue of its own).
+    child.drainFor(std::chrono::milliseconds(counted ? 200 : kSettleMs));
     const Reading r = readRun(child.output(), "first frame", "key in field");
     if (counted) report(state, "sign-in key", r, double(r.marks.at("key in field") - begin) / 1e3);
     return true;

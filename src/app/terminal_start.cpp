@@ -259,13 +259,19 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
             return;
         }
         QPointer<QQuickWindow> window = root_->window();
-        navigator->addObserver(std::make_shared<FirstScreenObserver>([window] {
+        const auto afterScreenDrawn = [window] {
             // The frame swapped next may have been synced before the screen was made: the one
             // after it shows the screen.
             afterFirstFrame(window, [window] {
                 afterFirstFrame(window, [] { spawn(startDeferred(), QStringLiteral("deferred start-up")); });
             });
-        }));
+        };
+        // The splash ("init") may already have made way on a slow first frame.
+        if (navigator->currentName() != QLatin1String("init")) {
+            afterScreenDrawn();
+            return;
+        }
+        navigator->addObserver(std::make_shared<FirstScreenObserver>(afterScreenDrawn));
     });
     co_return true;
 }
