@@ -43,11 +43,14 @@
 #include "shell/wrappers/remote_services.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QQuickStyle>
+#include <QRunnable>
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 #include <functional>
@@ -93,6 +96,35 @@ QCoro::Task<> startDeferred() {
         DateTimeUtils::init();
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("Start: the deferred services could not start"), std::current_exception());
+    }
+}
+
+// The terminal's faces as the screens ask for them: Inter in the weights they use and the icons.
+std::vector<QFont> appFaces() {
+    std::vector<QFont> faces;
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold, QFont::ExtraBold,
+                                       QFont::Black, QFont::Light}) {
+        QFont face(QStringLiteral("Inter"));
+        face.setWeight(weight);
+        faces.push_back(face);
+    }
+    faces.emplace_back(QStringLiteral("Material Icons"));
+    return faces;
+}
+
+// Opens the face behind a font on the calling thread (its font engine, kept in that thread's
+// font cache).
+void openFace(const QFont& face) { (void)QFontMetricsF(face).height(); }
+
+void openAppFaces() {
+    for (const QFont& face : appFaces()) openFace(face);
+}
+
+QCoro::Task<> openAppFacesOnThisThread() {
+    const std::vector<QFont> faces = appFaces();
+    for (const QFont& face : faces) {
+        openFace(face);
+        co_await delay(std::chrono::milliseconds(0));
     }
 }
 
@@ -152,6 +184,12 @@ void TerminalStart::attachSharedHolders() {
 QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     // The terminal's faces, before the first window with text.
     loadAppFonts();
+    // Each thread that lays out text opens the face files for itself: the render thread (when
+    // it makes a text's nodes, while the UI thread waits for it) opens them now, while it has
+    // nothing to draw, and the UI thread one face a turn while the start waits on the box store.
+    if (QQuickWindow* window = startWindow_ ? startWindow_->window() : nullptr)
+        window->scheduleRenderJob(QRunnable::create([] { openAppFaces(); }), QQuickWindow::NoStage);
+    spawn(openAppFacesOnThisThread(), QStringLiteral("faces"));
     co_await betweenSteps();
     // 3. Both error hooks: on this desktop build every error is logged, none is reported.
     if (options.installErrorHooks) installErrorHooks({Platform::isDesktop(), [] { return false; }, {}});
