@@ -46,6 +46,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kProducts = 80000;
 constexpr int kSettleMs = 3000;
 constexpr double kReportedGapMs = 50;
+// The starts before the counted ones: the first leaves the graphics driver's compiled shaders and
+// the scene graph's program binaries in their caches, the second the driver's shaders for the
+// programs read back from those binaries; a terminal that ran before starts with both.
+constexpr int kWarmStarts = 2;
 
 std::map<std::string, std::vector<double>>& samples() {
     static std::map<std::string, std::vector<double>> s;
@@ -179,7 +183,8 @@ bool signInRun(benchmark::State& state, bool counted) {
 void BM_SignInFormTakesKey(benchmark::State& state) {
     static bool warmed = false;
     if (!prepareSignedOut(state)) return;
-    if (!warmed && !signInRun(state, false)) return;
+    for (int i = 0; !warmed && i < kWarmStarts; ++i)
+        if (!signInRun(state, false)) return;
     warmed = true;
     for (auto _ : state)
         if (!signInRun(state, true)) break;
