@@ -17,10 +17,10 @@
 //   BM_BareWindowFirstFrame the reference: the bare Qt Quick window's process from its start to
 //                           its first frame
 //
-// One start of each terminal run goes first, not counted (it stores the catalogue for the home's
-// runs, brings the files into the page cache and leaves the graphics driver's shader cache as a
-// terminal that ran before has it: it runs on for kSettleMs after its key or its catalogue); the
-// runs are interleaved at random. The platform
+// Starts that are not counted go first (one for the home, which stores its catalogue, and
+// kWarmStarts for the sign-in form): they bring the files into the page cache and leave the
+// graphics driver's shader cache as a terminal that ran before has it, each running on for
+// kSettleMs after its key or its catalogue; the runs are interleaved at random. The platform
 // is the caller's: offscreen unless a display is set (run under xvfb-run for X11).
 // POS_BENCH_GAPS=1 prints every gap over 50 ms with the terminal's log lines written during it.
 #include "home_session.h"
