@@ -45,8 +45,8 @@
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPointer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QQuickStyle>
