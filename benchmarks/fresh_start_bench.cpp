@@ -17,8 +17,10 @@
 //   BM_BareWindowFirstFrame the reference: the bare Qt Quick window's process from its start to
 //                           its first frame
 //
-// One start of each terminal run goes first, not counted (it stores the catalogue for the home's
-// runs and brings the files into the page cache); the runs are interleaved at random. The platform
+// Starts that are not counted go first (one for the home, which stores its catalogue, and
+// kWarmStarts for the sign-in form): they bring the files into the page cache and leave the
+// graphics driver's shader cache as a terminal that ran before has it, each running on for
+// kSettleMs after its key or its catalogue; the runs are interleaved at random. The platform
 // is the caller's: offscreen unless a display is set (run under xvfb-run for X11).
 // POS_BENCH_GAPS=1 prints every gap over 50 ms with the terminal's log lines written during it.
 #include "home_session.h"
@@ -44,6 +46,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kProducts = 80000;
 constexpr int kSettleMs = 3000;
 constexpr double kReportedGapMs = 50;
+// The starts before the counted ones: the first leaves the graphics driver's compiled shaders and
+// the scene graph's program binaries in their caches, the second the driver's shaders for the
+// programs read back from those binaries; a terminal that ran before starts with both.
+constexpr int kWarmStarts = 2;
 
 std::map<std::string, std::vector<double>>& samples() {
     static std::map<std::string, std::vector<double>> s;
@@ -165,7 +171,10 @@ bool signInRun(benchmark::State& state, bool counted) {
         state.SkipWithError(("no key reached the sign-in form:\n" + child.output()).c_str());
         return false;
     }
-    child.drainFor(std::chrono::milliseconds(200));
+    // The start that is not counted runs on past the key as a terminal does, so that what it
+    // leaves for the next start is written whole (the graphics driver writes the shaders it
+    // compiled to its cache from a queue of its own).
+    child.drainFor(std::chrono::milliseconds(counted ? 200 : kSettleMs));
     const Reading r = readRun(child.output(), "first frame", "key in field");
     if (counted) report(state, "sign-in key", r, double(r.marks.at("key in field") - begin) / 1e3);
     return true;
@@ -174,7 +183,8 @@ bool signInRun(benchmark::State& state, bool counted) {
 void BM_SignInFormTakesKey(benchmark::State& state) {
     static bool warmed = false;
     if (!prepareSignedOut(state)) return;
-    if (!warmed && !signInRun(state, false)) return;
+    for (int i = 0; !warmed && i < kWarmStarts; ++i)
+        if (!signInRun(state, false)) return;
     warmed = true;
     for (auto _ : state)
         if (!signInRun(state, true)) break;

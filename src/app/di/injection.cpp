@@ -168,10 +168,19 @@ QCoro::Task<> BlocModule::provides() {
     co_return;
 }
 
+namespace {
+// The window draws and takes input between the modules, so that filling the registry is never
+// one long hold of the UI thread.
+QCoro::Task<> betweenModules() { co_await delay(std::chrono::milliseconds(0)); }
+}  // namespace
+
 QCoro::Task<> Injection::inject(InjectionOptions options) {
     co_await ComponentsModule::provides(options);
+    co_await betweenModules();
     co_await ApiModule::provides();
+    co_await betweenModules();
     co_await RepositoryModule::provides();
+    co_await betweenModules();
     co_await BlocModule::provides();
 }
 
