@@ -3,6 +3,7 @@
 // inventory result records (their writer is the codec's, codec/json_reader.h), for the records'
 // .cpp files and the input objects.
 #include "common/core/codec.h"
+#include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_record.h"
 #include "data/models/inventory/unknown_member.h"
@@ -266,6 +267,34 @@ void readSelectedNested(const json::OJson& object, std::string_view key, MD& out
             rethrowInside(key, inner);
         }
     }
+}
+
+// A twin of a result record that holds domain records: read by its generated reader `read`.
+template <class T>
+T readTwin(const json::OJson& object, void (*read)(const json::OJson&, T&)) {
+    if (!object.is_object()) readFailure("record", "is not an object");
+    T r{};
+    read(object, r);
+    return r;
+}
+
+// ---- what every result record has by its field table ---------------------------------------
+
+template <class R>
+R Record<R>::fromJson(const json::OJson& object) {
+    return readRecord<R>(object);
+}
+template <class R>
+json::OJson Record<R>::toJson() const {
+    return codec::writeRecord(static_cast<const R&>(*this));
+}
+template <class R>
+std::size_t Record<R>::hash() const {
+    return hashValue(static_cast<const R&>(*this));
+}
+template <class R>
+bool Record<R>::equal(const R& a, const R& b) {
+    return equalValue(a, b);
 }
 
 }  // namespace pos::gql

@@ -127,6 +127,19 @@ struct codec::Fields<inventory::Mutation$UpdateBalanceAudit> {
                                             codec::field(&R::__typename, "__typename")};
 };
 
+template struct gql::Record<inventory::Shape$warehouse>;
+template struct gql::Record<inventory::Query$GetAudits$getAudits$data$inventoryAuditItems>;
+template struct gql::Record<inventory::Query$GetAudits$getAudits$data>;
+template struct gql::Record<inventory::Query$GetAudits$getAudits>;
+template struct gql::Record<inventory::Query$GetAudits>;
+template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems>;
+template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit>;
+template struct gql::Record<inventory::Query$GetInventoryAudit>;
+template struct gql::Record<inventory::Mutation$CreateInventoryAudit>;
+template struct gql::Record<inventory::Mutation$UpdateInventoryAudit>;
+template struct gql::Record<inventory::Mutation$DeleteInventoryAudit>;
+template struct gql::Record<inventory::Mutation$UpdateBalanceAudit>;
+
 }  // namespace pos
 
 namespace pos::inventory {
@@ -303,31 +316,6 @@ void read$Rows$Query$GetInventoryAudit(const ::pos::json::OJson& o, Rows$Query$G
 
 }  // namespace
 
-Shape$warehouse Shape$warehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Shape$warehouse>(object); }
-::pos::json::OJson Shape$warehouse::toJson() const { return codec::writeRecord(*this); }
-bool Shape$warehouse::operator==(const Shape$warehouse& other) const { return gql::equalValue(*this, other); }
-std::size_t Shape$warehouse::hash() const { return gql::hashValue(*this); }
-
-Query$GetAudits$getAudits$data$inventoryAuditItems Query$GetAudits$getAudits$data$inventoryAuditItems::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data$inventoryAuditItems>(object); }
-::pos::json::OJson Query$GetAudits$getAudits$data$inventoryAuditItems::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetAudits$getAudits$data$inventoryAuditItems::operator==(const Query$GetAudits$getAudits$data$inventoryAuditItems& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetAudits$getAudits$data$inventoryAuditItems::hash() const { return gql::hashValue(*this); }
-
-Query$GetAudits$getAudits$data Query$GetAudits$getAudits$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data>(object); }
-::pos::json::OJson Query$GetAudits$getAudits$data::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetAudits$getAudits$data::operator==(const Query$GetAudits$getAudits$data& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetAudits$getAudits$data::hash() const { return gql::hashValue(*this); }
-
-Query$GetAudits$getAudits Query$GetAudits$getAudits::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits>(object); }
-::pos::json::OJson Query$GetAudits$getAudits::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetAudits$getAudits::operator==(const Query$GetAudits$getAudits& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetAudits$getAudits::hash() const { return gql::hashValue(*this); }
-
-Query$GetAudits Query$GetAudits::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits>(object); }
-::pos::json::OJson Query$GetAudits::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetAudits::operator==(const Query$GetAudits& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetAudits::hash() const { return gql::hashValue(*this); }
-
 Variables$Query$GetAudits::Variables$Query$GetAudits(const Args& args) {
     put("start", args.start);
     put("limit", args.limit);
@@ -368,40 +356,10 @@ const gql::Document& document$Query$GetAudits() {
 })gql")};
     return d;
 }
-Query$GetAudits _parserFn$Query$GetAudits(const ::pos::json::OJson& data) { return Query$GetAudits::fromJson(data); }
-Options$Query$GetAudits::Options$Query$GetAudits(const Variables$Query$GetAudits& variables)
-    : gql::OperationOptions<Query$GetAudits>{&document$Query$GetAudits(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetAudits} {}
-QCoro::Task<gql::Result<Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Query$GetAudits options) {
-    return gql::run<Query$GetAudits>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Query$GetAudits options) { return gql::run<Query$GetAudits>(client, std::move(options)); }
 
-Rows$Query$GetAudits Rows$Query$GetAudits::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetAudits r{};
-    read$Rows$Query$GetAudits(object, r);
-    return r;
-}
-Rows$Query$GetAudits _parserFn$Rows$Query$GetAudits(const ::pos::json::OJson& data) { return Rows$Query$GetAudits::fromJson(data); }
-Options$Rows$Query$GetAudits::Options$Rows$Query$GetAudits(const Variables$Query$GetAudits& variables)
-    : gql::OperationOptions<Rows$Query$GetAudits>{&document$Query$GetAudits(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetAudits} {}
-QCoro::Task<gql::Result<Rows$Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Rows$Query$GetAudits options) {
-    return gql::run<Rows$Query$GetAudits>(client, std::move(options));
-}
-
-Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems>(object); }
-::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::operator==(const Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::hash() const { return gql::hashValue(*this); }
-
-Query$GetInventoryAudit$getInventoryAudit Query$GetInventoryAudit$getInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit>(object); }
-::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetInventoryAudit$getInventoryAudit::operator==(const Query$GetInventoryAudit$getInventoryAudit& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetInventoryAudit$getInventoryAudit::hash() const { return gql::hashValue(*this); }
-
-Query$GetInventoryAudit Query$GetInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit>(object); }
-::pos::json::OJson Query$GetInventoryAudit::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetInventoryAudit::operator==(const Query$GetInventoryAudit& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetInventoryAudit::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetAudits Rows$Query$GetAudits::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetAudits>(object, &read$Rows$Query$GetAudits); }
+QCoro::Task<gql::Result<Rows$Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Rows$Query$GetAudits options) { return gql::run<Rows$Query$GetAudits>(client, std::move(options)); }
 
 Variables$Query$GetInventoryAudit::Variables$Query$GetInventoryAudit(const Args& args) {
     put("id", args.id);
@@ -436,30 +394,10 @@ const gql::Document& document$Query$GetInventoryAudit() {
 })gql")};
     return d;
 }
-Query$GetInventoryAudit _parserFn$Query$GetInventoryAudit(const ::pos::json::OJson& data) { return Query$GetInventoryAudit::fromJson(data); }
-Options$Query$GetInventoryAudit::Options$Query$GetInventoryAudit(const Variables$Query$GetInventoryAudit& variables)
-    : gql::OperationOptions<Query$GetInventoryAudit>{&document$Query$GetInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetInventoryAudit} {}
-QCoro::Task<gql::Result<Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Query$GetInventoryAudit options) {
-    return gql::run<Query$GetInventoryAudit>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Query$GetInventoryAudit options) { return gql::run<Query$GetInventoryAudit>(client, std::move(options)); }
 
-Rows$Query$GetInventoryAudit Rows$Query$GetInventoryAudit::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetInventoryAudit r{};
-    read$Rows$Query$GetInventoryAudit(object, r);
-    return r;
-}
-Rows$Query$GetInventoryAudit _parserFn$Rows$Query$GetInventoryAudit(const ::pos::json::OJson& data) { return Rows$Query$GetInventoryAudit::fromJson(data); }
-Options$Rows$Query$GetInventoryAudit::Options$Rows$Query$GetInventoryAudit(const Variables$Query$GetInventoryAudit& variables)
-    : gql::OperationOptions<Rows$Query$GetInventoryAudit>{&document$Query$GetInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetInventoryAudit} {}
-QCoro::Task<gql::Result<Rows$Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Rows$Query$GetInventoryAudit options) {
-    return gql::run<Rows$Query$GetInventoryAudit>(client, std::move(options));
-}
-
-Mutation$CreateInventoryAudit Mutation$CreateInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateInventoryAudit>(object); }
-::pos::json::OJson Mutation$CreateInventoryAudit::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$CreateInventoryAudit::operator==(const Mutation$CreateInventoryAudit& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$CreateInventoryAudit::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetInventoryAudit Rows$Query$GetInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetInventoryAudit>(object, &read$Rows$Query$GetInventoryAudit); }
+QCoro::Task<gql::Result<Rows$Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Rows$Query$GetInventoryAudit options) { return gql::run<Rows$Query$GetInventoryAudit>(client, std::move(options)); }
 
 Input$CreateInventoryAuditItemRequest::Input$CreateInventoryAuditItemRequest(const Args& args) {
     put("ingredientId", args.ingredientId);
@@ -488,17 +426,7 @@ const gql::Document& document$Mutation$CreateInventoryAudit() {
 })gql")};
     return d;
 }
-Mutation$CreateInventoryAudit _parserFn$Mutation$CreateInventoryAudit(const ::pos::json::OJson& data) { return Mutation$CreateInventoryAudit::fromJson(data); }
-Options$Mutation$CreateInventoryAudit::Options$Mutation$CreateInventoryAudit(const Variables$Mutation$CreateInventoryAudit& variables)
-    : gql::OperationOptions<Mutation$CreateInventoryAudit>{&document$Mutation$CreateInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$CreateInventoryAudit} {}
-QCoro::Task<gql::Result<Mutation$CreateInventoryAudit>> mutate$CreateInventoryAudit(gql::Client& client, Options$Mutation$CreateInventoryAudit options) {
-    return gql::run<Mutation$CreateInventoryAudit>(client, std::move(options));
-}
-
-Mutation$UpdateInventoryAudit Mutation$UpdateInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateInventoryAudit>(object); }
-::pos::json::OJson Mutation$UpdateInventoryAudit::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$UpdateInventoryAudit::operator==(const Mutation$UpdateInventoryAudit& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$UpdateInventoryAudit::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$CreateInventoryAudit>> mutate$CreateInventoryAudit(gql::Client& client, Options$Mutation$CreateInventoryAudit options) { return gql::run<Mutation$CreateInventoryAudit>(client, std::move(options)); }
 
 Input$UpdateInventoryAuditRequest::Input$UpdateInventoryAuditRequest(const Args& args) {
     put("name", args.name);
@@ -520,17 +448,7 @@ const gql::Document& document$Mutation$UpdateInventoryAudit() {
 })gql")};
     return d;
 }
-Mutation$UpdateInventoryAudit _parserFn$Mutation$UpdateInventoryAudit(const ::pos::json::OJson& data) { return Mutation$UpdateInventoryAudit::fromJson(data); }
-Options$Mutation$UpdateInventoryAudit::Options$Mutation$UpdateInventoryAudit(const Variables$Mutation$UpdateInventoryAudit& variables)
-    : gql::OperationOptions<Mutation$UpdateInventoryAudit>{&document$Mutation$UpdateInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateInventoryAudit} {}
-QCoro::Task<gql::Result<Mutation$UpdateInventoryAudit>> mutate$UpdateInventoryAudit(gql::Client& client, Options$Mutation$UpdateInventoryAudit options) {
-    return gql::run<Mutation$UpdateInventoryAudit>(client, std::move(options));
-}
-
-Mutation$DeleteInventoryAudit Mutation$DeleteInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteInventoryAudit>(object); }
-::pos::json::OJson Mutation$DeleteInventoryAudit::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$DeleteInventoryAudit::operator==(const Mutation$DeleteInventoryAudit& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$DeleteInventoryAudit::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$UpdateInventoryAudit>> mutate$UpdateInventoryAudit(gql::Client& client, Options$Mutation$UpdateInventoryAudit options) { return gql::run<Mutation$UpdateInventoryAudit>(client, std::move(options)); }
 
 Variables$Mutation$DeleteInventoryAudit::Variables$Mutation$DeleteInventoryAudit(const Args& args) {
     put("id", args.id);
@@ -544,17 +462,7 @@ const gql::Document& document$Mutation$DeleteInventoryAudit() {
 })gql")};
     return d;
 }
-Mutation$DeleteInventoryAudit _parserFn$Mutation$DeleteInventoryAudit(const ::pos::json::OJson& data) { return Mutation$DeleteInventoryAudit::fromJson(data); }
-Options$Mutation$DeleteInventoryAudit::Options$Mutation$DeleteInventoryAudit(const Variables$Mutation$DeleteInventoryAudit& variables)
-    : gql::OperationOptions<Mutation$DeleteInventoryAudit>{&document$Mutation$DeleteInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$DeleteInventoryAudit} {}
-QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAudit(gql::Client& client, Options$Mutation$DeleteInventoryAudit options) {
-    return gql::run<Mutation$DeleteInventoryAudit>(client, std::move(options));
-}
-
-Mutation$UpdateBalanceAudit Mutation$UpdateBalanceAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateBalanceAudit>(object); }
-::pos::json::OJson Mutation$UpdateBalanceAudit::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$UpdateBalanceAudit::operator==(const Mutation$UpdateBalanceAudit& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$UpdateBalanceAudit::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAudit(gql::Client& client, Options$Mutation$DeleteInventoryAudit options) { return gql::run<Mutation$DeleteInventoryAudit>(client, std::move(options)); }
 
 Input$UpdateBalanceAuditRequest::Input$UpdateBalanceAuditRequest(const Args& args) {
     put("id", args.id);
@@ -572,11 +480,6 @@ const gql::Document& document$Mutation$UpdateBalanceAudit() {
 })gql")};
     return d;
 }
-Mutation$UpdateBalanceAudit _parserFn$Mutation$UpdateBalanceAudit(const ::pos::json::OJson& data) { return Mutation$UpdateBalanceAudit::fromJson(data); }
-Options$Mutation$UpdateBalanceAudit::Options$Mutation$UpdateBalanceAudit(const Variables$Mutation$UpdateBalanceAudit& variables)
-    : gql::OperationOptions<Mutation$UpdateBalanceAudit>{&document$Mutation$UpdateBalanceAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateBalanceAudit} {}
-QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(gql::Client& client, Options$Mutation$UpdateBalanceAudit options) {
-    return gql::run<Mutation$UpdateBalanceAudit>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(gql::Client& client, Options$Mutation$UpdateBalanceAudit options) { return gql::run<Mutation$UpdateBalanceAudit>(client, std::move(options)); }
 
 }  // namespace pos::inventory

@@ -53,6 +53,10 @@ struct codec::Fields<inventory::Query$GetTransactions> {
                                             codec::field(&R::__typename, "__typename")};
 };
 
+template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail$data>;
+template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail>;
+template struct gql::Record<inventory::Query$GetTransactions>;
+
 }  // namespace pos
 
 namespace pos::inventory {
@@ -163,21 +167,6 @@ void read$Rows$Query$GetTransactions(const ::pos::json::OJson& o, Rows$Query$Get
 
 }  // namespace
 
-Query$GetTransactions$getTransactionItemsDetail$data Query$GetTransactions$getTransactionItemsDetail$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactions$getTransactionItemsDetail$data>(object); }
-::pos::json::OJson Query$GetTransactions$getTransactionItemsDetail$data::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetTransactions$getTransactionItemsDetail$data::operator==(const Query$GetTransactions$getTransactionItemsDetail$data& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetTransactions$getTransactionItemsDetail$data::hash() const { return gql::hashValue(*this); }
-
-Query$GetTransactions$getTransactionItemsDetail Query$GetTransactions$getTransactionItemsDetail::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactions$getTransactionItemsDetail>(object); }
-::pos::json::OJson Query$GetTransactions$getTransactionItemsDetail::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetTransactions$getTransactionItemsDetail::operator==(const Query$GetTransactions$getTransactionItemsDetail& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetTransactions$getTransactionItemsDetail::hash() const { return gql::hashValue(*this); }
-
-Query$GetTransactions Query$GetTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactions>(object); }
-::pos::json::OJson Query$GetTransactions::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetTransactions::operator==(const Query$GetTransactions& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetTransactions::hash() const { return gql::hashValue(*this); }
-
 Variables$Query$GetTransactions::Variables$Query$GetTransactions(const Args& args) {
     put("start", args.start);
     put("limit", args.limit);
@@ -227,24 +216,9 @@ const gql::Document& document$Query$GetTransactions() {
 })gql")};
     return d;
 }
-Query$GetTransactions _parserFn$Query$GetTransactions(const ::pos::json::OJson& data) { return Query$GetTransactions::fromJson(data); }
-Options$Query$GetTransactions::Options$Query$GetTransactions(const Variables$Query$GetTransactions& variables)
-    : gql::OperationOptions<Query$GetTransactions>{&document$Query$GetTransactions(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetTransactions} {}
-QCoro::Task<gql::Result<Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Query$GetTransactions options) {
-    return gql::run<Query$GetTransactions>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Query$GetTransactions options) { return gql::run<Query$GetTransactions>(client, std::move(options)); }
 
-Rows$Query$GetTransactions Rows$Query$GetTransactions::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetTransactions r{};
-    read$Rows$Query$GetTransactions(object, r);
-    return r;
-}
-Rows$Query$GetTransactions _parserFn$Rows$Query$GetTransactions(const ::pos::json::OJson& data) { return Rows$Query$GetTransactions::fromJson(data); }
-Options$Rows$Query$GetTransactions::Options$Rows$Query$GetTransactions(const Variables$Query$GetTransactions& variables)
-    : gql::OperationOptions<Rows$Query$GetTransactions>{&document$Query$GetTransactions(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetTransactions} {}
-QCoro::Task<gql::Result<Rows$Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Rows$Query$GetTransactions options) {
-    return gql::run<Rows$Query$GetTransactions>(client, std::move(options));
-}
+Rows$Query$GetTransactions Rows$Query$GetTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetTransactions>(object, &read$Rows$Query$GetTransactions); }
+QCoro::Task<gql::Result<Rows$Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Rows$Query$GetTransactions options) { return gql::run<Rows$Query$GetTransactions>(client, std::move(options)); }
 
 }  // namespace pos::inventory

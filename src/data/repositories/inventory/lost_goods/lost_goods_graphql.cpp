@@ -108,6 +108,17 @@ struct codec::Fields<inventory::Query$GetTransactionByLostId> {
                                             codec::field(&R::__typename, "__typename")};
 };
 
+template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$warehouse>;
+template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$ingredient>;
+template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$unit>;
+template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data>;
+template struct gql::Record<inventory::Query$GetLostReports$getLostReports>;
+template struct gql::Record<inventory::Query$GetLostReports>;
+template struct gql::Record<inventory::Mutation$CreateLostReport>;
+template struct gql::Record<inventory::Query$GetTransactionByLostId$getTransactionByLostId$ingredients>;
+template struct gql::Record<inventory::Query$GetTransactionByLostId$getTransactionByLostId>;
+template struct gql::Record<inventory::Query$GetTransactionByLostId>;
+
 }  // namespace pos
 
 namespace pos::inventory {
@@ -285,36 +296,6 @@ void read$Rows$Query$GetTransactionByLostId(const ::pos::json::OJson& o, Rows$Qu
 
 }  // namespace
 
-Query$GetLostReports$getLostReports$data$warehouse Query$GetLostReports$getLostReports$data$warehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports$data$warehouse>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports$data$warehouse::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetLostReports$getLostReports$data$warehouse::operator==(const Query$GetLostReports$getLostReports$data$warehouse& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetLostReports$getLostReports$data$warehouse::hash() const { return gql::hashValue(*this); }
-
-Query$GetLostReports$getLostReports$data$ingredient Query$GetLostReports$getLostReports$data$ingredient::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports$data$ingredient>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports$data$ingredient::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetLostReports$getLostReports$data$ingredient::operator==(const Query$GetLostReports$getLostReports$data$ingredient& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetLostReports$getLostReports$data$ingredient::hash() const { return gql::hashValue(*this); }
-
-Query$GetLostReports$getLostReports$data$unit Query$GetLostReports$getLostReports$data$unit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports$data$unit>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports$data$unit::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetLostReports$getLostReports$data$unit::operator==(const Query$GetLostReports$getLostReports$data$unit& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetLostReports$getLostReports$data$unit::hash() const { return gql::hashValue(*this); }
-
-Query$GetLostReports$getLostReports$data Query$GetLostReports$getLostReports$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports$data>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports$data::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetLostReports$getLostReports$data::operator==(const Query$GetLostReports$getLostReports$data& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetLostReports$getLostReports$data::hash() const { return gql::hashValue(*this); }
-
-Query$GetLostReports$getLostReports Query$GetLostReports$getLostReports::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetLostReports$getLostReports::operator==(const Query$GetLostReports$getLostReports& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetLostReports$getLostReports::hash() const { return gql::hashValue(*this); }
-
-Query$GetLostReports Query$GetLostReports::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports>(object); }
-::pos::json::OJson Query$GetLostReports::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetLostReports::operator==(const Query$GetLostReports& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetLostReports::hash() const { return gql::hashValue(*this); }
-
 Variables$Query$GetLostReports::Variables$Query$GetLostReports(const Args& args) {
     put("start", args.start);
     put("limit", args.limit);
@@ -361,30 +342,10 @@ const gql::Document& document$Query$GetLostReports() {
 })gql")};
     return d;
 }
-Query$GetLostReports _parserFn$Query$GetLostReports(const ::pos::json::OJson& data) { return Query$GetLostReports::fromJson(data); }
-Options$Query$GetLostReports::Options$Query$GetLostReports(const Variables$Query$GetLostReports& variables)
-    : gql::OperationOptions<Query$GetLostReports>{&document$Query$GetLostReports(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetLostReports} {}
-QCoro::Task<gql::Result<Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Query$GetLostReports options) {
-    return gql::run<Query$GetLostReports>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Query$GetLostReports options) { return gql::run<Query$GetLostReports>(client, std::move(options)); }
 
-Rows$Query$GetLostReports Rows$Query$GetLostReports::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetLostReports r{};
-    read$Rows$Query$GetLostReports(object, r);
-    return r;
-}
-Rows$Query$GetLostReports _parserFn$Rows$Query$GetLostReports(const ::pos::json::OJson& data) { return Rows$Query$GetLostReports::fromJson(data); }
-Options$Rows$Query$GetLostReports::Options$Rows$Query$GetLostReports(const Variables$Query$GetLostReports& variables)
-    : gql::OperationOptions<Rows$Query$GetLostReports>{&document$Query$GetLostReports(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetLostReports} {}
-QCoro::Task<gql::Result<Rows$Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Rows$Query$GetLostReports options) {
-    return gql::run<Rows$Query$GetLostReports>(client, std::move(options));
-}
-
-Mutation$CreateLostReport Mutation$CreateLostReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateLostReport>(object); }
-::pos::json::OJson Mutation$CreateLostReport::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$CreateLostReport::operator==(const Mutation$CreateLostReport& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$CreateLostReport::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetLostReports Rows$Query$GetLostReports::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetLostReports>(object, &read$Rows$Query$GetLostReports); }
+QCoro::Task<gql::Result<Rows$Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Rows$Query$GetLostReports options) { return gql::run<Rows$Query$GetLostReports>(client, std::move(options)); }
 
 Input$CreateLostReportRequest::Input$CreateLostReportRequest(const Args& args) {
     put("ingredientId", args.ingredientId);
@@ -407,27 +368,7 @@ const gql::Document& document$Mutation$CreateLostReport() {
 })gql")};
     return d;
 }
-Mutation$CreateLostReport _parserFn$Mutation$CreateLostReport(const ::pos::json::OJson& data) { return Mutation$CreateLostReport::fromJson(data); }
-Options$Mutation$CreateLostReport::Options$Mutation$CreateLostReport(const Variables$Mutation$CreateLostReport& variables)
-    : gql::OperationOptions<Mutation$CreateLostReport>{&document$Mutation$CreateLostReport(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$CreateLostReport} {}
-QCoro::Task<gql::Result<Mutation$CreateLostReport>> mutate$CreateLostReport(gql::Client& client, Options$Mutation$CreateLostReport options) {
-    return gql::run<Mutation$CreateLostReport>(client, std::move(options));
-}
-
-Query$GetTransactionByLostId$getTransactionByLostId$ingredients Query$GetTransactionByLostId$getTransactionByLostId$ingredients::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactionByLostId$getTransactionByLostId$ingredients>(object); }
-::pos::json::OJson Query$GetTransactionByLostId$getTransactionByLostId$ingredients::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetTransactionByLostId$getTransactionByLostId$ingredients::operator==(const Query$GetTransactionByLostId$getTransactionByLostId$ingredients& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetTransactionByLostId$getTransactionByLostId$ingredients::hash() const { return gql::hashValue(*this); }
-
-Query$GetTransactionByLostId$getTransactionByLostId Query$GetTransactionByLostId$getTransactionByLostId::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactionByLostId$getTransactionByLostId>(object); }
-::pos::json::OJson Query$GetTransactionByLostId$getTransactionByLostId::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetTransactionByLostId$getTransactionByLostId::operator==(const Query$GetTransactionByLostId$getTransactionByLostId& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetTransactionByLostId$getTransactionByLostId::hash() const { return gql::hashValue(*this); }
-
-Query$GetTransactionByLostId Query$GetTransactionByLostId::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactionByLostId>(object); }
-::pos::json::OJson Query$GetTransactionByLostId::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetTransactionByLostId::operator==(const Query$GetTransactionByLostId& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetTransactionByLostId::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$CreateLostReport>> mutate$CreateLostReport(gql::Client& client, Options$Mutation$CreateLostReport options) { return gql::run<Mutation$CreateLostReport>(client, std::move(options)); }
 
 Variables$Query$GetTransactionByLostId::Variables$Query$GetTransactionByLostId(const Args& args) {
     put("id", args.id);
@@ -452,24 +393,9 @@ const gql::Document& document$Query$GetTransactionByLostId() {
 })gql")};
     return d;
 }
-Query$GetTransactionByLostId _parserFn$Query$GetTransactionByLostId(const ::pos::json::OJson& data) { return Query$GetTransactionByLostId::fromJson(data); }
-Options$Query$GetTransactionByLostId::Options$Query$GetTransactionByLostId(const Variables$Query$GetTransactionByLostId& variables)
-    : gql::OperationOptions<Query$GetTransactionByLostId>{&document$Query$GetTransactionByLostId(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetTransactionByLostId} {}
-QCoro::Task<gql::Result<Query$GetTransactionByLostId>> query$GetTransactionByLostId(gql::Client& client, Options$Query$GetTransactionByLostId options) {
-    return gql::run<Query$GetTransactionByLostId>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetTransactionByLostId>> query$GetTransactionByLostId(gql::Client& client, Options$Query$GetTransactionByLostId options) { return gql::run<Query$GetTransactionByLostId>(client, std::move(options)); }
 
-Rows$Query$GetTransactionByLostId Rows$Query$GetTransactionByLostId::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetTransactionByLostId r{};
-    read$Rows$Query$GetTransactionByLostId(object, r);
-    return r;
-}
-Rows$Query$GetTransactionByLostId _parserFn$Rows$Query$GetTransactionByLostId(const ::pos::json::OJson& data) { return Rows$Query$GetTransactionByLostId::fromJson(data); }
-Options$Rows$Query$GetTransactionByLostId::Options$Rows$Query$GetTransactionByLostId(const Variables$Query$GetTransactionByLostId& variables)
-    : gql::OperationOptions<Rows$Query$GetTransactionByLostId>{&document$Query$GetTransactionByLostId(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetTransactionByLostId} {}
-QCoro::Task<gql::Result<Rows$Query$GetTransactionByLostId>> query$GetTransactionByLostId(gql::Client& client, Options$Rows$Query$GetTransactionByLostId options) {
-    return gql::run<Rows$Query$GetTransactionByLostId>(client, std::move(options));
-}
+Rows$Query$GetTransactionByLostId Rows$Query$GetTransactionByLostId::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetTransactionByLostId>(object, &read$Rows$Query$GetTransactionByLostId); }
+QCoro::Task<gql::Result<Rows$Query$GetTransactionByLostId>> query$GetTransactionByLostId(gql::Client& client, Options$Rows$Query$GetTransactionByLostId options) { return gql::run<Rows$Query$GetTransactionByLostId>(client, std::move(options)); }
 
 }  // namespace pos::inventory
