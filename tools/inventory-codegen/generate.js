@@ -273,14 +273,12 @@ function rowReaderCode(op, records, rootName, target, domain, prefix, emitted, s
     emitted.add(shapeOf(name));
     cpp.push('template <class D>', `void ${readerOf(name)}(const ::pos::json::OJson& o, D& r) {`, `    using S = ${shapeOf(name)};`);
     for (const m of byName.get(name).members) {
-      const has = `if constexpr (requires(D & d) { d.${m.key}; })`;
+      const member = `[](auto& d) -> decltype((d.${m.key})) { return d.${m.key}; }`;
       if (m.child) {
-        cpp.push(`    ${has}`,
-          `        gql::readSelectedNested<decltype(S::${m.key})>(o, "${m.key}", r.${m.key}, [](const ::pos::json::OJson& v, auto& into) { ${readerOf(m.child)}(v, into); });`);
+        cpp.push(`    gql::readNestedField<decltype(S::${m.key})>(o, "${m.key}", r, ${member}, [](const ::pos::json::OJson& v, auto& into) { ${readerOf(m.child)}(v, into); });`);
       } else {
-        cpp.push(`    ${has}`, `        gql::readSelected<decltype(S::${m.key}), D>(o, "${m.key}", r.${m.key});`);
+        cpp.push(`    gql::readField<decltype(S::${m.key})>(o, "${m.key}", r, ${member});`);
       }
-      cpp.push('    else', `        gql::checkSelected<decltype(S::${m.key})>(o, "${m.key}");`);
     }
     cpp.push('}', '');
   }

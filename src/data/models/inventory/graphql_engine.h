@@ -269,6 +269,26 @@ void readSelectedNested(const json::OJson& object, std::string_view key, MD& out
     }
 }
 
+// One selected field of a row reader: `member(record)` names the domain record's member of the
+// field's name (`[](auto& d) -> decltype((d.code)) { return d.code; }`); where `D` has none, the
+// field is only checked.
+template <class MS, class D, class Member>
+void readField(const json::OJson& object, std::string_view key, D& record, Member member) {
+    if constexpr (std::is_invocable_v<Member, D&>)
+        readSelected<MS, D>(object, key, member(record));
+    else
+        checkSelected<MS>(object, key);
+}
+
+// The same for a nested selection, each object read by `read(json, into)`.
+template <class MS, class D, class Member, class Read>
+void readNestedField(const json::OJson& object, std::string_view key, D& record, Member member, Read&& read) {
+    if constexpr (std::is_invocable_v<Member, D&>)
+        readSelectedNested<MS>(object, key, member(record), std::forward<Read>(read));
+    else
+        checkSelected<MS>(object, key);
+}
+
 // A twin of a result record that holds domain records: read by its generated reader `read`.
 template <class T>
 T readTwin(const json::OJson& object, void (*read)(const json::OJson&, T&)) {

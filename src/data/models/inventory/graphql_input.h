@@ -113,9 +113,7 @@ private:
 template <class Self>
 class InputRecord : public InputObject {
 public:
-    InputRecord() = default;
-    InputRecord(StoredForm form, json::OJson stored) : InputObject(form, std::move(stored)) {}
-    InputRecord(StoredForm form, const InputObject& stored) : InputObject(form, stored) {}
+    using InputObject::InputObject;
     std::size_t hash() const { return hashOver(Self::keys); }
     friend bool operator==(const Self& a, const Self& b) {
         return static_cast<const InputRecord&>(a).sameValues(b);

@@ -396,88 +396,34 @@ namespace {
 template <class D>
 void read$Shape$name$value(const ::pos::json::OJson& o, D& r) {
     using S = Shape$name$value;
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
-    else
-        gql::checkSelected<decltype(S::value)>(o, "value");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::value)>(o, "value", r, [](auto& d) -> decltype((d.value)) { return d.value; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Shape$location(const ::pos::json::OJson& o, D& r) {
     using S = Shape$location;
-    if constexpr (requires(D & d) { d.country; })
-        gql::readSelectedNested<decltype(S::country)>(o, "country", r.country, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
-    else
-        gql::checkSelected<decltype(S::country)>(o, "country");
-    if constexpr (requires(D & d) { d.state; })
-        gql::readSelectedNested<decltype(S::state)>(o, "state", r.state, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
-    else
-        gql::checkSelected<decltype(S::state)>(o, "state");
-    if constexpr (requires(D & d) { d.city; })
-        gql::readSelectedNested<decltype(S::city)>(o, "city", r.city, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
-    else
-        gql::checkSelected<decltype(S::city)>(o, "city");
-    if constexpr (requires(D & d) { d.district; })
-        gql::readSelectedNested<decltype(S::district)>(o, "district", r.district, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
-    else
-        gql::checkSelected<decltype(S::district)>(o, "district");
-    if constexpr (requires(D & d) { d.ward; })
-        gql::readSelectedNested<decltype(S::ward)>(o, "ward", r.ward, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
-    else
-        gql::checkSelected<decltype(S::ward)>(o, "ward");
-    if constexpr (requires(D & d) { d.address; })
-        gql::readSelected<decltype(S::address), D>(o, "address", r.address);
-    else
-        gql::checkSelected<decltype(S::address)>(o, "address");
-    if constexpr (requires(D & d) { d.postalCode; })
-        gql::readSelected<decltype(S::postalCode), D>(o, "postalCode", r.postalCode);
-    else
-        gql::checkSelected<decltype(S::postalCode)>(o, "postalCode");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readNestedField<decltype(S::country)>(o, "country", r, [](auto& d) -> decltype((d.country)) { return d.country; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
+    gql::readNestedField<decltype(S::state)>(o, "state", r, [](auto& d) -> decltype((d.state)) { return d.state; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
+    gql::readNestedField<decltype(S::city)>(o, "city", r, [](auto& d) -> decltype((d.city)) { return d.city; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
+    gql::readNestedField<decltype(S::district)>(o, "district", r, [](auto& d) -> decltype((d.district)) { return d.district; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
+    gql::readNestedField<decltype(S::ward)>(o, "ward", r, [](auto& d) -> decltype((d.ward)) { return d.ward; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
+    gql::readField<decltype(S::address)>(o, "address", r, [](auto& d) -> decltype((d.address)) { return d.address; });
+    gql::readField<decltype(S::postalCode)>(o, "postalCode", r, [](auto& d) -> decltype((d.postalCode)) { return d.postalCode; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Shape$getAllWarehouses(const ::pos::json::OJson& o, D& r) {
     using S = Shape$getAllWarehouses;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.phoneNumber; })
-        gql::readSelected<decltype(S::phoneNumber), D>(o, "phoneNumber", r.phoneNumber);
-    else
-        gql::checkSelected<decltype(S::phoneNumber)>(o, "phoneNumber");
-    if constexpr (requires(D & d) { d.deletedAt; })
-        gql::readSelected<decltype(S::deletedAt), D>(o, "deletedAt", r.deletedAt);
-    else
-        gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
-    if constexpr (requires(D & d) { d.location; })
-        gql::readSelectedNested<decltype(S::location)>(o, "location", r.location, [](const ::pos::json::OJson& v, auto& into) { read$Shape$location(v, into); });
-    else
-        gql::checkSelected<decltype(S::location)>(o, "location");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::phoneNumber)>(o, "phoneNumber", r, [](auto& d) -> decltype((d.phoneNumber)) { return d.phoneNumber; });
+    gql::readField<decltype(S::deletedAt)>(o, "deletedAt", r, [](auto& d) -> decltype((d.deletedAt)) { return d.deletedAt; });
+    gql::readNestedField<decltype(S::location)>(o, "location", r, [](auto& d) -> decltype((d.location)) { return d.location; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$location(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetWarehouses(const ::pos::json::OJson& o, Rows$Query$GetWarehouses& r) {
@@ -495,30 +441,12 @@ void read$Rows$Query$GetVendors(const ::pos::json::OJson& o, Rows$Query$GetVendo
 template <class D>
 void read$Query$GetUnits$getAllUnit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetUnits$getAllUnit;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.type; })
-        gql::readSelected<decltype(S::type), D>(o, "type", r.type);
-    else
-        gql::checkSelected<decltype(S::type)>(o, "type");
-    if constexpr (requires(D & d) { d.canDelete; })
-        gql::readSelected<decltype(S::canDelete), D>(o, "canDelete", r.canDelete);
-    else
-        gql::checkSelected<decltype(S::canDelete)>(o, "canDelete");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::type)>(o, "type", r, [](auto& d) -> decltype((d.type)) { return d.type; });
+    gql::readField<decltype(S::canDelete)>(o, "canDelete", r, [](auto& d) -> decltype((d.canDelete)) { return d.canDelete; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetUnits(const ::pos::json::OJson& o, Rows$Query$GetUnits& r) {
@@ -530,38 +458,14 @@ void read$Rows$Query$GetUnits(const ::pos::json::OJson& o, Rows$Query$GetUnits& 
 template <class D>
 void read$Query$GetWarehousesPaginated$getWarehouses$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehousesPaginated$getWarehouses$data;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.phoneNumber; })
-        gql::readSelected<decltype(S::phoneNumber), D>(o, "phoneNumber", r.phoneNumber);
-    else
-        gql::checkSelected<decltype(S::phoneNumber)>(o, "phoneNumber");
-    if constexpr (requires(D & d) { d.type; })
-        gql::readSelected<decltype(S::type), D>(o, "type", r.type);
-    else
-        gql::checkSelected<decltype(S::type)>(o, "type");
-    if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
-    else
-        gql::checkSelected<decltype(S::status)>(o, "status");
-    if constexpr (requires(D & d) { d.location; })
-        gql::readSelectedNested<decltype(S::location)>(o, "location", r.location, [](const ::pos::json::OJson& v, auto& into) { read$Shape$location(v, into); });
-    else
-        gql::checkSelected<decltype(S::location)>(o, "location");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::phoneNumber)>(o, "phoneNumber", r, [](auto& d) -> decltype((d.phoneNumber)) { return d.phoneNumber; });
+    gql::readField<decltype(S::type)>(o, "type", r, [](auto& d) -> decltype((d.type)) { return d.type; });
+    gql::readField<decltype(S::status)>(o, "status", r, [](auto& d) -> decltype((d.status)) { return d.status; });
+    gql::readNestedField<decltype(S::location)>(o, "location", r, [](auto& d) -> decltype((d.location)) { return d.location; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$location(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetWarehousesPaginated$getWarehouses(const ::pos::json::OJson& o, Rows$Query$GetWarehousesPaginated$getWarehouses& r) {
@@ -580,96 +484,36 @@ void read$Rows$Query$GetWarehousesPaginated(const ::pos::json::OJson& o, Rows$Qu
 template <class D>
 void read$Shape$id$name$code(const ::pos::json::OJson& o, D& r) {
     using S = Shape$id$name$code;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetIngredients$getIngredients$data$recipeMeasures(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredients$getIngredients$data$recipeMeasures;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
-    else
-        gql::checkSelected<decltype(S::ratio)>(o, "ratio");
-    if constexpr (requires(D & d) { d.measureUnit; })
-        gql::readSelectedNested<decltype(S::measureUnit)>(o, "measureUnit", r.measureUnit, [](const ::pos::json::OJson& v, auto& into) { read$Shape$id$name$code(v, into); });
-    else
-        gql::checkSelected<decltype(S::measureUnit)>(o, "measureUnit");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::ratio)>(o, "ratio", r, [](auto& d) -> decltype((d.ratio)) { return d.ratio; });
+    gql::readNestedField<decltype(S::measureUnit)>(o, "measureUnit", r, [](auto& d) -> decltype((d.measureUnit)) { return d.measureUnit; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$id$name$code(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetIngredients$getIngredients$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredients$getIngredients$data;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.purchaseMeasureCode; })
-        gql::readSelected<decltype(S::purchaseMeasureCode), D>(o, "purchaseMeasureCode", r.purchaseMeasureCode);
-    else
-        gql::checkSelected<decltype(S::purchaseMeasureCode)>(o, "purchaseMeasureCode");
-    if constexpr (requires(D & d) { d.costPerUnit; })
-        gql::readSelected<decltype(S::costPerUnit), D>(o, "costPerUnit", r.costPerUnit);
-    else
-        gql::checkSelected<decltype(S::costPerUnit)>(o, "costPerUnit");
-    if constexpr (requires(D & d) { d.sku; })
-        gql::readSelected<decltype(S::sku), D>(o, "sku", r.sku);
-    else
-        gql::checkSelected<decltype(S::sku)>(o, "sku");
-    if constexpr (requires(D & d) { d.warningStock; })
-        gql::readSelected<decltype(S::warningStock), D>(o, "warningStock", r.warningStock);
-    else
-        gql::checkSelected<decltype(S::warningStock)>(o, "warningStock");
-    if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
-    else
-        gql::checkSelected<decltype(S::active)>(o, "active");
-    if constexpr (requires(D & d) { d.canDelete; })
-        gql::readSelected<decltype(S::canDelete), D>(o, "canDelete", r.canDelete);
-    else
-        gql::checkSelected<decltype(S::canDelete)>(o, "canDelete");
-    if constexpr (requires(D & d) { d.purchaseMeasureUnit; })
-        gql::readSelectedNested<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit", r.purchaseMeasureUnit, [](const ::pos::json::OJson& v, auto& into) { read$Shape$id$name$code(v, into); });
-    else
-        gql::checkSelected<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit");
-    if constexpr (requires(D & d) { d.recipeMeasures; })
-        gql::readSelectedNested<decltype(S::recipeMeasures)>(o, "recipeMeasures", r.recipeMeasures, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredients$getIngredients$data$recipeMeasures(v, into); });
-    else
-        gql::checkSelected<decltype(S::recipeMeasures)>(o, "recipeMeasures");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::purchaseMeasureCode)>(o, "purchaseMeasureCode", r, [](auto& d) -> decltype((d.purchaseMeasureCode)) { return d.purchaseMeasureCode; });
+    gql::readField<decltype(S::costPerUnit)>(o, "costPerUnit", r, [](auto& d) -> decltype((d.costPerUnit)) { return d.costPerUnit; });
+    gql::readField<decltype(S::sku)>(o, "sku", r, [](auto& d) -> decltype((d.sku)) { return d.sku; });
+    gql::readField<decltype(S::warningStock)>(o, "warningStock", r, [](auto& d) -> decltype((d.warningStock)) { return d.warningStock; });
+    gql::readField<decltype(S::active)>(o, "active", r, [](auto& d) -> decltype((d.active)) { return d.active; });
+    gql::readField<decltype(S::canDelete)>(o, "canDelete", r, [](auto& d) -> decltype((d.canDelete)) { return d.canDelete; });
+    gql::readNestedField<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit", r, [](auto& d) -> decltype((d.purchaseMeasureUnit)) { return d.purchaseMeasureUnit; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$id$name$code(v, into); });
+    gql::readNestedField<decltype(S::recipeMeasures)>(o, "recipeMeasures", r, [](auto& d) -> decltype((d.recipeMeasures)) { return d.recipeMeasures; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredients$getIngredients$data$recipeMeasures(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetIngredients$getIngredients(const ::pos::json::OJson& o, Rows$Query$GetIngredients$getIngredients& r) {
@@ -688,113 +532,44 @@ void read$Rows$Query$GetIngredients(const ::pos::json::OJson& o, Rows$Query$GetI
 template <class D>
 void read$Shape$name(const ::pos::json::OJson& o, D& r) {
     using S = Shape$name;
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures;
-    if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
-    else
-        gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
-    else
-        gql::checkSelected<decltype(S::ratio)>(o, "ratio");
-    if constexpr (requires(D & d) { d.measureUnit; })
-        gql::readSelectedNested<decltype(S::measureUnit)>(o, "measureUnit", r.measureUnit, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name(v, into); });
-    else
-        gql::checkSelected<decltype(S::measureUnit)>(o, "measureUnit");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::ingredientId)>(o, "ingredientId", r, [](auto& d) -> decltype((d.ingredientId)) { return d.ingredientId; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::ratio)>(o, "ratio", r, [](auto& d) -> decltype((d.ratio)) { return d.ratio; });
+    gql::readNestedField<decltype(S::measureUnit)>(o, "measureUnit", r, [](auto& d) -> decltype((d.measureUnit)) { return d.measureUnit; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.sku; })
-        gql::readSelected<decltype(S::sku), D>(o, "sku", r.sku);
-    else
-        gql::checkSelected<decltype(S::sku)>(o, "sku");
-    if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
-    else
-        gql::checkSelected<decltype(S::active)>(o, "active");
-    if constexpr (requires(D & d) { d.purchaseMeasureUnit; })
-        gql::readSelectedNested<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit", r.purchaseMeasureUnit, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name(v, into); });
-    else
-        gql::checkSelected<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit");
-    if constexpr (requires(D & d) { d.recipeMeasures; })
-        gql::readSelectedNested<decltype(S::recipeMeasures)>(o, "recipeMeasures", r.recipeMeasures, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures(v, into); });
-    else
-        gql::checkSelected<decltype(S::recipeMeasures)>(o, "recipeMeasures");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::sku)>(o, "sku", r, [](auto& d) -> decltype((d.sku)) { return d.sku; });
+    gql::readField<decltype(S::active)>(o, "active", r, [](auto& d) -> decltype((d.active)) { return d.active; });
+    gql::readNestedField<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit", r, [](auto& d) -> decltype((d.purchaseMeasureUnit)) { return d.purchaseMeasureUnit; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name(v, into); });
+    gql::readNestedField<decltype(S::recipeMeasures)>(o, "recipeMeasures", r, [](auto& d) -> decltype((d.recipeMeasures)) { return d.recipeMeasures; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId;
-    if constexpr (requires(D & d) { d.inStockQty; })
-        gql::readSelected<decltype(S::inStockQty), D>(o, "inStockQty", r.inStockQty);
-    else
-        gql::checkSelected<decltype(S::inStockQty)>(o, "inStockQty");
-    if constexpr (requires(D & d) { d.lostQty; })
-        gql::readSelected<decltype(S::lostQty), D>(o, "lostQty", r.lostQty);
-    else
-        gql::checkSelected<decltype(S::lostQty)>(o, "lostQty");
-    if constexpr (requires(D & d) { d.defectiveQty; })
-        gql::readSelected<decltype(S::defectiveQty), D>(o, "defectiveQty", r.defectiveQty);
-    else
-        gql::checkSelected<decltype(S::defectiveQty)>(o, "defectiveQty");
-    if constexpr (requires(D & d) { d.requestedQty; })
-        gql::readSelected<decltype(S::requestedQty), D>(o, "requestedQty", r.requestedQty);
-    else
-        gql::checkSelected<decltype(S::requestedQty)>(o, "requestedQty");
-    if constexpr (requires(D & d) { d.ingredient; })
-        gql::readSelectedNested<decltype(S::ingredient)>(o, "ingredient", r.ingredient, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient(v, into); });
-    else
-        gql::checkSelected<decltype(S::ingredient)>(o, "ingredient");
-    if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
-    else
-        gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
-    else
-        gql::checkSelected<decltype(S::ratio)>(o, "ratio");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::inStockQty)>(o, "inStockQty", r, [](auto& d) -> decltype((d.inStockQty)) { return d.inStockQty; });
+    gql::readField<decltype(S::lostQty)>(o, "lostQty", r, [](auto& d) -> decltype((d.lostQty)) { return d.lostQty; });
+    gql::readField<decltype(S::defectiveQty)>(o, "defectiveQty", r, [](auto& d) -> decltype((d.defectiveQty)) { return d.defectiveQty; });
+    gql::readField<decltype(S::requestedQty)>(o, "requestedQty", r, [](auto& d) -> decltype((d.requestedQty)) { return d.requestedQty; });
+    gql::readNestedField<decltype(S::ingredient)>(o, "ingredient", r, [](auto& d) -> decltype((d.ingredient)) { return d.ingredient; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient(v, into); });
+    gql::readField<decltype(S::ingredientId)>(o, "ingredientId", r, [](auto& d) -> decltype((d.ingredientId)) { return d.ingredientId; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::ratio)>(o, "ratio", r, [](auto& d) -> decltype((d.ratio)) { return d.ratio; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson& o, Rows$Query$GetIngredientQuantityByWarehouseId& r) {

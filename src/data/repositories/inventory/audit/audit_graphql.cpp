@@ -149,80 +149,32 @@ namespace {
 template <class D>
 void read$Shape$warehouse(const ::pos::json::OJson& o, D& r) {
     using S = Shape$warehouse;
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.deletedAt; })
-        gql::readSelected<decltype(S::deletedAt), D>(o, "deletedAt", r.deletedAt);
-    else
-        gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::deletedAt)>(o, "deletedAt", r, [](auto& d) -> decltype((d.deletedAt)) { return d.deletedAt; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetAudits$getAudits$data$inventoryAuditItems(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetAudits$getAudits$data$inventoryAuditItems;
-    if constexpr (requires(D & d) { d.differenceQty; })
-        gql::readSelected<decltype(S::differenceQty), D>(o, "differenceQty", r.differenceQty);
-    else
-        gql::checkSelected<decltype(S::differenceQty)>(o, "differenceQty");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
-    else
-        gql::checkSelected<decltype(S::active)>(o, "active");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::differenceQty)>(o, "differenceQty", r, [](auto& d) -> decltype((d.differenceQty)) { return d.differenceQty; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::active)>(o, "active", r, [](auto& d) -> decltype((d.active)) { return d.active; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetAudits$getAudits$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetAudits$getAudits$data;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.warehouseId; })
-        gql::readSelected<decltype(S::warehouseId), D>(o, "warehouseId", r.warehouseId);
-    else
-        gql::checkSelected<decltype(S::warehouseId)>(o, "warehouseId");
-    if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
-    else
-        gql::checkSelected<decltype(S::status)>(o, "status");
-    if constexpr (requires(D & d) { d.balanceDate; })
-        gql::readSelected<decltype(S::balanceDate), D>(o, "balanceDate", r.balanceDate);
-    else
-        gql::checkSelected<decltype(S::balanceDate)>(o, "balanceDate");
-    if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
-    else
-        gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
-    if constexpr (requires(D & d) { d.warehouse; })
-        gql::readSelectedNested<decltype(S::warehouse)>(o, "warehouse", r.warehouse, [](const ::pos::json::OJson& v, auto& into) { read$Shape$warehouse(v, into); });
-    else
-        gql::checkSelected<decltype(S::warehouse)>(o, "warehouse");
-    if constexpr (requires(D & d) { d.inventoryAuditItems; })
-        gql::readSelectedNested<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems", r.inventoryAuditItems, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetAudits$getAudits$data$inventoryAuditItems(v, into); });
-    else
-        gql::checkSelected<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::warehouseId)>(o, "warehouseId", r, [](auto& d) -> decltype((d.warehouseId)) { return d.warehouseId; });
+    gql::readField<decltype(S::status)>(o, "status", r, [](auto& d) -> decltype((d.status)) { return d.status; });
+    gql::readField<decltype(S::balanceDate)>(o, "balanceDate", r, [](auto& d) -> decltype((d.balanceDate)) { return d.balanceDate; });
+    gql::readField<decltype(S::createdAt)>(o, "createdAt", r, [](auto& d) -> decltype((d.createdAt)) { return d.createdAt; });
+    gql::readNestedField<decltype(S::warehouse)>(o, "warehouse", r, [](auto& d) -> decltype((d.warehouse)) { return d.warehouse; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$warehouse(v, into); });
+    gql::readNestedField<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems", r, [](auto& d) -> decltype((d.inventoryAuditItems)) { return d.inventoryAuditItems; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetAudits$getAudits$data$inventoryAuditItems(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetAudits$getAudits(const ::pos::json::OJson& o, Rows$Query$GetAudits$getAudits& r) {
@@ -241,71 +193,26 @@ void read$Rows$Query$GetAudits(const ::pos::json::OJson& o, Rows$Query$GetAudits
 template <class D>
 void read$Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems;
-    if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
-    else
-        gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
-    if constexpr (requires(D & d) { d.inStockQty; })
-        gql::readSelected<decltype(S::inStockQty), D>(o, "inStockQty", r.inStockQty);
-    else
-        gql::checkSelected<decltype(S::inStockQty)>(o, "inStockQty");
-    if constexpr (requires(D & d) { d.actualQty; })
-        gql::readSelected<decltype(S::actualQty), D>(o, "actualQty", r.actualQty);
-    else
-        gql::checkSelected<decltype(S::actualQty)>(o, "actualQty");
-    if constexpr (requires(D & d) { d.differenceQty; })
-        gql::readSelected<decltype(S::differenceQty), D>(o, "differenceQty", r.differenceQty);
-    else
-        gql::checkSelected<decltype(S::differenceQty)>(o, "differenceQty");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::ingredientId)>(o, "ingredientId", r, [](auto& d) -> decltype((d.ingredientId)) { return d.ingredientId; });
+    gql::readField<decltype(S::inStockQty)>(o, "inStockQty", r, [](auto& d) -> decltype((d.inStockQty)) { return d.inStockQty; });
+    gql::readField<decltype(S::actualQty)>(o, "actualQty", r, [](auto& d) -> decltype((d.actualQty)) { return d.actualQty; });
+    gql::readField<decltype(S::differenceQty)>(o, "differenceQty", r, [](auto& d) -> decltype((d.differenceQty)) { return d.differenceQty; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetInventoryAudit$getInventoryAudit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetInventoryAudit$getInventoryAudit;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.warehouseId; })
-        gql::readSelected<decltype(S::warehouseId), D>(o, "warehouseId", r.warehouseId);
-    else
-        gql::checkSelected<decltype(S::warehouseId)>(o, "warehouseId");
-    if constexpr (requires(D & d) { d.inventoryAuditItems; })
-        gql::readSelectedNested<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems", r.inventoryAuditItems, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems(v, into); });
-    else
-        gql::checkSelected<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems");
-    if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
-    else
-        gql::checkSelected<decltype(S::status)>(o, "status");
-    if constexpr (requires(D & d) { d.balanceDate; })
-        gql::readSelected<decltype(S::balanceDate), D>(o, "balanceDate", r.balanceDate);
-    else
-        gql::checkSelected<decltype(S::balanceDate)>(o, "balanceDate");
-    if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
-    else
-        gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
-    if constexpr (requires(D & d) { d.warehouse; })
-        gql::readSelectedNested<decltype(S::warehouse)>(o, "warehouse", r.warehouse, [](const ::pos::json::OJson& v, auto& into) { read$Shape$warehouse(v, into); });
-    else
-        gql::checkSelected<decltype(S::warehouse)>(o, "warehouse");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::warehouseId)>(o, "warehouseId", r, [](auto& d) -> decltype((d.warehouseId)) { return d.warehouseId; });
+    gql::readNestedField<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems", r, [](auto& d) -> decltype((d.inventoryAuditItems)) { return d.inventoryAuditItems; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems(v, into); });
+    gql::readField<decltype(S::status)>(o, "status", r, [](auto& d) -> decltype((d.status)) { return d.status; });
+    gql::readField<decltype(S::balanceDate)>(o, "balanceDate", r, [](auto& d) -> decltype((d.balanceDate)) { return d.balanceDate; });
+    gql::readField<decltype(S::createdAt)>(o, "createdAt", r, [](auto& d) -> decltype((d.createdAt)) { return d.createdAt; });
+    gql::readNestedField<decltype(S::warehouse)>(o, "warehouse", r, [](auto& d) -> decltype((d.warehouse)) { return d.warehouse; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$warehouse(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetInventoryAudit(const ::pos::json::OJson& o, Rows$Query$GetInventoryAudit& r) {

@@ -231,58 +231,19 @@ namespace {
 template <class D>
 void read$Query$GetRequestTransactions$getRequestTransactions$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetRequestTransactions$getRequestTransactions$data;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.execDate; })
-        gql::readSelected<decltype(S::execDate), D>(o, "execDate", r.execDate);
-    else
-        gql::checkSelected<decltype(S::execDate)>(o, "execDate");
-    if constexpr (requires(D & d) { d.transactionType; })
-        gql::readSelected<decltype(S::transactionType), D>(o, "transactionType", r.transactionType);
-    else
-        gql::checkSelected<decltype(S::transactionType)>(o, "transactionType");
-    if constexpr (requires(D & d) { d.totalAmount; })
-        gql::readSelected<decltype(S::totalAmount), D>(o, "totalAmount", r.totalAmount);
-    else
-        gql::checkSelected<decltype(S::totalAmount)>(o, "totalAmount");
-    if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
-    else
-        gql::checkSelected<decltype(S::status)>(o, "status");
-    if constexpr (requires(D & d) { d.sourceId; })
-        gql::readSelected<decltype(S::sourceId), D>(o, "sourceId", r.sourceId);
-    else
-        gql::checkSelected<decltype(S::sourceId)>(o, "sourceId");
-    if constexpr (requires(D & d) { d.sourceName; })
-        gql::readSelected<decltype(S::sourceName), D>(o, "sourceName", r.sourceName);
-    else
-        gql::checkSelected<decltype(S::sourceName)>(o, "sourceName");
-    if constexpr (requires(D & d) { d.destinationId; })
-        gql::readSelected<decltype(S::destinationId), D>(o, "destinationId", r.destinationId);
-    else
-        gql::checkSelected<decltype(S::destinationId)>(o, "destinationId");
-    if constexpr (requires(D & d) { d.destinationName; })
-        gql::readSelected<decltype(S::destinationName), D>(o, "destinationName", r.destinationName);
-    else
-        gql::checkSelected<decltype(S::destinationName)>(o, "destinationName");
-    if constexpr (requires(D & d) { d.deletedDestination; })
-        gql::readSelected<decltype(S::deletedDestination), D>(o, "deletedDestination", r.deletedDestination);
-    else
-        gql::checkSelected<decltype(S::deletedDestination)>(o, "deletedDestination");
-    if constexpr (requires(D & d) { d.deletedSource; })
-        gql::readSelected<decltype(S::deletedSource), D>(o, "deletedSource", r.deletedSource);
-    else
-        gql::checkSelected<decltype(S::deletedSource)>(o, "deletedSource");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::execDate)>(o, "execDate", r, [](auto& d) -> decltype((d.execDate)) { return d.execDate; });
+    gql::readField<decltype(S::transactionType)>(o, "transactionType", r, [](auto& d) -> decltype((d.transactionType)) { return d.transactionType; });
+    gql::readField<decltype(S::totalAmount)>(o, "totalAmount", r, [](auto& d) -> decltype((d.totalAmount)) { return d.totalAmount; });
+    gql::readField<decltype(S::status)>(o, "status", r, [](auto& d) -> decltype((d.status)) { return d.status; });
+    gql::readField<decltype(S::sourceId)>(o, "sourceId", r, [](auto& d) -> decltype((d.sourceId)) { return d.sourceId; });
+    gql::readField<decltype(S::sourceName)>(o, "sourceName", r, [](auto& d) -> decltype((d.sourceName)) { return d.sourceName; });
+    gql::readField<decltype(S::destinationId)>(o, "destinationId", r, [](auto& d) -> decltype((d.destinationId)) { return d.destinationId; });
+    gql::readField<decltype(S::destinationName)>(o, "destinationName", r, [](auto& d) -> decltype((d.destinationName)) { return d.destinationName; });
+    gql::readField<decltype(S::deletedDestination)>(o, "deletedDestination", r, [](auto& d) -> decltype((d.deletedDestination)) { return d.deletedDestination; });
+    gql::readField<decltype(S::deletedSource)>(o, "deletedSource", r, [](auto& d) -> decltype((d.deletedSource)) { return d.deletedSource; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetRequestTransactions$getRequestTransactions(const ::pos::json::OJson& o, Rows$Query$GetRequestTransactions$getRequestTransactions& r) {
@@ -301,127 +262,40 @@ void read$Rows$Query$GetRequestTransactions(const ::pos::json::OJson& o, Rows$Qu
 template <class D>
 void read$Query$GetRequestTransactionDetail$getRequestTransaction$ingredients(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetRequestTransactionDetail$getRequestTransaction$ingredients;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
-    else
-        gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
-    if constexpr (requires(D & d) { d.unitCost; })
-        gql::readSelected<decltype(S::unitCost), D>(o, "unitCost", r.unitCost);
-    else
-        gql::checkSelected<decltype(S::unitCost)>(o, "unitCost");
-    if constexpr (requires(D & d) { d.requestQuantity; })
-        gql::readSelected<decltype(S::requestQuantity), D>(o, "requestQuantity", r.requestQuantity);
-    else
-        gql::checkSelected<decltype(S::requestQuantity)>(o, "requestQuantity");
-    if constexpr (requires(D & d) { d.isPercentageDiscount; })
-        gql::readSelected<decltype(S::isPercentageDiscount), D>(o, "isPercentageDiscount", r.isPercentageDiscount);
-    else
-        gql::checkSelected<decltype(S::isPercentageDiscount)>(o, "isPercentageDiscount");
-    if constexpr (requires(D & d) { d.discountAmount; })
-        gql::readSelected<decltype(S::discountAmount), D>(o, "discountAmount", r.discountAmount);
-    else
-        gql::checkSelected<decltype(S::discountAmount)>(o, "discountAmount");
-    if constexpr (requires(D & d) { d.total; })
-        gql::readSelected<decltype(S::total), D>(o, "total", r.total);
-    else
-        gql::checkSelected<decltype(S::total)>(o, "total");
-    if constexpr (requires(D & d) { d.actualQuantity; })
-        gql::readSelected<decltype(S::actualQuantity), D>(o, "actualQuantity", r.actualQuantity);
-    else
-        gql::checkSelected<decltype(S::actualQuantity)>(o, "actualQuantity");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
-    else
-        gql::checkSelected<decltype(S::ratio)>(o, "ratio");
-    if constexpr (requires(D & d) { d.ingredientName; })
-        gql::readSelected<decltype(S::ingredientName), D>(o, "ingredientName", r.ingredientName);
-    else
-        gql::checkSelected<decltype(S::ingredientName)>(o, "ingredientName");
-    if constexpr (requires(D & d) { d.purchaseMeasureName; })
-        gql::readSelected<decltype(S::purchaseMeasureName), D>(o, "purchaseMeasureName", r.purchaseMeasureName);
-    else
-        gql::checkSelected<decltype(S::purchaseMeasureName)>(o, "purchaseMeasureName");
-    if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
-    else
-        gql::checkSelected<decltype(S::active)>(o, "active");
-    if constexpr (requires(D & d) { d.sku; })
-        gql::readSelected<decltype(S::sku), D>(o, "sku", r.sku);
-    else
-        gql::checkSelected<decltype(S::sku)>(o, "sku");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::ingredientId)>(o, "ingredientId", r, [](auto& d) -> decltype((d.ingredientId)) { return d.ingredientId; });
+    gql::readField<decltype(S::unitCost)>(o, "unitCost", r, [](auto& d) -> decltype((d.unitCost)) { return d.unitCost; });
+    gql::readField<decltype(S::requestQuantity)>(o, "requestQuantity", r, [](auto& d) -> decltype((d.requestQuantity)) { return d.requestQuantity; });
+    gql::readField<decltype(S::isPercentageDiscount)>(o, "isPercentageDiscount", r, [](auto& d) -> decltype((d.isPercentageDiscount)) { return d.isPercentageDiscount; });
+    gql::readField<decltype(S::discountAmount)>(o, "discountAmount", r, [](auto& d) -> decltype((d.discountAmount)) { return d.discountAmount; });
+    gql::readField<decltype(S::total)>(o, "total", r, [](auto& d) -> decltype((d.total)) { return d.total; });
+    gql::readField<decltype(S::actualQuantity)>(o, "actualQuantity", r, [](auto& d) -> decltype((d.actualQuantity)) { return d.actualQuantity; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::ratio)>(o, "ratio", r, [](auto& d) -> decltype((d.ratio)) { return d.ratio; });
+    gql::readField<decltype(S::ingredientName)>(o, "ingredientName", r, [](auto& d) -> decltype((d.ingredientName)) { return d.ingredientName; });
+    gql::readField<decltype(S::purchaseMeasureName)>(o, "purchaseMeasureName", r, [](auto& d) -> decltype((d.purchaseMeasureName)) { return d.purchaseMeasureName; });
+    gql::readField<decltype(S::active)>(o, "active", r, [](auto& d) -> decltype((d.active)) { return d.active; });
+    gql::readField<decltype(S::sku)>(o, "sku", r, [](auto& d) -> decltype((d.sku)) { return d.sku; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetRequestTransactionDetail$getRequestTransaction(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetRequestTransactionDetail$getRequestTransaction;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.execDate; })
-        gql::readSelected<decltype(S::execDate), D>(o, "execDate", r.execDate);
-    else
-        gql::checkSelected<decltype(S::execDate)>(o, "execDate");
-    if constexpr (requires(D & d) { d.sourceId; })
-        gql::readSelected<decltype(S::sourceId), D>(o, "sourceId", r.sourceId);
-    else
-        gql::checkSelected<decltype(S::sourceId)>(o, "sourceId");
-    if constexpr (requires(D & d) { d.destinationId; })
-        gql::readSelected<decltype(S::destinationId), D>(o, "destinationId", r.destinationId);
-    else
-        gql::checkSelected<decltype(S::destinationId)>(o, "destinationId");
-    if constexpr (requires(D & d) { d.transactionType; })
-        gql::readSelected<decltype(S::transactionType), D>(o, "transactionType", r.transactionType);
-    else
-        gql::checkSelected<decltype(S::transactionType)>(o, "transactionType");
-    if constexpr (requires(D & d) { d.totalAmount; })
-        gql::readSelected<decltype(S::totalAmount), D>(o, "totalAmount", r.totalAmount);
-    else
-        gql::checkSelected<decltype(S::totalAmount)>(o, "totalAmount");
-    if constexpr (requires(D & d) { d.sourceName; })
-        gql::readSelected<decltype(S::sourceName), D>(o, "sourceName", r.sourceName);
-    else
-        gql::checkSelected<decltype(S::sourceName)>(o, "sourceName");
-    if constexpr (requires(D & d) { d.destinationName; })
-        gql::readSelected<decltype(S::destinationName), D>(o, "destinationName", r.destinationName);
-    else
-        gql::checkSelected<decltype(S::destinationName)>(o, "destinationName");
-    if constexpr (requires(D & d) { d.deletedSource; })
-        gql::readSelected<decltype(S::deletedSource), D>(o, "deletedSource", r.deletedSource);
-    else
-        gql::checkSelected<decltype(S::deletedSource)>(o, "deletedSource");
-    if constexpr (requires(D & d) { d.deletedDestination; })
-        gql::readSelected<decltype(S::deletedDestination), D>(o, "deletedDestination", r.deletedDestination);
-    else
-        gql::checkSelected<decltype(S::deletedDestination)>(o, "deletedDestination");
-    if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
-    else
-        gql::checkSelected<decltype(S::status)>(o, "status");
-    if constexpr (requires(D & d) { d.ingredients; })
-        gql::readSelectedNested<decltype(S::ingredients)>(o, "ingredients", r.ingredients, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetRequestTransactionDetail$getRequestTransaction$ingredients(v, into); });
-    else
-        gql::checkSelected<decltype(S::ingredients)>(o, "ingredients");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::execDate)>(o, "execDate", r, [](auto& d) -> decltype((d.execDate)) { return d.execDate; });
+    gql::readField<decltype(S::sourceId)>(o, "sourceId", r, [](auto& d) -> decltype((d.sourceId)) { return d.sourceId; });
+    gql::readField<decltype(S::destinationId)>(o, "destinationId", r, [](auto& d) -> decltype((d.destinationId)) { return d.destinationId; });
+    gql::readField<decltype(S::transactionType)>(o, "transactionType", r, [](auto& d) -> decltype((d.transactionType)) { return d.transactionType; });
+    gql::readField<decltype(S::totalAmount)>(o, "totalAmount", r, [](auto& d) -> decltype((d.totalAmount)) { return d.totalAmount; });
+    gql::readField<decltype(S::sourceName)>(o, "sourceName", r, [](auto& d) -> decltype((d.sourceName)) { return d.sourceName; });
+    gql::readField<decltype(S::destinationName)>(o, "destinationName", r, [](auto& d) -> decltype((d.destinationName)) { return d.destinationName; });
+    gql::readField<decltype(S::deletedSource)>(o, "deletedSource", r, [](auto& d) -> decltype((d.deletedSource)) { return d.deletedSource; });
+    gql::readField<decltype(S::deletedDestination)>(o, "deletedDestination", r, [](auto& d) -> decltype((d.deletedDestination)) { return d.deletedDestination; });
+    gql::readField<decltype(S::status)>(o, "status", r, [](auto& d) -> decltype((d.status)) { return d.status; });
+    gql::readNestedField<decltype(S::ingredients)>(o, "ingredients", r, [](auto& d) -> decltype((d.ingredients)) { return d.ingredients; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetRequestTransactionDetail$getRequestTransaction$ingredients(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetRequestTransactionDetail(const ::pos::json::OJson& o, Rows$Query$GetRequestTransactionDetail& r) {

@@ -128,105 +128,42 @@ namespace {
 template <class D>
 void read$Query$GetLostReports$getLostReports$data$warehouse(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetLostReports$getLostReports$data$warehouse;
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.deletedAt; })
-        gql::readSelected<decltype(S::deletedAt), D>(o, "deletedAt", r.deletedAt);
-    else
-        gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::deletedAt)>(o, "deletedAt", r, [](auto& d) -> decltype((d.deletedAt)) { return d.deletedAt; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetLostReports$getLostReports$data$ingredient(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetLostReports$getLostReports$data$ingredient;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
-    else
-        gql::checkSelected<decltype(S::active)>(o, "active");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::active)>(o, "active", r, [](auto& d) -> decltype((d.active)) { return d.active; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetLostReports$getLostReports$data$unit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetLostReports$getLostReports$data$unit;
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetLostReports$getLostReports$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetLostReports$getLostReports$data;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
-    else
-        gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
-    if constexpr (requires(D & d) { d.warehouseId; })
-        gql::readSelected<decltype(S::warehouseId), D>(o, "warehouseId", r.warehouseId);
-    else
-        gql::checkSelected<decltype(S::warehouseId)>(o, "warehouseId");
-    if constexpr (requires(D & d) { d.qtyLost; })
-        gql::readSelected<decltype(S::qtyLost), D>(o, "qtyLost", r.qtyLost);
-    else
-        gql::checkSelected<decltype(S::qtyLost)>(o, "qtyLost");
-    if constexpr (requires(D & d) { d.createdByName; })
-        gql::readSelected<decltype(S::createdByName), D>(o, "createdByName", r.createdByName);
-    else
-        gql::checkSelected<decltype(S::createdByName)>(o, "createdByName");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
-    else
-        gql::checkSelected<decltype(S::ratio)>(o, "ratio");
-    if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
-    else
-        gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
-    if constexpr (requires(D & d) { d.warehouse; })
-        gql::readSelectedNested<decltype(S::warehouse)>(o, "warehouse", r.warehouse, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$warehouse(v, into); });
-    else
-        gql::checkSelected<decltype(S::warehouse)>(o, "warehouse");
-    if constexpr (requires(D & d) { d.ingredient; })
-        gql::readSelectedNested<decltype(S::ingredient)>(o, "ingredient", r.ingredient, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$ingredient(v, into); });
-    else
-        gql::checkSelected<decltype(S::ingredient)>(o, "ingredient");
-    if constexpr (requires(D & d) { d.unit; })
-        gql::readSelectedNested<decltype(S::unit)>(o, "unit", r.unit, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$unit(v, into); });
-    else
-        gql::checkSelected<decltype(S::unit)>(o, "unit");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::ingredientId)>(o, "ingredientId", r, [](auto& d) -> decltype((d.ingredientId)) { return d.ingredientId; });
+    gql::readField<decltype(S::warehouseId)>(o, "warehouseId", r, [](auto& d) -> decltype((d.warehouseId)) { return d.warehouseId; });
+    gql::readField<decltype(S::qtyLost)>(o, "qtyLost", r, [](auto& d) -> decltype((d.qtyLost)) { return d.qtyLost; });
+    gql::readField<decltype(S::createdByName)>(o, "createdByName", r, [](auto& d) -> decltype((d.createdByName)) { return d.createdByName; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::ratio)>(o, "ratio", r, [](auto& d) -> decltype((d.ratio)) { return d.ratio; });
+    gql::readField<decltype(S::createdAt)>(o, "createdAt", r, [](auto& d) -> decltype((d.createdAt)) { return d.createdAt; });
+    gql::readNestedField<decltype(S::warehouse)>(o, "warehouse", r, [](auto& d) -> decltype((d.warehouse)) { return d.warehouse; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$warehouse(v, into); });
+    gql::readNestedField<decltype(S::ingredient)>(o, "ingredient", r, [](auto& d) -> decltype((d.ingredient)) { return d.ingredient; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$ingredient(v, into); });
+    gql::readNestedField<decltype(S::unit)>(o, "unit", r, [](auto& d) -> decltype((d.unit)) { return d.unit; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$unit(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetLostReports$getLostReports(const ::pos::json::OJson& o, Rows$Query$GetLostReports$getLostReports& r) {
@@ -245,47 +182,20 @@ void read$Rows$Query$GetLostReports(const ::pos::json::OJson& o, Rows$Query$GetL
 template <class D>
 void read$Query$GetTransactionByLostId$getTransactionByLostId$ingredients(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetTransactionByLostId$getTransactionByLostId$ingredients;
-    if constexpr (requires(D & d) { d.requestQuantity; })
-        gql::readSelected<decltype(S::requestQuantity), D>(o, "requestQuantity", r.requestQuantity);
-    else
-        gql::checkSelected<decltype(S::requestQuantity)>(o, "requestQuantity");
-    if constexpr (requires(D & d) { d.ingredientName; })
-        gql::readSelected<decltype(S::ingredientName), D>(o, "ingredientName", r.ingredientName);
-    else
-        gql::checkSelected<decltype(S::ingredientName)>(o, "ingredientName");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::requestQuantity)>(o, "requestQuantity", r, [](auto& d) -> decltype((d.requestQuantity)) { return d.requestQuantity; });
+    gql::readField<decltype(S::ingredientName)>(o, "ingredientName", r, [](auto& d) -> decltype((d.ingredientName)) { return d.ingredientName; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetTransactionByLostId$getTransactionByLostId(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetTransactionByLostId$getTransactionByLostId;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
-    else
-        gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
-    if constexpr (requires(D & d) { d.transactionType; })
-        gql::readSelected<decltype(S::transactionType), D>(o, "transactionType", r.transactionType);
-    else
-        gql::checkSelected<decltype(S::transactionType)>(o, "transactionType");
-    if constexpr (requires(D & d) { d.ingredients; })
-        gql::readSelectedNested<decltype(S::ingredients)>(o, "ingredients", r.ingredients, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetTransactionByLostId$getTransactionByLostId$ingredients(v, into); });
-    else
-        gql::checkSelected<decltype(S::ingredients)>(o, "ingredients");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::createdAt)>(o, "createdAt", r, [](auto& d) -> decltype((d.createdAt)) { return d.createdAt; });
+    gql::readField<decltype(S::transactionType)>(o, "transactionType", r, [](auto& d) -> decltype((d.transactionType)) { return d.transactionType; });
+    gql::readNestedField<decltype(S::ingredients)>(o, "ingredients", r, [](auto& d) -> decltype((d.ingredients)) { return d.ingredients; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetTransactionByLostId$getTransactionByLostId$ingredients(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetTransactionByLostId(const ::pos::json::OJson& o, Rows$Query$GetTransactionByLostId& r) {
