@@ -127,13 +127,10 @@ function fieldTable(r) {
 }
 
 function emitRecord(r, extra) {
-  const lines = [`struct ${r.name} {`];
+  // Its reader, writer, equality and hash come from gql::Record, by its field table.
+  const lines = [`struct ${r.name} : gql::Record<${r.name}> {`];
   for (const m of r.members) lines.push(`    ${m.type} ${m.key}${m.init};`);
   for (const e of extra || []) lines.push(`    ${e}`);
-  lines.push(`    static ${r.name} fromJson(const ::pos::json::OJson& object);`);
-  lines.push('    ::pos::json::OJson toJson() const;');
-  lines.push(`    bool operator==(const ${r.name}& other) const;`);
-  lines.push('    std::size_t hash() const;');
   lines.push('};');
   return lines.join('\n');
 }
@@ -196,7 +193,7 @@ function inputRecord(cls, keys, cfg) {
   const argKeys = keys.filter((k) => !(c.argsOmit || []).includes(k.name));
   const h = [];
   const cpp = [];
-  h.push(`class ${cls} : public gql::InputObject {`, 'public:');
+  h.push(`class ${cls} : public gql::InputRecord<${cls}> {`, 'public:');
   let baseKeys = [];
   if (c.argsBase) {
     baseKeys = cfg.inputKeysOf(c.argsBase).filter((k) => !(((cfg.records || {})[c.argsBase] || {}).argsOmit || []).includes(k.name));
@@ -211,7 +208,7 @@ function inputRecord(cls, keys, cfg) {
   }
   h.push('    };');
   h.push(`    explicit ${cls}(const Args& args);`);
-  h.push('    using InputObject::InputObject;');
+  h.push('    using InputRecord::InputRecord;');
   if (c.reader) h.push(`    static ${cls} fromJson(const ::pos::json::OJson& map);`);
   for (const e of c.members || []) h.push(`    ${e}`);
   for (const k of keys) if (!(c.customAccessors || []).includes(k.name)) h.push(`    ${accessor(k)}`);
@@ -220,8 +217,6 @@ function inputRecord(cls, keys, cfg) {
     h.push(`    std::optional<std::vector<QString>> ${k.name}() const;`);
   }
   h.push(`    static constexpr std::array<std::string_view, ${keys.length}> keys{${keys.map((k) => `"${k.name}"`).join(', ')}};`);
-  h.push(`    bool operator==(const ${cls}& other) const { return sameValues(other); }`);
-  h.push('    std::size_t hash() const { return hashOver(keys); }');
   h.push('};');
 
   cpp.push(`${cls}::${cls}(const Args& args) {`);
@@ -278,14 +273,12 @@ function rowReaderCode(op, records, rootName, target, domain, prefix, emitted, s
     emitted.add(shapeOf(name));
     cpp.push('template <class D>', `void ${readerOf(name)}(const ::pos::json::OJson& o, D& r) {`, `    using S = ${shapeOf(name)};`);
     for (const m of byName.get(name).members) {
-      const has = `if constexpr (requires(D & d) { d.${m.key}; })`;
+      const member = `[](auto& d) -> decltype((d.${m.key})) { return d.${m.key}; }`;
       if (m.child) {
-        cpp.push(`    ${has}`,
-          `        gql::readSelectedNested<decltype(S::${m.key})>(o, "${m.key}", r.${m.key}, [](const ::pos::json::OJson& v, auto& into) { ${readerOf(m.child)}(v, into); });`);
+        cpp.push(`    gql::readNestedField<decltype(S::${m.key})>(o, "${m.key}", r, ${member}, [](const ::pos::json::OJson& v, auto& into) { ${readerOf(m.child)}(v, into); });`);
       } else {
-        cpp.push(`    ${has}`, `        gql::readSelected<decltype(S::${m.key}), D>(o, "${m.key}", r.${m.key});`);
+        cpp.push(`    gql::readField<decltype(S::${m.key})>(o, "${m.key}", r, ${member});`);
       }
-      cpp.push('    else', `        gql::checkSelected<decltype(S::${m.key})>(o, "${m.key}");`);
     }
     cpp.push('}', '');
   }
@@ -373,6 +366,7 @@ function generateArea(area) {
   const rowReaders = [];
   const emittedReaders = new Set();
   const fieldTables = [];
+  const instantiations = [];
   const emittedInputs = new Set(area.sharedInputs || []);
   const ops = [...operations.values()].filter((o) => o.area === area);
   const shapes = sharedShapes(ops.filter((op) => !(area.handWrittenResults || {})[op.def.name.value]).map((op) => resultRecords(op).records));
@@ -415,10 +409,7 @@ function generateArea(area) {
         h.push(emitRecord(own, r.extra), '');
         if (shape) h.push(`using ${r.name} = ${shape};`, '');
         fieldTables.push(fieldTable(own), '');
-        cpp.push(`${own.name} ${own.name}::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<${own.name}>(object); }`,
-          `::pos::json::OJson ${own.name}::toJson() const { return codec::writeRecord(*this); }`,
-          `bool ${own.name}::operator==(const ${own.name}& other) const { return gql::equalValue(*this, other); }`,
-          `std::size_t ${own.name}::hash() const { return gql::hashValue(*this); }`, '');
+        instantiations.push(`template struct gql::Record<inventory::${own.name}>;`);
       }
     }
     // Variables.
@@ -434,25 +425,18 @@ function generateArea(area) {
     // Document, reader, options and call.
     const c = (area.calls || {})[name] || {};
     const call = `${op.def.operation === 'query' ? 'query' : 'mutate'}$${name}`;
-    h.push(`const gql::Document& document$${rootName}();`,
-      `${rootName} _parserFn$${rootName}(const ::pos::json::OJson& data);`,
-      `struct Options$${rootName} : gql::OperationOptions<${rootName}> {`,
-      keys.length ? `    explicit Options$${rootName}(const ${varsCls}& variables);` : `    Options$${rootName}();`,
-      '};');
+    const optionsOf = (t) => `using Options$${t} = gql::Options<${t}, &document$${rootName}${keys.length ? `, ${varsCls}` : ''}>;`;
+    const parserOf = (t) => `inline constexpr auto& _parserFn$${t} = gql::parseResult<${t}>;`;
+    const callOf = (t) => `QCoro::Task<gql::Result<${t}>> ${call}(gql::Client& client, Options$${t} options)`;
+    h.push(`const gql::Document& document$${rootName}();`, optionsOf(rootName), parserOf(rootName));
     if (c.noOptions) h.push(`QCoro::Task<gql::Result<${rootName}>> ${call}(gql::Client& client);`, '');
     else h.push(`QCoro::Task<gql::Result<${rootName}>> ${call}(gql::Client& client, Options$${rootName} options${keys.length ? '' : ' = {}'});`, '');
     cpp.push(`const gql::Document& document$${rootName}() {`,
       `    static const gql::Document d{gql::OperationType::${op.def.operation}, QStringLiteral("${name}"),`,
       `                                 ${cppString(op.text)}};`,
-      '    return d;', '}',
-      `${rootName} _parserFn$${rootName}(const ::pos::json::OJson& data) { return ${rootName}::fromJson(data); }`,
-      keys.length
-        ? `Options$${rootName}::Options$${rootName}(const ${varsCls}& variables)\n    : gql::OperationOptions<${rootName}>{&document$${rootName}(), gql::variablesObject(variables.toJson()), &_parserFn$${rootName}} {}`
-        : `Options$${rootName}::Options$${rootName}()\n    : gql::OperationOptions<${rootName}>{&document$${rootName}(), gql::noVariables(), &_parserFn$${rootName}} {}`);
-    if (c.noOptions) cpp.push(`QCoro::Task<gql::Result<${rootName}>> ${call}(gql::Client& client) {`,
-      `    return gql::run<${rootName}>(client, Options$${rootName}());`, '}', '');
-    else cpp.push(`QCoro::Task<gql::Result<${rootName}>> ${call}(gql::Client& client, Options$${rootName} options) {`,
-      `    return gql::run<${rootName}>(client, std::move(options));`, '}', '');
+      '    return d;', '}');
+    if (c.noOptions) cpp.push(`QCoro::Task<gql::Result<${rootName}>> ${call}(gql::Client& client) { return gql::run<${rootName}>(client, Options$${rootName}()); }`, '');
+    else cpp.push(`${callOf(rootName)} { return gql::run<${rootName}>(client, std::move(options)); }`, '');
     // Its rows read straight into domain records.
     const readers = Object.keys(area.rowReaders || {})
       .filter((t) => records.some((r) => r.name === t))
@@ -463,22 +447,10 @@ function generateArea(area) {
     for (const [i, { target, domain }] of readers.entries()) {
       const rows = rowReaderCode(op, records, rootName, target, domain, i === 0 ? '' : `${domain}$`, emittedReaders, shapes);
       const t = rows.root;
-      h.push(`// ${name} with its rows read straight into ${domain}.`, ...rows.h,
-        `${t} _parserFn$${t}(const ::pos::json::OJson& data);`,
-        `struct Options$${t} : gql::OperationOptions<${t}> {`,
-        keys.length ? `    explicit Options$${t}(const ${varsCls}& variables);` : `    Options$${t}();`,
-        '};',
-        `QCoro::Task<gql::Result<${t}>> ${call}(gql::Client& client, Options$${t} options);`, '');
+      h.push(`// ${name} with its rows read straight into ${domain}.`, ...rows.h, optionsOf(t), parserOf(t), `${callOf(t)};`, '');
       rowReaders.push(...rows.cpp);
-      cpp.push(`${t} ${t}::fromJson(const ::pos::json::OJson& object) {`,
-        '    if (!object.is_object()) gql::readFailure("record", "is not an object");',
-        `    ${t} r{};`, `    ${rows.reader}(object, r);`, '    return r;', '}',
-        `${t} _parserFn$${t}(const ::pos::json::OJson& data) { return ${t}::fromJson(data); }`,
-        keys.length
-          ? `Options$${t}::Options$${t}(const ${varsCls}& variables)\n    : gql::OperationOptions<${t}>{&document$${rootName}(), gql::variablesObject(variables.toJson()), &_parserFn$${t}} {}`
-          : `Options$${t}::Options$${t}()\n    : gql::OperationOptions<${t}>{&document$${rootName}(), gql::noVariables(), &_parserFn$${t}} {}`,
-        `QCoro::Task<gql::Result<${t}>> ${call}(gql::Client& client, Options$${t} options) {`,
-        `    return gql::run<${t}>(client, std::move(options));`, '}', '');
+      cpp.push(`${t} ${t}::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<${t}>(object, &${rows.reader}); }`,
+        `${callOf(t)} { return gql::run<${t}>(client, std::move(options)); }`, '');
     }
   }
 
@@ -494,6 +466,10 @@ function generateArea(area) {
     ...h,
     '}  // namespace pos::inventory',
     '',
+    ...(instantiations.length
+      ? ['// The records\' members are made in the area\'s source alone, after their field tables.', 'namespace pos {', '',
+        ...instantiations.map((i) => `extern ${i}`), '', '}  // namespace pos', '']
+      : []),
   ].join('\n');
   const source = [
     banner(path.posix.basename(documentOf(area))).trimEnd(),
@@ -503,7 +479,7 @@ function generateArea(area) {
     '#include "common/core/json_library.h"',
     '#include "data/models/inventory/graphql_engine.h"',
     '',
-    ...(fieldTables.length ? ['namespace pos {', '', ...fieldTables, '}  // namespace pos', ''] : []),
+    ...(fieldTables.length ? ['namespace pos {', '', ...fieldTables, ...instantiations, '', '}  // namespace pos', ''] : []),
     'namespace pos::inventory {',
     '',
     ...(tables.size ? ['namespace {', 'using gql::InputKey;', 'using gql::InputKind;', '', ...tables.values(), '}  // namespace', ''] : []),

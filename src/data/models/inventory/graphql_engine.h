@@ -3,6 +3,7 @@
 // inventory result records (their writer is the codec's, codec/json_reader.h), for the records'
 // .cpp files and the input objects.
 #include "common/core/codec.h"
+#include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_record.h"
 #include "data/models/inventory/unknown_member.h"
@@ -266,6 +267,54 @@ void readSelectedNested(const json::OJson& object, std::string_view key, MD& out
             rethrowInside(key, inner);
         }
     }
+}
+
+// One selected field of a row reader: `member(record)` names the domain record's member of the
+// field's name (`[](auto& d) -> decltype((d.code)) { return d.code; }`); where `D` has none, the
+// field is only checked.
+template <class MS, class D, class Member>
+void readField(const json::OJson& object, std::string_view key, D& record, Member member) {
+    if constexpr (std::is_invocable_v<Member, D&>)
+        readSelected<MS, D>(object, key, member(record));
+    else
+        checkSelected<MS>(object, key);
+}
+
+// The same for a nested selection, each object read by `read(json, into)`.
+template <class MS, class D, class Member, class Read>
+void readNestedField(const json::OJson& object, std::string_view key, D& record, Member member, Read&& read) {
+    if constexpr (std::is_invocable_v<Member, D&>)
+        readSelectedNested<MS>(object, key, member(record), std::forward<Read>(read));
+    else
+        checkSelected<MS>(object, key);
+}
+
+// A twin of a result record that holds domain records: read by its generated reader `read`.
+template <class T>
+T readTwin(const json::OJson& object, void (*read)(const json::OJson&, T&)) {
+    if (!object.is_object()) readFailure("record", "is not an object");
+    T r{};
+    read(object, r);
+    return r;
+}
+
+// ---- what every result record has by its field table ---------------------------------------
+
+template <class R>
+R Record<R>::fromJson(const json::OJson& object) {
+    return readRecord<R>(object);
+}
+template <class R>
+json::OJson Record<R>::toJson() const {
+    return codec::writeRecord(static_cast<const R&>(*this));
+}
+template <class R>
+std::size_t Record<R>::hash() const {
+    return hashValue(static_cast<const R&>(*this));
+}
+template <class R>
+bool Record<R>::equal(const R& a, const R& b) {
+    return equalValue(a, b);
 }
 
 }  // namespace pos::gql

@@ -107,6 +107,19 @@ private:
     std::unique_ptr<json::OJson> values_;
 };
 
+// What every variables and input record Self has by its declared keys (`Self::keys`): the
+// constructors of the stored form, its equality and its hash
+// (`class Self : public gql::InputRecord<Self> { … };`).
+template <class Self>
+class InputRecord : public InputObject {
+public:
+    using InputObject::InputObject;
+    std::size_t hash() const { return hashOver(Self::keys); }
+    friend bool operator==(const Self& a, const Self& b) {
+        return static_cast<const InputRecord&>(a).sameValues(b);
+    }
+};
+
 // Reading an input record from a JSON object (only the inputs that the requests of stock
 // transfers read from maps have a reader): each required key is read and checked for its kind;
 // an optional key is taken only when the source holds it, a JSON null as present without value.

@@ -142,6 +142,23 @@ struct OperationOptions {
 std::shared_ptr<const json::OJson> variablesObject(const json::OJson& written);
 std::shared_ptr<const json::OJson> noVariables();
 
+// The result reader of every operation: the record T read from the reply's data object.
+template <class T>
+T parseResult(const json::OJson& data) {
+    return T::fromJson(data);
+}
+
+// The options record of one operation: its document, its variables record V written once (none
+// for an operation without variables) and the reader of its result T.
+template <class T, const Document& (*document)(), class V = void>
+struct Options : OperationOptions<T> {
+    explicit Options(const V& variables) : OperationOptions<T>{&document(), variablesObject(variables.toJson()), &parseResult<T>} {}
+};
+template <class T, const Document& (*document)()>
+struct Options<T, document, void> : OperationOptions<T> {
+    Options() : OperationOptions<T>{&document(), noVariables(), &parseResult<T>} {}
+};
+
 // The body of every call routine: runs the request on the client and wraps its response.
 template <class T>
 QCoro::Task<Result<T>> run(Client& client, OperationOptions<T> options) {

@@ -43,4 +43,16 @@ concept ResultRecord = requires {
     codec::Fields<R>::list;
 };
 
+// What every result record R has by its field table: its reader, its writer, its equality and its
+// hash (`struct R : gql::Record<R> { … };`). The bodies are the engine's (graphql_engine.h), made
+// once in the area's source, `template struct gql::Record<R>;`, where R's field table is.
+template <class R>
+struct Record {
+    static R fromJson(const json::OJson& object);
+    json::OJson toJson() const;
+    std::size_t hash() const;
+    static bool equal(const R& a, const R& b);
+    friend bool operator==(const R& a, const R& b) { return equal(a, b); }
+};
+
 }  // namespace pos::gql

@@ -350,6 +350,43 @@ struct codec::Fields<inventory::Mutation$DeleteIngredient> {
                                             codec::field(&R::__typename, "__typename")};
 };
 
+template struct gql::Record<inventory::Shape$name$value>;
+template struct gql::Record<inventory::Shape$location>;
+template struct gql::Record<inventory::Shape$getAllWarehouses>;
+template struct gql::Record<inventory::Query$GetWarehouses>;
+template struct gql::Record<inventory::Query$GetVendors>;
+template struct gql::Record<inventory::Query$GetUnits$getAllUnit>;
+template struct gql::Record<inventory::Query$GetUnits>;
+template struct gql::Record<inventory::Query$GetWarehousesPaginated$getWarehouses$data>;
+template struct gql::Record<inventory::Query$GetWarehousesPaginated$getWarehouses>;
+template struct gql::Record<inventory::Query$GetWarehousesPaginated>;
+template struct gql::Record<inventory::Query$SyncWarehouse>;
+template struct gql::Record<inventory::Mutation$CreateWarehouse>;
+template struct gql::Record<inventory::Mutation$UpdateWarehouse>;
+template struct gql::Record<inventory::Mutation$DeleteWarehouse>;
+template struct gql::Record<inventory::Shape$isDuplicate>;
+template struct gql::Record<inventory::Query$GetDuplicateCode>;
+template struct gql::Record<inventory::Mutation$CreateVendor>;
+template struct gql::Record<inventory::Mutation$UpdateVendor>;
+template struct gql::Record<inventory::Mutation$DeleteVendor>;
+template struct gql::Record<inventory::Mutation$CreateUnit>;
+template struct gql::Record<inventory::Mutation$UpdateUnit>;
+template struct gql::Record<inventory::Mutation$DeleteUnit>;
+template struct gql::Record<inventory::Shape$id$name$code>;
+template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data$recipeMeasures>;
+template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data>;
+template struct gql::Record<inventory::Query$GetIngredients$getIngredients>;
+template struct gql::Record<inventory::Query$GetIngredients>;
+template struct gql::Record<inventory::Shape$name>;
+template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures>;
+template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient>;
+template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId>;
+template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId>;
+template struct gql::Record<inventory::Query$GetDuplicateSku>;
+template struct gql::Record<inventory::Mutation$CreateIngredient>;
+template struct gql::Record<inventory::Mutation$UpdateIngredient>;
+template struct gql::Record<inventory::Mutation$DeleteIngredient>;
+
 }  // namespace pos
 
 namespace pos::inventory {
@@ -359,88 +396,34 @@ namespace {
 template <class D>
 void read$Shape$name$value(const ::pos::json::OJson& o, D& r) {
     using S = Shape$name$value;
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.value; })
-        gql::readSelected<decltype(S::value), D>(o, "value", r.value);
-    else
-        gql::checkSelected<decltype(S::value)>(o, "value");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::value)>(o, "value", r, [](auto& d) -> decltype((d.value)) { return d.value; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Shape$location(const ::pos::json::OJson& o, D& r) {
     using S = Shape$location;
-    if constexpr (requires(D & d) { d.country; })
-        gql::readSelectedNested<decltype(S::country)>(o, "country", r.country, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
-    else
-        gql::checkSelected<decltype(S::country)>(o, "country");
-    if constexpr (requires(D & d) { d.state; })
-        gql::readSelectedNested<decltype(S::state)>(o, "state", r.state, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
-    else
-        gql::checkSelected<decltype(S::state)>(o, "state");
-    if constexpr (requires(D & d) { d.city; })
-        gql::readSelectedNested<decltype(S::city)>(o, "city", r.city, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
-    else
-        gql::checkSelected<decltype(S::city)>(o, "city");
-    if constexpr (requires(D & d) { d.district; })
-        gql::readSelectedNested<decltype(S::district)>(o, "district", r.district, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
-    else
-        gql::checkSelected<decltype(S::district)>(o, "district");
-    if constexpr (requires(D & d) { d.ward; })
-        gql::readSelectedNested<decltype(S::ward)>(o, "ward", r.ward, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
-    else
-        gql::checkSelected<decltype(S::ward)>(o, "ward");
-    if constexpr (requires(D & d) { d.address; })
-        gql::readSelected<decltype(S::address), D>(o, "address", r.address);
-    else
-        gql::checkSelected<decltype(S::address)>(o, "address");
-    if constexpr (requires(D & d) { d.postalCode; })
-        gql::readSelected<decltype(S::postalCode), D>(o, "postalCode", r.postalCode);
-    else
-        gql::checkSelected<decltype(S::postalCode)>(o, "postalCode");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readNestedField<decltype(S::country)>(o, "country", r, [](auto& d) -> decltype((d.country)) { return d.country; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
+    gql::readNestedField<decltype(S::state)>(o, "state", r, [](auto& d) -> decltype((d.state)) { return d.state; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
+    gql::readNestedField<decltype(S::city)>(o, "city", r, [](auto& d) -> decltype((d.city)) { return d.city; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
+    gql::readNestedField<decltype(S::district)>(o, "district", r, [](auto& d) -> decltype((d.district)) { return d.district; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
+    gql::readNestedField<decltype(S::ward)>(o, "ward", r, [](auto& d) -> decltype((d.ward)) { return d.ward; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name$value(v, into); });
+    gql::readField<decltype(S::address)>(o, "address", r, [](auto& d) -> decltype((d.address)) { return d.address; });
+    gql::readField<decltype(S::postalCode)>(o, "postalCode", r, [](auto& d) -> decltype((d.postalCode)) { return d.postalCode; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Shape$getAllWarehouses(const ::pos::json::OJson& o, D& r) {
     using S = Shape$getAllWarehouses;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.phoneNumber; })
-        gql::readSelected<decltype(S::phoneNumber), D>(o, "phoneNumber", r.phoneNumber);
-    else
-        gql::checkSelected<decltype(S::phoneNumber)>(o, "phoneNumber");
-    if constexpr (requires(D & d) { d.deletedAt; })
-        gql::readSelected<decltype(S::deletedAt), D>(o, "deletedAt", r.deletedAt);
-    else
-        gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
-    if constexpr (requires(D & d) { d.location; })
-        gql::readSelectedNested<decltype(S::location)>(o, "location", r.location, [](const ::pos::json::OJson& v, auto& into) { read$Shape$location(v, into); });
-    else
-        gql::checkSelected<decltype(S::location)>(o, "location");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::phoneNumber)>(o, "phoneNumber", r, [](auto& d) -> decltype((d.phoneNumber)) { return d.phoneNumber; });
+    gql::readField<decltype(S::deletedAt)>(o, "deletedAt", r, [](auto& d) -> decltype((d.deletedAt)) { return d.deletedAt; });
+    gql::readNestedField<decltype(S::location)>(o, "location", r, [](auto& d) -> decltype((d.location)) { return d.location; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$location(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetWarehouses(const ::pos::json::OJson& o, Rows$Query$GetWarehouses& r) {
@@ -458,30 +441,12 @@ void read$Rows$Query$GetVendors(const ::pos::json::OJson& o, Rows$Query$GetVendo
 template <class D>
 void read$Query$GetUnits$getAllUnit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetUnits$getAllUnit;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.type; })
-        gql::readSelected<decltype(S::type), D>(o, "type", r.type);
-    else
-        gql::checkSelected<decltype(S::type)>(o, "type");
-    if constexpr (requires(D & d) { d.canDelete; })
-        gql::readSelected<decltype(S::canDelete), D>(o, "canDelete", r.canDelete);
-    else
-        gql::checkSelected<decltype(S::canDelete)>(o, "canDelete");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::type)>(o, "type", r, [](auto& d) -> decltype((d.type)) { return d.type; });
+    gql::readField<decltype(S::canDelete)>(o, "canDelete", r, [](auto& d) -> decltype((d.canDelete)) { return d.canDelete; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetUnits(const ::pos::json::OJson& o, Rows$Query$GetUnits& r) {
@@ -493,38 +458,14 @@ void read$Rows$Query$GetUnits(const ::pos::json::OJson& o, Rows$Query$GetUnits& 
 template <class D>
 void read$Query$GetWarehousesPaginated$getWarehouses$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetWarehousesPaginated$getWarehouses$data;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.phoneNumber; })
-        gql::readSelected<decltype(S::phoneNumber), D>(o, "phoneNumber", r.phoneNumber);
-    else
-        gql::checkSelected<decltype(S::phoneNumber)>(o, "phoneNumber");
-    if constexpr (requires(D & d) { d.type; })
-        gql::readSelected<decltype(S::type), D>(o, "type", r.type);
-    else
-        gql::checkSelected<decltype(S::type)>(o, "type");
-    if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
-    else
-        gql::checkSelected<decltype(S::status)>(o, "status");
-    if constexpr (requires(D & d) { d.location; })
-        gql::readSelectedNested<decltype(S::location)>(o, "location", r.location, [](const ::pos::json::OJson& v, auto& into) { read$Shape$location(v, into); });
-    else
-        gql::checkSelected<decltype(S::location)>(o, "location");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::phoneNumber)>(o, "phoneNumber", r, [](auto& d) -> decltype((d.phoneNumber)) { return d.phoneNumber; });
+    gql::readField<decltype(S::type)>(o, "type", r, [](auto& d) -> decltype((d.type)) { return d.type; });
+    gql::readField<decltype(S::status)>(o, "status", r, [](auto& d) -> decltype((d.status)) { return d.status; });
+    gql::readNestedField<decltype(S::location)>(o, "location", r, [](auto& d) -> decltype((d.location)) { return d.location; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$location(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetWarehousesPaginated$getWarehouses(const ::pos::json::OJson& o, Rows$Query$GetWarehousesPaginated$getWarehouses& r) {
@@ -543,96 +484,36 @@ void read$Rows$Query$GetWarehousesPaginated(const ::pos::json::OJson& o, Rows$Qu
 template <class D>
 void read$Shape$id$name$code(const ::pos::json::OJson& o, D& r) {
     using S = Shape$id$name$code;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetIngredients$getIngredients$data$recipeMeasures(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredients$getIngredients$data$recipeMeasures;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
-    else
-        gql::checkSelected<decltype(S::ratio)>(o, "ratio");
-    if constexpr (requires(D & d) { d.measureUnit; })
-        gql::readSelectedNested<decltype(S::measureUnit)>(o, "measureUnit", r.measureUnit, [](const ::pos::json::OJson& v, auto& into) { read$Shape$id$name$code(v, into); });
-    else
-        gql::checkSelected<decltype(S::measureUnit)>(o, "measureUnit");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::ratio)>(o, "ratio", r, [](auto& d) -> decltype((d.ratio)) { return d.ratio; });
+    gql::readNestedField<decltype(S::measureUnit)>(o, "measureUnit", r, [](auto& d) -> decltype((d.measureUnit)) { return d.measureUnit; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$id$name$code(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetIngredients$getIngredients$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredients$getIngredients$data;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.purchaseMeasureCode; })
-        gql::readSelected<decltype(S::purchaseMeasureCode), D>(o, "purchaseMeasureCode", r.purchaseMeasureCode);
-    else
-        gql::checkSelected<decltype(S::purchaseMeasureCode)>(o, "purchaseMeasureCode");
-    if constexpr (requires(D & d) { d.costPerUnit; })
-        gql::readSelected<decltype(S::costPerUnit), D>(o, "costPerUnit", r.costPerUnit);
-    else
-        gql::checkSelected<decltype(S::costPerUnit)>(o, "costPerUnit");
-    if constexpr (requires(D & d) { d.sku; })
-        gql::readSelected<decltype(S::sku), D>(o, "sku", r.sku);
-    else
-        gql::checkSelected<decltype(S::sku)>(o, "sku");
-    if constexpr (requires(D & d) { d.warningStock; })
-        gql::readSelected<decltype(S::warningStock), D>(o, "warningStock", r.warningStock);
-    else
-        gql::checkSelected<decltype(S::warningStock)>(o, "warningStock");
-    if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
-    else
-        gql::checkSelected<decltype(S::active)>(o, "active");
-    if constexpr (requires(D & d) { d.canDelete; })
-        gql::readSelected<decltype(S::canDelete), D>(o, "canDelete", r.canDelete);
-    else
-        gql::checkSelected<decltype(S::canDelete)>(o, "canDelete");
-    if constexpr (requires(D & d) { d.purchaseMeasureUnit; })
-        gql::readSelectedNested<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit", r.purchaseMeasureUnit, [](const ::pos::json::OJson& v, auto& into) { read$Shape$id$name$code(v, into); });
-    else
-        gql::checkSelected<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit");
-    if constexpr (requires(D & d) { d.recipeMeasures; })
-        gql::readSelectedNested<decltype(S::recipeMeasures)>(o, "recipeMeasures", r.recipeMeasures, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredients$getIngredients$data$recipeMeasures(v, into); });
-    else
-        gql::checkSelected<decltype(S::recipeMeasures)>(o, "recipeMeasures");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::purchaseMeasureCode)>(o, "purchaseMeasureCode", r, [](auto& d) -> decltype((d.purchaseMeasureCode)) { return d.purchaseMeasureCode; });
+    gql::readField<decltype(S::costPerUnit)>(o, "costPerUnit", r, [](auto& d) -> decltype((d.costPerUnit)) { return d.costPerUnit; });
+    gql::readField<decltype(S::sku)>(o, "sku", r, [](auto& d) -> decltype((d.sku)) { return d.sku; });
+    gql::readField<decltype(S::warningStock)>(o, "warningStock", r, [](auto& d) -> decltype((d.warningStock)) { return d.warningStock; });
+    gql::readField<decltype(S::active)>(o, "active", r, [](auto& d) -> decltype((d.active)) { return d.active; });
+    gql::readField<decltype(S::canDelete)>(o, "canDelete", r, [](auto& d) -> decltype((d.canDelete)) { return d.canDelete; });
+    gql::readNestedField<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit", r, [](auto& d) -> decltype((d.purchaseMeasureUnit)) { return d.purchaseMeasureUnit; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$id$name$code(v, into); });
+    gql::readNestedField<decltype(S::recipeMeasures)>(o, "recipeMeasures", r, [](auto& d) -> decltype((d.recipeMeasures)) { return d.recipeMeasures; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredients$getIngredients$data$recipeMeasures(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetIngredients$getIngredients(const ::pos::json::OJson& o, Rows$Query$GetIngredients$getIngredients& r) {
@@ -651,113 +532,44 @@ void read$Rows$Query$GetIngredients(const ::pos::json::OJson& o, Rows$Query$GetI
 template <class D>
 void read$Shape$name(const ::pos::json::OJson& o, D& r) {
     using S = Shape$name;
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures;
-    if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
-    else
-        gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
-    else
-        gql::checkSelected<decltype(S::ratio)>(o, "ratio");
-    if constexpr (requires(D & d) { d.measureUnit; })
-        gql::readSelectedNested<decltype(S::measureUnit)>(o, "measureUnit", r.measureUnit, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name(v, into); });
-    else
-        gql::checkSelected<decltype(S::measureUnit)>(o, "measureUnit");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::ingredientId)>(o, "ingredientId", r, [](auto& d) -> decltype((d.ingredientId)) { return d.ingredientId; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::ratio)>(o, "ratio", r, [](auto& d) -> decltype((d.ratio)) { return d.ratio; });
+    gql::readNestedField<decltype(S::measureUnit)>(o, "measureUnit", r, [](auto& d) -> decltype((d.measureUnit)) { return d.measureUnit; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.sku; })
-        gql::readSelected<decltype(S::sku), D>(o, "sku", r.sku);
-    else
-        gql::checkSelected<decltype(S::sku)>(o, "sku");
-    if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
-    else
-        gql::checkSelected<decltype(S::active)>(o, "active");
-    if constexpr (requires(D & d) { d.purchaseMeasureUnit; })
-        gql::readSelectedNested<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit", r.purchaseMeasureUnit, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name(v, into); });
-    else
-        gql::checkSelected<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit");
-    if constexpr (requires(D & d) { d.recipeMeasures; })
-        gql::readSelectedNested<decltype(S::recipeMeasures)>(o, "recipeMeasures", r.recipeMeasures, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures(v, into); });
-    else
-        gql::checkSelected<decltype(S::recipeMeasures)>(o, "recipeMeasures");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::sku)>(o, "sku", r, [](auto& d) -> decltype((d.sku)) { return d.sku; });
+    gql::readField<decltype(S::active)>(o, "active", r, [](auto& d) -> decltype((d.active)) { return d.active; });
+    gql::readNestedField<decltype(S::purchaseMeasureUnit)>(o, "purchaseMeasureUnit", r, [](auto& d) -> decltype((d.purchaseMeasureUnit)) { return d.purchaseMeasureUnit; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name(v, into); });
+    gql::readNestedField<decltype(S::recipeMeasures)>(o, "recipeMeasures", r, [](auto& d) -> decltype((d.recipeMeasures)) { return d.recipeMeasures; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId;
-    if constexpr (requires(D & d) { d.inStockQty; })
-        gql::readSelected<decltype(S::inStockQty), D>(o, "inStockQty", r.inStockQty);
-    else
-        gql::checkSelected<decltype(S::inStockQty)>(o, "inStockQty");
-    if constexpr (requires(D & d) { d.lostQty; })
-        gql::readSelected<decltype(S::lostQty), D>(o, "lostQty", r.lostQty);
-    else
-        gql::checkSelected<decltype(S::lostQty)>(o, "lostQty");
-    if constexpr (requires(D & d) { d.defectiveQty; })
-        gql::readSelected<decltype(S::defectiveQty), D>(o, "defectiveQty", r.defectiveQty);
-    else
-        gql::checkSelected<decltype(S::defectiveQty)>(o, "defectiveQty");
-    if constexpr (requires(D & d) { d.requestedQty; })
-        gql::readSelected<decltype(S::requestedQty), D>(o, "requestedQty", r.requestedQty);
-    else
-        gql::checkSelected<decltype(S::requestedQty)>(o, "requestedQty");
-    if constexpr (requires(D & d) { d.ingredient; })
-        gql::readSelectedNested<decltype(S::ingredient)>(o, "ingredient", r.ingredient, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient(v, into); });
-    else
-        gql::checkSelected<decltype(S::ingredient)>(o, "ingredient");
-    if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
-    else
-        gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
-    else
-        gql::checkSelected<decltype(S::ratio)>(o, "ratio");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::inStockQty)>(o, "inStockQty", r, [](auto& d) -> decltype((d.inStockQty)) { return d.inStockQty; });
+    gql::readField<decltype(S::lostQty)>(o, "lostQty", r, [](auto& d) -> decltype((d.lostQty)) { return d.lostQty; });
+    gql::readField<decltype(S::defectiveQty)>(o, "defectiveQty", r, [](auto& d) -> decltype((d.defectiveQty)) { return d.defectiveQty; });
+    gql::readField<decltype(S::requestedQty)>(o, "requestedQty", r, [](auto& d) -> decltype((d.requestedQty)) { return d.requestedQty; });
+    gql::readNestedField<decltype(S::ingredient)>(o, "ingredient", r, [](auto& d) -> decltype((d.ingredient)) { return d.ingredient; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient(v, into); });
+    gql::readField<decltype(S::ingredientId)>(o, "ingredientId", r, [](auto& d) -> decltype((d.ingredientId)) { return d.ingredientId; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::ratio)>(o, "ratio", r, [](auto& d) -> decltype((d.ratio)) { return d.ratio; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson& o, Rows$Query$GetIngredientQuantityByWarehouseId& r) {
@@ -773,26 +585,6 @@ void read$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehous
 }
 
 }  // namespace
-
-Shape$name$value Shape$name$value::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Shape$name$value>(object); }
-::pos::json::OJson Shape$name$value::toJson() const { return codec::writeRecord(*this); }
-bool Shape$name$value::operator==(const Shape$name$value& other) const { return gql::equalValue(*this, other); }
-std::size_t Shape$name$value::hash() const { return gql::hashValue(*this); }
-
-Shape$location Shape$location::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Shape$location>(object); }
-::pos::json::OJson Shape$location::toJson() const { return codec::writeRecord(*this); }
-bool Shape$location::operator==(const Shape$location& other) const { return gql::equalValue(*this, other); }
-std::size_t Shape$location::hash() const { return gql::hashValue(*this); }
-
-Shape$getAllWarehouses Shape$getAllWarehouses::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Shape$getAllWarehouses>(object); }
-::pos::json::OJson Shape$getAllWarehouses::toJson() const { return codec::writeRecord(*this); }
-bool Shape$getAllWarehouses::operator==(const Shape$getAllWarehouses& other) const { return gql::equalValue(*this, other); }
-std::size_t Shape$getAllWarehouses::hash() const { return gql::hashValue(*this); }
-
-Query$GetWarehouses Query$GetWarehouses::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouses>(object); }
-::pos::json::OJson Query$GetWarehouses::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetWarehouses::operator==(const Query$GetWarehouses& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetWarehouses::hash() const { return gql::hashValue(*this); }
 
 const gql::Document& document$Query$GetWarehouses() {
     static const gql::Document d{gql::OperationType::query, QStringLiteral("GetWarehouses"),
@@ -819,30 +611,10 @@ const gql::Document& document$Query$GetWarehouses() {
 })gql")};
     return d;
 }
-Query$GetWarehouses _parserFn$Query$GetWarehouses(const ::pos::json::OJson& data) { return Query$GetWarehouses::fromJson(data); }
-Options$Query$GetWarehouses::Options$Query$GetWarehouses()
-    : gql::OperationOptions<Query$GetWarehouses>{&document$Query$GetWarehouses(), gql::noVariables(), &_parserFn$Query$GetWarehouses} {}
-QCoro::Task<gql::Result<Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Query$GetWarehouses options) {
-    return gql::run<Query$GetWarehouses>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Query$GetWarehouses options) { return gql::run<Query$GetWarehouses>(client, std::move(options)); }
 
-Rows$Query$GetWarehouses Rows$Query$GetWarehouses::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetWarehouses r{};
-    read$Rows$Query$GetWarehouses(object, r);
-    return r;
-}
-Rows$Query$GetWarehouses _parserFn$Rows$Query$GetWarehouses(const ::pos::json::OJson& data) { return Rows$Query$GetWarehouses::fromJson(data); }
-Options$Rows$Query$GetWarehouses::Options$Rows$Query$GetWarehouses()
-    : gql::OperationOptions<Rows$Query$GetWarehouses>{&document$Query$GetWarehouses(), gql::noVariables(), &_parserFn$Rows$Query$GetWarehouses} {}
-QCoro::Task<gql::Result<Rows$Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Rows$Query$GetWarehouses options) {
-    return gql::run<Rows$Query$GetWarehouses>(client, std::move(options));
-}
-
-Query$GetVendors Query$GetVendors::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetVendors>(object); }
-::pos::json::OJson Query$GetVendors::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetVendors::operator==(const Query$GetVendors& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetVendors::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetWarehouses Rows$Query$GetWarehouses::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetWarehouses>(object, &read$Rows$Query$GetWarehouses); }
+QCoro::Task<gql::Result<Rows$Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Rows$Query$GetWarehouses options) { return gql::run<Rows$Query$GetWarehouses>(client, std::move(options)); }
 
 const gql::Document& document$Query$GetVendors() {
     static const gql::Document d{gql::OperationType::query, QStringLiteral("GetVendors"),
@@ -869,35 +641,10 @@ const gql::Document& document$Query$GetVendors() {
 })gql")};
     return d;
 }
-Query$GetVendors _parserFn$Query$GetVendors(const ::pos::json::OJson& data) { return Query$GetVendors::fromJson(data); }
-Options$Query$GetVendors::Options$Query$GetVendors()
-    : gql::OperationOptions<Query$GetVendors>{&document$Query$GetVendors(), gql::noVariables(), &_parserFn$Query$GetVendors} {}
-QCoro::Task<gql::Result<Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Query$GetVendors options) {
-    return gql::run<Query$GetVendors>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Query$GetVendors options) { return gql::run<Query$GetVendors>(client, std::move(options)); }
 
-Rows$Query$GetVendors Rows$Query$GetVendors::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetVendors r{};
-    read$Rows$Query$GetVendors(object, r);
-    return r;
-}
-Rows$Query$GetVendors _parserFn$Rows$Query$GetVendors(const ::pos::json::OJson& data) { return Rows$Query$GetVendors::fromJson(data); }
-Options$Rows$Query$GetVendors::Options$Rows$Query$GetVendors()
-    : gql::OperationOptions<Rows$Query$GetVendors>{&document$Query$GetVendors(), gql::noVariables(), &_parserFn$Rows$Query$GetVendors} {}
-QCoro::Task<gql::Result<Rows$Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Rows$Query$GetVendors options) {
-    return gql::run<Rows$Query$GetVendors>(client, std::move(options));
-}
-
-Query$GetUnits$getAllUnit Query$GetUnits$getAllUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetUnits$getAllUnit>(object); }
-::pos::json::OJson Query$GetUnits$getAllUnit::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetUnits$getAllUnit::operator==(const Query$GetUnits$getAllUnit& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetUnits$getAllUnit::hash() const { return gql::hashValue(*this); }
-
-Query$GetUnits Query$GetUnits::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetUnits>(object); }
-::pos::json::OJson Query$GetUnits::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetUnits::operator==(const Query$GetUnits& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetUnits::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetVendors Rows$Query$GetVendors::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetVendors>(object, &read$Rows$Query$GetVendors); }
+QCoro::Task<gql::Result<Rows$Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Rows$Query$GetVendors options) { return gql::run<Rows$Query$GetVendors>(client, std::move(options)); }
 
 const gql::Document& document$Query$GetUnits() {
     static const gql::Document d{gql::OperationType::query, QStringLiteral("GetUnits"),
@@ -914,40 +661,10 @@ const gql::Document& document$Query$GetUnits() {
 })gql")};
     return d;
 }
-Query$GetUnits _parserFn$Query$GetUnits(const ::pos::json::OJson& data) { return Query$GetUnits::fromJson(data); }
-Options$Query$GetUnits::Options$Query$GetUnits()
-    : gql::OperationOptions<Query$GetUnits>{&document$Query$GetUnits(), gql::noVariables(), &_parserFn$Query$GetUnits} {}
-QCoro::Task<gql::Result<Query$GetUnits>> query$GetUnits(gql::Client& client) {
-    return gql::run<Query$GetUnits>(client, Options$Query$GetUnits());
-}
+QCoro::Task<gql::Result<Query$GetUnits>> query$GetUnits(gql::Client& client) { return gql::run<Query$GetUnits>(client, Options$Query$GetUnits()); }
 
-Rows$Query$GetUnits Rows$Query$GetUnits::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetUnits r{};
-    read$Rows$Query$GetUnits(object, r);
-    return r;
-}
-Rows$Query$GetUnits _parserFn$Rows$Query$GetUnits(const ::pos::json::OJson& data) { return Rows$Query$GetUnits::fromJson(data); }
-Options$Rows$Query$GetUnits::Options$Rows$Query$GetUnits()
-    : gql::OperationOptions<Rows$Query$GetUnits>{&document$Query$GetUnits(), gql::noVariables(), &_parserFn$Rows$Query$GetUnits} {}
-QCoro::Task<gql::Result<Rows$Query$GetUnits>> query$GetUnits(gql::Client& client, Options$Rows$Query$GetUnits options) {
-    return gql::run<Rows$Query$GetUnits>(client, std::move(options));
-}
-
-Query$GetWarehousesPaginated$getWarehouses$data Query$GetWarehousesPaginated$getWarehouses$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated$getWarehouses$data>(object); }
-::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses$data::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetWarehousesPaginated$getWarehouses$data::operator==(const Query$GetWarehousesPaginated$getWarehouses$data& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetWarehousesPaginated$getWarehouses$data::hash() const { return gql::hashValue(*this); }
-
-Query$GetWarehousesPaginated$getWarehouses Query$GetWarehousesPaginated$getWarehouses::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated$getWarehouses>(object); }
-::pos::json::OJson Query$GetWarehousesPaginated$getWarehouses::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetWarehousesPaginated$getWarehouses::operator==(const Query$GetWarehousesPaginated$getWarehouses& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetWarehousesPaginated$getWarehouses::hash() const { return gql::hashValue(*this); }
-
-Query$GetWarehousesPaginated Query$GetWarehousesPaginated::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesPaginated>(object); }
-::pos::json::OJson Query$GetWarehousesPaginated::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetWarehousesPaginated::operator==(const Query$GetWarehousesPaginated& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetWarehousesPaginated::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetUnits Rows$Query$GetUnits::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetUnits>(object, &read$Rows$Query$GetUnits); }
+QCoro::Task<gql::Result<Rows$Query$GetUnits>> query$GetUnits(gql::Client& client, Options$Rows$Query$GetUnits options) { return gql::run<Rows$Query$GetUnits>(client, std::move(options)); }
 
 Variables$Query$GetWarehousesPaginated::Variables$Query$GetWarehousesPaginated(const Args& args) {
     put("start", args.start);
@@ -986,30 +703,10 @@ const gql::Document& document$Query$GetWarehousesPaginated() {
 })gql")};
     return d;
 }
-Query$GetWarehousesPaginated _parserFn$Query$GetWarehousesPaginated(const ::pos::json::OJson& data) { return Query$GetWarehousesPaginated::fromJson(data); }
-Options$Query$GetWarehousesPaginated::Options$Query$GetWarehousesPaginated(const Variables$Query$GetWarehousesPaginated& variables)
-    : gql::OperationOptions<Query$GetWarehousesPaginated>{&document$Query$GetWarehousesPaginated(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetWarehousesPaginated} {}
-QCoro::Task<gql::Result<Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Query$GetWarehousesPaginated options) {
-    return gql::run<Query$GetWarehousesPaginated>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Query$GetWarehousesPaginated options) { return gql::run<Query$GetWarehousesPaginated>(client, std::move(options)); }
 
-Rows$Query$GetWarehousesPaginated Rows$Query$GetWarehousesPaginated::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetWarehousesPaginated r{};
-    read$Rows$Query$GetWarehousesPaginated(object, r);
-    return r;
-}
-Rows$Query$GetWarehousesPaginated _parserFn$Rows$Query$GetWarehousesPaginated(const ::pos::json::OJson& data) { return Rows$Query$GetWarehousesPaginated::fromJson(data); }
-Options$Rows$Query$GetWarehousesPaginated::Options$Rows$Query$GetWarehousesPaginated(const Variables$Query$GetWarehousesPaginated& variables)
-    : gql::OperationOptions<Rows$Query$GetWarehousesPaginated>{&document$Query$GetWarehousesPaginated(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetWarehousesPaginated} {}
-QCoro::Task<gql::Result<Rows$Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Rows$Query$GetWarehousesPaginated options) {
-    return gql::run<Rows$Query$GetWarehousesPaginated>(client, std::move(options));
-}
-
-Query$SyncWarehouse Query$SyncWarehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$SyncWarehouse>(object); }
-::pos::json::OJson Query$SyncWarehouse::toJson() const { return codec::writeRecord(*this); }
-bool Query$SyncWarehouse::operator==(const Query$SyncWarehouse& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$SyncWarehouse::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetWarehousesPaginated Rows$Query$GetWarehousesPaginated::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetWarehousesPaginated>(object, &read$Rows$Query$GetWarehousesPaginated); }
+QCoro::Task<gql::Result<Rows$Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Rows$Query$GetWarehousesPaginated options) { return gql::run<Rows$Query$GetWarehousesPaginated>(client, std::move(options)); }
 
 const gql::Document& document$Query$SyncWarehouse() {
     static const gql::Document d{gql::OperationType::query, QStringLiteral("SyncWarehouse"),
@@ -1019,17 +716,7 @@ const gql::Document& document$Query$SyncWarehouse() {
 })gql")};
     return d;
 }
-Query$SyncWarehouse _parserFn$Query$SyncWarehouse(const ::pos::json::OJson& data) { return Query$SyncWarehouse::fromJson(data); }
-Options$Query$SyncWarehouse::Options$Query$SyncWarehouse()
-    : gql::OperationOptions<Query$SyncWarehouse>{&document$Query$SyncWarehouse(), gql::noVariables(), &_parserFn$Query$SyncWarehouse} {}
-QCoro::Task<gql::Result<Query$SyncWarehouse>> query$SyncWarehouse(gql::Client& client, Options$Query$SyncWarehouse options) {
-    return gql::run<Query$SyncWarehouse>(client, std::move(options));
-}
-
-Mutation$CreateWarehouse Mutation$CreateWarehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateWarehouse>(object); }
-::pos::json::OJson Mutation$CreateWarehouse::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$CreateWarehouse::operator==(const Mutation$CreateWarehouse& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$CreateWarehouse::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Query$SyncWarehouse>> query$SyncWarehouse(gql::Client& client, Options$Query$SyncWarehouse options) { return gql::run<Query$SyncWarehouse>(client, std::move(options)); }
 
 Input$CreateLocationData::Input$CreateLocationData(const Args& args) {
     put("value", args.value);
@@ -1067,17 +754,7 @@ const gql::Document& document$Mutation$CreateWarehouse() {
 })gql")};
     return d;
 }
-Mutation$CreateWarehouse _parserFn$Mutation$CreateWarehouse(const ::pos::json::OJson& data) { return Mutation$CreateWarehouse::fromJson(data); }
-Options$Mutation$CreateWarehouse::Options$Mutation$CreateWarehouse(const Variables$Mutation$CreateWarehouse& variables)
-    : gql::OperationOptions<Mutation$CreateWarehouse>{&document$Mutation$CreateWarehouse(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$CreateWarehouse} {}
-QCoro::Task<gql::Result<Mutation$CreateWarehouse>> mutate$CreateWarehouse(gql::Client& client, Options$Mutation$CreateWarehouse options) {
-    return gql::run<Mutation$CreateWarehouse>(client, std::move(options));
-}
-
-Mutation$UpdateWarehouse Mutation$UpdateWarehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateWarehouse>(object); }
-::pos::json::OJson Mutation$UpdateWarehouse::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$UpdateWarehouse::operator==(const Mutation$UpdateWarehouse& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$UpdateWarehouse::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$CreateWarehouse>> mutate$CreateWarehouse(gql::Client& client, Options$Mutation$CreateWarehouse options) { return gql::run<Mutation$CreateWarehouse>(client, std::move(options)); }
 
 Input$UpdateWarehouseRequest::Input$UpdateWarehouseRequest(const Args& args) {
     put("postalCode", args.postalCode);
@@ -1101,17 +778,7 @@ const gql::Document& document$Mutation$UpdateWarehouse() {
 })gql")};
     return d;
 }
-Mutation$UpdateWarehouse _parserFn$Mutation$UpdateWarehouse(const ::pos::json::OJson& data) { return Mutation$UpdateWarehouse::fromJson(data); }
-Options$Mutation$UpdateWarehouse::Options$Mutation$UpdateWarehouse(const Variables$Mutation$UpdateWarehouse& variables)
-    : gql::OperationOptions<Mutation$UpdateWarehouse>{&document$Mutation$UpdateWarehouse(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateWarehouse} {}
-QCoro::Task<gql::Result<Mutation$UpdateWarehouse>> mutate$UpdateWarehouse(gql::Client& client, Options$Mutation$UpdateWarehouse options) {
-    return gql::run<Mutation$UpdateWarehouse>(client, std::move(options));
-}
-
-Mutation$DeleteWarehouse Mutation$DeleteWarehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteWarehouse>(object); }
-::pos::json::OJson Mutation$DeleteWarehouse::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$DeleteWarehouse::operator==(const Mutation$DeleteWarehouse& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$DeleteWarehouse::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$UpdateWarehouse>> mutate$UpdateWarehouse(gql::Client& client, Options$Mutation$UpdateWarehouse options) { return gql::run<Mutation$UpdateWarehouse>(client, std::move(options)); }
 
 Variables$Mutation$DeleteWarehouse::Variables$Mutation$DeleteWarehouse(const Args& args) {
     put("id", args.id);
@@ -1125,22 +792,7 @@ const gql::Document& document$Mutation$DeleteWarehouse() {
 })gql")};
     return d;
 }
-Mutation$DeleteWarehouse _parserFn$Mutation$DeleteWarehouse(const ::pos::json::OJson& data) { return Mutation$DeleteWarehouse::fromJson(data); }
-Options$Mutation$DeleteWarehouse::Options$Mutation$DeleteWarehouse(const Variables$Mutation$DeleteWarehouse& variables)
-    : gql::OperationOptions<Mutation$DeleteWarehouse>{&document$Mutation$DeleteWarehouse(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$DeleteWarehouse} {}
-QCoro::Task<gql::Result<Mutation$DeleteWarehouse>> mutate$DeleteWarehouse(gql::Client& client, Options$Mutation$DeleteWarehouse options) {
-    return gql::run<Mutation$DeleteWarehouse>(client, std::move(options));
-}
-
-Shape$isDuplicate Shape$isDuplicate::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Shape$isDuplicate>(object); }
-::pos::json::OJson Shape$isDuplicate::toJson() const { return codec::writeRecord(*this); }
-bool Shape$isDuplicate::operator==(const Shape$isDuplicate& other) const { return gql::equalValue(*this, other); }
-std::size_t Shape$isDuplicate::hash() const { return gql::hashValue(*this); }
-
-Query$GetDuplicateCode Query$GetDuplicateCode::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetDuplicateCode>(object); }
-::pos::json::OJson Query$GetDuplicateCode::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetDuplicateCode::operator==(const Query$GetDuplicateCode& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetDuplicateCode::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$DeleteWarehouse>> mutate$DeleteWarehouse(gql::Client& client, Options$Mutation$DeleteWarehouse options) { return gql::run<Mutation$DeleteWarehouse>(client, std::move(options)); }
 
 Variables$Query$GetDuplicateCode::Variables$Query$GetDuplicateCode(const Args& args) {
     put("id", args.id);
@@ -1157,17 +809,7 @@ const gql::Document& document$Query$GetDuplicateCode() {
 })gql")};
     return d;
 }
-Query$GetDuplicateCode _parserFn$Query$GetDuplicateCode(const ::pos::json::OJson& data) { return Query$GetDuplicateCode::fromJson(data); }
-Options$Query$GetDuplicateCode::Options$Query$GetDuplicateCode(const Variables$Query$GetDuplicateCode& variables)
-    : gql::OperationOptions<Query$GetDuplicateCode>{&document$Query$GetDuplicateCode(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetDuplicateCode} {}
-QCoro::Task<gql::Result<Query$GetDuplicateCode>> query$GetDuplicateCode(gql::Client& client, Options$Query$GetDuplicateCode options) {
-    return gql::run<Query$GetDuplicateCode>(client, std::move(options));
-}
-
-Mutation$CreateVendor Mutation$CreateVendor::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateVendor>(object); }
-::pos::json::OJson Mutation$CreateVendor::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$CreateVendor::operator==(const Mutation$CreateVendor& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$CreateVendor::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Query$GetDuplicateCode>> query$GetDuplicateCode(gql::Client& client, Options$Query$GetDuplicateCode options) { return gql::run<Query$GetDuplicateCode>(client, std::move(options)); }
 
 Input$CreateVendorRequest::Input$CreateVendorRequest(const Args& args) {
     putOrNull("location", args.location);
@@ -1188,17 +830,7 @@ const gql::Document& document$Mutation$CreateVendor() {
 })gql")};
     return d;
 }
-Mutation$CreateVendor _parserFn$Mutation$CreateVendor(const ::pos::json::OJson& data) { return Mutation$CreateVendor::fromJson(data); }
-Options$Mutation$CreateVendor::Options$Mutation$CreateVendor(const Variables$Mutation$CreateVendor& variables)
-    : gql::OperationOptions<Mutation$CreateVendor>{&document$Mutation$CreateVendor(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$CreateVendor} {}
-QCoro::Task<gql::Result<Mutation$CreateVendor>> mutate$CreateVendor(gql::Client& client, Options$Mutation$CreateVendor options) {
-    return gql::run<Mutation$CreateVendor>(client, std::move(options));
-}
-
-Mutation$UpdateVendor Mutation$UpdateVendor::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateVendor>(object); }
-::pos::json::OJson Mutation$UpdateVendor::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$UpdateVendor::operator==(const Mutation$UpdateVendor& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$UpdateVendor::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$CreateVendor>> mutate$CreateVendor(gql::Client& client, Options$Mutation$CreateVendor options) { return gql::run<Mutation$CreateVendor>(client, std::move(options)); }
 
 Input$UpdateVendorRequest::Input$UpdateVendorRequest(const Args& args) {
     putOrNull("location", args.location);
@@ -1220,17 +852,7 @@ const gql::Document& document$Mutation$UpdateVendor() {
 })gql")};
     return d;
 }
-Mutation$UpdateVendor _parserFn$Mutation$UpdateVendor(const ::pos::json::OJson& data) { return Mutation$UpdateVendor::fromJson(data); }
-Options$Mutation$UpdateVendor::Options$Mutation$UpdateVendor(const Variables$Mutation$UpdateVendor& variables)
-    : gql::OperationOptions<Mutation$UpdateVendor>{&document$Mutation$UpdateVendor(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateVendor} {}
-QCoro::Task<gql::Result<Mutation$UpdateVendor>> mutate$UpdateVendor(gql::Client& client, Options$Mutation$UpdateVendor options) {
-    return gql::run<Mutation$UpdateVendor>(client, std::move(options));
-}
-
-Mutation$DeleteVendor Mutation$DeleteVendor::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteVendor>(object); }
-::pos::json::OJson Mutation$DeleteVendor::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$DeleteVendor::operator==(const Mutation$DeleteVendor& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$DeleteVendor::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$UpdateVendor>> mutate$UpdateVendor(gql::Client& client, Options$Mutation$UpdateVendor options) { return gql::run<Mutation$UpdateVendor>(client, std::move(options)); }
 
 Variables$Mutation$DeleteVendor::Variables$Mutation$DeleteVendor(const Args& args) {
     put("id", args.id);
@@ -1244,17 +866,7 @@ const gql::Document& document$Mutation$DeleteVendor() {
 })gql")};
     return d;
 }
-Mutation$DeleteVendor _parserFn$Mutation$DeleteVendor(const ::pos::json::OJson& data) { return Mutation$DeleteVendor::fromJson(data); }
-Options$Mutation$DeleteVendor::Options$Mutation$DeleteVendor(const Variables$Mutation$DeleteVendor& variables)
-    : gql::OperationOptions<Mutation$DeleteVendor>{&document$Mutation$DeleteVendor(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$DeleteVendor} {}
-QCoro::Task<gql::Result<Mutation$DeleteVendor>> mutate$DeleteVendor(gql::Client& client, Options$Mutation$DeleteVendor options) {
-    return gql::run<Mutation$DeleteVendor>(client, std::move(options));
-}
-
-Mutation$CreateUnit Mutation$CreateUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateUnit>(object); }
-::pos::json::OJson Mutation$CreateUnit::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$CreateUnit::operator==(const Mutation$CreateUnit& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$CreateUnit::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$DeleteVendor>> mutate$DeleteVendor(gql::Client& client, Options$Mutation$DeleteVendor options) { return gql::run<Mutation$DeleteVendor>(client, std::move(options)); }
 
 Input$CreateUnitRequest::Input$CreateUnitRequest(const Args& args) {
     put("name", args.name);
@@ -1273,17 +885,7 @@ const gql::Document& document$Mutation$CreateUnit() {
 })gql")};
     return d;
 }
-Mutation$CreateUnit _parserFn$Mutation$CreateUnit(const ::pos::json::OJson& data) { return Mutation$CreateUnit::fromJson(data); }
-Options$Mutation$CreateUnit::Options$Mutation$CreateUnit(const Variables$Mutation$CreateUnit& variables)
-    : gql::OperationOptions<Mutation$CreateUnit>{&document$Mutation$CreateUnit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$CreateUnit} {}
-QCoro::Task<gql::Result<Mutation$CreateUnit>> mutate$CreateUnit(gql::Client& client, Options$Mutation$CreateUnit options) {
-    return gql::run<Mutation$CreateUnit>(client, std::move(options));
-}
-
-Mutation$UpdateUnit Mutation$UpdateUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateUnit>(object); }
-::pos::json::OJson Mutation$UpdateUnit::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$UpdateUnit::operator==(const Mutation$UpdateUnit& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$UpdateUnit::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$CreateUnit>> mutate$CreateUnit(gql::Client& client, Options$Mutation$CreateUnit options) { return gql::run<Mutation$CreateUnit>(client, std::move(options)); }
 
 Input$UpdateUnitRequest::Input$UpdateUnitRequest(const Args& args) {
     put("name", args.name);
@@ -1303,17 +905,7 @@ const gql::Document& document$Mutation$UpdateUnit() {
 })gql")};
     return d;
 }
-Mutation$UpdateUnit _parserFn$Mutation$UpdateUnit(const ::pos::json::OJson& data) { return Mutation$UpdateUnit::fromJson(data); }
-Options$Mutation$UpdateUnit::Options$Mutation$UpdateUnit(const Variables$Mutation$UpdateUnit& variables)
-    : gql::OperationOptions<Mutation$UpdateUnit>{&document$Mutation$UpdateUnit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateUnit} {}
-QCoro::Task<gql::Result<Mutation$UpdateUnit>> mutate$UpdateUnit(gql::Client& client, Options$Mutation$UpdateUnit options) {
-    return gql::run<Mutation$UpdateUnit>(client, std::move(options));
-}
-
-Mutation$DeleteUnit Mutation$DeleteUnit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteUnit>(object); }
-::pos::json::OJson Mutation$DeleteUnit::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$DeleteUnit::operator==(const Mutation$DeleteUnit& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$DeleteUnit::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$UpdateUnit>> mutate$UpdateUnit(gql::Client& client, Options$Mutation$UpdateUnit options) { return gql::run<Mutation$UpdateUnit>(client, std::move(options)); }
 
 Variables$Mutation$DeleteUnit::Variables$Mutation$DeleteUnit(const Args& args) {
     put("id", args.id);
@@ -1327,37 +919,7 @@ const gql::Document& document$Mutation$DeleteUnit() {
 })gql")};
     return d;
 }
-Mutation$DeleteUnit _parserFn$Mutation$DeleteUnit(const ::pos::json::OJson& data) { return Mutation$DeleteUnit::fromJson(data); }
-Options$Mutation$DeleteUnit::Options$Mutation$DeleteUnit(const Variables$Mutation$DeleteUnit& variables)
-    : gql::OperationOptions<Mutation$DeleteUnit>{&document$Mutation$DeleteUnit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$DeleteUnit} {}
-QCoro::Task<gql::Result<Mutation$DeleteUnit>> mutate$DeleteUnit(gql::Client& client, Options$Mutation$DeleteUnit options) {
-    return gql::run<Mutation$DeleteUnit>(client, std::move(options));
-}
-
-Shape$id$name$code Shape$id$name$code::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Shape$id$name$code>(object); }
-::pos::json::OJson Shape$id$name$code::toJson() const { return codec::writeRecord(*this); }
-bool Shape$id$name$code::operator==(const Shape$id$name$code& other) const { return gql::equalValue(*this, other); }
-std::size_t Shape$id$name$code::hash() const { return gql::hashValue(*this); }
-
-Query$GetIngredients$getIngredients$data$recipeMeasures Query$GetIngredients$getIngredients$data$recipeMeasures::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredients$getIngredients$data$recipeMeasures>(object); }
-::pos::json::OJson Query$GetIngredients$getIngredients$data$recipeMeasures::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredients$getIngredients$data$recipeMeasures::operator==(const Query$GetIngredients$getIngredients$data$recipeMeasures& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredients$getIngredients$data$recipeMeasures::hash() const { return gql::hashValue(*this); }
-
-Query$GetIngredients$getIngredients$data Query$GetIngredients$getIngredients$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredients$getIngredients$data>(object); }
-::pos::json::OJson Query$GetIngredients$getIngredients$data::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredients$getIngredients$data::operator==(const Query$GetIngredients$getIngredients$data& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredients$getIngredients$data::hash() const { return gql::hashValue(*this); }
-
-Query$GetIngredients$getIngredients Query$GetIngredients$getIngredients::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredients$getIngredients>(object); }
-::pos::json::OJson Query$GetIngredients$getIngredients::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredients$getIngredients::operator==(const Query$GetIngredients$getIngredients& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredients$getIngredients::hash() const { return gql::hashValue(*this); }
-
-Query$GetIngredients Query$GetIngredients::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredients>(object); }
-::pos::json::OJson Query$GetIngredients::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredients::operator==(const Query$GetIngredients& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredients::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$DeleteUnit>> mutate$DeleteUnit(gql::Client& client, Options$Mutation$DeleteUnit options) { return gql::run<Mutation$DeleteUnit>(client, std::move(options)); }
 
 Variables$Query$GetIngredients::Variables$Query$GetIngredients(const Args& args) {
     put("start", args.start);
@@ -1406,50 +968,10 @@ const gql::Document& document$Query$GetIngredients() {
 })gql")};
     return d;
 }
-Query$GetIngredients _parserFn$Query$GetIngredients(const ::pos::json::OJson& data) { return Query$GetIngredients::fromJson(data); }
-Options$Query$GetIngredients::Options$Query$GetIngredients(const Variables$Query$GetIngredients& variables)
-    : gql::OperationOptions<Query$GetIngredients>{&document$Query$GetIngredients(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetIngredients} {}
-QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Query$GetIngredients options) {
-    return gql::run<Query$GetIngredients>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Query$GetIngredients options) { return gql::run<Query$GetIngredients>(client, std::move(options)); }
 
-Rows$Query$GetIngredients Rows$Query$GetIngredients::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetIngredients r{};
-    read$Rows$Query$GetIngredients(object, r);
-    return r;
-}
-Rows$Query$GetIngredients _parserFn$Rows$Query$GetIngredients(const ::pos::json::OJson& data) { return Rows$Query$GetIngredients::fromJson(data); }
-Options$Rows$Query$GetIngredients::Options$Rows$Query$GetIngredients(const Variables$Query$GetIngredients& variables)
-    : gql::OperationOptions<Rows$Query$GetIngredients>{&document$Query$GetIngredients(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetIngredients} {}
-QCoro::Task<gql::Result<Rows$Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Rows$Query$GetIngredients options) {
-    return gql::run<Rows$Query$GetIngredients>(client, std::move(options));
-}
-
-Shape$name Shape$name::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Shape$name>(object); }
-::pos::json::OJson Shape$name::toJson() const { return codec::writeRecord(*this); }
-bool Shape$name::operator==(const Shape$name& other) const { return gql::equalValue(*this, other); }
-std::size_t Shape$name::hash() const { return gql::hashValue(*this); }
-
-Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures>(object); }
-::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures::operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures::hash() const { return gql::hashValue(*this); }
-
-Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient>(object); }
-::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient::operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient::hash() const { return gql::hashValue(*this); }
-
-Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId>(object); }
-::pos::json::OJson Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId::operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId::hash() const { return gql::hashValue(*this); }
-
-Query$GetIngredientQuantityByWarehouseId Query$GetIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientQuantityByWarehouseId>(object); }
-::pos::json::OJson Query$GetIngredientQuantityByWarehouseId::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredientQuantityByWarehouseId::operator==(const Query$GetIngredientQuantityByWarehouseId& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredientQuantityByWarehouseId::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetIngredients Rows$Query$GetIngredients::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetIngredients>(object, &read$Rows$Query$GetIngredients); }
+QCoro::Task<gql::Result<Rows$Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Rows$Query$GetIngredients options) { return gql::run<Rows$Query$GetIngredients>(client, std::move(options)); }
 
 Variables$Query$GetIngredientQuantityByWarehouseId::Variables$Query$GetIngredientQuantityByWarehouseId(const Args& args) {
     put("start", args.start);
@@ -1498,43 +1020,13 @@ const gql::Document& document$Query$GetIngredientQuantityByWarehouseId() {
 })gql")};
     return d;
 }
-Query$GetIngredientQuantityByWarehouseId _parserFn$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson& data) { return Query$GetIngredientQuantityByWarehouseId::fromJson(data); }
-Options$Query$GetIngredientQuantityByWarehouseId::Options$Query$GetIngredientQuantityByWarehouseId(const Variables$Query$GetIngredientQuantityByWarehouseId& variables)
-    : gql::OperationOptions<Query$GetIngredientQuantityByWarehouseId>{&document$Query$GetIngredientQuantityByWarehouseId(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetIngredientQuantityByWarehouseId} {}
-QCoro::Task<gql::Result<Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Query$GetIngredientQuantityByWarehouseId options) {
-    return gql::run<Query$GetIngredientQuantityByWarehouseId>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Query$GetIngredientQuantityByWarehouseId options) { return gql::run<Query$GetIngredientQuantityByWarehouseId>(client, std::move(options)); }
 
-Rows$Query$GetIngredientQuantityByWarehouseId Rows$Query$GetIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetIngredientQuantityByWarehouseId r{};
-    read$Rows$Query$GetIngredientQuantityByWarehouseId(object, r);
-    return r;
-}
-Rows$Query$GetIngredientQuantityByWarehouseId _parserFn$Rows$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson& data) { return Rows$Query$GetIngredientQuantityByWarehouseId::fromJson(data); }
-Options$Rows$Query$GetIngredientQuantityByWarehouseId::Options$Rows$Query$GetIngredientQuantityByWarehouseId(const Variables$Query$GetIngredientQuantityByWarehouseId& variables)
-    : gql::OperationOptions<Rows$Query$GetIngredientQuantityByWarehouseId>{&document$Query$GetIngredientQuantityByWarehouseId(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetIngredientQuantityByWarehouseId} {}
-QCoro::Task<gql::Result<Rows$Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Rows$Query$GetIngredientQuantityByWarehouseId options) {
-    return gql::run<Rows$Query$GetIngredientQuantityByWarehouseId>(client, std::move(options));
-}
+Rows$Query$GetIngredientQuantityByWarehouseId Rows$Query$GetIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetIngredientQuantityByWarehouseId>(object, &read$Rows$Query$GetIngredientQuantityByWarehouseId); }
+QCoro::Task<gql::Result<Rows$Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Rows$Query$GetIngredientQuantityByWarehouseId options) { return gql::run<Rows$Query$GetIngredientQuantityByWarehouseId>(client, std::move(options)); }
 
-Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId r{};
-    read$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId(object, r);
-    return r;
-}
-Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId _parserFn$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson& data) { return Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId::fromJson(data); }
-Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId::Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId(const Variables$Query$GetIngredientQuantityByWarehouseId& variables)
-    : gql::OperationOptions<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>{&document$Query$GetIngredientQuantityByWarehouseId(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId} {}
-QCoro::Task<gql::Result<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId options) {
-    return gql::run<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>(client, std::move(options));
-}
-
-Query$GetDuplicateSku Query$GetDuplicateSku::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetDuplicateSku>(object); }
-::pos::json::OJson Query$GetDuplicateSku::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetDuplicateSku::operator==(const Query$GetDuplicateSku& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetDuplicateSku::hash() const { return gql::hashValue(*this); }
+Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>(object, &read$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId); }
+QCoro::Task<gql::Result<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId options) { return gql::run<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>(client, std::move(options)); }
 
 Variables$Query$GetDuplicateSku::Variables$Query$GetDuplicateSku(const Args& args) {
     put("id", args.id);
@@ -1551,17 +1043,7 @@ const gql::Document& document$Query$GetDuplicateSku() {
 })gql")};
     return d;
 }
-Query$GetDuplicateSku _parserFn$Query$GetDuplicateSku(const ::pos::json::OJson& data) { return Query$GetDuplicateSku::fromJson(data); }
-Options$Query$GetDuplicateSku::Options$Query$GetDuplicateSku(const Variables$Query$GetDuplicateSku& variables)
-    : gql::OperationOptions<Query$GetDuplicateSku>{&document$Query$GetDuplicateSku(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetDuplicateSku} {}
-QCoro::Task<gql::Result<Query$GetDuplicateSku>> query$GetDuplicateSku(gql::Client& client, Options$Query$GetDuplicateSku options) {
-    return gql::run<Query$GetDuplicateSku>(client, std::move(options));
-}
-
-Mutation$CreateIngredient Mutation$CreateIngredient::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateIngredient>(object); }
-::pos::json::OJson Mutation$CreateIngredient::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$CreateIngredient::operator==(const Mutation$CreateIngredient& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$CreateIngredient::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Query$GetDuplicateSku>> query$GetDuplicateSku(gql::Client& client, Options$Query$GetDuplicateSku options) { return gql::run<Query$GetDuplicateSku>(client, std::move(options)); }
 
 Input$RecipeMeasure::Input$RecipeMeasure(const Args& args) {
     put("measureUnitCode", args.measureUnitCode);
@@ -1590,17 +1072,7 @@ const gql::Document& document$Mutation$CreateIngredient() {
 })gql")};
     return d;
 }
-Mutation$CreateIngredient _parserFn$Mutation$CreateIngredient(const ::pos::json::OJson& data) { return Mutation$CreateIngredient::fromJson(data); }
-Options$Mutation$CreateIngredient::Options$Mutation$CreateIngredient(const Variables$Mutation$CreateIngredient& variables)
-    : gql::OperationOptions<Mutation$CreateIngredient>{&document$Mutation$CreateIngredient(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$CreateIngredient} {}
-QCoro::Task<gql::Result<Mutation$CreateIngredient>> mutate$CreateIngredient(gql::Client& client, Options$Mutation$CreateIngredient options) {
-    return gql::run<Mutation$CreateIngredient>(client, std::move(options));
-}
-
-Mutation$UpdateIngredient Mutation$UpdateIngredient::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateIngredient>(object); }
-::pos::json::OJson Mutation$UpdateIngredient::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$UpdateIngredient::operator==(const Mutation$UpdateIngredient& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$UpdateIngredient::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$CreateIngredient>> mutate$CreateIngredient(gql::Client& client, Options$Mutation$CreateIngredient options) { return gql::run<Mutation$CreateIngredient>(client, std::move(options)); }
 
 Input$UpdateIngredientRequest::Input$UpdateIngredientRequest(const Args& args) {
     put("name", args.name);
@@ -1625,17 +1097,7 @@ const gql::Document& document$Mutation$UpdateIngredient() {
 })gql")};
     return d;
 }
-Mutation$UpdateIngredient _parserFn$Mutation$UpdateIngredient(const ::pos::json::OJson& data) { return Mutation$UpdateIngredient::fromJson(data); }
-Options$Mutation$UpdateIngredient::Options$Mutation$UpdateIngredient(const Variables$Mutation$UpdateIngredient& variables)
-    : gql::OperationOptions<Mutation$UpdateIngredient>{&document$Mutation$UpdateIngredient(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateIngredient} {}
-QCoro::Task<gql::Result<Mutation$UpdateIngredient>> mutate$UpdateIngredient(gql::Client& client, Options$Mutation$UpdateIngredient options) {
-    return gql::run<Mutation$UpdateIngredient>(client, std::move(options));
-}
-
-Mutation$DeleteIngredient Mutation$DeleteIngredient::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteIngredient>(object); }
-::pos::json::OJson Mutation$DeleteIngredient::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$DeleteIngredient::operator==(const Mutation$DeleteIngredient& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$DeleteIngredient::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$UpdateIngredient>> mutate$UpdateIngredient(gql::Client& client, Options$Mutation$UpdateIngredient options) { return gql::run<Mutation$UpdateIngredient>(client, std::move(options)); }
 
 Variables$Mutation$DeleteIngredient::Variables$Mutation$DeleteIngredient(const Args& args) {
     put("id", args.id);
@@ -1649,11 +1111,6 @@ const gql::Document& document$Mutation$DeleteIngredient() {
 })gql")};
     return d;
 }
-Mutation$DeleteIngredient _parserFn$Mutation$DeleteIngredient(const ::pos::json::OJson& data) { return Mutation$DeleteIngredient::fromJson(data); }
-Options$Mutation$DeleteIngredient::Options$Mutation$DeleteIngredient(const Variables$Mutation$DeleteIngredient& variables)
-    : gql::OperationOptions<Mutation$DeleteIngredient>{&document$Mutation$DeleteIngredient(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$DeleteIngredient} {}
-QCoro::Task<gql::Result<Mutation$DeleteIngredient>> mutate$DeleteIngredient(gql::Client& client, Options$Mutation$DeleteIngredient options) {
-    return gql::run<Mutation$DeleteIngredient>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Mutation$DeleteIngredient>> mutate$DeleteIngredient(gql::Client& client, Options$Mutation$DeleteIngredient options) { return gql::run<Mutation$DeleteIngredient>(client, std::move(options)); }
 
 }  // namespace pos::inventory

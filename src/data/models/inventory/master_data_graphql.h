@@ -16,14 +16,10 @@ namespace pos::inventory {
 
 // ---- GetWarehouses ---------------------------------------------------------------------------
 
-struct Shape$name$value {
+struct Shape$name$value : gql::Record<Shape$name$value> {
     std::optional<QString> name;
     std::optional<QString> value;
     QString __typename;
-    static Shape$name$value fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Shape$name$value& other) const;
-    std::size_t hash() const;
 };
 
 using Query$GetWarehouses$getAllWarehouses$location$country = Shape$name$value;
@@ -36,7 +32,7 @@ using Query$GetWarehouses$getAllWarehouses$location$district = Shape$name$value;
 
 using Query$GetWarehouses$getAllWarehouses$location$ward = Shape$name$value;
 
-struct Shape$location {
+struct Shape$location : gql::Record<Shape$location> {
     std::optional<Shape$name$value> country;
     std::optional<Shape$name$value> state;
     std::optional<Shape$name$value> city;
@@ -45,15 +41,11 @@ struct Shape$location {
     std::optional<QString> address;
     std::optional<QString> postalCode;
     QString __typename;
-    static Shape$location fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Shape$location& other) const;
-    std::size_t hash() const;
 };
 
 using Query$GetWarehouses$getAllWarehouses$location = Shape$location;
 
-struct Shape$getAllWarehouses {
+struct Shape$getAllWarehouses : gql::Record<Shape$getAllWarehouses> {
     std::optional<QString> id;
     QString name;
     std::optional<QString> code;
@@ -61,28 +53,18 @@ struct Shape$getAllWarehouses {
     std::optional<DateTime> deletedAt;
     std::optional<Shape$location> location;
     QString __typename;
-    static Shape$getAllWarehouses fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Shape$getAllWarehouses& other) const;
-    std::size_t hash() const;
 };
 
 using Query$GetWarehouses$getAllWarehouses = Shape$getAllWarehouses;
 
-struct Query$GetWarehouses {
+struct Query$GetWarehouses : gql::Record<Query$GetWarehouses> {
     std::vector<Query$GetWarehouses$getAllWarehouses> getAllWarehouses;
     QString __typename;
-    static Query$GetWarehouses fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetWarehouses& other) const;
-    std::size_t hash() const;
 };
 
 const gql::Document& document$Query$GetWarehouses();
-Query$GetWarehouses _parserFn$Query$GetWarehouses(const ::pos::json::OJson& data);
-struct Options$Query$GetWarehouses : gql::OperationOptions<Query$GetWarehouses> {
-    Options$Query$GetWarehouses();
-};
+using Options$Query$GetWarehouses = gql::Options<Query$GetWarehouses, &document$Query$GetWarehouses>;
+inline constexpr auto& _parserFn$Query$GetWarehouses = gql::parseResult<Query$GetWarehouses>;
 QCoro::Task<gql::Result<Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Query$GetWarehouses options = {});
 
 // GetWarehouses with its rows read straight into WarehouseModel.
@@ -92,10 +74,8 @@ struct Rows$Query$GetWarehouses {
     static Rows$Query$GetWarehouses fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetWarehouses _parserFn$Rows$Query$GetWarehouses(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetWarehouses : gql::OperationOptions<Rows$Query$GetWarehouses> {
-    Options$Rows$Query$GetWarehouses();
-};
+using Options$Rows$Query$GetWarehouses = gql::Options<Rows$Query$GetWarehouses, &document$Query$GetWarehouses>;
+inline constexpr auto& _parserFn$Rows$Query$GetWarehouses = gql::parseResult<Rows$Query$GetWarehouses>;
 QCoro::Task<gql::Result<Rows$Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Rows$Query$GetWarehouses options);
 
 // ---- GetVendors ------------------------------------------------------------------------------
@@ -114,20 +94,14 @@ using Query$GetVendors$getAllVendors$location = Shape$location;
 
 using Query$GetVendors$getAllVendors = Shape$getAllWarehouses;
 
-struct Query$GetVendors {
+struct Query$GetVendors : gql::Record<Query$GetVendors> {
     std::vector<Query$GetVendors$getAllVendors> getAllVendors;
     QString __typename;
-    static Query$GetVendors fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetVendors& other) const;
-    std::size_t hash() const;
 };
 
 const gql::Document& document$Query$GetVendors();
-Query$GetVendors _parserFn$Query$GetVendors(const ::pos::json::OJson& data);
-struct Options$Query$GetVendors : gql::OperationOptions<Query$GetVendors> {
-    Options$Query$GetVendors();
-};
+using Options$Query$GetVendors = gql::Options<Query$GetVendors, &document$Query$GetVendors>;
+inline constexpr auto& _parserFn$Query$GetVendors = gql::parseResult<Query$GetVendors>;
 QCoro::Task<gql::Result<Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Query$GetVendors options = {});
 
 // GetVendors with its rows read straight into VendorModel.
@@ -137,41 +111,29 @@ struct Rows$Query$GetVendors {
     static Rows$Query$GetVendors fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetVendors _parserFn$Rows$Query$GetVendors(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetVendors : gql::OperationOptions<Rows$Query$GetVendors> {
-    Options$Rows$Query$GetVendors();
-};
+using Options$Rows$Query$GetVendors = gql::Options<Rows$Query$GetVendors, &document$Query$GetVendors>;
+inline constexpr auto& _parserFn$Rows$Query$GetVendors = gql::parseResult<Rows$Query$GetVendors>;
 QCoro::Task<gql::Result<Rows$Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Rows$Query$GetVendors options);
 
 // ---- GetUnits --------------------------------------------------------------------------------
 
-struct Query$GetUnits$getAllUnit {
+struct Query$GetUnits$getAllUnit : gql::Record<Query$GetUnits$getAllUnit> {
     std::optional<QString> id;
     QString name;
     QString code;
     std::optional<QString> type;
     std::optional<bool> canDelete;
     QString __typename;
-    static Query$GetUnits$getAllUnit fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetUnits$getAllUnit& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetUnits {
+struct Query$GetUnits : gql::Record<Query$GetUnits> {
     std::vector<Query$GetUnits$getAllUnit> getAllUnit;
     QString __typename;
-    static Query$GetUnits fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetUnits& other) const;
-    std::size_t hash() const;
 };
 
 const gql::Document& document$Query$GetUnits();
-Query$GetUnits _parserFn$Query$GetUnits(const ::pos::json::OJson& data);
-struct Options$Query$GetUnits : gql::OperationOptions<Query$GetUnits> {
-    Options$Query$GetUnits();
-};
+using Options$Query$GetUnits = gql::Options<Query$GetUnits, &document$Query$GetUnits>;
+inline constexpr auto& _parserFn$Query$GetUnits = gql::parseResult<Query$GetUnits>;
 QCoro::Task<gql::Result<Query$GetUnits>> query$GetUnits(gql::Client& client);
 
 // GetUnits with its rows read straight into UnitModel.
@@ -181,10 +143,8 @@ struct Rows$Query$GetUnits {
     static Rows$Query$GetUnits fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetUnits _parserFn$Rows$Query$GetUnits(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetUnits : gql::OperationOptions<Rows$Query$GetUnits> {
-    Options$Rows$Query$GetUnits();
-};
+using Options$Rows$Query$GetUnits = gql::Options<Rows$Query$GetUnits, &document$Query$GetUnits>;
+inline constexpr auto& _parserFn$Rows$Query$GetUnits = gql::parseResult<Rows$Query$GetUnits>;
 QCoro::Task<gql::Result<Rows$Query$GetUnits>> query$GetUnits(gql::Client& client, Options$Rows$Query$GetUnits options);
 
 // ---- GetWarehousesPaginated ------------------------------------------------------------------
@@ -201,7 +161,7 @@ using Query$GetWarehousesPaginated$getWarehouses$data$location$ward = Shape$name
 
 using Query$GetWarehousesPaginated$getWarehouses$data$location = Shape$location;
 
-struct Query$GetWarehousesPaginated$getWarehouses$data {
+struct Query$GetWarehousesPaginated$getWarehouses$data : gql::Record<Query$GetWarehousesPaginated$getWarehouses$data> {
     std::optional<QString> id;
     QString name;
     std::optional<QString> code;
@@ -210,32 +170,20 @@ struct Query$GetWarehousesPaginated$getWarehouses$data {
     QString status;
     std::optional<Query$GetWarehousesPaginated$getWarehouses$data$location> location;
     QString __typename;
-    static Query$GetWarehousesPaginated$getWarehouses$data fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetWarehousesPaginated$getWarehouses$data& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetWarehousesPaginated$getWarehouses {
+struct Query$GetWarehousesPaginated$getWarehouses : gql::Record<Query$GetWarehousesPaginated$getWarehouses> {
     std::vector<Query$GetWarehousesPaginated$getWarehouses$data> data;
     qint64 total = 0;
     QString __typename;
-    static Query$GetWarehousesPaginated$getWarehouses fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetWarehousesPaginated$getWarehouses& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetWarehousesPaginated {
+struct Query$GetWarehousesPaginated : gql::Record<Query$GetWarehousesPaginated> {
     Query$GetWarehousesPaginated$getWarehouses getWarehouses;
     QString __typename;
-    static Query$GetWarehousesPaginated fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetWarehousesPaginated& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetWarehousesPaginated : public gql::InputObject {
+class Variables$Query$GetWarehousesPaginated : public gql::InputRecord<Variables$Query$GetWarehousesPaginated> {
 public:
     struct Args {
         qint64 start = 0;
@@ -244,7 +192,7 @@ public:
         std::optional<QString> filter{};
     };
     explicit Variables$Query$GetWarehousesPaginated(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     // The warehouse list's page: ten warehouses from `start` by name, and the search text in
     // lower case as the filter unless it is empty.
     static Variables$Query$GetWarehousesPaginated listPage(qint64 start, const QString& search);
@@ -253,15 +201,11 @@ public:
     std::optional<QString> sort() const { return optText("sort"); }
     std::optional<QString> filter() const { return optText("filter"); }
     static constexpr std::array<std::string_view, 4> keys{"start", "limit", "sort", "filter"};
-    bool operator==(const Variables$Query$GetWarehousesPaginated& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetWarehousesPaginated();
-Query$GetWarehousesPaginated _parserFn$Query$GetWarehousesPaginated(const ::pos::json::OJson& data);
-struct Options$Query$GetWarehousesPaginated : gql::OperationOptions<Query$GetWarehousesPaginated> {
-    explicit Options$Query$GetWarehousesPaginated(const Variables$Query$GetWarehousesPaginated& variables);
-};
+using Options$Query$GetWarehousesPaginated = gql::Options<Query$GetWarehousesPaginated, &document$Query$GetWarehousesPaginated, Variables$Query$GetWarehousesPaginated>;
+inline constexpr auto& _parserFn$Query$GetWarehousesPaginated = gql::parseResult<Query$GetWarehousesPaginated>;
 QCoro::Task<gql::Result<Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Query$GetWarehousesPaginated options);
 
 // GetWarehousesPaginated with its rows read straight into WarehouseModel.
@@ -277,57 +221,43 @@ struct Rows$Query$GetWarehousesPaginated {
     static Rows$Query$GetWarehousesPaginated fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetWarehousesPaginated _parserFn$Rows$Query$GetWarehousesPaginated(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetWarehousesPaginated : gql::OperationOptions<Rows$Query$GetWarehousesPaginated> {
-    explicit Options$Rows$Query$GetWarehousesPaginated(const Variables$Query$GetWarehousesPaginated& variables);
-};
+using Options$Rows$Query$GetWarehousesPaginated = gql::Options<Rows$Query$GetWarehousesPaginated, &document$Query$GetWarehousesPaginated, Variables$Query$GetWarehousesPaginated>;
+inline constexpr auto& _parserFn$Rows$Query$GetWarehousesPaginated = gql::parseResult<Rows$Query$GetWarehousesPaginated>;
 QCoro::Task<gql::Result<Rows$Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Rows$Query$GetWarehousesPaginated options);
 
 // ---- SyncWarehouse ---------------------------------------------------------------------------
 
-struct Query$SyncWarehouse {
+struct Query$SyncWarehouse : gql::Record<Query$SyncWarehouse> {
     bool syncWarehouse = false;
     QString __typename;
-    static Query$SyncWarehouse fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$SyncWarehouse& other) const;
-    std::size_t hash() const;
 };
 
 const gql::Document& document$Query$SyncWarehouse();
-Query$SyncWarehouse _parserFn$Query$SyncWarehouse(const ::pos::json::OJson& data);
-struct Options$Query$SyncWarehouse : gql::OperationOptions<Query$SyncWarehouse> {
-    Options$Query$SyncWarehouse();
-};
+using Options$Query$SyncWarehouse = gql::Options<Query$SyncWarehouse, &document$Query$SyncWarehouse>;
+inline constexpr auto& _parserFn$Query$SyncWarehouse = gql::parseResult<Query$SyncWarehouse>;
 QCoro::Task<gql::Result<Query$SyncWarehouse>> query$SyncWarehouse(gql::Client& client, Options$Query$SyncWarehouse options = {});
 
 // ---- CreateWarehouse -------------------------------------------------------------------------
 
-struct Mutation$CreateWarehouse {
+struct Mutation$CreateWarehouse : gql::Record<Mutation$CreateWarehouse> {
     bool createWarehouse = false;
     QString __typename;
-    static Mutation$CreateWarehouse fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$CreateWarehouse& other) const;
-    std::size_t hash() const;
 };
 
-class Input$CreateLocationData : public gql::InputObject {
+class Input$CreateLocationData : public gql::InputRecord<Input$CreateLocationData> {
 public:
     struct Args {
         QString value{};
         std::optional<QString> name{};
     };
     explicit Input$CreateLocationData(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString value() const { return text("value"); }
     std::optional<QString> name() const { return optText("name"); }
     static constexpr std::array<std::string_view, 2> keys{"value", "name"};
-    bool operator==(const Input$CreateLocationData& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Input$CreateLocationDto : public gql::InputObject {
+class Input$CreateLocationDto : public gql::InputRecord<Input$CreateLocationDto> {
 public:
     struct Args {
         Input$CreateLocationData country{Input$CreateLocationData::Args{}};
@@ -339,7 +269,7 @@ public:
         std::optional<QString> postalCode{};
     };
     explicit Input$CreateLocationDto(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$CreateLocationData country() const { return Input$CreateLocationData(gql::storedForm, nested("country")); }
     std::optional<Input$CreateLocationData> state() const { return optNested<Input$CreateLocationData>("state"); }
     std::optional<Input$CreateLocationData> city() const { return optNested<Input$CreateLocationData>("city"); }
@@ -348,11 +278,9 @@ public:
     std::optional<QString> address() const { return optText("address"); }
     std::optional<QString> postalCode() const { return optText("postalCode"); }
     static constexpr std::array<std::string_view, 7> keys{"country", "state", "city", "district", "ward", "address", "postalCode"};
-    bool operator==(const Input$CreateLocationDto& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Input$CreateWarehouseRequest : public gql::InputObject {
+class Input$CreateWarehouseRequest : public gql::InputRecord<Input$CreateWarehouseRequest> {
 public:
     struct Args {
         std::optional<QString> postalCode{};
@@ -363,7 +291,7 @@ public:
         std::optional<Input$CreateLocationDto> location{};
     };
     explicit Input$CreateWarehouseRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     std::optional<QString> postalCode() const { return optText("postalCode"); }
     QString name() const { return text("name"); }
     QString phoneNumber() const { return text("phoneNumber"); }
@@ -371,48 +299,38 @@ public:
     std::optional<QString> code() const { return optText("code"); }
     std::optional<Input$CreateLocationDto> location() const { return optNested<Input$CreateLocationDto>("location"); }
     static constexpr std::array<std::string_view, 6> keys{"postalCode", "name", "phoneNumber", "status", "code", "location"};
-    bool operator==(const Input$CreateWarehouseRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$CreateWarehouse : public gql::InputObject {
+class Variables$Mutation$CreateWarehouse : public gql::InputRecord<Variables$Mutation$CreateWarehouse> {
 public:
     struct Args {
         Input$CreateWarehouseRequest request{Input$CreateWarehouseRequest::Args{}};
     };
     explicit Variables$Mutation$CreateWarehouse(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$CreateWarehouseRequest request() const { return Input$CreateWarehouseRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$CreateWarehouse& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$CreateWarehouse();
-Mutation$CreateWarehouse _parserFn$Mutation$CreateWarehouse(const ::pos::json::OJson& data);
-struct Options$Mutation$CreateWarehouse : gql::OperationOptions<Mutation$CreateWarehouse> {
-    explicit Options$Mutation$CreateWarehouse(const Variables$Mutation$CreateWarehouse& variables);
-};
+using Options$Mutation$CreateWarehouse = gql::Options<Mutation$CreateWarehouse, &document$Mutation$CreateWarehouse, Variables$Mutation$CreateWarehouse>;
+inline constexpr auto& _parserFn$Mutation$CreateWarehouse = gql::parseResult<Mutation$CreateWarehouse>;
 QCoro::Task<gql::Result<Mutation$CreateWarehouse>> mutate$CreateWarehouse(gql::Client& client, Options$Mutation$CreateWarehouse options);
 
 // ---- UpdateWarehouse -------------------------------------------------------------------------
 
-struct Mutation$UpdateWarehouse {
+struct Mutation$UpdateWarehouse : gql::Record<Mutation$UpdateWarehouse> {
     bool updateWarehouse = false;
     QString __typename;
-    static Mutation$UpdateWarehouse fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$UpdateWarehouse& other) const;
-    std::size_t hash() const;
 };
 
-class Input$UpdateWarehouseRequest : public gql::InputObject {
+class Input$UpdateWarehouseRequest : public gql::InputRecord<Input$UpdateWarehouseRequest> {
 public:
     struct Args : Input$CreateWarehouseRequest::Args {
         QString id{};
     };
     explicit Input$UpdateWarehouseRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     std::optional<QString> postalCode() const { return optText("postalCode"); }
     QString name() const { return text("name"); }
     QString phoneNumber() const { return text("phoneNumber"); }
@@ -421,115 +339,85 @@ public:
     std::optional<Input$CreateLocationDto> location() const { return optNested<Input$CreateLocationDto>("location"); }
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 7> keys{"postalCode", "name", "phoneNumber", "status", "code", "location", "id"};
-    bool operator==(const Input$UpdateWarehouseRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$UpdateWarehouse : public gql::InputObject {
+class Variables$Mutation$UpdateWarehouse : public gql::InputRecord<Variables$Mutation$UpdateWarehouse> {
 public:
     struct Args {
         Input$UpdateWarehouseRequest request{Input$UpdateWarehouseRequest::Args{}};
     };
     explicit Variables$Mutation$UpdateWarehouse(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$UpdateWarehouseRequest request() const { return Input$UpdateWarehouseRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$UpdateWarehouse& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$UpdateWarehouse();
-Mutation$UpdateWarehouse _parserFn$Mutation$UpdateWarehouse(const ::pos::json::OJson& data);
-struct Options$Mutation$UpdateWarehouse : gql::OperationOptions<Mutation$UpdateWarehouse> {
-    explicit Options$Mutation$UpdateWarehouse(const Variables$Mutation$UpdateWarehouse& variables);
-};
+using Options$Mutation$UpdateWarehouse = gql::Options<Mutation$UpdateWarehouse, &document$Mutation$UpdateWarehouse, Variables$Mutation$UpdateWarehouse>;
+inline constexpr auto& _parserFn$Mutation$UpdateWarehouse = gql::parseResult<Mutation$UpdateWarehouse>;
 QCoro::Task<gql::Result<Mutation$UpdateWarehouse>> mutate$UpdateWarehouse(gql::Client& client, Options$Mutation$UpdateWarehouse options);
 
 // ---- DeleteWarehouse -------------------------------------------------------------------------
 
-struct Mutation$DeleteWarehouse {
+struct Mutation$DeleteWarehouse : gql::Record<Mutation$DeleteWarehouse> {
     bool deleteWarehouse = false;
     QString __typename;
-    static Mutation$DeleteWarehouse fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$DeleteWarehouse& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Mutation$DeleteWarehouse : public gql::InputObject {
+class Variables$Mutation$DeleteWarehouse : public gql::InputRecord<Variables$Mutation$DeleteWarehouse> {
 public:
     struct Args {
         QString id{};
     };
     explicit Variables$Mutation$DeleteWarehouse(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Mutation$DeleteWarehouse& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$DeleteWarehouse();
-Mutation$DeleteWarehouse _parserFn$Mutation$DeleteWarehouse(const ::pos::json::OJson& data);
-struct Options$Mutation$DeleteWarehouse : gql::OperationOptions<Mutation$DeleteWarehouse> {
-    explicit Options$Mutation$DeleteWarehouse(const Variables$Mutation$DeleteWarehouse& variables);
-};
+using Options$Mutation$DeleteWarehouse = gql::Options<Mutation$DeleteWarehouse, &document$Mutation$DeleteWarehouse, Variables$Mutation$DeleteWarehouse>;
+inline constexpr auto& _parserFn$Mutation$DeleteWarehouse = gql::parseResult<Mutation$DeleteWarehouse>;
 QCoro::Task<gql::Result<Mutation$DeleteWarehouse>> mutate$DeleteWarehouse(gql::Client& client, Options$Mutation$DeleteWarehouse options);
 
 // ---- GetDuplicateCode ------------------------------------------------------------------------
 
-struct Shape$isDuplicate {
+struct Shape$isDuplicate : gql::Record<Shape$isDuplicate> {
     bool isDuplicate = false;
     QString __typename;
-    static Shape$isDuplicate fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Shape$isDuplicate& other) const;
-    std::size_t hash() const;
 };
 
 using Query$GetDuplicateCode$getDuplicateCode = Shape$isDuplicate;
 
-struct Query$GetDuplicateCode {
+struct Query$GetDuplicateCode : gql::Record<Query$GetDuplicateCode> {
     Query$GetDuplicateCode$getDuplicateCode getDuplicateCode;
     QString __typename;
-    static Query$GetDuplicateCode fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetDuplicateCode& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetDuplicateCode : public gql::InputObject {
+class Variables$Query$GetDuplicateCode : public gql::InputRecord<Variables$Query$GetDuplicateCode> {
 public:
     struct Args {
         QString id{};
     };
     explicit Variables$Query$GetDuplicateCode(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Query$GetDuplicateCode& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetDuplicateCode();
-Query$GetDuplicateCode _parserFn$Query$GetDuplicateCode(const ::pos::json::OJson& data);
-struct Options$Query$GetDuplicateCode : gql::OperationOptions<Query$GetDuplicateCode> {
-    explicit Options$Query$GetDuplicateCode(const Variables$Query$GetDuplicateCode& variables);
-};
+using Options$Query$GetDuplicateCode = gql::Options<Query$GetDuplicateCode, &document$Query$GetDuplicateCode, Variables$Query$GetDuplicateCode>;
+inline constexpr auto& _parserFn$Query$GetDuplicateCode = gql::parseResult<Query$GetDuplicateCode>;
 QCoro::Task<gql::Result<Query$GetDuplicateCode>> query$GetDuplicateCode(gql::Client& client, Options$Query$GetDuplicateCode options);
 
 // ---- CreateVendor ----------------------------------------------------------------------------
 
-struct Mutation$CreateVendor {
+struct Mutation$CreateVendor : gql::Record<Mutation$CreateVendor> {
     bool createVendor = false;
     QString __typename;
-    static Mutation$CreateVendor fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$CreateVendor& other) const;
-    std::size_t hash() const;
 };
 
-class Input$CreateVendorRequest : public gql::InputObject {
+class Input$CreateVendorRequest : public gql::InputRecord<Input$CreateVendorRequest> {
 public:
     struct Args {
         std::optional<Input$CreateLocationDto> location{};
@@ -538,173 +426,135 @@ public:
         std::optional<QString> code{};
     };
     explicit Input$CreateVendorRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     std::optional<Input$CreateLocationDto> location() const { return optNested<Input$CreateLocationDto>("location"); }
     QString name() const { return text("name"); }
     QString phoneNumber() const { return text("phoneNumber"); }
     std::optional<QString> code() const { return optText("code"); }
     static constexpr std::array<std::string_view, 4> keys{"location", "name", "phoneNumber", "code"};
-    bool operator==(const Input$CreateVendorRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$CreateVendor : public gql::InputObject {
+class Variables$Mutation$CreateVendor : public gql::InputRecord<Variables$Mutation$CreateVendor> {
 public:
     struct Args {
         Input$CreateVendorRequest request{Input$CreateVendorRequest::Args{}};
     };
     explicit Variables$Mutation$CreateVendor(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$CreateVendorRequest request() const { return Input$CreateVendorRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$CreateVendor& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$CreateVendor();
-Mutation$CreateVendor _parserFn$Mutation$CreateVendor(const ::pos::json::OJson& data);
-struct Options$Mutation$CreateVendor : gql::OperationOptions<Mutation$CreateVendor> {
-    explicit Options$Mutation$CreateVendor(const Variables$Mutation$CreateVendor& variables);
-};
+using Options$Mutation$CreateVendor = gql::Options<Mutation$CreateVendor, &document$Mutation$CreateVendor, Variables$Mutation$CreateVendor>;
+inline constexpr auto& _parserFn$Mutation$CreateVendor = gql::parseResult<Mutation$CreateVendor>;
 QCoro::Task<gql::Result<Mutation$CreateVendor>> mutate$CreateVendor(gql::Client& client, Options$Mutation$CreateVendor options);
 
 // ---- UpdateVendor ----------------------------------------------------------------------------
 
-struct Mutation$UpdateVendor {
+struct Mutation$UpdateVendor : gql::Record<Mutation$UpdateVendor> {
     bool updateVendor = false;
     QString __typename;
-    static Mutation$UpdateVendor fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$UpdateVendor& other) const;
-    std::size_t hash() const;
 };
 
-class Input$UpdateVendorRequest : public gql::InputObject {
+class Input$UpdateVendorRequest : public gql::InputRecord<Input$UpdateVendorRequest> {
 public:
     struct Args : Input$CreateVendorRequest::Args {
         QString id{};
     };
     explicit Input$UpdateVendorRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     std::optional<Input$CreateLocationDto> location() const { return optNested<Input$CreateLocationDto>("location"); }
     QString name() const { return text("name"); }
     QString phoneNumber() const { return text("phoneNumber"); }
     std::optional<QString> code() const { return optText("code"); }
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 5> keys{"location", "name", "phoneNumber", "code", "id"};
-    bool operator==(const Input$UpdateVendorRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$UpdateVendor : public gql::InputObject {
+class Variables$Mutation$UpdateVendor : public gql::InputRecord<Variables$Mutation$UpdateVendor> {
 public:
     struct Args {
         Input$UpdateVendorRequest request{Input$UpdateVendorRequest::Args{}};
     };
     explicit Variables$Mutation$UpdateVendor(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$UpdateVendorRequest request() const { return Input$UpdateVendorRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$UpdateVendor& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$UpdateVendor();
-Mutation$UpdateVendor _parserFn$Mutation$UpdateVendor(const ::pos::json::OJson& data);
-struct Options$Mutation$UpdateVendor : gql::OperationOptions<Mutation$UpdateVendor> {
-    explicit Options$Mutation$UpdateVendor(const Variables$Mutation$UpdateVendor& variables);
-};
+using Options$Mutation$UpdateVendor = gql::Options<Mutation$UpdateVendor, &document$Mutation$UpdateVendor, Variables$Mutation$UpdateVendor>;
+inline constexpr auto& _parserFn$Mutation$UpdateVendor = gql::parseResult<Mutation$UpdateVendor>;
 QCoro::Task<gql::Result<Mutation$UpdateVendor>> mutate$UpdateVendor(gql::Client& client, Options$Mutation$UpdateVendor options);
 
 // ---- DeleteVendor ----------------------------------------------------------------------------
 
-struct Mutation$DeleteVendor {
+struct Mutation$DeleteVendor : gql::Record<Mutation$DeleteVendor> {
     bool deleteVendor = false;
     QString __typename;
-    static Mutation$DeleteVendor fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$DeleteVendor& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Mutation$DeleteVendor : public gql::InputObject {
+class Variables$Mutation$DeleteVendor : public gql::InputRecord<Variables$Mutation$DeleteVendor> {
 public:
     struct Args {
         QString id{};
     };
     explicit Variables$Mutation$DeleteVendor(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Mutation$DeleteVendor& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$DeleteVendor();
-Mutation$DeleteVendor _parserFn$Mutation$DeleteVendor(const ::pos::json::OJson& data);
-struct Options$Mutation$DeleteVendor : gql::OperationOptions<Mutation$DeleteVendor> {
-    explicit Options$Mutation$DeleteVendor(const Variables$Mutation$DeleteVendor& variables);
-};
+using Options$Mutation$DeleteVendor = gql::Options<Mutation$DeleteVendor, &document$Mutation$DeleteVendor, Variables$Mutation$DeleteVendor>;
+inline constexpr auto& _parserFn$Mutation$DeleteVendor = gql::parseResult<Mutation$DeleteVendor>;
 QCoro::Task<gql::Result<Mutation$DeleteVendor>> mutate$DeleteVendor(gql::Client& client, Options$Mutation$DeleteVendor options);
 
 // ---- CreateUnit ------------------------------------------------------------------------------
 
-struct Mutation$CreateUnit {
+struct Mutation$CreateUnit : gql::Record<Mutation$CreateUnit> {
     bool createUnit = false;
     QString __typename;
-    static Mutation$CreateUnit fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$CreateUnit& other) const;
-    std::size_t hash() const;
 };
 
-class Input$CreateUnitRequest : public gql::InputObject {
+class Input$CreateUnitRequest : public gql::InputRecord<Input$CreateUnitRequest> {
 public:
     struct Args {
         QString name{};
         QString code{};
     };
     explicit Input$CreateUnitRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString name() const { return text("name"); }
     QString code() const { return text("code"); }
     static constexpr std::array<std::string_view, 2> keys{"name", "code"};
-    bool operator==(const Input$CreateUnitRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$CreateUnit : public gql::InputObject {
+class Variables$Mutation$CreateUnit : public gql::InputRecord<Variables$Mutation$CreateUnit> {
 public:
     struct Args {
         Input$CreateUnitRequest request{Input$CreateUnitRequest::Args{}};
     };
     explicit Variables$Mutation$CreateUnit(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$CreateUnitRequest request() const { return Input$CreateUnitRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$CreateUnit& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$CreateUnit();
-Mutation$CreateUnit _parserFn$Mutation$CreateUnit(const ::pos::json::OJson& data);
-struct Options$Mutation$CreateUnit : gql::OperationOptions<Mutation$CreateUnit> {
-    explicit Options$Mutation$CreateUnit(const Variables$Mutation$CreateUnit& variables);
-};
+using Options$Mutation$CreateUnit = gql::Options<Mutation$CreateUnit, &document$Mutation$CreateUnit, Variables$Mutation$CreateUnit>;
+inline constexpr auto& _parserFn$Mutation$CreateUnit = gql::parseResult<Mutation$CreateUnit>;
 QCoro::Task<gql::Result<Mutation$CreateUnit>> mutate$CreateUnit(gql::Client& client, Options$Mutation$CreateUnit options);
 
 // ---- UpdateUnit ------------------------------------------------------------------------------
 
-struct Mutation$UpdateUnit {
+struct Mutation$UpdateUnit : gql::Record<Mutation$UpdateUnit> {
     bool updateUnit = false;
     QString __typename;
-    static Mutation$UpdateUnit fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$UpdateUnit& other) const;
-    std::size_t hash() const;
 };
 
-class Input$UpdateUnitRequest : public gql::InputObject {
+class Input$UpdateUnitRequest : public gql::InputRecord<Input$UpdateUnitRequest> {
 public:
     struct Args {
         QString name{};
@@ -712,96 +562,74 @@ public:
         QString id{};
     };
     explicit Input$UpdateUnitRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString name() const { return text("name"); }
     QString code() const { return text("code"); }
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 3> keys{"name", "code", "id"};
-    bool operator==(const Input$UpdateUnitRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$UpdateUnit : public gql::InputObject {
+class Variables$Mutation$UpdateUnit : public gql::InputRecord<Variables$Mutation$UpdateUnit> {
 public:
     struct Args {
         Input$UpdateUnitRequest request{Input$UpdateUnitRequest::Args{}};
     };
     explicit Variables$Mutation$UpdateUnit(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$UpdateUnitRequest request() const { return Input$UpdateUnitRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$UpdateUnit& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$UpdateUnit();
-Mutation$UpdateUnit _parserFn$Mutation$UpdateUnit(const ::pos::json::OJson& data);
-struct Options$Mutation$UpdateUnit : gql::OperationOptions<Mutation$UpdateUnit> {
-    explicit Options$Mutation$UpdateUnit(const Variables$Mutation$UpdateUnit& variables);
-};
+using Options$Mutation$UpdateUnit = gql::Options<Mutation$UpdateUnit, &document$Mutation$UpdateUnit, Variables$Mutation$UpdateUnit>;
+inline constexpr auto& _parserFn$Mutation$UpdateUnit = gql::parseResult<Mutation$UpdateUnit>;
 QCoro::Task<gql::Result<Mutation$UpdateUnit>> mutate$UpdateUnit(gql::Client& client, Options$Mutation$UpdateUnit options);
 
 // ---- DeleteUnit ------------------------------------------------------------------------------
 
-struct Mutation$DeleteUnit {
+struct Mutation$DeleteUnit : gql::Record<Mutation$DeleteUnit> {
     bool deleteUnit = false;
     QString __typename;
-    static Mutation$DeleteUnit fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$DeleteUnit& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Mutation$DeleteUnit : public gql::InputObject {
+class Variables$Mutation$DeleteUnit : public gql::InputRecord<Variables$Mutation$DeleteUnit> {
 public:
     struct Args {
         QString id{};
     };
     explicit Variables$Mutation$DeleteUnit(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Mutation$DeleteUnit& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$DeleteUnit();
-Mutation$DeleteUnit _parserFn$Mutation$DeleteUnit(const ::pos::json::OJson& data);
-struct Options$Mutation$DeleteUnit : gql::OperationOptions<Mutation$DeleteUnit> {
-    explicit Options$Mutation$DeleteUnit(const Variables$Mutation$DeleteUnit& variables);
-};
+using Options$Mutation$DeleteUnit = gql::Options<Mutation$DeleteUnit, &document$Mutation$DeleteUnit, Variables$Mutation$DeleteUnit>;
+inline constexpr auto& _parserFn$Mutation$DeleteUnit = gql::parseResult<Mutation$DeleteUnit>;
 QCoro::Task<gql::Result<Mutation$DeleteUnit>> mutate$DeleteUnit(gql::Client& client, Options$Mutation$DeleteUnit options);
 
 // ---- GetIngredients --------------------------------------------------------------------------
 
-struct Shape$id$name$code {
+struct Shape$id$name$code : gql::Record<Shape$id$name$code> {
     std::optional<QString> id;
     QString name;
     QString code;
     QString __typename;
-    static Shape$id$name$code fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Shape$id$name$code& other) const;
-    std::size_t hash() const;
 };
 
 using Query$GetIngredients$getIngredients$data$purchaseMeasureUnit = Shape$id$name$code;
 
 using Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit = Shape$id$name$code;
 
-struct Query$GetIngredients$getIngredients$data$recipeMeasures {
+struct Query$GetIngredients$getIngredients$data$recipeMeasures : gql::Record<Query$GetIngredients$getIngredients$data$recipeMeasures> {
     std::optional<QString> id;
     std::optional<QString> measureUnitCode;
     std::optional<double> ratio;
     std::optional<Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit> measureUnit;
     QString __typename;
-    static Query$GetIngredients$getIngredients$data$recipeMeasures fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredients$getIngredients$data$recipeMeasures& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetIngredients$getIngredients$data {
+struct Query$GetIngredients$getIngredients$data : gql::Record<Query$GetIngredients$getIngredients$data> {
     QString id;
     QString name;
     QString purchaseMeasureCode;
@@ -813,32 +641,20 @@ struct Query$GetIngredients$getIngredients$data {
     std::optional<Query$GetIngredients$getIngredients$data$purchaseMeasureUnit> purchaseMeasureUnit;
     std::optional<std::vector<Query$GetIngredients$getIngredients$data$recipeMeasures>> recipeMeasures;
     QString __typename;
-    static Query$GetIngredients$getIngredients$data fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredients$getIngredients$data& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetIngredients$getIngredients {
+struct Query$GetIngredients$getIngredients : gql::Record<Query$GetIngredients$getIngredients> {
     std::vector<Query$GetIngredients$getIngredients$data> data;
     qint64 total = 0;
     QString __typename;
-    static Query$GetIngredients$getIngredients fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredients$getIngredients& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetIngredients {
+struct Query$GetIngredients : gql::Record<Query$GetIngredients> {
     Query$GetIngredients$getIngredients getIngredients;
     QString __typename;
-    static Query$GetIngredients fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredients& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetIngredients : public gql::InputObject {
+class Variables$Query$GetIngredients : public gql::InputRecord<Variables$Query$GetIngredients> {
 public:
     struct Args {
         qint64 start = 0;
@@ -847,21 +663,17 @@ public:
         std::optional<QString> filter{};
     };
     explicit Variables$Query$GetIngredients(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     qint64 start() const { return optInteger("start").value_or(0); }
     qint64 limit() const { return optInteger("limit").value_or(0); }
     std::optional<QString> sort() const { return optText("sort"); }
     std::optional<QString> filter() const { return optText("filter"); }
     static constexpr std::array<std::string_view, 4> keys{"start", "limit", "sort", "filter"};
-    bool operator==(const Variables$Query$GetIngredients& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetIngredients();
-Query$GetIngredients _parserFn$Query$GetIngredients(const ::pos::json::OJson& data);
-struct Options$Query$GetIngredients : gql::OperationOptions<Query$GetIngredients> {
-    explicit Options$Query$GetIngredients(const Variables$Query$GetIngredients& variables);
-};
+using Options$Query$GetIngredients = gql::Options<Query$GetIngredients, &document$Query$GetIngredients, Variables$Query$GetIngredients>;
+inline constexpr auto& _parserFn$Query$GetIngredients = gql::parseResult<Query$GetIngredients>;
 QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Query$GetIngredients options);
 
 // GetIngredients with its rows read straight into IngredientModel.
@@ -877,40 +689,30 @@ struct Rows$Query$GetIngredients {
     static Rows$Query$GetIngredients fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetIngredients _parserFn$Rows$Query$GetIngredients(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetIngredients : gql::OperationOptions<Rows$Query$GetIngredients> {
-    explicit Options$Rows$Query$GetIngredients(const Variables$Query$GetIngredients& variables);
-};
+using Options$Rows$Query$GetIngredients = gql::Options<Rows$Query$GetIngredients, &document$Query$GetIngredients, Variables$Query$GetIngredients>;
+inline constexpr auto& _parserFn$Rows$Query$GetIngredients = gql::parseResult<Rows$Query$GetIngredients>;
 QCoro::Task<gql::Result<Rows$Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Rows$Query$GetIngredients options);
 
 // ---- GetIngredientQuantityByWarehouseId ------------------------------------------------------
 
-struct Shape$name {
+struct Shape$name : gql::Record<Shape$name> {
     QString name;
     QString __typename;
-    static Shape$name fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Shape$name& other) const;
-    std::size_t hash() const;
 };
 
 using Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit = Shape$name;
 
 using Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit = Shape$name;
 
-struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures {
+struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures : gql::Record<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures> {
     QString ingredientId;
     std::optional<QString> measureUnitCode;
     std::optional<double> ratio;
     std::optional<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit> measureUnit;
     QString __typename;
-    static Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient {
+struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient : gql::Record<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient> {
     QString id;
     QString name;
     std::optional<QString> sku;
@@ -918,13 +720,9 @@ struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouse
     std::optional<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit> purchaseMeasureUnit;
     std::optional<std::vector<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures>> recipeMeasures;
     QString __typename;
-    static Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId {
+struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId : gql::Record<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId> {
     double inStockQty = 0;
     std::optional<double> lostQty;
     std::optional<double> defectiveQty;
@@ -934,22 +732,14 @@ struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouse
     QString measureUnitCode;
     double ratio = 0;
     QString __typename;
-    static Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetIngredientQuantityByWarehouseId {
+struct Query$GetIngredientQuantityByWarehouseId : gql::Record<Query$GetIngredientQuantityByWarehouseId> {
     std::vector<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId> getIngredientQuantityByWarehouseId;
     QString __typename;
-    static Query$GetIngredientQuantityByWarehouseId fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredientQuantityByWarehouseId& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetIngredientQuantityByWarehouseId : public gql::InputObject {
+class Variables$Query$GetIngredientQuantityByWarehouseId : public gql::InputRecord<Variables$Query$GetIngredientQuantityByWarehouseId> {
 public:
     struct Args {
         std::optional<qint64> start{};
@@ -960,7 +750,7 @@ public:
         std::optional<bool> onlyGetInStockItem{};
     };
     explicit Variables$Query$GetIngredientQuantityByWarehouseId(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     std::optional<qint64> start() const { return optInteger("start"); }
     std::optional<qint64> limit() const { return optInteger("limit"); }
     std::optional<QString> sort() const { return optText("sort"); }
@@ -968,15 +758,11 @@ public:
     std::optional<QString> warehouseId() const { return optText("warehouseId"); }
     std::optional<bool> onlyGetInStockItem() const { return optBoolean("onlyGetInStockItem"); }
     static constexpr std::array<std::string_view, 6> keys{"start", "limit", "sort", "filter", "warehouseId", "onlyGetInStockItem"};
-    bool operator==(const Variables$Query$GetIngredientQuantityByWarehouseId& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetIngredientQuantityByWarehouseId();
-Query$GetIngredientQuantityByWarehouseId _parserFn$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson& data);
-struct Options$Query$GetIngredientQuantityByWarehouseId : gql::OperationOptions<Query$GetIngredientQuantityByWarehouseId> {
-    explicit Options$Query$GetIngredientQuantityByWarehouseId(const Variables$Query$GetIngredientQuantityByWarehouseId& variables);
-};
+using Options$Query$GetIngredientQuantityByWarehouseId = gql::Options<Query$GetIngredientQuantityByWarehouseId, &document$Query$GetIngredientQuantityByWarehouseId, Variables$Query$GetIngredientQuantityByWarehouseId>;
+inline constexpr auto& _parserFn$Query$GetIngredientQuantityByWarehouseId = gql::parseResult<Query$GetIngredientQuantityByWarehouseId>;
 QCoro::Task<gql::Result<Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Query$GetIngredientQuantityByWarehouseId options);
 
 // GetIngredientQuantityByWarehouseId with its rows read straight into IngredientQuantityModel.
@@ -986,10 +772,8 @@ struct Rows$Query$GetIngredientQuantityByWarehouseId {
     static Rows$Query$GetIngredientQuantityByWarehouseId fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetIngredientQuantityByWarehouseId _parserFn$Rows$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetIngredientQuantityByWarehouseId : gql::OperationOptions<Rows$Query$GetIngredientQuantityByWarehouseId> {
-    explicit Options$Rows$Query$GetIngredientQuantityByWarehouseId(const Variables$Query$GetIngredientQuantityByWarehouseId& variables);
-};
+using Options$Rows$Query$GetIngredientQuantityByWarehouseId = gql::Options<Rows$Query$GetIngredientQuantityByWarehouseId, &document$Query$GetIngredientQuantityByWarehouseId, Variables$Query$GetIngredientQuantityByWarehouseId>;
+inline constexpr auto& _parserFn$Rows$Query$GetIngredientQuantityByWarehouseId = gql::parseResult<Rows$Query$GetIngredientQuantityByWarehouseId>;
 QCoro::Task<gql::Result<Rows$Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Rows$Query$GetIngredientQuantityByWarehouseId options);
 
 // GetIngredientQuantityByWarehouseId with its rows read straight into IngredientQuantityItemModel.
@@ -999,74 +783,58 @@ struct Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId
     static Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId _parserFn$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId(const ::pos::json::OJson& data);
-struct Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId : gql::OperationOptions<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId> {
-    explicit Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId(const Variables$Query$GetIngredientQuantityByWarehouseId& variables);
-};
+using Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId = gql::Options<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId, &document$Query$GetIngredientQuantityByWarehouseId, Variables$Query$GetIngredientQuantityByWarehouseId>;
+inline constexpr auto& _parserFn$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId = gql::parseResult<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>;
 QCoro::Task<gql::Result<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId options);
 
 // ---- GetDuplicateSku -------------------------------------------------------------------------
 
 using Query$GetDuplicateSku$getDuplicateSku = Shape$isDuplicate;
 
-struct Query$GetDuplicateSku {
+struct Query$GetDuplicateSku : gql::Record<Query$GetDuplicateSku> {
     Query$GetDuplicateSku$getDuplicateSku getDuplicateSku;
     QString __typename;
-    static Query$GetDuplicateSku fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetDuplicateSku& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetDuplicateSku : public gql::InputObject {
+class Variables$Query$GetDuplicateSku : public gql::InputRecord<Variables$Query$GetDuplicateSku> {
 public:
     struct Args {
         QString id{};
     };
     explicit Variables$Query$GetDuplicateSku(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Query$GetDuplicateSku& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetDuplicateSku();
-Query$GetDuplicateSku _parserFn$Query$GetDuplicateSku(const ::pos::json::OJson& data);
-struct Options$Query$GetDuplicateSku : gql::OperationOptions<Query$GetDuplicateSku> {
-    explicit Options$Query$GetDuplicateSku(const Variables$Query$GetDuplicateSku& variables);
-};
+using Options$Query$GetDuplicateSku = gql::Options<Query$GetDuplicateSku, &document$Query$GetDuplicateSku, Variables$Query$GetDuplicateSku>;
+inline constexpr auto& _parserFn$Query$GetDuplicateSku = gql::parseResult<Query$GetDuplicateSku>;
 QCoro::Task<gql::Result<Query$GetDuplicateSku>> query$GetDuplicateSku(gql::Client& client, Options$Query$GetDuplicateSku options);
 
 // ---- CreateIngredient ------------------------------------------------------------------------
 
-struct Mutation$CreateIngredient {
+struct Mutation$CreateIngredient : gql::Record<Mutation$CreateIngredient> {
     bool createIngredient = false;
     QString __typename;
-    static Mutation$CreateIngredient fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$CreateIngredient& other) const;
-    std::size_t hash() const;
 };
 
-class Input$RecipeMeasure : public gql::InputObject {
+class Input$RecipeMeasure : public gql::InputRecord<Input$RecipeMeasure> {
 public:
     struct Args {
         QString measureUnitCode{};
         double ratio = 0;
     };
     explicit Input$RecipeMeasure(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     std::optional<QString> id() const { return optText("id"); }
     std::optional<QString> ingredientId() const { return optText("ingredientId"); }
     QString measureUnitCode() const { return text("measureUnitCode"); }
     double ratio() const { return number("ratio"); }
     static constexpr std::array<std::string_view, 4> keys{"id", "ingredientId", "measureUnitCode", "ratio"};
-    bool operator==(const Input$RecipeMeasure& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Input$CreateIngredientRequest : public gql::InputObject {
+class Input$CreateIngredientRequest : public gql::InputRecord<Input$CreateIngredientRequest> {
 public:
     struct Args {
         QString name{};
@@ -1078,7 +846,7 @@ public:
         std::optional<bool> active{};
     };
     explicit Input$CreateIngredientRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString name() const { return text("name"); }
     QString purchaseMeasureCode() const { return text("purchaseMeasureCode"); }
     std::optional<double> costPerUnit() const { return optNumber("costPerUnit"); }
@@ -1087,48 +855,38 @@ public:
     std::vector<Input$RecipeMeasure> recipeMeasures() const { return inputList<Input$RecipeMeasure>("recipeMeasures"); }
     std::optional<bool> active() const { return optBoolean("active"); }
     static constexpr std::array<std::string_view, 7> keys{"name", "purchaseMeasureCode", "costPerUnit", "warningStock", "sku", "recipeMeasures", "active"};
-    bool operator==(const Input$CreateIngredientRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$CreateIngredient : public gql::InputObject {
+class Variables$Mutation$CreateIngredient : public gql::InputRecord<Variables$Mutation$CreateIngredient> {
 public:
     struct Args {
         Input$CreateIngredientRequest request{Input$CreateIngredientRequest::Args{}};
     };
     explicit Variables$Mutation$CreateIngredient(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$CreateIngredientRequest request() const { return Input$CreateIngredientRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$CreateIngredient& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$CreateIngredient();
-Mutation$CreateIngredient _parserFn$Mutation$CreateIngredient(const ::pos::json::OJson& data);
-struct Options$Mutation$CreateIngredient : gql::OperationOptions<Mutation$CreateIngredient> {
-    explicit Options$Mutation$CreateIngredient(const Variables$Mutation$CreateIngredient& variables);
-};
+using Options$Mutation$CreateIngredient = gql::Options<Mutation$CreateIngredient, &document$Mutation$CreateIngredient, Variables$Mutation$CreateIngredient>;
+inline constexpr auto& _parserFn$Mutation$CreateIngredient = gql::parseResult<Mutation$CreateIngredient>;
 QCoro::Task<gql::Result<Mutation$CreateIngredient>> mutate$CreateIngredient(gql::Client& client, Options$Mutation$CreateIngredient options);
 
 // ---- UpdateIngredient ------------------------------------------------------------------------
 
-struct Mutation$UpdateIngredient {
+struct Mutation$UpdateIngredient : gql::Record<Mutation$UpdateIngredient> {
     bool updateIngredient = false;
     QString __typename;
-    static Mutation$UpdateIngredient fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$UpdateIngredient& other) const;
-    std::size_t hash() const;
 };
 
-class Input$UpdateIngredientRequest : public gql::InputObject {
+class Input$UpdateIngredientRequest : public gql::InputRecord<Input$UpdateIngredientRequest> {
 public:
     struct Args : Input$CreateIngredientRequest::Args {
         QString id{};
     };
     explicit Input$UpdateIngredientRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString name() const { return text("name"); }
     QString purchaseMeasureCode() const { return text("purchaseMeasureCode"); }
     std::optional<double> costPerUnit() const { return optNumber("costPerUnit"); }
@@ -1138,59 +896,87 @@ public:
     std::optional<bool> active() const { return optBoolean("active"); }
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 8> keys{"name", "purchaseMeasureCode", "costPerUnit", "warningStock", "sku", "recipeMeasures", "active", "id"};
-    bool operator==(const Input$UpdateIngredientRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$UpdateIngredient : public gql::InputObject {
+class Variables$Mutation$UpdateIngredient : public gql::InputRecord<Variables$Mutation$UpdateIngredient> {
 public:
     struct Args {
         Input$UpdateIngredientRequest request{Input$UpdateIngredientRequest::Args{}};
     };
     explicit Variables$Mutation$UpdateIngredient(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$UpdateIngredientRequest request() const { return Input$UpdateIngredientRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$UpdateIngredient& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$UpdateIngredient();
-Mutation$UpdateIngredient _parserFn$Mutation$UpdateIngredient(const ::pos::json::OJson& data);
-struct Options$Mutation$UpdateIngredient : gql::OperationOptions<Mutation$UpdateIngredient> {
-    explicit Options$Mutation$UpdateIngredient(const Variables$Mutation$UpdateIngredient& variables);
-};
+using Options$Mutation$UpdateIngredient = gql::Options<Mutation$UpdateIngredient, &document$Mutation$UpdateIngredient, Variables$Mutation$UpdateIngredient>;
+inline constexpr auto& _parserFn$Mutation$UpdateIngredient = gql::parseResult<Mutation$UpdateIngredient>;
 QCoro::Task<gql::Result<Mutation$UpdateIngredient>> mutate$UpdateIngredient(gql::Client& client, Options$Mutation$UpdateIngredient options);
 
 // ---- DeleteIngredient ------------------------------------------------------------------------
 
-struct Mutation$DeleteIngredient {
+struct Mutation$DeleteIngredient : gql::Record<Mutation$DeleteIngredient> {
     bool deleteIngredient = false;
     QString __typename;
-    static Mutation$DeleteIngredient fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$DeleteIngredient& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Mutation$DeleteIngredient : public gql::InputObject {
+class Variables$Mutation$DeleteIngredient : public gql::InputRecord<Variables$Mutation$DeleteIngredient> {
 public:
     struct Args {
         QString id{};
     };
     explicit Variables$Mutation$DeleteIngredient(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Mutation$DeleteIngredient& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$DeleteIngredient();
-Mutation$DeleteIngredient _parserFn$Mutation$DeleteIngredient(const ::pos::json::OJson& data);
-struct Options$Mutation$DeleteIngredient : gql::OperationOptions<Mutation$DeleteIngredient> {
-    explicit Options$Mutation$DeleteIngredient(const Variables$Mutation$DeleteIngredient& variables);
-};
+using Options$Mutation$DeleteIngredient = gql::Options<Mutation$DeleteIngredient, &document$Mutation$DeleteIngredient, Variables$Mutation$DeleteIngredient>;
+inline constexpr auto& _parserFn$Mutation$DeleteIngredient = gql::parseResult<Mutation$DeleteIngredient>;
 QCoro::Task<gql::Result<Mutation$DeleteIngredient>> mutate$DeleteIngredient(gql::Client& client, Options$Mutation$DeleteIngredient options);
 
 }  // namespace pos::inventory
+
+// The records' members are made in the area's source alone, after their field tables.
+namespace pos {
+
+extern template struct gql::Record<inventory::Shape$name$value>;
+extern template struct gql::Record<inventory::Shape$location>;
+extern template struct gql::Record<inventory::Shape$getAllWarehouses>;
+extern template struct gql::Record<inventory::Query$GetWarehouses>;
+extern template struct gql::Record<inventory::Query$GetVendors>;
+extern template struct gql::Record<inventory::Query$GetUnits$getAllUnit>;
+extern template struct gql::Record<inventory::Query$GetUnits>;
+extern template struct gql::Record<inventory::Query$GetWarehousesPaginated$getWarehouses$data>;
+extern template struct gql::Record<inventory::Query$GetWarehousesPaginated$getWarehouses>;
+extern template struct gql::Record<inventory::Query$GetWarehousesPaginated>;
+extern template struct gql::Record<inventory::Query$SyncWarehouse>;
+extern template struct gql::Record<inventory::Mutation$CreateWarehouse>;
+extern template struct gql::Record<inventory::Mutation$UpdateWarehouse>;
+extern template struct gql::Record<inventory::Mutation$DeleteWarehouse>;
+extern template struct gql::Record<inventory::Shape$isDuplicate>;
+extern template struct gql::Record<inventory::Query$GetDuplicateCode>;
+extern template struct gql::Record<inventory::Mutation$CreateVendor>;
+extern template struct gql::Record<inventory::Mutation$UpdateVendor>;
+extern template struct gql::Record<inventory::Mutation$DeleteVendor>;
+extern template struct gql::Record<inventory::Mutation$CreateUnit>;
+extern template struct gql::Record<inventory::Mutation$UpdateUnit>;
+extern template struct gql::Record<inventory::Mutation$DeleteUnit>;
+extern template struct gql::Record<inventory::Shape$id$name$code>;
+extern template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data$recipeMeasures>;
+extern template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data>;
+extern template struct gql::Record<inventory::Query$GetIngredients$getIngredients>;
+extern template struct gql::Record<inventory::Query$GetIngredients>;
+extern template struct gql::Record<inventory::Shape$name>;
+extern template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures>;
+extern template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient>;
+extern template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId>;
+extern template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId>;
+extern template struct gql::Record<inventory::Query$GetDuplicateSku>;
+extern template struct gql::Record<inventory::Mutation$CreateIngredient>;
+extern template struct gql::Record<inventory::Mutation$UpdateIngredient>;
+extern template struct gql::Record<inventory::Mutation$DeleteIngredient>;
+
+}  // namespace pos

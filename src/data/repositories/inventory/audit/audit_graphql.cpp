@@ -127,6 +127,19 @@ struct codec::Fields<inventory::Mutation$UpdateBalanceAudit> {
                                             codec::field(&R::__typename, "__typename")};
 };
 
+template struct gql::Record<inventory::Shape$warehouse>;
+template struct gql::Record<inventory::Query$GetAudits$getAudits$data$inventoryAuditItems>;
+template struct gql::Record<inventory::Query$GetAudits$getAudits$data>;
+template struct gql::Record<inventory::Query$GetAudits$getAudits>;
+template struct gql::Record<inventory::Query$GetAudits>;
+template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems>;
+template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit>;
+template struct gql::Record<inventory::Query$GetInventoryAudit>;
+template struct gql::Record<inventory::Mutation$CreateInventoryAudit>;
+template struct gql::Record<inventory::Mutation$UpdateInventoryAudit>;
+template struct gql::Record<inventory::Mutation$DeleteInventoryAudit>;
+template struct gql::Record<inventory::Mutation$UpdateBalanceAudit>;
+
 }  // namespace pos
 
 namespace pos::inventory {
@@ -136,80 +149,32 @@ namespace {
 template <class D>
 void read$Shape$warehouse(const ::pos::json::OJson& o, D& r) {
     using S = Shape$warehouse;
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.deletedAt; })
-        gql::readSelected<decltype(S::deletedAt), D>(o, "deletedAt", r.deletedAt);
-    else
-        gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::deletedAt)>(o, "deletedAt", r, [](auto& d) -> decltype((d.deletedAt)) { return d.deletedAt; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetAudits$getAudits$data$inventoryAuditItems(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetAudits$getAudits$data$inventoryAuditItems;
-    if constexpr (requires(D & d) { d.differenceQty; })
-        gql::readSelected<decltype(S::differenceQty), D>(o, "differenceQty", r.differenceQty);
-    else
-        gql::checkSelected<decltype(S::differenceQty)>(o, "differenceQty");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
-    else
-        gql::checkSelected<decltype(S::active)>(o, "active");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::differenceQty)>(o, "differenceQty", r, [](auto& d) -> decltype((d.differenceQty)) { return d.differenceQty; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::active)>(o, "active", r, [](auto& d) -> decltype((d.active)) { return d.active; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetAudits$getAudits$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetAudits$getAudits$data;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.warehouseId; })
-        gql::readSelected<decltype(S::warehouseId), D>(o, "warehouseId", r.warehouseId);
-    else
-        gql::checkSelected<decltype(S::warehouseId)>(o, "warehouseId");
-    if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
-    else
-        gql::checkSelected<decltype(S::status)>(o, "status");
-    if constexpr (requires(D & d) { d.balanceDate; })
-        gql::readSelected<decltype(S::balanceDate), D>(o, "balanceDate", r.balanceDate);
-    else
-        gql::checkSelected<decltype(S::balanceDate)>(o, "balanceDate");
-    if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
-    else
-        gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
-    if constexpr (requires(D & d) { d.warehouse; })
-        gql::readSelectedNested<decltype(S::warehouse)>(o, "warehouse", r.warehouse, [](const ::pos::json::OJson& v, auto& into) { read$Shape$warehouse(v, into); });
-    else
-        gql::checkSelected<decltype(S::warehouse)>(o, "warehouse");
-    if constexpr (requires(D & d) { d.inventoryAuditItems; })
-        gql::readSelectedNested<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems", r.inventoryAuditItems, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetAudits$getAudits$data$inventoryAuditItems(v, into); });
-    else
-        gql::checkSelected<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::warehouseId)>(o, "warehouseId", r, [](auto& d) -> decltype((d.warehouseId)) { return d.warehouseId; });
+    gql::readField<decltype(S::status)>(o, "status", r, [](auto& d) -> decltype((d.status)) { return d.status; });
+    gql::readField<decltype(S::balanceDate)>(o, "balanceDate", r, [](auto& d) -> decltype((d.balanceDate)) { return d.balanceDate; });
+    gql::readField<decltype(S::createdAt)>(o, "createdAt", r, [](auto& d) -> decltype((d.createdAt)) { return d.createdAt; });
+    gql::readNestedField<decltype(S::warehouse)>(o, "warehouse", r, [](auto& d) -> decltype((d.warehouse)) { return d.warehouse; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$warehouse(v, into); });
+    gql::readNestedField<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems", r, [](auto& d) -> decltype((d.inventoryAuditItems)) { return d.inventoryAuditItems; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetAudits$getAudits$data$inventoryAuditItems(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetAudits$getAudits(const ::pos::json::OJson& o, Rows$Query$GetAudits$getAudits& r) {
@@ -228,71 +193,26 @@ void read$Rows$Query$GetAudits(const ::pos::json::OJson& o, Rows$Query$GetAudits
 template <class D>
 void read$Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems;
-    if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
-    else
-        gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
-    if constexpr (requires(D & d) { d.inStockQty; })
-        gql::readSelected<decltype(S::inStockQty), D>(o, "inStockQty", r.inStockQty);
-    else
-        gql::checkSelected<decltype(S::inStockQty)>(o, "inStockQty");
-    if constexpr (requires(D & d) { d.actualQty; })
-        gql::readSelected<decltype(S::actualQty), D>(o, "actualQty", r.actualQty);
-    else
-        gql::checkSelected<decltype(S::actualQty)>(o, "actualQty");
-    if constexpr (requires(D & d) { d.differenceQty; })
-        gql::readSelected<decltype(S::differenceQty), D>(o, "differenceQty", r.differenceQty);
-    else
-        gql::checkSelected<decltype(S::differenceQty)>(o, "differenceQty");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::ingredientId)>(o, "ingredientId", r, [](auto& d) -> decltype((d.ingredientId)) { return d.ingredientId; });
+    gql::readField<decltype(S::inStockQty)>(o, "inStockQty", r, [](auto& d) -> decltype((d.inStockQty)) { return d.inStockQty; });
+    gql::readField<decltype(S::actualQty)>(o, "actualQty", r, [](auto& d) -> decltype((d.actualQty)) { return d.actualQty; });
+    gql::readField<decltype(S::differenceQty)>(o, "differenceQty", r, [](auto& d) -> decltype((d.differenceQty)) { return d.differenceQty; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetInventoryAudit$getInventoryAudit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetInventoryAudit$getInventoryAudit;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.warehouseId; })
-        gql::readSelected<decltype(S::warehouseId), D>(o, "warehouseId", r.warehouseId);
-    else
-        gql::checkSelected<decltype(S::warehouseId)>(o, "warehouseId");
-    if constexpr (requires(D & d) { d.inventoryAuditItems; })
-        gql::readSelectedNested<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems", r.inventoryAuditItems, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems(v, into); });
-    else
-        gql::checkSelected<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems");
-    if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
-    else
-        gql::checkSelected<decltype(S::status)>(o, "status");
-    if constexpr (requires(D & d) { d.balanceDate; })
-        gql::readSelected<decltype(S::balanceDate), D>(o, "balanceDate", r.balanceDate);
-    else
-        gql::checkSelected<decltype(S::balanceDate)>(o, "balanceDate");
-    if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
-    else
-        gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
-    if constexpr (requires(D & d) { d.warehouse; })
-        gql::readSelectedNested<decltype(S::warehouse)>(o, "warehouse", r.warehouse, [](const ::pos::json::OJson& v, auto& into) { read$Shape$warehouse(v, into); });
-    else
-        gql::checkSelected<decltype(S::warehouse)>(o, "warehouse");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::warehouseId)>(o, "warehouseId", r, [](auto& d) -> decltype((d.warehouseId)) { return d.warehouseId; });
+    gql::readNestedField<decltype(S::inventoryAuditItems)>(o, "inventoryAuditItems", r, [](auto& d) -> decltype((d.inventoryAuditItems)) { return d.inventoryAuditItems; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems(v, into); });
+    gql::readField<decltype(S::status)>(o, "status", r, [](auto& d) -> decltype((d.status)) { return d.status; });
+    gql::readField<decltype(S::balanceDate)>(o, "balanceDate", r, [](auto& d) -> decltype((d.balanceDate)) { return d.balanceDate; });
+    gql::readField<decltype(S::createdAt)>(o, "createdAt", r, [](auto& d) -> decltype((d.createdAt)) { return d.createdAt; });
+    gql::readNestedField<decltype(S::warehouse)>(o, "warehouse", r, [](auto& d) -> decltype((d.warehouse)) { return d.warehouse; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$warehouse(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetInventoryAudit(const ::pos::json::OJson& o, Rows$Query$GetInventoryAudit& r) {
@@ -302,31 +222,6 @@ void read$Rows$Query$GetInventoryAudit(const ::pos::json::OJson& o, Rows$Query$G
 }
 
 }  // namespace
-
-Shape$warehouse Shape$warehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Shape$warehouse>(object); }
-::pos::json::OJson Shape$warehouse::toJson() const { return codec::writeRecord(*this); }
-bool Shape$warehouse::operator==(const Shape$warehouse& other) const { return gql::equalValue(*this, other); }
-std::size_t Shape$warehouse::hash() const { return gql::hashValue(*this); }
-
-Query$GetAudits$getAudits$data$inventoryAuditItems Query$GetAudits$getAudits$data$inventoryAuditItems::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data$inventoryAuditItems>(object); }
-::pos::json::OJson Query$GetAudits$getAudits$data$inventoryAuditItems::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetAudits$getAudits$data$inventoryAuditItems::operator==(const Query$GetAudits$getAudits$data$inventoryAuditItems& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetAudits$getAudits$data$inventoryAuditItems::hash() const { return gql::hashValue(*this); }
-
-Query$GetAudits$getAudits$data Query$GetAudits$getAudits$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits$data>(object); }
-::pos::json::OJson Query$GetAudits$getAudits$data::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetAudits$getAudits$data::operator==(const Query$GetAudits$getAudits$data& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetAudits$getAudits$data::hash() const { return gql::hashValue(*this); }
-
-Query$GetAudits$getAudits Query$GetAudits$getAudits::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits$getAudits>(object); }
-::pos::json::OJson Query$GetAudits$getAudits::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetAudits$getAudits::operator==(const Query$GetAudits$getAudits& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetAudits$getAudits::hash() const { return gql::hashValue(*this); }
-
-Query$GetAudits Query$GetAudits::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetAudits>(object); }
-::pos::json::OJson Query$GetAudits::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetAudits::operator==(const Query$GetAudits& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetAudits::hash() const { return gql::hashValue(*this); }
 
 Variables$Query$GetAudits::Variables$Query$GetAudits(const Args& args) {
     put("start", args.start);
@@ -368,40 +263,10 @@ const gql::Document& document$Query$GetAudits() {
 })gql")};
     return d;
 }
-Query$GetAudits _parserFn$Query$GetAudits(const ::pos::json::OJson& data) { return Query$GetAudits::fromJson(data); }
-Options$Query$GetAudits::Options$Query$GetAudits(const Variables$Query$GetAudits& variables)
-    : gql::OperationOptions<Query$GetAudits>{&document$Query$GetAudits(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetAudits} {}
-QCoro::Task<gql::Result<Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Query$GetAudits options) {
-    return gql::run<Query$GetAudits>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Query$GetAudits options) { return gql::run<Query$GetAudits>(client, std::move(options)); }
 
-Rows$Query$GetAudits Rows$Query$GetAudits::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetAudits r{};
-    read$Rows$Query$GetAudits(object, r);
-    return r;
-}
-Rows$Query$GetAudits _parserFn$Rows$Query$GetAudits(const ::pos::json::OJson& data) { return Rows$Query$GetAudits::fromJson(data); }
-Options$Rows$Query$GetAudits::Options$Rows$Query$GetAudits(const Variables$Query$GetAudits& variables)
-    : gql::OperationOptions<Rows$Query$GetAudits>{&document$Query$GetAudits(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetAudits} {}
-QCoro::Task<gql::Result<Rows$Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Rows$Query$GetAudits options) {
-    return gql::run<Rows$Query$GetAudits>(client, std::move(options));
-}
-
-Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems>(object); }
-::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::operator==(const Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems::hash() const { return gql::hashValue(*this); }
-
-Query$GetInventoryAudit$getInventoryAudit Query$GetInventoryAudit$getInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit$getInventoryAudit>(object); }
-::pos::json::OJson Query$GetInventoryAudit$getInventoryAudit::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetInventoryAudit$getInventoryAudit::operator==(const Query$GetInventoryAudit$getInventoryAudit& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetInventoryAudit$getInventoryAudit::hash() const { return gql::hashValue(*this); }
-
-Query$GetInventoryAudit Query$GetInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetInventoryAudit>(object); }
-::pos::json::OJson Query$GetInventoryAudit::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetInventoryAudit::operator==(const Query$GetInventoryAudit& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetInventoryAudit::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetAudits Rows$Query$GetAudits::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetAudits>(object, &read$Rows$Query$GetAudits); }
+QCoro::Task<gql::Result<Rows$Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Rows$Query$GetAudits options) { return gql::run<Rows$Query$GetAudits>(client, std::move(options)); }
 
 Variables$Query$GetInventoryAudit::Variables$Query$GetInventoryAudit(const Args& args) {
     put("id", args.id);
@@ -436,30 +301,10 @@ const gql::Document& document$Query$GetInventoryAudit() {
 })gql")};
     return d;
 }
-Query$GetInventoryAudit _parserFn$Query$GetInventoryAudit(const ::pos::json::OJson& data) { return Query$GetInventoryAudit::fromJson(data); }
-Options$Query$GetInventoryAudit::Options$Query$GetInventoryAudit(const Variables$Query$GetInventoryAudit& variables)
-    : gql::OperationOptions<Query$GetInventoryAudit>{&document$Query$GetInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetInventoryAudit} {}
-QCoro::Task<gql::Result<Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Query$GetInventoryAudit options) {
-    return gql::run<Query$GetInventoryAudit>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Query$GetInventoryAudit options) { return gql::run<Query$GetInventoryAudit>(client, std::move(options)); }
 
-Rows$Query$GetInventoryAudit Rows$Query$GetInventoryAudit::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetInventoryAudit r{};
-    read$Rows$Query$GetInventoryAudit(object, r);
-    return r;
-}
-Rows$Query$GetInventoryAudit _parserFn$Rows$Query$GetInventoryAudit(const ::pos::json::OJson& data) { return Rows$Query$GetInventoryAudit::fromJson(data); }
-Options$Rows$Query$GetInventoryAudit::Options$Rows$Query$GetInventoryAudit(const Variables$Query$GetInventoryAudit& variables)
-    : gql::OperationOptions<Rows$Query$GetInventoryAudit>{&document$Query$GetInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetInventoryAudit} {}
-QCoro::Task<gql::Result<Rows$Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Rows$Query$GetInventoryAudit options) {
-    return gql::run<Rows$Query$GetInventoryAudit>(client, std::move(options));
-}
-
-Mutation$CreateInventoryAudit Mutation$CreateInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateInventoryAudit>(object); }
-::pos::json::OJson Mutation$CreateInventoryAudit::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$CreateInventoryAudit::operator==(const Mutation$CreateInventoryAudit& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$CreateInventoryAudit::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetInventoryAudit Rows$Query$GetInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetInventoryAudit>(object, &read$Rows$Query$GetInventoryAudit); }
+QCoro::Task<gql::Result<Rows$Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Rows$Query$GetInventoryAudit options) { return gql::run<Rows$Query$GetInventoryAudit>(client, std::move(options)); }
 
 Input$CreateInventoryAuditItemRequest::Input$CreateInventoryAuditItemRequest(const Args& args) {
     put("ingredientId", args.ingredientId);
@@ -488,17 +333,7 @@ const gql::Document& document$Mutation$CreateInventoryAudit() {
 })gql")};
     return d;
 }
-Mutation$CreateInventoryAudit _parserFn$Mutation$CreateInventoryAudit(const ::pos::json::OJson& data) { return Mutation$CreateInventoryAudit::fromJson(data); }
-Options$Mutation$CreateInventoryAudit::Options$Mutation$CreateInventoryAudit(const Variables$Mutation$CreateInventoryAudit& variables)
-    : gql::OperationOptions<Mutation$CreateInventoryAudit>{&document$Mutation$CreateInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$CreateInventoryAudit} {}
-QCoro::Task<gql::Result<Mutation$CreateInventoryAudit>> mutate$CreateInventoryAudit(gql::Client& client, Options$Mutation$CreateInventoryAudit options) {
-    return gql::run<Mutation$CreateInventoryAudit>(client, std::move(options));
-}
-
-Mutation$UpdateInventoryAudit Mutation$UpdateInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateInventoryAudit>(object); }
-::pos::json::OJson Mutation$UpdateInventoryAudit::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$UpdateInventoryAudit::operator==(const Mutation$UpdateInventoryAudit& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$UpdateInventoryAudit::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$CreateInventoryAudit>> mutate$CreateInventoryAudit(gql::Client& client, Options$Mutation$CreateInventoryAudit options) { return gql::run<Mutation$CreateInventoryAudit>(client, std::move(options)); }
 
 Input$UpdateInventoryAuditRequest::Input$UpdateInventoryAuditRequest(const Args& args) {
     put("name", args.name);
@@ -520,17 +355,7 @@ const gql::Document& document$Mutation$UpdateInventoryAudit() {
 })gql")};
     return d;
 }
-Mutation$UpdateInventoryAudit _parserFn$Mutation$UpdateInventoryAudit(const ::pos::json::OJson& data) { return Mutation$UpdateInventoryAudit::fromJson(data); }
-Options$Mutation$UpdateInventoryAudit::Options$Mutation$UpdateInventoryAudit(const Variables$Mutation$UpdateInventoryAudit& variables)
-    : gql::OperationOptions<Mutation$UpdateInventoryAudit>{&document$Mutation$UpdateInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateInventoryAudit} {}
-QCoro::Task<gql::Result<Mutation$UpdateInventoryAudit>> mutate$UpdateInventoryAudit(gql::Client& client, Options$Mutation$UpdateInventoryAudit options) {
-    return gql::run<Mutation$UpdateInventoryAudit>(client, std::move(options));
-}
-
-Mutation$DeleteInventoryAudit Mutation$DeleteInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteInventoryAudit>(object); }
-::pos::json::OJson Mutation$DeleteInventoryAudit::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$DeleteInventoryAudit::operator==(const Mutation$DeleteInventoryAudit& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$DeleteInventoryAudit::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$UpdateInventoryAudit>> mutate$UpdateInventoryAudit(gql::Client& client, Options$Mutation$UpdateInventoryAudit options) { return gql::run<Mutation$UpdateInventoryAudit>(client, std::move(options)); }
 
 Variables$Mutation$DeleteInventoryAudit::Variables$Mutation$DeleteInventoryAudit(const Args& args) {
     put("id", args.id);
@@ -544,17 +369,7 @@ const gql::Document& document$Mutation$DeleteInventoryAudit() {
 })gql")};
     return d;
 }
-Mutation$DeleteInventoryAudit _parserFn$Mutation$DeleteInventoryAudit(const ::pos::json::OJson& data) { return Mutation$DeleteInventoryAudit::fromJson(data); }
-Options$Mutation$DeleteInventoryAudit::Options$Mutation$DeleteInventoryAudit(const Variables$Mutation$DeleteInventoryAudit& variables)
-    : gql::OperationOptions<Mutation$DeleteInventoryAudit>{&document$Mutation$DeleteInventoryAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$DeleteInventoryAudit} {}
-QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAudit(gql::Client& client, Options$Mutation$DeleteInventoryAudit options) {
-    return gql::run<Mutation$DeleteInventoryAudit>(client, std::move(options));
-}
-
-Mutation$UpdateBalanceAudit Mutation$UpdateBalanceAudit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateBalanceAudit>(object); }
-::pos::json::OJson Mutation$UpdateBalanceAudit::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$UpdateBalanceAudit::operator==(const Mutation$UpdateBalanceAudit& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$UpdateBalanceAudit::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAudit(gql::Client& client, Options$Mutation$DeleteInventoryAudit options) { return gql::run<Mutation$DeleteInventoryAudit>(client, std::move(options)); }
 
 Input$UpdateBalanceAuditRequest::Input$UpdateBalanceAuditRequest(const Args& args) {
     put("id", args.id);
@@ -572,11 +387,6 @@ const gql::Document& document$Mutation$UpdateBalanceAudit() {
 })gql")};
     return d;
 }
-Mutation$UpdateBalanceAudit _parserFn$Mutation$UpdateBalanceAudit(const ::pos::json::OJson& data) { return Mutation$UpdateBalanceAudit::fromJson(data); }
-Options$Mutation$UpdateBalanceAudit::Options$Mutation$UpdateBalanceAudit(const Variables$Mutation$UpdateBalanceAudit& variables)
-    : gql::OperationOptions<Mutation$UpdateBalanceAudit>{&document$Mutation$UpdateBalanceAudit(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateBalanceAudit} {}
-QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(gql::Client& client, Options$Mutation$UpdateBalanceAudit options) {
-    return gql::run<Mutation$UpdateBalanceAudit>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(gql::Client& client, Options$Mutation$UpdateBalanceAudit options) { return gql::run<Mutation$UpdateBalanceAudit>(client, std::move(options)); }
 
 }  // namespace pos::inventory

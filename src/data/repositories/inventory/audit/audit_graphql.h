@@ -11,30 +11,22 @@ namespace pos::inventory {
 
 // ---- GetAudits -------------------------------------------------------------------------------
 
-struct Shape$warehouse {
+struct Shape$warehouse : gql::Record<Shape$warehouse> {
     QString name;
     std::optional<DateTime> deletedAt;
     QString __typename;
-    static Shape$warehouse fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Shape$warehouse& other) const;
-    std::size_t hash() const;
 };
 
 using Query$GetAudits$getAudits$data$warehouse = Shape$warehouse;
 
-struct Query$GetAudits$getAudits$data$inventoryAuditItems {
+struct Query$GetAudits$getAudits$data$inventoryAuditItems : gql::Record<Query$GetAudits$getAudits$data$inventoryAuditItems> {
     double differenceQty = 0;
     QString measureUnitCode;
     std::optional<bool> active;
     QString __typename;
-    static Query$GetAudits$getAudits$data$inventoryAuditItems fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetAudits$getAudits$data$inventoryAuditItems& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetAudits$getAudits$data {
+struct Query$GetAudits$getAudits$data : gql::Record<Query$GetAudits$getAudits$data> {
     QString id;
     QString name;
     QString warehouseId;
@@ -44,32 +36,20 @@ struct Query$GetAudits$getAudits$data {
     std::optional<Query$GetAudits$getAudits$data$warehouse> warehouse;
     std::optional<std::vector<Query$GetAudits$getAudits$data$inventoryAuditItems>> inventoryAuditItems;
     QString __typename;
-    static Query$GetAudits$getAudits$data fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetAudits$getAudits$data& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetAudits$getAudits {
+struct Query$GetAudits$getAudits : gql::Record<Query$GetAudits$getAudits> {
     std::vector<Query$GetAudits$getAudits$data> data;
     qint64 total = 0;
     QString __typename;
-    static Query$GetAudits$getAudits fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetAudits$getAudits& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetAudits {
+struct Query$GetAudits : gql::Record<Query$GetAudits> {
     Query$GetAudits$getAudits getAudits;
     QString __typename;
-    static Query$GetAudits fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetAudits& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetAudits : public gql::InputObject {
+class Variables$Query$GetAudits : public gql::InputRecord<Variables$Query$GetAudits> {
 public:
     struct Args {
         std::optional<qint64> start{};
@@ -80,7 +60,7 @@ public:
         std::optional<QString> status{};
     };
     explicit Variables$Query$GetAudits(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     std::optional<qint64> start() const { return optInteger("start"); }
     std::optional<qint64> limit() const { return optInteger("limit"); }
     std::optional<QString> sort() const { return optText("sort"); }
@@ -88,15 +68,11 @@ public:
     std::optional<QString> warehouseId() const { return optText("warehouseId"); }
     std::optional<QString> status() const { return optText("status"); }
     static constexpr std::array<std::string_view, 6> keys{"start", "limit", "sort", "filter", "warehouseId", "status"};
-    bool operator==(const Variables$Query$GetAudits& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetAudits();
-Query$GetAudits _parserFn$Query$GetAudits(const ::pos::json::OJson& data);
-struct Options$Query$GetAudits : gql::OperationOptions<Query$GetAudits> {
-    explicit Options$Query$GetAudits(const Variables$Query$GetAudits& variables);
-};
+using Options$Query$GetAudits = gql::Options<Query$GetAudits, &document$Query$GetAudits, Variables$Query$GetAudits>;
+inline constexpr auto& _parserFn$Query$GetAudits = gql::parseResult<Query$GetAudits>;
 QCoro::Task<gql::Result<Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Query$GetAudits options);
 
 // GetAudits with its rows read straight into AuditModel.
@@ -112,30 +88,24 @@ struct Rows$Query$GetAudits {
     static Rows$Query$GetAudits fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetAudits _parserFn$Rows$Query$GetAudits(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetAudits : gql::OperationOptions<Rows$Query$GetAudits> {
-    explicit Options$Rows$Query$GetAudits(const Variables$Query$GetAudits& variables);
-};
+using Options$Rows$Query$GetAudits = gql::Options<Rows$Query$GetAudits, &document$Query$GetAudits, Variables$Query$GetAudits>;
+inline constexpr auto& _parserFn$Rows$Query$GetAudits = gql::parseResult<Rows$Query$GetAudits>;
 QCoro::Task<gql::Result<Rows$Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Rows$Query$GetAudits options);
 
 // ---- GetInventoryAudit -----------------------------------------------------------------------
 
-struct Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems {
+struct Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems : gql::Record<Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems> {
     QString ingredientId;
     double inStockQty = 0;
     double actualQty = 0;
     double differenceQty = 0;
     QString measureUnitCode;
     QString __typename;
-    static Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems& other) const;
-    std::size_t hash() const;
 };
 
 using Query$GetInventoryAudit$getInventoryAudit$warehouse = Shape$warehouse;
 
-struct Query$GetInventoryAudit$getInventoryAudit {
+struct Query$GetInventoryAudit$getInventoryAudit : gql::Record<Query$GetInventoryAudit$getInventoryAudit> {
     QString id;
     QString name;
     QString warehouseId;
@@ -145,39 +115,27 @@ struct Query$GetInventoryAudit$getInventoryAudit {
     DateTime createdAt;
     std::optional<Query$GetInventoryAudit$getInventoryAudit$warehouse> warehouse;
     QString __typename;
-    static Query$GetInventoryAudit$getInventoryAudit fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetInventoryAudit$getInventoryAudit& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetInventoryAudit {
+struct Query$GetInventoryAudit : gql::Record<Query$GetInventoryAudit> {
     Query$GetInventoryAudit$getInventoryAudit getInventoryAudit;
     QString __typename;
-    static Query$GetInventoryAudit fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetInventoryAudit& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetInventoryAudit : public gql::InputObject {
+class Variables$Query$GetInventoryAudit : public gql::InputRecord<Variables$Query$GetInventoryAudit> {
 public:
     struct Args {
         QString id{};
     };
     explicit Variables$Query$GetInventoryAudit(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Query$GetInventoryAudit& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetInventoryAudit();
-Query$GetInventoryAudit _parserFn$Query$GetInventoryAudit(const ::pos::json::OJson& data);
-struct Options$Query$GetInventoryAudit : gql::OperationOptions<Query$GetInventoryAudit> {
-    explicit Options$Query$GetInventoryAudit(const Variables$Query$GetInventoryAudit& variables);
-};
+using Options$Query$GetInventoryAudit = gql::Options<Query$GetInventoryAudit, &document$Query$GetInventoryAudit, Variables$Query$GetInventoryAudit>;
+inline constexpr auto& _parserFn$Query$GetInventoryAudit = gql::parseResult<Query$GetInventoryAudit>;
 QCoro::Task<gql::Result<Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Query$GetInventoryAudit options);
 
 // GetInventoryAudit with its rows read straight into InventoryAuditModel.
@@ -187,24 +145,18 @@ struct Rows$Query$GetInventoryAudit {
     static Rows$Query$GetInventoryAudit fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetInventoryAudit _parserFn$Rows$Query$GetInventoryAudit(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetInventoryAudit : gql::OperationOptions<Rows$Query$GetInventoryAudit> {
-    explicit Options$Rows$Query$GetInventoryAudit(const Variables$Query$GetInventoryAudit& variables);
-};
+using Options$Rows$Query$GetInventoryAudit = gql::Options<Rows$Query$GetInventoryAudit, &document$Query$GetInventoryAudit, Variables$Query$GetInventoryAudit>;
+inline constexpr auto& _parserFn$Rows$Query$GetInventoryAudit = gql::parseResult<Rows$Query$GetInventoryAudit>;
 QCoro::Task<gql::Result<Rows$Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Rows$Query$GetInventoryAudit options);
 
 // ---- CreateInventoryAudit --------------------------------------------------------------------
 
-struct Mutation$CreateInventoryAudit {
+struct Mutation$CreateInventoryAudit : gql::Record<Mutation$CreateInventoryAudit> {
     bool createInventoryAudit = false;
     QString __typename;
-    static Mutation$CreateInventoryAudit fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$CreateInventoryAudit& other) const;
-    std::size_t hash() const;
 };
 
-class Input$CreateInventoryAuditItemRequest : public gql::InputObject {
+class Input$CreateInventoryAuditItemRequest : public gql::InputRecord<Input$CreateInventoryAuditItemRequest> {
 public:
     struct Args {
         QString ingredientId{};
@@ -214,18 +166,16 @@ public:
         QString measureUnitCode{};
     };
     explicit Input$CreateInventoryAuditItemRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString ingredientId() const { return text("ingredientId"); }
     double actualQty() const { return number("actualQty"); }
     double inStockQty() const { return number("inStockQty"); }
     double differenceQty() const { return number("differenceQty"); }
     QString measureUnitCode() const { return text("measureUnitCode"); }
     static constexpr std::array<std::string_view, 5> keys{"ingredientId", "actualQty", "inStockQty", "differenceQty", "measureUnitCode"};
-    bool operator==(const Input$CreateInventoryAuditItemRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Input$CreateInventoryAuditRequest : public gql::InputObject {
+class Input$CreateInventoryAuditRequest : public gql::InputRecord<Input$CreateInventoryAuditRequest> {
 public:
     struct Args {
         QString name{};
@@ -234,48 +184,38 @@ public:
         std::vector<Input$CreateInventoryAuditItemRequest> inventoryAuditItems{};
     };
     explicit Input$CreateInventoryAuditRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString name() const { return text("name"); }
     QString warehouseId() const { return text("warehouseId"); }
     QString status() const { return text("status"); }
     std::vector<Input$CreateInventoryAuditItemRequest> inventoryAuditItems() const { return inputList<Input$CreateInventoryAuditItemRequest>("inventoryAuditItems"); }
     static constexpr std::array<std::string_view, 4> keys{"name", "warehouseId", "status", "inventoryAuditItems"};
-    bool operator==(const Input$CreateInventoryAuditRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$CreateInventoryAudit : public gql::InputObject {
+class Variables$Mutation$CreateInventoryAudit : public gql::InputRecord<Variables$Mutation$CreateInventoryAudit> {
 public:
     struct Args {
         Input$CreateInventoryAuditRequest request{Input$CreateInventoryAuditRequest::Args{}};
     };
     explicit Variables$Mutation$CreateInventoryAudit(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$CreateInventoryAuditRequest request() const { return Input$CreateInventoryAuditRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$CreateInventoryAudit& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$CreateInventoryAudit();
-Mutation$CreateInventoryAudit _parserFn$Mutation$CreateInventoryAudit(const ::pos::json::OJson& data);
-struct Options$Mutation$CreateInventoryAudit : gql::OperationOptions<Mutation$CreateInventoryAudit> {
-    explicit Options$Mutation$CreateInventoryAudit(const Variables$Mutation$CreateInventoryAudit& variables);
-};
+using Options$Mutation$CreateInventoryAudit = gql::Options<Mutation$CreateInventoryAudit, &document$Mutation$CreateInventoryAudit, Variables$Mutation$CreateInventoryAudit>;
+inline constexpr auto& _parserFn$Mutation$CreateInventoryAudit = gql::parseResult<Mutation$CreateInventoryAudit>;
 QCoro::Task<gql::Result<Mutation$CreateInventoryAudit>> mutate$CreateInventoryAudit(gql::Client& client, Options$Mutation$CreateInventoryAudit options);
 
 // ---- UpdateInventoryAudit --------------------------------------------------------------------
 
-struct Mutation$UpdateInventoryAudit {
+struct Mutation$UpdateInventoryAudit : gql::Record<Mutation$UpdateInventoryAudit> {
     bool updateInventoryAudit = false;
     QString __typename;
-    static Mutation$UpdateInventoryAudit fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$UpdateInventoryAudit& other) const;
-    std::size_t hash() const;
 };
 
-class Input$UpdateInventoryAuditRequest : public gql::InputObject {
+class Input$UpdateInventoryAuditRequest : public gql::InputRecord<Input$UpdateInventoryAuditRequest> {
 public:
     struct Args {
         QString name{};
@@ -285,110 +225,104 @@ public:
         QString id{};
     };
     explicit Input$UpdateInventoryAuditRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString name() const { return text("name"); }
     QString warehouseId() const { return text("warehouseId"); }
     QString status() const { return text("status"); }
     std::vector<Input$CreateInventoryAuditItemRequest> inventoryAuditItems() const { return inputList<Input$CreateInventoryAuditItemRequest>("inventoryAuditItems"); }
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 5> keys{"name", "warehouseId", "status", "inventoryAuditItems", "id"};
-    bool operator==(const Input$UpdateInventoryAuditRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$UpdateInventoryAudit : public gql::InputObject {
+class Variables$Mutation$UpdateInventoryAudit : public gql::InputRecord<Variables$Mutation$UpdateInventoryAudit> {
 public:
     struct Args {
         Input$UpdateInventoryAuditRequest request{Input$UpdateInventoryAuditRequest::Args{}};
     };
     explicit Variables$Mutation$UpdateInventoryAudit(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$UpdateInventoryAuditRequest request() const { return Input$UpdateInventoryAuditRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$UpdateInventoryAudit& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$UpdateInventoryAudit();
-Mutation$UpdateInventoryAudit _parserFn$Mutation$UpdateInventoryAudit(const ::pos::json::OJson& data);
-struct Options$Mutation$UpdateInventoryAudit : gql::OperationOptions<Mutation$UpdateInventoryAudit> {
-    explicit Options$Mutation$UpdateInventoryAudit(const Variables$Mutation$UpdateInventoryAudit& variables);
-};
+using Options$Mutation$UpdateInventoryAudit = gql::Options<Mutation$UpdateInventoryAudit, &document$Mutation$UpdateInventoryAudit, Variables$Mutation$UpdateInventoryAudit>;
+inline constexpr auto& _parserFn$Mutation$UpdateInventoryAudit = gql::parseResult<Mutation$UpdateInventoryAudit>;
 QCoro::Task<gql::Result<Mutation$UpdateInventoryAudit>> mutate$UpdateInventoryAudit(gql::Client& client, Options$Mutation$UpdateInventoryAudit options);
 
 // ---- DeleteInventoryAudit --------------------------------------------------------------------
 
-struct Mutation$DeleteInventoryAudit {
+struct Mutation$DeleteInventoryAudit : gql::Record<Mutation$DeleteInventoryAudit> {
     bool deleteInventoryAudit = false;
     QString __typename;
-    static Mutation$DeleteInventoryAudit fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$DeleteInventoryAudit& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Mutation$DeleteInventoryAudit : public gql::InputObject {
+class Variables$Mutation$DeleteInventoryAudit : public gql::InputRecord<Variables$Mutation$DeleteInventoryAudit> {
 public:
     struct Args {
         QString id{};
     };
     explicit Variables$Mutation$DeleteInventoryAudit(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Mutation$DeleteInventoryAudit& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$DeleteInventoryAudit();
-Mutation$DeleteInventoryAudit _parserFn$Mutation$DeleteInventoryAudit(const ::pos::json::OJson& data);
-struct Options$Mutation$DeleteInventoryAudit : gql::OperationOptions<Mutation$DeleteInventoryAudit> {
-    explicit Options$Mutation$DeleteInventoryAudit(const Variables$Mutation$DeleteInventoryAudit& variables);
-};
+using Options$Mutation$DeleteInventoryAudit = gql::Options<Mutation$DeleteInventoryAudit, &document$Mutation$DeleteInventoryAudit, Variables$Mutation$DeleteInventoryAudit>;
+inline constexpr auto& _parserFn$Mutation$DeleteInventoryAudit = gql::parseResult<Mutation$DeleteInventoryAudit>;
 QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAudit(gql::Client& client, Options$Mutation$DeleteInventoryAudit options);
 
 // ---- UpdateBalanceAudit ----------------------------------------------------------------------
 
-struct Mutation$UpdateBalanceAudit {
+struct Mutation$UpdateBalanceAudit : gql::Record<Mutation$UpdateBalanceAudit> {
     bool updateBalanceAudit = false;
     QString __typename;
-    static Mutation$UpdateBalanceAudit fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$UpdateBalanceAudit& other) const;
-    std::size_t hash() const;
 };
 
-class Input$UpdateBalanceAuditRequest : public gql::InputObject {
+class Input$UpdateBalanceAuditRequest : public gql::InputRecord<Input$UpdateBalanceAuditRequest> {
 public:
     struct Args {
         QString id{};
     };
     explicit Input$UpdateBalanceAuditRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Input$UpdateBalanceAuditRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$UpdateBalanceAudit : public gql::InputObject {
+class Variables$Mutation$UpdateBalanceAudit : public gql::InputRecord<Variables$Mutation$UpdateBalanceAudit> {
 public:
     struct Args {
         Input$UpdateBalanceAuditRequest request{Input$UpdateBalanceAuditRequest::Args{}};
     };
     explicit Variables$Mutation$UpdateBalanceAudit(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$UpdateBalanceAuditRequest request() const { return Input$UpdateBalanceAuditRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$UpdateBalanceAudit& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$UpdateBalanceAudit();
-Mutation$UpdateBalanceAudit _parserFn$Mutation$UpdateBalanceAudit(const ::pos::json::OJson& data);
-struct Options$Mutation$UpdateBalanceAudit : gql::OperationOptions<Mutation$UpdateBalanceAudit> {
-    explicit Options$Mutation$UpdateBalanceAudit(const Variables$Mutation$UpdateBalanceAudit& variables);
-};
+using Options$Mutation$UpdateBalanceAudit = gql::Options<Mutation$UpdateBalanceAudit, &document$Mutation$UpdateBalanceAudit, Variables$Mutation$UpdateBalanceAudit>;
+inline constexpr auto& _parserFn$Mutation$UpdateBalanceAudit = gql::parseResult<Mutation$UpdateBalanceAudit>;
 QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(gql::Client& client, Options$Mutation$UpdateBalanceAudit options);
 
 }  // namespace pos::inventory
+
+// The records' members are made in the area's source alone, after their field tables.
+namespace pos {
+
+extern template struct gql::Record<inventory::Shape$warehouse>;
+extern template struct gql::Record<inventory::Query$GetAudits$getAudits$data$inventoryAuditItems>;
+extern template struct gql::Record<inventory::Query$GetAudits$getAudits$data>;
+extern template struct gql::Record<inventory::Query$GetAudits$getAudits>;
+extern template struct gql::Record<inventory::Query$GetAudits>;
+extern template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems>;
+extern template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit>;
+extern template struct gql::Record<inventory::Query$GetInventoryAudit>;
+extern template struct gql::Record<inventory::Mutation$CreateInventoryAudit>;
+extern template struct gql::Record<inventory::Mutation$UpdateInventoryAudit>;
+extern template struct gql::Record<inventory::Mutation$DeleteInventoryAudit>;
+extern template struct gql::Record<inventory::Mutation$UpdateBalanceAudit>;
+
+}  // namespace pos

@@ -53,6 +53,10 @@ struct codec::Fields<inventory::Query$GetTransactions> {
                                             codec::field(&R::__typename, "__typename")};
 };
 
+template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail$data>;
+template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail>;
+template struct gql::Record<inventory::Query$GetTransactions>;
+
 }  // namespace pos
 
 namespace pos::inventory {
@@ -62,90 +66,27 @@ namespace {
 template <class D>
 void read$Query$GetTransactions$getTransactionItemsDetail$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetTransactions$getTransactionItemsDetail$data;
-    if constexpr (requires(D & d) { d.transactionId; })
-        gql::readSelected<decltype(S::transactionId), D>(o, "transactionId", r.transactionId);
-    else
-        gql::checkSelected<decltype(S::transactionId)>(o, "transactionId");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.transactionType; })
-        gql::readSelected<decltype(S::transactionType), D>(o, "transactionType", r.transactionType);
-    else
-        gql::checkSelected<decltype(S::transactionType)>(o, "transactionType");
-    if constexpr (requires(D & d) { d.sourceId; })
-        gql::readSelected<decltype(S::sourceId), D>(o, "sourceId", r.sourceId);
-    else
-        gql::checkSelected<decltype(S::sourceId)>(o, "sourceId");
-    if constexpr (requires(D & d) { d.sourceName; })
-        gql::readSelected<decltype(S::sourceName), D>(o, "sourceName", r.sourceName);
-    else
-        gql::checkSelected<decltype(S::sourceName)>(o, "sourceName");
-    if constexpr (requires(D & d) { d.destinationName; })
-        gql::readSelected<decltype(S::destinationName), D>(o, "destinationName", r.destinationName);
-    else
-        gql::checkSelected<decltype(S::destinationName)>(o, "destinationName");
-    if constexpr (requires(D & d) { d.destinationId; })
-        gql::readSelected<decltype(S::destinationId), D>(o, "destinationId", r.destinationId);
-    else
-        gql::checkSelected<decltype(S::destinationId)>(o, "destinationId");
-    if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
-    else
-        gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
-    if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
-    else
-        gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
-    if constexpr (requires(D & d) { d.ingredientName; })
-        gql::readSelected<decltype(S::ingredientName), D>(o, "ingredientName", r.ingredientName);
-    else
-        gql::checkSelected<decltype(S::ingredientName)>(o, "ingredientName");
-    if constexpr (requires(D & d) { d.unitCost; })
-        gql::readSelected<decltype(S::unitCost), D>(o, "unitCost", r.unitCost);
-    else
-        gql::checkSelected<decltype(S::unitCost)>(o, "unitCost");
-    if constexpr (requires(D & d) { d.actualQuantity; })
-        gql::readSelected<decltype(S::actualQuantity), D>(o, "actualQuantity", r.actualQuantity);
-    else
-        gql::checkSelected<decltype(S::actualQuantity)>(o, "actualQuantity");
-    if constexpr (requires(D & d) { d.requestQuantity; })
-        gql::readSelected<decltype(S::requestQuantity), D>(o, "requestQuantity", r.requestQuantity);
-    else
-        gql::checkSelected<decltype(S::requestQuantity)>(o, "requestQuantity");
-    if constexpr (requires(D & d) { d.total; })
-        gql::readSelected<decltype(S::total), D>(o, "total", r.total);
-    else
-        gql::checkSelected<decltype(S::total)>(o, "total");
-    if constexpr (requires(D & d) { d.purchaseMeasureCode; })
-        gql::readSelected<decltype(S::purchaseMeasureCode), D>(o, "purchaseMeasureCode", r.purchaseMeasureCode);
-    else
-        gql::checkSelected<decltype(S::purchaseMeasureCode)>(o, "purchaseMeasureCode");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.deletedDestination; })
-        gql::readSelected<decltype(S::deletedDestination), D>(o, "deletedDestination", r.deletedDestination);
-    else
-        gql::checkSelected<decltype(S::deletedDestination)>(o, "deletedDestination");
-    if constexpr (requires(D & d) { d.deletedSource; })
-        gql::readSelected<decltype(S::deletedSource), D>(o, "deletedSource", r.deletedSource);
-    else
-        gql::checkSelected<decltype(S::deletedSource)>(o, "deletedSource");
-    if constexpr (requires(D & d) { d.requestTransactionId; })
-        gql::readSelected<decltype(S::requestTransactionId), D>(o, "requestTransactionId", r.requestTransactionId);
-    else
-        gql::checkSelected<decltype(S::requestTransactionId)>(o, "requestTransactionId");
-    if constexpr (requires(D & d) { d.transferDate; })
-        gql::readSelected<decltype(S::transferDate), D>(o, "transferDate", r.transferDate);
-    else
-        gql::checkSelected<decltype(S::transferDate)>(o, "transferDate");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::transactionId)>(o, "transactionId", r, [](auto& d) -> decltype((d.transactionId)) { return d.transactionId; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::transactionType)>(o, "transactionType", r, [](auto& d) -> decltype((d.transactionType)) { return d.transactionType; });
+    gql::readField<decltype(S::sourceId)>(o, "sourceId", r, [](auto& d) -> decltype((d.sourceId)) { return d.sourceId; });
+    gql::readField<decltype(S::sourceName)>(o, "sourceName", r, [](auto& d) -> decltype((d.sourceName)) { return d.sourceName; });
+    gql::readField<decltype(S::destinationName)>(o, "destinationName", r, [](auto& d) -> decltype((d.destinationName)) { return d.destinationName; });
+    gql::readField<decltype(S::destinationId)>(o, "destinationId", r, [](auto& d) -> decltype((d.destinationId)) { return d.destinationId; });
+    gql::readField<decltype(S::createdAt)>(o, "createdAt", r, [](auto& d) -> decltype((d.createdAt)) { return d.createdAt; });
+    gql::readField<decltype(S::ingredientId)>(o, "ingredientId", r, [](auto& d) -> decltype((d.ingredientId)) { return d.ingredientId; });
+    gql::readField<decltype(S::ingredientName)>(o, "ingredientName", r, [](auto& d) -> decltype((d.ingredientName)) { return d.ingredientName; });
+    gql::readField<decltype(S::unitCost)>(o, "unitCost", r, [](auto& d) -> decltype((d.unitCost)) { return d.unitCost; });
+    gql::readField<decltype(S::actualQuantity)>(o, "actualQuantity", r, [](auto& d) -> decltype((d.actualQuantity)) { return d.actualQuantity; });
+    gql::readField<decltype(S::requestQuantity)>(o, "requestQuantity", r, [](auto& d) -> decltype((d.requestQuantity)) { return d.requestQuantity; });
+    gql::readField<decltype(S::total)>(o, "total", r, [](auto& d) -> decltype((d.total)) { return d.total; });
+    gql::readField<decltype(S::purchaseMeasureCode)>(o, "purchaseMeasureCode", r, [](auto& d) -> decltype((d.purchaseMeasureCode)) { return d.purchaseMeasureCode; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::deletedDestination)>(o, "deletedDestination", r, [](auto& d) -> decltype((d.deletedDestination)) { return d.deletedDestination; });
+    gql::readField<decltype(S::deletedSource)>(o, "deletedSource", r, [](auto& d) -> decltype((d.deletedSource)) { return d.deletedSource; });
+    gql::readField<decltype(S::requestTransactionId)>(o, "requestTransactionId", r, [](auto& d) -> decltype((d.requestTransactionId)) { return d.requestTransactionId; });
+    gql::readField<decltype(S::transferDate)>(o, "transferDate", r, [](auto& d) -> decltype((d.transferDate)) { return d.transferDate; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetTransactions$getTransactionItemsDetail(const ::pos::json::OJson& o, Rows$Query$GetTransactions$getTransactionItemsDetail& r) {
@@ -162,21 +103,6 @@ void read$Rows$Query$GetTransactions(const ::pos::json::OJson& o, Rows$Query$Get
 }
 
 }  // namespace
-
-Query$GetTransactions$getTransactionItemsDetail$data Query$GetTransactions$getTransactionItemsDetail$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactions$getTransactionItemsDetail$data>(object); }
-::pos::json::OJson Query$GetTransactions$getTransactionItemsDetail$data::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetTransactions$getTransactionItemsDetail$data::operator==(const Query$GetTransactions$getTransactionItemsDetail$data& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetTransactions$getTransactionItemsDetail$data::hash() const { return gql::hashValue(*this); }
-
-Query$GetTransactions$getTransactionItemsDetail Query$GetTransactions$getTransactionItemsDetail::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactions$getTransactionItemsDetail>(object); }
-::pos::json::OJson Query$GetTransactions$getTransactionItemsDetail::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetTransactions$getTransactionItemsDetail::operator==(const Query$GetTransactions$getTransactionItemsDetail& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetTransactions$getTransactionItemsDetail::hash() const { return gql::hashValue(*this); }
-
-Query$GetTransactions Query$GetTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactions>(object); }
-::pos::json::OJson Query$GetTransactions::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetTransactions::operator==(const Query$GetTransactions& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetTransactions::hash() const { return gql::hashValue(*this); }
 
 Variables$Query$GetTransactions::Variables$Query$GetTransactions(const Args& args) {
     put("start", args.start);
@@ -227,24 +153,9 @@ const gql::Document& document$Query$GetTransactions() {
 })gql")};
     return d;
 }
-Query$GetTransactions _parserFn$Query$GetTransactions(const ::pos::json::OJson& data) { return Query$GetTransactions::fromJson(data); }
-Options$Query$GetTransactions::Options$Query$GetTransactions(const Variables$Query$GetTransactions& variables)
-    : gql::OperationOptions<Query$GetTransactions>{&document$Query$GetTransactions(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetTransactions} {}
-QCoro::Task<gql::Result<Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Query$GetTransactions options) {
-    return gql::run<Query$GetTransactions>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Query$GetTransactions options) { return gql::run<Query$GetTransactions>(client, std::move(options)); }
 
-Rows$Query$GetTransactions Rows$Query$GetTransactions::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetTransactions r{};
-    read$Rows$Query$GetTransactions(object, r);
-    return r;
-}
-Rows$Query$GetTransactions _parserFn$Rows$Query$GetTransactions(const ::pos::json::OJson& data) { return Rows$Query$GetTransactions::fromJson(data); }
-Options$Rows$Query$GetTransactions::Options$Rows$Query$GetTransactions(const Variables$Query$GetTransactions& variables)
-    : gql::OperationOptions<Rows$Query$GetTransactions>{&document$Query$GetTransactions(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetTransactions} {}
-QCoro::Task<gql::Result<Rows$Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Rows$Query$GetTransactions options) {
-    return gql::run<Rows$Query$GetTransactions>(client, std::move(options));
-}
+Rows$Query$GetTransactions Rows$Query$GetTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetTransactions>(object, &read$Rows$Query$GetTransactions); }
+QCoro::Task<gql::Result<Rows$Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Rows$Query$GetTransactions options) { return gql::run<Rows$Query$GetTransactions>(client, std::move(options)); }
 
 }  // namespace pos::inventory

@@ -14,7 +14,7 @@ namespace pos::inventory {
 
 // ---- GetTransactions -------------------------------------------------------------------------
 
-struct Query$GetTransactions$getTransactionItemsDetail$data {
+struct Query$GetTransactions$getTransactionItemsDetail$data : gql::Record<Query$GetTransactions$getTransactionItemsDetail$data> {
     QString transactionId;
     std::optional<QString> code;
     QString transactionType;
@@ -36,32 +36,20 @@ struct Query$GetTransactions$getTransactionItemsDetail$data {
     std::optional<QString> requestTransactionId;
     std::optional<DateTime> transferDate;
     QString __typename;
-    static Query$GetTransactions$getTransactionItemsDetail$data fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetTransactions$getTransactionItemsDetail$data& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetTransactions$getTransactionItemsDetail {
+struct Query$GetTransactions$getTransactionItemsDetail : gql::Record<Query$GetTransactions$getTransactionItemsDetail> {
     std::vector<Query$GetTransactions$getTransactionItemsDetail$data> data;
     qint64 total = 0;
     QString __typename;
-    static Query$GetTransactions$getTransactionItemsDetail fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetTransactions$getTransactionItemsDetail& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetTransactions {
+struct Query$GetTransactions : gql::Record<Query$GetTransactions> {
     Query$GetTransactions$getTransactionItemsDetail getTransactionItemsDetail;
     QString __typename;
-    static Query$GetTransactions fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetTransactions& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetTransactions : public gql::InputObject {
+class Variables$Query$GetTransactions : public gql::InputRecord<Variables$Query$GetTransactions> {
 public:
     struct Args {
         std::optional<qint64> start{};
@@ -78,7 +66,7 @@ public:
         std::optional<QString> requestTransactionId{};
     };
     explicit Variables$Query$GetTransactions(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     // The history screens' request: `limit` lines from `start`, newest first, with the filter's
     // parts. A filter with a from or a to date sends both ends as local texts without a zone (no
     // from date: the epoch; no to date: `now`).
@@ -97,15 +85,11 @@ public:
     std::optional<QString> transactionId() const { return optText("transactionId"); }
     std::optional<QString> requestTransactionId() const { return optText("requestTransactionId"); }
     static constexpr std::array<std::string_view, 12> keys{"start", "limit", "sort", "filter", "transactionType", "ingredientName", "transactionCode", "fromId", "toId", "dateRange", "transactionId", "requestTransactionId"};
-    bool operator==(const Variables$Query$GetTransactions& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetTransactions();
-Query$GetTransactions _parserFn$Query$GetTransactions(const ::pos::json::OJson& data);
-struct Options$Query$GetTransactions : gql::OperationOptions<Query$GetTransactions> {
-    explicit Options$Query$GetTransactions(const Variables$Query$GetTransactions& variables);
-};
+using Options$Query$GetTransactions = gql::Options<Query$GetTransactions, &document$Query$GetTransactions, Variables$Query$GetTransactions>;
+inline constexpr auto& _parserFn$Query$GetTransactions = gql::parseResult<Query$GetTransactions>;
 QCoro::Task<gql::Result<Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Query$GetTransactions options);
 
 // GetTransactions with its rows read straight into InOutTransactionItemModel.
@@ -121,10 +105,17 @@ struct Rows$Query$GetTransactions {
     static Rows$Query$GetTransactions fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetTransactions _parserFn$Rows$Query$GetTransactions(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetTransactions : gql::OperationOptions<Rows$Query$GetTransactions> {
-    explicit Options$Rows$Query$GetTransactions(const Variables$Query$GetTransactions& variables);
-};
+using Options$Rows$Query$GetTransactions = gql::Options<Rows$Query$GetTransactions, &document$Query$GetTransactions, Variables$Query$GetTransactions>;
+inline constexpr auto& _parserFn$Rows$Query$GetTransactions = gql::parseResult<Rows$Query$GetTransactions>;
 QCoro::Task<gql::Result<Rows$Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Rows$Query$GetTransactions options);
 
 }  // namespace pos::inventory
+
+// The records' members are made in the area's source alone, after their field tables.
+namespace pos {
+
+extern template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail$data>;
+extern template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail>;
+extern template struct gql::Record<inventory::Query$GetTransactions>;
+
+}  // namespace pos

@@ -151,6 +151,20 @@ struct codec::Fields<inventory::Mutation$CreateTransaction> {
                                             codec::field(&R::__typename, "__typename")};
 };
 
+template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions$data>;
+template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions>;
+template struct gql::Record<inventory::Query$GetRequestTransactions>;
+template struct gql::Record<inventory::Query$GetReport$getReport>;
+template struct gql::Record<inventory::Query$GetReport>;
+template struct gql::Record<inventory::Mutation$DeleteRequestTransaction>;
+template struct gql::Record<inventory::Query$GetRequestTransactionDetail$getRequestTransaction$ingredients>;
+template struct gql::Record<inventory::Query$GetRequestTransactionDetail$getRequestTransaction>;
+template struct gql::Record<inventory::Query$GetRequestTransactionDetail>;
+template struct gql::Record<inventory::Mutation$UpdateRequestTransaction>;
+template struct gql::Record<inventory::Mutation$ConfirmQuantityRequestTransaction>;
+template struct gql::Record<inventory::Mutation$UpdateRequestTransactionStatus>;
+template struct gql::Record<inventory::Mutation$CreateTransaction>;
+
 }  // namespace pos
 
 namespace pos::inventory {
@@ -217,58 +231,19 @@ namespace {
 template <class D>
 void read$Query$GetRequestTransactions$getRequestTransactions$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetRequestTransactions$getRequestTransactions$data;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.execDate; })
-        gql::readSelected<decltype(S::execDate), D>(o, "execDate", r.execDate);
-    else
-        gql::checkSelected<decltype(S::execDate)>(o, "execDate");
-    if constexpr (requires(D & d) { d.transactionType; })
-        gql::readSelected<decltype(S::transactionType), D>(o, "transactionType", r.transactionType);
-    else
-        gql::checkSelected<decltype(S::transactionType)>(o, "transactionType");
-    if constexpr (requires(D & d) { d.totalAmount; })
-        gql::readSelected<decltype(S::totalAmount), D>(o, "totalAmount", r.totalAmount);
-    else
-        gql::checkSelected<decltype(S::totalAmount)>(o, "totalAmount");
-    if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
-    else
-        gql::checkSelected<decltype(S::status)>(o, "status");
-    if constexpr (requires(D & d) { d.sourceId; })
-        gql::readSelected<decltype(S::sourceId), D>(o, "sourceId", r.sourceId);
-    else
-        gql::checkSelected<decltype(S::sourceId)>(o, "sourceId");
-    if constexpr (requires(D & d) { d.sourceName; })
-        gql::readSelected<decltype(S::sourceName), D>(o, "sourceName", r.sourceName);
-    else
-        gql::checkSelected<decltype(S::sourceName)>(o, "sourceName");
-    if constexpr (requires(D & d) { d.destinationId; })
-        gql::readSelected<decltype(S::destinationId), D>(o, "destinationId", r.destinationId);
-    else
-        gql::checkSelected<decltype(S::destinationId)>(o, "destinationId");
-    if constexpr (requires(D & d) { d.destinationName; })
-        gql::readSelected<decltype(S::destinationName), D>(o, "destinationName", r.destinationName);
-    else
-        gql::checkSelected<decltype(S::destinationName)>(o, "destinationName");
-    if constexpr (requires(D & d) { d.deletedDestination; })
-        gql::readSelected<decltype(S::deletedDestination), D>(o, "deletedDestination", r.deletedDestination);
-    else
-        gql::checkSelected<decltype(S::deletedDestination)>(o, "deletedDestination");
-    if constexpr (requires(D & d) { d.deletedSource; })
-        gql::readSelected<decltype(S::deletedSource), D>(o, "deletedSource", r.deletedSource);
-    else
-        gql::checkSelected<decltype(S::deletedSource)>(o, "deletedSource");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::execDate)>(o, "execDate", r, [](auto& d) -> decltype((d.execDate)) { return d.execDate; });
+    gql::readField<decltype(S::transactionType)>(o, "transactionType", r, [](auto& d) -> decltype((d.transactionType)) { return d.transactionType; });
+    gql::readField<decltype(S::totalAmount)>(o, "totalAmount", r, [](auto& d) -> decltype((d.totalAmount)) { return d.totalAmount; });
+    gql::readField<decltype(S::status)>(o, "status", r, [](auto& d) -> decltype((d.status)) { return d.status; });
+    gql::readField<decltype(S::sourceId)>(o, "sourceId", r, [](auto& d) -> decltype((d.sourceId)) { return d.sourceId; });
+    gql::readField<decltype(S::sourceName)>(o, "sourceName", r, [](auto& d) -> decltype((d.sourceName)) { return d.sourceName; });
+    gql::readField<decltype(S::destinationId)>(o, "destinationId", r, [](auto& d) -> decltype((d.destinationId)) { return d.destinationId; });
+    gql::readField<decltype(S::destinationName)>(o, "destinationName", r, [](auto& d) -> decltype((d.destinationName)) { return d.destinationName; });
+    gql::readField<decltype(S::deletedDestination)>(o, "deletedDestination", r, [](auto& d) -> decltype((d.deletedDestination)) { return d.deletedDestination; });
+    gql::readField<decltype(S::deletedSource)>(o, "deletedSource", r, [](auto& d) -> decltype((d.deletedSource)) { return d.deletedSource; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetRequestTransactions$getRequestTransactions(const ::pos::json::OJson& o, Rows$Query$GetRequestTransactions$getRequestTransactions& r) {
@@ -287,127 +262,40 @@ void read$Rows$Query$GetRequestTransactions(const ::pos::json::OJson& o, Rows$Qu
 template <class D>
 void read$Query$GetRequestTransactionDetail$getRequestTransaction$ingredients(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetRequestTransactionDetail$getRequestTransaction$ingredients;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
-    else
-        gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
-    if constexpr (requires(D & d) { d.unitCost; })
-        gql::readSelected<decltype(S::unitCost), D>(o, "unitCost", r.unitCost);
-    else
-        gql::checkSelected<decltype(S::unitCost)>(o, "unitCost");
-    if constexpr (requires(D & d) { d.requestQuantity; })
-        gql::readSelected<decltype(S::requestQuantity), D>(o, "requestQuantity", r.requestQuantity);
-    else
-        gql::checkSelected<decltype(S::requestQuantity)>(o, "requestQuantity");
-    if constexpr (requires(D & d) { d.isPercentageDiscount; })
-        gql::readSelected<decltype(S::isPercentageDiscount), D>(o, "isPercentageDiscount", r.isPercentageDiscount);
-    else
-        gql::checkSelected<decltype(S::isPercentageDiscount)>(o, "isPercentageDiscount");
-    if constexpr (requires(D & d) { d.discountAmount; })
-        gql::readSelected<decltype(S::discountAmount), D>(o, "discountAmount", r.discountAmount);
-    else
-        gql::checkSelected<decltype(S::discountAmount)>(o, "discountAmount");
-    if constexpr (requires(D & d) { d.total; })
-        gql::readSelected<decltype(S::total), D>(o, "total", r.total);
-    else
-        gql::checkSelected<decltype(S::total)>(o, "total");
-    if constexpr (requires(D & d) { d.actualQuantity; })
-        gql::readSelected<decltype(S::actualQuantity), D>(o, "actualQuantity", r.actualQuantity);
-    else
-        gql::checkSelected<decltype(S::actualQuantity)>(o, "actualQuantity");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
-    else
-        gql::checkSelected<decltype(S::ratio)>(o, "ratio");
-    if constexpr (requires(D & d) { d.ingredientName; })
-        gql::readSelected<decltype(S::ingredientName), D>(o, "ingredientName", r.ingredientName);
-    else
-        gql::checkSelected<decltype(S::ingredientName)>(o, "ingredientName");
-    if constexpr (requires(D & d) { d.purchaseMeasureName; })
-        gql::readSelected<decltype(S::purchaseMeasureName), D>(o, "purchaseMeasureName", r.purchaseMeasureName);
-    else
-        gql::checkSelected<decltype(S::purchaseMeasureName)>(o, "purchaseMeasureName");
-    if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
-    else
-        gql::checkSelected<decltype(S::active)>(o, "active");
-    if constexpr (requires(D & d) { d.sku; })
-        gql::readSelected<decltype(S::sku), D>(o, "sku", r.sku);
-    else
-        gql::checkSelected<decltype(S::sku)>(o, "sku");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::ingredientId)>(o, "ingredientId", r, [](auto& d) -> decltype((d.ingredientId)) { return d.ingredientId; });
+    gql::readField<decltype(S::unitCost)>(o, "unitCost", r, [](auto& d) -> decltype((d.unitCost)) { return d.unitCost; });
+    gql::readField<decltype(S::requestQuantity)>(o, "requestQuantity", r, [](auto& d) -> decltype((d.requestQuantity)) { return d.requestQuantity; });
+    gql::readField<decltype(S::isPercentageDiscount)>(o, "isPercentageDiscount", r, [](auto& d) -> decltype((d.isPercentageDiscount)) { return d.isPercentageDiscount; });
+    gql::readField<decltype(S::discountAmount)>(o, "discountAmount", r, [](auto& d) -> decltype((d.discountAmount)) { return d.discountAmount; });
+    gql::readField<decltype(S::total)>(o, "total", r, [](auto& d) -> decltype((d.total)) { return d.total; });
+    gql::readField<decltype(S::actualQuantity)>(o, "actualQuantity", r, [](auto& d) -> decltype((d.actualQuantity)) { return d.actualQuantity; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::ratio)>(o, "ratio", r, [](auto& d) -> decltype((d.ratio)) { return d.ratio; });
+    gql::readField<decltype(S::ingredientName)>(o, "ingredientName", r, [](auto& d) -> decltype((d.ingredientName)) { return d.ingredientName; });
+    gql::readField<decltype(S::purchaseMeasureName)>(o, "purchaseMeasureName", r, [](auto& d) -> decltype((d.purchaseMeasureName)) { return d.purchaseMeasureName; });
+    gql::readField<decltype(S::active)>(o, "active", r, [](auto& d) -> decltype((d.active)) { return d.active; });
+    gql::readField<decltype(S::sku)>(o, "sku", r, [](auto& d) -> decltype((d.sku)) { return d.sku; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetRequestTransactionDetail$getRequestTransaction(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetRequestTransactionDetail$getRequestTransaction;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.execDate; })
-        gql::readSelected<decltype(S::execDate), D>(o, "execDate", r.execDate);
-    else
-        gql::checkSelected<decltype(S::execDate)>(o, "execDate");
-    if constexpr (requires(D & d) { d.sourceId; })
-        gql::readSelected<decltype(S::sourceId), D>(o, "sourceId", r.sourceId);
-    else
-        gql::checkSelected<decltype(S::sourceId)>(o, "sourceId");
-    if constexpr (requires(D & d) { d.destinationId; })
-        gql::readSelected<decltype(S::destinationId), D>(o, "destinationId", r.destinationId);
-    else
-        gql::checkSelected<decltype(S::destinationId)>(o, "destinationId");
-    if constexpr (requires(D & d) { d.transactionType; })
-        gql::readSelected<decltype(S::transactionType), D>(o, "transactionType", r.transactionType);
-    else
-        gql::checkSelected<decltype(S::transactionType)>(o, "transactionType");
-    if constexpr (requires(D & d) { d.totalAmount; })
-        gql::readSelected<decltype(S::totalAmount), D>(o, "totalAmount", r.totalAmount);
-    else
-        gql::checkSelected<decltype(S::totalAmount)>(o, "totalAmount");
-    if constexpr (requires(D & d) { d.sourceName; })
-        gql::readSelected<decltype(S::sourceName), D>(o, "sourceName", r.sourceName);
-    else
-        gql::checkSelected<decltype(S::sourceName)>(o, "sourceName");
-    if constexpr (requires(D & d) { d.destinationName; })
-        gql::readSelected<decltype(S::destinationName), D>(o, "destinationName", r.destinationName);
-    else
-        gql::checkSelected<decltype(S::destinationName)>(o, "destinationName");
-    if constexpr (requires(D & d) { d.deletedSource; })
-        gql::readSelected<decltype(S::deletedSource), D>(o, "deletedSource", r.deletedSource);
-    else
-        gql::checkSelected<decltype(S::deletedSource)>(o, "deletedSource");
-    if constexpr (requires(D & d) { d.deletedDestination; })
-        gql::readSelected<decltype(S::deletedDestination), D>(o, "deletedDestination", r.deletedDestination);
-    else
-        gql::checkSelected<decltype(S::deletedDestination)>(o, "deletedDestination");
-    if constexpr (requires(D & d) { d.status; })
-        gql::readSelected<decltype(S::status), D>(o, "status", r.status);
-    else
-        gql::checkSelected<decltype(S::status)>(o, "status");
-    if constexpr (requires(D & d) { d.ingredients; })
-        gql::readSelectedNested<decltype(S::ingredients)>(o, "ingredients", r.ingredients, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetRequestTransactionDetail$getRequestTransaction$ingredients(v, into); });
-    else
-        gql::checkSelected<decltype(S::ingredients)>(o, "ingredients");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::execDate)>(o, "execDate", r, [](auto& d) -> decltype((d.execDate)) { return d.execDate; });
+    gql::readField<decltype(S::sourceId)>(o, "sourceId", r, [](auto& d) -> decltype((d.sourceId)) { return d.sourceId; });
+    gql::readField<decltype(S::destinationId)>(o, "destinationId", r, [](auto& d) -> decltype((d.destinationId)) { return d.destinationId; });
+    gql::readField<decltype(S::transactionType)>(o, "transactionType", r, [](auto& d) -> decltype((d.transactionType)) { return d.transactionType; });
+    gql::readField<decltype(S::totalAmount)>(o, "totalAmount", r, [](auto& d) -> decltype((d.totalAmount)) { return d.totalAmount; });
+    gql::readField<decltype(S::sourceName)>(o, "sourceName", r, [](auto& d) -> decltype((d.sourceName)) { return d.sourceName; });
+    gql::readField<decltype(S::destinationName)>(o, "destinationName", r, [](auto& d) -> decltype((d.destinationName)) { return d.destinationName; });
+    gql::readField<decltype(S::deletedSource)>(o, "deletedSource", r, [](auto& d) -> decltype((d.deletedSource)) { return d.deletedSource; });
+    gql::readField<decltype(S::deletedDestination)>(o, "deletedDestination", r, [](auto& d) -> decltype((d.deletedDestination)) { return d.deletedDestination; });
+    gql::readField<decltype(S::status)>(o, "status", r, [](auto& d) -> decltype((d.status)) { return d.status; });
+    gql::readNestedField<decltype(S::ingredients)>(o, "ingredients", r, [](auto& d) -> decltype((d.ingredients)) { return d.ingredients; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetRequestTransactionDetail$getRequestTransaction$ingredients(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetRequestTransactionDetail(const ::pos::json::OJson& o, Rows$Query$GetRequestTransactionDetail& r) {
@@ -417,21 +305,6 @@ void read$Rows$Query$GetRequestTransactionDetail(const ::pos::json::OJson& o, Ro
 }
 
 }  // namespace
-
-Query$GetRequestTransactions$getRequestTransactions$data Query$GetRequestTransactions$getRequestTransactions$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactions$getRequestTransactions$data>(object); }
-::pos::json::OJson Query$GetRequestTransactions$getRequestTransactions$data::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetRequestTransactions$getRequestTransactions$data::operator==(const Query$GetRequestTransactions$getRequestTransactions$data& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetRequestTransactions$getRequestTransactions$data::hash() const { return gql::hashValue(*this); }
-
-Query$GetRequestTransactions$getRequestTransactions Query$GetRequestTransactions$getRequestTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactions$getRequestTransactions>(object); }
-::pos::json::OJson Query$GetRequestTransactions$getRequestTransactions::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetRequestTransactions$getRequestTransactions::operator==(const Query$GetRequestTransactions$getRequestTransactions& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetRequestTransactions$getRequestTransactions::hash() const { return gql::hashValue(*this); }
-
-Query$GetRequestTransactions Query$GetRequestTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactions>(object); }
-::pos::json::OJson Query$GetRequestTransactions::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetRequestTransactions::operator==(const Query$GetRequestTransactions& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetRequestTransactions::hash() const { return gql::hashValue(*this); }
 
 Variables$Query$GetRequestTransactions::Variables$Query$GetRequestTransactions(const Args& args) {
     put("start", args.start);
@@ -469,35 +342,10 @@ const gql::Document& document$Query$GetRequestTransactions() {
 })gql")};
     return d;
 }
-Query$GetRequestTransactions _parserFn$Query$GetRequestTransactions(const ::pos::json::OJson& data) { return Query$GetRequestTransactions::fromJson(data); }
-Options$Query$GetRequestTransactions::Options$Query$GetRequestTransactions(const Variables$Query$GetRequestTransactions& variables)
-    : gql::OperationOptions<Query$GetRequestTransactions>{&document$Query$GetRequestTransactions(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetRequestTransactions} {}
-QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Query$GetRequestTransactions options) {
-    return gql::run<Query$GetRequestTransactions>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Query$GetRequestTransactions options) { return gql::run<Query$GetRequestTransactions>(client, std::move(options)); }
 
-Rows$Query$GetRequestTransactions Rows$Query$GetRequestTransactions::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetRequestTransactions r{};
-    read$Rows$Query$GetRequestTransactions(object, r);
-    return r;
-}
-Rows$Query$GetRequestTransactions _parserFn$Rows$Query$GetRequestTransactions(const ::pos::json::OJson& data) { return Rows$Query$GetRequestTransactions::fromJson(data); }
-Options$Rows$Query$GetRequestTransactions::Options$Rows$Query$GetRequestTransactions(const Variables$Query$GetRequestTransactions& variables)
-    : gql::OperationOptions<Rows$Query$GetRequestTransactions>{&document$Query$GetRequestTransactions(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetRequestTransactions} {}
-QCoro::Task<gql::Result<Rows$Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Rows$Query$GetRequestTransactions options) {
-    return gql::run<Rows$Query$GetRequestTransactions>(client, std::move(options));
-}
-
-Query$GetReport$getReport Query$GetReport$getReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetReport$getReport>(object); }
-::pos::json::OJson Query$GetReport$getReport::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetReport$getReport::operator==(const Query$GetReport$getReport& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetReport$getReport::hash() const { return gql::hashValue(*this); }
-
-Query$GetReport Query$GetReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetReport>(object); }
-::pos::json::OJson Query$GetReport::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetReport::operator==(const Query$GetReport& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetReport::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetRequestTransactions Rows$Query$GetRequestTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetRequestTransactions>(object, &read$Rows$Query$GetRequestTransactions); }
+QCoro::Task<gql::Result<Rows$Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Rows$Query$GetRequestTransactions options) { return gql::run<Rows$Query$GetRequestTransactions>(client, std::move(options)); }
 
 Variables$Query$GetReport::Variables$Query$GetReport(const Args& args) {
     put("type", args.type);
@@ -516,17 +364,7 @@ const gql::Document& document$Query$GetReport() {
 })gql")};
     return d;
 }
-Query$GetReport _parserFn$Query$GetReport(const ::pos::json::OJson& data) { return Query$GetReport::fromJson(data); }
-Options$Query$GetReport::Options$Query$GetReport(const Variables$Query$GetReport& variables)
-    : gql::OperationOptions<Query$GetReport>{&document$Query$GetReport(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetReport} {}
-QCoro::Task<gql::Result<Query$GetReport>> query$GetReport(gql::Client& client, Options$Query$GetReport options) {
-    return gql::run<Query$GetReport>(client, std::move(options));
-}
-
-Mutation$DeleteRequestTransaction Mutation$DeleteRequestTransaction::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$DeleteRequestTransaction>(object); }
-::pos::json::OJson Mutation$DeleteRequestTransaction::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$DeleteRequestTransaction::operator==(const Mutation$DeleteRequestTransaction& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$DeleteRequestTransaction::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Query$GetReport>> query$GetReport(gql::Client& client, Options$Query$GetReport options) { return gql::run<Query$GetReport>(client, std::move(options)); }
 
 Variables$Mutation$DeleteRequestTransaction::Variables$Mutation$DeleteRequestTransaction(const Args& args) {
     put("id", args.id);
@@ -540,27 +378,7 @@ const gql::Document& document$Mutation$DeleteRequestTransaction() {
 })gql")};
     return d;
 }
-Mutation$DeleteRequestTransaction _parserFn$Mutation$DeleteRequestTransaction(const ::pos::json::OJson& data) { return Mutation$DeleteRequestTransaction::fromJson(data); }
-Options$Mutation$DeleteRequestTransaction::Options$Mutation$DeleteRequestTransaction(const Variables$Mutation$DeleteRequestTransaction& variables)
-    : gql::OperationOptions<Mutation$DeleteRequestTransaction>{&document$Mutation$DeleteRequestTransaction(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$DeleteRequestTransaction} {}
-QCoro::Task<gql::Result<Mutation$DeleteRequestTransaction>> mutate$DeleteRequestTransaction(gql::Client& client, Options$Mutation$DeleteRequestTransaction options) {
-    return gql::run<Mutation$DeleteRequestTransaction>(client, std::move(options));
-}
-
-Query$GetRequestTransactionDetail$getRequestTransaction$ingredients Query$GetRequestTransactionDetail$getRequestTransaction$ingredients::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactionDetail$getRequestTransaction$ingredients>(object); }
-::pos::json::OJson Query$GetRequestTransactionDetail$getRequestTransaction$ingredients::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetRequestTransactionDetail$getRequestTransaction$ingredients::operator==(const Query$GetRequestTransactionDetail$getRequestTransaction$ingredients& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetRequestTransactionDetail$getRequestTransaction$ingredients::hash() const { return gql::hashValue(*this); }
-
-Query$GetRequestTransactionDetail$getRequestTransaction Query$GetRequestTransactionDetail$getRequestTransaction::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactionDetail$getRequestTransaction>(object); }
-::pos::json::OJson Query$GetRequestTransactionDetail$getRequestTransaction::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetRequestTransactionDetail$getRequestTransaction::operator==(const Query$GetRequestTransactionDetail$getRequestTransaction& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetRequestTransactionDetail$getRequestTransaction::hash() const { return gql::hashValue(*this); }
-
-Query$GetRequestTransactionDetail Query$GetRequestTransactionDetail::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetRequestTransactionDetail>(object); }
-::pos::json::OJson Query$GetRequestTransactionDetail::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetRequestTransactionDetail::operator==(const Query$GetRequestTransactionDetail& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetRequestTransactionDetail::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$DeleteRequestTransaction>> mutate$DeleteRequestTransaction(gql::Client& client, Options$Mutation$DeleteRequestTransaction options) { return gql::run<Mutation$DeleteRequestTransaction>(client, std::move(options)); }
 
 Variables$Query$GetRequestTransactionDetail::Variables$Query$GetRequestTransactionDetail(const Args& args) {
     put("id", args.id);
@@ -605,30 +423,10 @@ const gql::Document& document$Query$GetRequestTransactionDetail() {
 })gql")};
     return d;
 }
-Query$GetRequestTransactionDetail _parserFn$Query$GetRequestTransactionDetail(const ::pos::json::OJson& data) { return Query$GetRequestTransactionDetail::fromJson(data); }
-Options$Query$GetRequestTransactionDetail::Options$Query$GetRequestTransactionDetail(const Variables$Query$GetRequestTransactionDetail& variables)
-    : gql::OperationOptions<Query$GetRequestTransactionDetail>{&document$Query$GetRequestTransactionDetail(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetRequestTransactionDetail} {}
-QCoro::Task<gql::Result<Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Query$GetRequestTransactionDetail options) {
-    return gql::run<Query$GetRequestTransactionDetail>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Query$GetRequestTransactionDetail options) { return gql::run<Query$GetRequestTransactionDetail>(client, std::move(options)); }
 
-Rows$Query$GetRequestTransactionDetail Rows$Query$GetRequestTransactionDetail::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetRequestTransactionDetail r{};
-    read$Rows$Query$GetRequestTransactionDetail(object, r);
-    return r;
-}
-Rows$Query$GetRequestTransactionDetail _parserFn$Rows$Query$GetRequestTransactionDetail(const ::pos::json::OJson& data) { return Rows$Query$GetRequestTransactionDetail::fromJson(data); }
-Options$Rows$Query$GetRequestTransactionDetail::Options$Rows$Query$GetRequestTransactionDetail(const Variables$Query$GetRequestTransactionDetail& variables)
-    : gql::OperationOptions<Rows$Query$GetRequestTransactionDetail>{&document$Query$GetRequestTransactionDetail(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetRequestTransactionDetail} {}
-QCoro::Task<gql::Result<Rows$Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Rows$Query$GetRequestTransactionDetail options) {
-    return gql::run<Rows$Query$GetRequestTransactionDetail>(client, std::move(options));
-}
-
-Mutation$UpdateRequestTransaction Mutation$UpdateRequestTransaction::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateRequestTransaction>(object); }
-::pos::json::OJson Mutation$UpdateRequestTransaction::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$UpdateRequestTransaction::operator==(const Mutation$UpdateRequestTransaction& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$UpdateRequestTransaction::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetRequestTransactionDetail Rows$Query$GetRequestTransactionDetail::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetRequestTransactionDetail>(object, &read$Rows$Query$GetRequestTransactionDetail); }
+QCoro::Task<gql::Result<Rows$Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Rows$Query$GetRequestTransactionDetail options) { return gql::run<Rows$Query$GetRequestTransactionDetail>(client, std::move(options)); }
 
 Input$UpdateTransactionItemRequest::Input$UpdateTransactionItemRequest(const Args& args) {
     put("id", args.id);
@@ -673,17 +471,7 @@ const gql::Document& document$Mutation$UpdateRequestTransaction() {
 })gql")};
     return d;
 }
-Mutation$UpdateRequestTransaction _parserFn$Mutation$UpdateRequestTransaction(const ::pos::json::OJson& data) { return Mutation$UpdateRequestTransaction::fromJson(data); }
-Options$Mutation$UpdateRequestTransaction::Options$Mutation$UpdateRequestTransaction(const Variables$Mutation$UpdateRequestTransaction& variables)
-    : gql::OperationOptions<Mutation$UpdateRequestTransaction>{&document$Mutation$UpdateRequestTransaction(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateRequestTransaction} {}
-QCoro::Task<gql::Result<Mutation$UpdateRequestTransaction>> mutate$UpdateRequestTransaction(gql::Client& client, Options$Mutation$UpdateRequestTransaction options) {
-    return gql::run<Mutation$UpdateRequestTransaction>(client, std::move(options));
-}
-
-Mutation$ConfirmQuantityRequestTransaction Mutation$ConfirmQuantityRequestTransaction::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$ConfirmQuantityRequestTransaction>(object); }
-::pos::json::OJson Mutation$ConfirmQuantityRequestTransaction::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$ConfirmQuantityRequestTransaction::operator==(const Mutation$ConfirmQuantityRequestTransaction& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$ConfirmQuantityRequestTransaction::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$UpdateRequestTransaction>> mutate$UpdateRequestTransaction(gql::Client& client, Options$Mutation$UpdateRequestTransaction options) { return gql::run<Mutation$UpdateRequestTransaction>(client, std::move(options)); }
 
 Input$ConfirmQuantityRequestTransactionRequest::Input$ConfirmQuantityRequestTransactionRequest(const Args& args) {
     put("id", args.id);
@@ -711,17 +499,7 @@ const gql::Document& document$Mutation$ConfirmQuantityRequestTransaction() {
 })gql")};
     return d;
 }
-Mutation$ConfirmQuantityRequestTransaction _parserFn$Mutation$ConfirmQuantityRequestTransaction(const ::pos::json::OJson& data) { return Mutation$ConfirmQuantityRequestTransaction::fromJson(data); }
-Options$Mutation$ConfirmQuantityRequestTransaction::Options$Mutation$ConfirmQuantityRequestTransaction(const Variables$Mutation$ConfirmQuantityRequestTransaction& variables)
-    : gql::OperationOptions<Mutation$ConfirmQuantityRequestTransaction>{&document$Mutation$ConfirmQuantityRequestTransaction(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$ConfirmQuantityRequestTransaction} {}
-QCoro::Task<gql::Result<Mutation$ConfirmQuantityRequestTransaction>> mutate$ConfirmQuantityRequestTransaction(gql::Client& client, Options$Mutation$ConfirmQuantityRequestTransaction options) {
-    return gql::run<Mutation$ConfirmQuantityRequestTransaction>(client, std::move(options));
-}
-
-Mutation$UpdateRequestTransactionStatus Mutation$UpdateRequestTransactionStatus::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateRequestTransactionStatus>(object); }
-::pos::json::OJson Mutation$UpdateRequestTransactionStatus::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$UpdateRequestTransactionStatus::operator==(const Mutation$UpdateRequestTransactionStatus& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$UpdateRequestTransactionStatus::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$ConfirmQuantityRequestTransaction>> mutate$ConfirmQuantityRequestTransaction(gql::Client& client, Options$Mutation$ConfirmQuantityRequestTransaction options) { return gql::run<Mutation$ConfirmQuantityRequestTransaction>(client, std::move(options)); }
 
 Input$UpdateRequestTransactionStatusRequest::Input$UpdateRequestTransactionStatusRequest(const Args& args) {
     put("id", args.id);
@@ -740,17 +518,7 @@ const gql::Document& document$Mutation$UpdateRequestTransactionStatus() {
 })gql")};
     return d;
 }
-Mutation$UpdateRequestTransactionStatus _parserFn$Mutation$UpdateRequestTransactionStatus(const ::pos::json::OJson& data) { return Mutation$UpdateRequestTransactionStatus::fromJson(data); }
-Options$Mutation$UpdateRequestTransactionStatus::Options$Mutation$UpdateRequestTransactionStatus(const Variables$Mutation$UpdateRequestTransactionStatus& variables)
-    : gql::OperationOptions<Mutation$UpdateRequestTransactionStatus>{&document$Mutation$UpdateRequestTransactionStatus(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateRequestTransactionStatus} {}
-QCoro::Task<gql::Result<Mutation$UpdateRequestTransactionStatus>> mutate$UpdateRequestTransactionStatus(gql::Client& client, Options$Mutation$UpdateRequestTransactionStatus options) {
-    return gql::run<Mutation$UpdateRequestTransactionStatus>(client, std::move(options));
-}
-
-Mutation$CreateTransaction Mutation$CreateTransaction::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateTransaction>(object); }
-::pos::json::OJson Mutation$CreateTransaction::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$CreateTransaction::operator==(const Mutation$CreateTransaction& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$CreateTransaction::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$UpdateRequestTransactionStatus>> mutate$UpdateRequestTransactionStatus(gql::Client& client, Options$Mutation$UpdateRequestTransactionStatus options) { return gql::run<Mutation$UpdateRequestTransactionStatus>(client, std::move(options)); }
 
 Input$CreateTransactionItemRequest::Input$CreateTransactionItemRequest(const Args& args) {
     put("ingredientId", args.ingredientId);
@@ -795,11 +563,6 @@ const gql::Document& document$Mutation$CreateTransaction() {
 })gql")};
     return d;
 }
-Mutation$CreateTransaction _parserFn$Mutation$CreateTransaction(const ::pos::json::OJson& data) { return Mutation$CreateTransaction::fromJson(data); }
-Options$Mutation$CreateTransaction::Options$Mutation$CreateTransaction(const Variables$Mutation$CreateTransaction& variables)
-    : gql::OperationOptions<Mutation$CreateTransaction>{&document$Mutation$CreateTransaction(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$CreateTransaction} {}
-QCoro::Task<gql::Result<Mutation$CreateTransaction>> mutate$CreateTransaction(gql::Client& client, Options$Mutation$CreateTransaction options) {
-    return gql::run<Mutation$CreateTransaction>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Mutation$CreateTransaction>> mutate$CreateTransaction(gql::Client& client, Options$Mutation$CreateTransaction options) { return gql::run<Mutation$CreateTransaction>(client, std::move(options)); }
 
 }  // namespace pos::inventory

@@ -15,7 +15,7 @@ namespace pos::inventory {
 
 // ---- GetRequestTransactions ------------------------------------------------------------------
 
-struct Query$GetRequestTransactions$getRequestTransactions$data {
+struct Query$GetRequestTransactions$getRequestTransactions$data : gql::Record<Query$GetRequestTransactions$getRequestTransactions$data> {
     std::optional<QString> id;
     std::optional<QString> code;
     DateTime execDate;
@@ -29,32 +29,20 @@ struct Query$GetRequestTransactions$getRequestTransactions$data {
     std::optional<bool> deletedDestination;
     std::optional<bool> deletedSource;
     QString __typename;
-    static Query$GetRequestTransactions$getRequestTransactions$data fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetRequestTransactions$getRequestTransactions$data& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetRequestTransactions$getRequestTransactions {
+struct Query$GetRequestTransactions$getRequestTransactions : gql::Record<Query$GetRequestTransactions$getRequestTransactions> {
     std::vector<Query$GetRequestTransactions$getRequestTransactions$data> data;
     qint64 total = 0;
     QString __typename;
-    static Query$GetRequestTransactions$getRequestTransactions fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetRequestTransactions$getRequestTransactions& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetRequestTransactions {
+struct Query$GetRequestTransactions : gql::Record<Query$GetRequestTransactions> {
     Query$GetRequestTransactions$getRequestTransactions getRequestTransactions;
     QString __typename;
-    static Query$GetRequestTransactions fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetRequestTransactions& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetRequestTransactions : public gql::InputObject {
+class Variables$Query$GetRequestTransactions : public gql::InputRecord<Variables$Query$GetRequestTransactions> {
 public:
     struct Args {
         std::optional<qint64> start{};
@@ -66,7 +54,7 @@ public:
         std::optional<QString> status{};
     };
     explicit Variables$Query$GetRequestTransactions(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     std::optional<qint64> start() const { return optInteger("start"); }
     std::optional<qint64> limit() const { return optInteger("limit"); }
     std::optional<QString> sort() const { return optText("sort"); }
@@ -75,15 +63,11 @@ public:
     std::optional<QString> objectId() const { return optText("objectId"); }
     std::optional<QString> status() const { return optText("status"); }
     static constexpr std::array<std::string_view, 7> keys{"start", "limit", "sort", "filter", "type", "objectId", "status"};
-    bool operator==(const Variables$Query$GetRequestTransactions& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetRequestTransactions();
-Query$GetRequestTransactions _parserFn$Query$GetRequestTransactions(const ::pos::json::OJson& data);
-struct Options$Query$GetRequestTransactions : gql::OperationOptions<Query$GetRequestTransactions> {
-    explicit Options$Query$GetRequestTransactions(const Variables$Query$GetRequestTransactions& variables);
-};
+using Options$Query$GetRequestTransactions = gql::Options<Query$GetRequestTransactions, &document$Query$GetRequestTransactions, Variables$Query$GetRequestTransactions>;
+inline constexpr auto& _parserFn$Query$GetRequestTransactions = gql::parseResult<Query$GetRequestTransactions>;
 QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Query$GetRequestTransactions options);
 
 // GetRequestTransactions with its rows read straight into RequestTransactionModel.
@@ -99,89 +83,67 @@ struct Rows$Query$GetRequestTransactions {
     static Rows$Query$GetRequestTransactions fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetRequestTransactions _parserFn$Rows$Query$GetRequestTransactions(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetRequestTransactions : gql::OperationOptions<Rows$Query$GetRequestTransactions> {
-    explicit Options$Rows$Query$GetRequestTransactions(const Variables$Query$GetRequestTransactions& variables);
-};
+using Options$Rows$Query$GetRequestTransactions = gql::Options<Rows$Query$GetRequestTransactions, &document$Query$GetRequestTransactions, Variables$Query$GetRequestTransactions>;
+inline constexpr auto& _parserFn$Rows$Query$GetRequestTransactions = gql::parseResult<Rows$Query$GetRequestTransactions>;
 QCoro::Task<gql::Result<Rows$Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Rows$Query$GetRequestTransactions options);
 
 // ---- GetReport -------------------------------------------------------------------------------
 
-struct Query$GetReport$getReport {
+struct Query$GetReport$getReport : gql::Record<Query$GetReport$getReport> {
     std::optional<QString> path;
     QString status;
     QString __typename;
-    static Query$GetReport$getReport fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetReport$getReport& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetReport {
+struct Query$GetReport : gql::Record<Query$GetReport> {
     Query$GetReport$getReport getReport;
     QString __typename;
-    static Query$GetReport fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetReport& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetReport : public gql::InputObject {
+class Variables$Query$GetReport : public gql::InputRecord<Variables$Query$GetReport> {
 public:
     struct Args {
         QString type{};
         std::optional<QString> requestTransactionId{};
     };
     explicit Variables$Query$GetReport(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString type() const { return text("type"); }
     std::optional<QString> requestTransactionId() const { return optText("requestTransactionId"); }
     static constexpr std::array<std::string_view, 2> keys{"type", "requestTransactionId"};
-    bool operator==(const Variables$Query$GetReport& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetReport();
-Query$GetReport _parserFn$Query$GetReport(const ::pos::json::OJson& data);
-struct Options$Query$GetReport : gql::OperationOptions<Query$GetReport> {
-    explicit Options$Query$GetReport(const Variables$Query$GetReport& variables);
-};
+using Options$Query$GetReport = gql::Options<Query$GetReport, &document$Query$GetReport, Variables$Query$GetReport>;
+inline constexpr auto& _parserFn$Query$GetReport = gql::parseResult<Query$GetReport>;
 QCoro::Task<gql::Result<Query$GetReport>> query$GetReport(gql::Client& client, Options$Query$GetReport options);
 
 // ---- DeleteRequestTransaction ----------------------------------------------------------------
 
-struct Mutation$DeleteRequestTransaction {
+struct Mutation$DeleteRequestTransaction : gql::Record<Mutation$DeleteRequestTransaction> {
     bool deleteRequestTransaction = false;
     QString __typename;
-    static Mutation$DeleteRequestTransaction fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$DeleteRequestTransaction& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Mutation$DeleteRequestTransaction : public gql::InputObject {
+class Variables$Mutation$DeleteRequestTransaction : public gql::InputRecord<Variables$Mutation$DeleteRequestTransaction> {
 public:
     struct Args {
         QString id{};
     };
     explicit Variables$Mutation$DeleteRequestTransaction(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Mutation$DeleteRequestTransaction& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$DeleteRequestTransaction();
-Mutation$DeleteRequestTransaction _parserFn$Mutation$DeleteRequestTransaction(const ::pos::json::OJson& data);
-struct Options$Mutation$DeleteRequestTransaction : gql::OperationOptions<Mutation$DeleteRequestTransaction> {
-    explicit Options$Mutation$DeleteRequestTransaction(const Variables$Mutation$DeleteRequestTransaction& variables);
-};
+using Options$Mutation$DeleteRequestTransaction = gql::Options<Mutation$DeleteRequestTransaction, &document$Mutation$DeleteRequestTransaction, Variables$Mutation$DeleteRequestTransaction>;
+inline constexpr auto& _parserFn$Mutation$DeleteRequestTransaction = gql::parseResult<Mutation$DeleteRequestTransaction>;
 QCoro::Task<gql::Result<Mutation$DeleteRequestTransaction>> mutate$DeleteRequestTransaction(gql::Client& client, Options$Mutation$DeleteRequestTransaction options);
 
 // ---- GetRequestTransactionDetail -------------------------------------------------------------
 
-struct Query$GetRequestTransactionDetail$getRequestTransaction$ingredients {
+struct Query$GetRequestTransactionDetail$getRequestTransaction$ingredients : gql::Record<Query$GetRequestTransactionDetail$getRequestTransaction$ingredients> {
     std::optional<QString> id;
     QString ingredientId;
     std::optional<double> unitCost;
@@ -197,13 +159,9 @@ struct Query$GetRequestTransactionDetail$getRequestTransaction$ingredients {
     std::optional<bool> active;
     std::optional<QString> sku;
     QString __typename;
-    static Query$GetRequestTransactionDetail$getRequestTransaction$ingredients fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetRequestTransactionDetail$getRequestTransaction$ingredients& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetRequestTransactionDetail$getRequestTransaction {
+struct Query$GetRequestTransactionDetail$getRequestTransaction : gql::Record<Query$GetRequestTransactionDetail$getRequestTransaction> {
     std::optional<QString> id;
     std::optional<QString> code;
     DateTime execDate;
@@ -218,39 +176,27 @@ struct Query$GetRequestTransactionDetail$getRequestTransaction {
     QString status;
     std::optional<std::vector<Query$GetRequestTransactionDetail$getRequestTransaction$ingredients>> ingredients;
     QString __typename;
-    static Query$GetRequestTransactionDetail$getRequestTransaction fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetRequestTransactionDetail$getRequestTransaction& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetRequestTransactionDetail {
+struct Query$GetRequestTransactionDetail : gql::Record<Query$GetRequestTransactionDetail> {
     Query$GetRequestTransactionDetail$getRequestTransaction getRequestTransaction;
     QString __typename;
-    static Query$GetRequestTransactionDetail fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetRequestTransactionDetail& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetRequestTransactionDetail : public gql::InputObject {
+class Variables$Query$GetRequestTransactionDetail : public gql::InputRecord<Variables$Query$GetRequestTransactionDetail> {
 public:
     struct Args {
         QString id{};
     };
     explicit Variables$Query$GetRequestTransactionDetail(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Query$GetRequestTransactionDetail& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetRequestTransactionDetail();
-Query$GetRequestTransactionDetail _parserFn$Query$GetRequestTransactionDetail(const ::pos::json::OJson& data);
-struct Options$Query$GetRequestTransactionDetail : gql::OperationOptions<Query$GetRequestTransactionDetail> {
-    explicit Options$Query$GetRequestTransactionDetail(const Variables$Query$GetRequestTransactionDetail& variables);
-};
+using Options$Query$GetRequestTransactionDetail = gql::Options<Query$GetRequestTransactionDetail, &document$Query$GetRequestTransactionDetail, Variables$Query$GetRequestTransactionDetail>;
+inline constexpr auto& _parserFn$Query$GetRequestTransactionDetail = gql::parseResult<Query$GetRequestTransactionDetail>;
 QCoro::Task<gql::Result<Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Query$GetRequestTransactionDetail options);
 
 // GetRequestTransactionDetail with its rows read straight into RequestTransactionDetailModel.
@@ -260,24 +206,18 @@ struct Rows$Query$GetRequestTransactionDetail {
     static Rows$Query$GetRequestTransactionDetail fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetRequestTransactionDetail _parserFn$Rows$Query$GetRequestTransactionDetail(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetRequestTransactionDetail : gql::OperationOptions<Rows$Query$GetRequestTransactionDetail> {
-    explicit Options$Rows$Query$GetRequestTransactionDetail(const Variables$Query$GetRequestTransactionDetail& variables);
-};
+using Options$Rows$Query$GetRequestTransactionDetail = gql::Options<Rows$Query$GetRequestTransactionDetail, &document$Query$GetRequestTransactionDetail, Variables$Query$GetRequestTransactionDetail>;
+inline constexpr auto& _parserFn$Rows$Query$GetRequestTransactionDetail = gql::parseResult<Rows$Query$GetRequestTransactionDetail>;
 QCoro::Task<gql::Result<Rows$Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Rows$Query$GetRequestTransactionDetail options);
 
 // ---- UpdateRequestTransaction ----------------------------------------------------------------
 
-struct Mutation$UpdateRequestTransaction {
+struct Mutation$UpdateRequestTransaction : gql::Record<Mutation$UpdateRequestTransaction> {
     bool updateRequestTransaction = false;
     QString __typename;
-    static Mutation$UpdateRequestTransaction fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$UpdateRequestTransaction& other) const;
-    std::size_t hash() const;
 };
 
-class Input$UpdateTransactionItemRequest : public gql::InputObject {
+class Input$UpdateTransactionItemRequest : public gql::InputRecord<Input$UpdateTransactionItemRequest> {
 public:
     struct Args {
         std::optional<QString> id{};
@@ -292,7 +232,7 @@ public:
         std::optional<double> actualQuantity{};
     };
     explicit Input$UpdateTransactionItemRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     static Input$UpdateTransactionItemRequest fromJson(const ::pos::json::OJson& map);
     std::optional<QString> id() const { return optText("id"); }
     std::optional<QString> ingredientId() const { return optText("ingredientId"); }
@@ -305,11 +245,9 @@ public:
     std::optional<double> ratio() const { return optNumber("ratio"); }
     std::optional<double> actualQuantity() const { return optNumber("actualQuantity"); }
     static constexpr std::array<std::string_view, 10> keys{"id", "ingredientId", "sku", "unitCost", "requestQuantity", "isPercentageDiscount", "discountAmount", "measureUnitCode", "ratio", "actualQuantity"};
-    bool operator==(const Input$UpdateTransactionItemRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Input$UpdateRequestTransactionRequest : public gql::InputObject {
+class Input$UpdateRequestTransactionRequest : public gql::InputRecord<Input$UpdateRequestTransactionRequest> {
 public:
     struct Args {
         QString id{};
@@ -321,7 +259,7 @@ public:
         std::optional<QString> code{};
     };
     explicit Input$UpdateRequestTransactionRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     static Input$UpdateRequestTransactionRequest fromJson(const ::pos::json::OJson& map);
     QString id() const { return text("id"); }
     std::vector<Input$UpdateTransactionItemRequest> ingredients() const { return inputList<Input$UpdateTransactionItemRequest>("ingredients"); }
@@ -331,42 +269,32 @@ public:
     std::optional<QString> execDate() const { return optText("execDate"); }
     std::optional<QString> code() const { return optText("code"); }
     static constexpr std::array<std::string_view, 7> keys{"id", "ingredients", "sourceId", "destinationId", "transactionType", "execDate", "code"};
-    bool operator==(const Input$UpdateRequestTransactionRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$UpdateRequestTransaction : public gql::InputObject {
+class Variables$Mutation$UpdateRequestTransaction : public gql::InputRecord<Variables$Mutation$UpdateRequestTransaction> {
 public:
     struct Args {
         Input$UpdateRequestTransactionRequest request{Input$UpdateRequestTransactionRequest::Args{}};
     };
     explicit Variables$Mutation$UpdateRequestTransaction(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$UpdateRequestTransactionRequest request() const { return Input$UpdateRequestTransactionRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$UpdateRequestTransaction& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$UpdateRequestTransaction();
-Mutation$UpdateRequestTransaction _parserFn$Mutation$UpdateRequestTransaction(const ::pos::json::OJson& data);
-struct Options$Mutation$UpdateRequestTransaction : gql::OperationOptions<Mutation$UpdateRequestTransaction> {
-    explicit Options$Mutation$UpdateRequestTransaction(const Variables$Mutation$UpdateRequestTransaction& variables);
-};
+using Options$Mutation$UpdateRequestTransaction = gql::Options<Mutation$UpdateRequestTransaction, &document$Mutation$UpdateRequestTransaction, Variables$Mutation$UpdateRequestTransaction>;
+inline constexpr auto& _parserFn$Mutation$UpdateRequestTransaction = gql::parseResult<Mutation$UpdateRequestTransaction>;
 QCoro::Task<gql::Result<Mutation$UpdateRequestTransaction>> mutate$UpdateRequestTransaction(gql::Client& client, Options$Mutation$UpdateRequestTransaction options);
 
 // ---- ConfirmQuantityRequestTransaction -------------------------------------------------------
 
-struct Mutation$ConfirmQuantityRequestTransaction {
+struct Mutation$ConfirmQuantityRequestTransaction : gql::Record<Mutation$ConfirmQuantityRequestTransaction> {
     bool confirmQuantityRequestTransaction = false;
     QString __typename;
-    static Mutation$ConfirmQuantityRequestTransaction fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$ConfirmQuantityRequestTransaction& other) const;
-    std::size_t hash() const;
 };
 
-class Input$ConfirmQuantityRequestTransactionRequest : public gql::InputObject {
+class Input$ConfirmQuantityRequestTransactionRequest : public gql::InputRecord<Input$ConfirmQuantityRequestTransactionRequest> {
 public:
     struct Args {
         QString id{};
@@ -378,7 +306,7 @@ public:
         std::optional<QString> code{};
     };
     explicit Input$ConfirmQuantityRequestTransactionRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     static Input$ConfirmQuantityRequestTransactionRequest fromJson(const ::pos::json::OJson& map);
     QString id() const { return text("id"); }
     std::vector<Input$UpdateTransactionItemRequest> ingredients() const { return inputList<Input$UpdateTransactionItemRequest>("ingredients"); }
@@ -388,88 +316,68 @@ public:
     std::optional<QString> execDate() const { return optText("execDate"); }
     std::optional<QString> code() const { return optText("code"); }
     static constexpr std::array<std::string_view, 7> keys{"id", "ingredients", "sourceId", "destinationId", "transactionType", "execDate", "code"};
-    bool operator==(const Input$ConfirmQuantityRequestTransactionRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$ConfirmQuantityRequestTransaction : public gql::InputObject {
+class Variables$Mutation$ConfirmQuantityRequestTransaction : public gql::InputRecord<Variables$Mutation$ConfirmQuantityRequestTransaction> {
 public:
     struct Args {
         Input$ConfirmQuantityRequestTransactionRequest request{Input$ConfirmQuantityRequestTransactionRequest::Args{}};
     };
     explicit Variables$Mutation$ConfirmQuantityRequestTransaction(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$ConfirmQuantityRequestTransactionRequest request() const { return Input$ConfirmQuantityRequestTransactionRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$ConfirmQuantityRequestTransaction& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$ConfirmQuantityRequestTransaction();
-Mutation$ConfirmQuantityRequestTransaction _parserFn$Mutation$ConfirmQuantityRequestTransaction(const ::pos::json::OJson& data);
-struct Options$Mutation$ConfirmQuantityRequestTransaction : gql::OperationOptions<Mutation$ConfirmQuantityRequestTransaction> {
-    explicit Options$Mutation$ConfirmQuantityRequestTransaction(const Variables$Mutation$ConfirmQuantityRequestTransaction& variables);
-};
+using Options$Mutation$ConfirmQuantityRequestTransaction = gql::Options<Mutation$ConfirmQuantityRequestTransaction, &document$Mutation$ConfirmQuantityRequestTransaction, Variables$Mutation$ConfirmQuantityRequestTransaction>;
+inline constexpr auto& _parserFn$Mutation$ConfirmQuantityRequestTransaction = gql::parseResult<Mutation$ConfirmQuantityRequestTransaction>;
 QCoro::Task<gql::Result<Mutation$ConfirmQuantityRequestTransaction>> mutate$ConfirmQuantityRequestTransaction(gql::Client& client, Options$Mutation$ConfirmQuantityRequestTransaction options);
 
 // ---- UpdateRequestTransactionStatus ----------------------------------------------------------
 
-struct Mutation$UpdateRequestTransactionStatus {
+struct Mutation$UpdateRequestTransactionStatus : gql::Record<Mutation$UpdateRequestTransactionStatus> {
     bool updateRequestTransactionStatus = false;
     QString __typename;
-    static Mutation$UpdateRequestTransactionStatus fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$UpdateRequestTransactionStatus& other) const;
-    std::size_t hash() const;
 };
 
-class Input$UpdateRequestTransactionStatusRequest : public gql::InputObject {
+class Input$UpdateRequestTransactionStatusRequest : public gql::InputRecord<Input$UpdateRequestTransactionStatusRequest> {
 public:
     struct Args {
         QString id{};
         QString status{};
     };
     explicit Input$UpdateRequestTransactionStatusRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     QString status() const { return text("status"); }
     static constexpr std::array<std::string_view, 2> keys{"id", "status"};
-    bool operator==(const Input$UpdateRequestTransactionStatusRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$UpdateRequestTransactionStatus : public gql::InputObject {
+class Variables$Mutation$UpdateRequestTransactionStatus : public gql::InputRecord<Variables$Mutation$UpdateRequestTransactionStatus> {
 public:
     struct Args {
         Input$UpdateRequestTransactionStatusRequest request{Input$UpdateRequestTransactionStatusRequest::Args{}};
     };
     explicit Variables$Mutation$UpdateRequestTransactionStatus(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$UpdateRequestTransactionStatusRequest request() const { return Input$UpdateRequestTransactionStatusRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$UpdateRequestTransactionStatus& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$UpdateRequestTransactionStatus();
-Mutation$UpdateRequestTransactionStatus _parserFn$Mutation$UpdateRequestTransactionStatus(const ::pos::json::OJson& data);
-struct Options$Mutation$UpdateRequestTransactionStatus : gql::OperationOptions<Mutation$UpdateRequestTransactionStatus> {
-    explicit Options$Mutation$UpdateRequestTransactionStatus(const Variables$Mutation$UpdateRequestTransactionStatus& variables);
-};
+using Options$Mutation$UpdateRequestTransactionStatus = gql::Options<Mutation$UpdateRequestTransactionStatus, &document$Mutation$UpdateRequestTransactionStatus, Variables$Mutation$UpdateRequestTransactionStatus>;
+inline constexpr auto& _parserFn$Mutation$UpdateRequestTransactionStatus = gql::parseResult<Mutation$UpdateRequestTransactionStatus>;
 QCoro::Task<gql::Result<Mutation$UpdateRequestTransactionStatus>> mutate$UpdateRequestTransactionStatus(gql::Client& client, Options$Mutation$UpdateRequestTransactionStatus options);
 
 // ---- CreateTransaction -----------------------------------------------------------------------
 
-struct Mutation$CreateTransaction {
+struct Mutation$CreateTransaction : gql::Record<Mutation$CreateTransaction> {
     bool createTransaction = false;
     QString __typename;
-    static Mutation$CreateTransaction fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$CreateTransaction& other) const;
-    std::size_t hash() const;
 };
 
-class Input$CreateTransactionItemRequest : public gql::InputObject {
+class Input$CreateTransactionItemRequest : public gql::InputRecord<Input$CreateTransactionItemRequest> {
 public:
     struct Args {
         QString ingredientId{};
@@ -484,7 +392,7 @@ public:
         std::optional<bool> recipeActive{};
     };
     explicit Input$CreateTransactionItemRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     static Input$CreateTransactionItemRequest fromJson(const ::pos::json::OJson& map);
     QString ingredientId() const { return text("ingredientId"); }
     QString measureUnitCode() const { return text("measureUnitCode"); }
@@ -497,11 +405,9 @@ public:
     std::optional<bool> ingredientActive() const { return optBoolean("ingredientActive"); }
     std::optional<bool> recipeActive() const { return optBoolean("recipeActive"); }
     static constexpr std::array<std::string_view, 10> keys{"ingredientId", "measureUnitCode", "ratio", "requestQuantity", "unitCost", "isPercentageDiscount", "discountAmount", "sku", "ingredientActive", "recipeActive"};
-    bool operator==(const Input$CreateTransactionItemRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Input$CreateTransactionRequest : public gql::InputObject {
+class Input$CreateTransactionRequest : public gql::InputRecord<Input$CreateTransactionRequest> {
 public:
     struct Args {
         QString sourceId{};
@@ -513,7 +419,7 @@ public:
         std::vector<Input$CreateTransactionItemRequest> ingredients{};
     };
     explicit Input$CreateTransactionRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     static Input$CreateTransactionRequest fromJson(const ::pos::json::OJson& map);
     QString sourceId() const { return text("sourceId"); }
     std::optional<QString> destinationId() const { return optText("destinationId"); }
@@ -523,28 +429,41 @@ public:
     std::optional<QString> referencesId() const { return optText("referencesId"); }
     std::vector<Input$CreateTransactionItemRequest> ingredients() const { return inputList<Input$CreateTransactionItemRequest>("ingredients"); }
     static constexpr std::array<std::string_view, 7> keys{"sourceId", "destinationId", "code", "transactionType", "transferDate", "referencesId", "ingredients"};
-    bool operator==(const Input$CreateTransactionRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$CreateTransaction : public gql::InputObject {
+class Variables$Mutation$CreateTransaction : public gql::InputRecord<Variables$Mutation$CreateTransaction> {
 public:
     struct Args {
         Input$CreateTransactionRequest request{Input$CreateTransactionRequest::Args{}};
     };
     explicit Variables$Mutation$CreateTransaction(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$CreateTransactionRequest request() const { return Input$CreateTransactionRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$CreateTransaction& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$CreateTransaction();
-Mutation$CreateTransaction _parserFn$Mutation$CreateTransaction(const ::pos::json::OJson& data);
-struct Options$Mutation$CreateTransaction : gql::OperationOptions<Mutation$CreateTransaction> {
-    explicit Options$Mutation$CreateTransaction(const Variables$Mutation$CreateTransaction& variables);
-};
+using Options$Mutation$CreateTransaction = gql::Options<Mutation$CreateTransaction, &document$Mutation$CreateTransaction, Variables$Mutation$CreateTransaction>;
+inline constexpr auto& _parserFn$Mutation$CreateTransaction = gql::parseResult<Mutation$CreateTransaction>;
 QCoro::Task<gql::Result<Mutation$CreateTransaction>> mutate$CreateTransaction(gql::Client& client, Options$Mutation$CreateTransaction options);
 
 }  // namespace pos::inventory
+
+// The records' members are made in the area's source alone, after their field tables.
+namespace pos {
+
+extern template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions$data>;
+extern template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions>;
+extern template struct gql::Record<inventory::Query$GetRequestTransactions>;
+extern template struct gql::Record<inventory::Query$GetReport$getReport>;
+extern template struct gql::Record<inventory::Query$GetReport>;
+extern template struct gql::Record<inventory::Mutation$DeleteRequestTransaction>;
+extern template struct gql::Record<inventory::Query$GetRequestTransactionDetail$getRequestTransaction$ingredients>;
+extern template struct gql::Record<inventory::Query$GetRequestTransactionDetail$getRequestTransaction>;
+extern template struct gql::Record<inventory::Query$GetRequestTransactionDetail>;
+extern template struct gql::Record<inventory::Mutation$UpdateRequestTransaction>;
+extern template struct gql::Record<inventory::Mutation$ConfirmQuantityRequestTransaction>;
+extern template struct gql::Record<inventory::Mutation$UpdateRequestTransactionStatus>;
+extern template struct gql::Record<inventory::Mutation$CreateTransaction>;
+
+}  // namespace pos

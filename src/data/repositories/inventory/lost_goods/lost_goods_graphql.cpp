@@ -108,6 +108,17 @@ struct codec::Fields<inventory::Query$GetTransactionByLostId> {
                                             codec::field(&R::__typename, "__typename")};
 };
 
+template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$warehouse>;
+template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$ingredient>;
+template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$unit>;
+template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data>;
+template struct gql::Record<inventory::Query$GetLostReports$getLostReports>;
+template struct gql::Record<inventory::Query$GetLostReports>;
+template struct gql::Record<inventory::Mutation$CreateLostReport>;
+template struct gql::Record<inventory::Query$GetTransactionByLostId$getTransactionByLostId$ingredients>;
+template struct gql::Record<inventory::Query$GetTransactionByLostId$getTransactionByLostId>;
+template struct gql::Record<inventory::Query$GetTransactionByLostId>;
+
 }  // namespace pos
 
 namespace pos::inventory {
@@ -117,105 +128,42 @@ namespace {
 template <class D>
 void read$Query$GetLostReports$getLostReports$data$warehouse(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetLostReports$getLostReports$data$warehouse;
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.deletedAt; })
-        gql::readSelected<decltype(S::deletedAt), D>(o, "deletedAt", r.deletedAt);
-    else
-        gql::checkSelected<decltype(S::deletedAt)>(o, "deletedAt");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::deletedAt)>(o, "deletedAt", r, [](auto& d) -> decltype((d.deletedAt)) { return d.deletedAt; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetLostReports$getLostReports$data$ingredient(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetLostReports$getLostReports$data$ingredient;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.active; })
-        gql::readSelected<decltype(S::active), D>(o, "active", r.active);
-    else
-        gql::checkSelected<decltype(S::active)>(o, "active");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::active)>(o, "active", r, [](auto& d) -> decltype((d.active)) { return d.active; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetLostReports$getLostReports$data$unit(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetLostReports$getLostReports$data$unit;
-    if constexpr (requires(D & d) { d.name; })
-        gql::readSelected<decltype(S::name), D>(o, "name", r.name);
-    else
-        gql::checkSelected<decltype(S::name)>(o, "name");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetLostReports$getLostReports$data(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetLostReports$getLostReports$data;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.ingredientId; })
-        gql::readSelected<decltype(S::ingredientId), D>(o, "ingredientId", r.ingredientId);
-    else
-        gql::checkSelected<decltype(S::ingredientId)>(o, "ingredientId");
-    if constexpr (requires(D & d) { d.warehouseId; })
-        gql::readSelected<decltype(S::warehouseId), D>(o, "warehouseId", r.warehouseId);
-    else
-        gql::checkSelected<decltype(S::warehouseId)>(o, "warehouseId");
-    if constexpr (requires(D & d) { d.qtyLost; })
-        gql::readSelected<decltype(S::qtyLost), D>(o, "qtyLost", r.qtyLost);
-    else
-        gql::checkSelected<decltype(S::qtyLost)>(o, "qtyLost");
-    if constexpr (requires(D & d) { d.createdByName; })
-        gql::readSelected<decltype(S::createdByName), D>(o, "createdByName", r.createdByName);
-    else
-        gql::checkSelected<decltype(S::createdByName)>(o, "createdByName");
-    if constexpr (requires(D & d) { d.measureUnitCode; })
-        gql::readSelected<decltype(S::measureUnitCode), D>(o, "measureUnitCode", r.measureUnitCode);
-    else
-        gql::checkSelected<decltype(S::measureUnitCode)>(o, "measureUnitCode");
-    if constexpr (requires(D & d) { d.ratio; })
-        gql::readSelected<decltype(S::ratio), D>(o, "ratio", r.ratio);
-    else
-        gql::checkSelected<decltype(S::ratio)>(o, "ratio");
-    if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
-    else
-        gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
-    if constexpr (requires(D & d) { d.warehouse; })
-        gql::readSelectedNested<decltype(S::warehouse)>(o, "warehouse", r.warehouse, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$warehouse(v, into); });
-    else
-        gql::checkSelected<decltype(S::warehouse)>(o, "warehouse");
-    if constexpr (requires(D & d) { d.ingredient; })
-        gql::readSelectedNested<decltype(S::ingredient)>(o, "ingredient", r.ingredient, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$ingredient(v, into); });
-    else
-        gql::checkSelected<decltype(S::ingredient)>(o, "ingredient");
-    if constexpr (requires(D & d) { d.unit; })
-        gql::readSelectedNested<decltype(S::unit)>(o, "unit", r.unit, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$unit(v, into); });
-    else
-        gql::checkSelected<decltype(S::unit)>(o, "unit");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::ingredientId)>(o, "ingredientId", r, [](auto& d) -> decltype((d.ingredientId)) { return d.ingredientId; });
+    gql::readField<decltype(S::warehouseId)>(o, "warehouseId", r, [](auto& d) -> decltype((d.warehouseId)) { return d.warehouseId; });
+    gql::readField<decltype(S::qtyLost)>(o, "qtyLost", r, [](auto& d) -> decltype((d.qtyLost)) { return d.qtyLost; });
+    gql::readField<decltype(S::createdByName)>(o, "createdByName", r, [](auto& d) -> decltype((d.createdByName)) { return d.createdByName; });
+    gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
+    gql::readField<decltype(S::ratio)>(o, "ratio", r, [](auto& d) -> decltype((d.ratio)) { return d.ratio; });
+    gql::readField<decltype(S::createdAt)>(o, "createdAt", r, [](auto& d) -> decltype((d.createdAt)) { return d.createdAt; });
+    gql::readNestedField<decltype(S::warehouse)>(o, "warehouse", r, [](auto& d) -> decltype((d.warehouse)) { return d.warehouse; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$warehouse(v, into); });
+    gql::readNestedField<decltype(S::ingredient)>(o, "ingredient", r, [](auto& d) -> decltype((d.ingredient)) { return d.ingredient; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$ingredient(v, into); });
+    gql::readNestedField<decltype(S::unit)>(o, "unit", r, [](auto& d) -> decltype((d.unit)) { return d.unit; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$unit(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetLostReports$getLostReports(const ::pos::json::OJson& o, Rows$Query$GetLostReports$getLostReports& r) {
@@ -234,47 +182,20 @@ void read$Rows$Query$GetLostReports(const ::pos::json::OJson& o, Rows$Query$GetL
 template <class D>
 void read$Query$GetTransactionByLostId$getTransactionByLostId$ingredients(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetTransactionByLostId$getTransactionByLostId$ingredients;
-    if constexpr (requires(D & d) { d.requestQuantity; })
-        gql::readSelected<decltype(S::requestQuantity), D>(o, "requestQuantity", r.requestQuantity);
-    else
-        gql::checkSelected<decltype(S::requestQuantity)>(o, "requestQuantity");
-    if constexpr (requires(D & d) { d.ingredientName; })
-        gql::readSelected<decltype(S::ingredientName), D>(o, "ingredientName", r.ingredientName);
-    else
-        gql::checkSelected<decltype(S::ingredientName)>(o, "ingredientName");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::requestQuantity)>(o, "requestQuantity", r, [](auto& d) -> decltype((d.requestQuantity)) { return d.requestQuantity; });
+    gql::readField<decltype(S::ingredientName)>(o, "ingredientName", r, [](auto& d) -> decltype((d.ingredientName)) { return d.ingredientName; });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
 void read$Query$GetTransactionByLostId$getTransactionByLostId(const ::pos::json::OJson& o, D& r) {
     using S = Query$GetTransactionByLostId$getTransactionByLostId;
-    if constexpr (requires(D & d) { d.id; })
-        gql::readSelected<decltype(S::id), D>(o, "id", r.id);
-    else
-        gql::checkSelected<decltype(S::id)>(o, "id");
-    if constexpr (requires(D & d) { d.code; })
-        gql::readSelected<decltype(S::code), D>(o, "code", r.code);
-    else
-        gql::checkSelected<decltype(S::code)>(o, "code");
-    if constexpr (requires(D & d) { d.createdAt; })
-        gql::readSelected<decltype(S::createdAt), D>(o, "createdAt", r.createdAt);
-    else
-        gql::checkSelected<decltype(S::createdAt)>(o, "createdAt");
-    if constexpr (requires(D & d) { d.transactionType; })
-        gql::readSelected<decltype(S::transactionType), D>(o, "transactionType", r.transactionType);
-    else
-        gql::checkSelected<decltype(S::transactionType)>(o, "transactionType");
-    if constexpr (requires(D & d) { d.ingredients; })
-        gql::readSelectedNested<decltype(S::ingredients)>(o, "ingredients", r.ingredients, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetTransactionByLostId$getTransactionByLostId$ingredients(v, into); });
-    else
-        gql::checkSelected<decltype(S::ingredients)>(o, "ingredients");
-    if constexpr (requires(D & d) { d.__typename; })
-        gql::readSelected<decltype(S::__typename), D>(o, "__typename", r.__typename);
-    else
-        gql::checkSelected<decltype(S::__typename)>(o, "__typename");
+    gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
+    gql::readField<decltype(S::code)>(o, "code", r, [](auto& d) -> decltype((d.code)) { return d.code; });
+    gql::readField<decltype(S::createdAt)>(o, "createdAt", r, [](auto& d) -> decltype((d.createdAt)) { return d.createdAt; });
+    gql::readField<decltype(S::transactionType)>(o, "transactionType", r, [](auto& d) -> decltype((d.transactionType)) { return d.transactionType; });
+    gql::readNestedField<decltype(S::ingredients)>(o, "ingredients", r, [](auto& d) -> decltype((d.ingredients)) { return d.ingredients; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetTransactionByLostId$getTransactionByLostId$ingredients(v, into); });
+    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 void read$Rows$Query$GetTransactionByLostId(const ::pos::json::OJson& o, Rows$Query$GetTransactionByLostId& r) {
@@ -284,36 +205,6 @@ void read$Rows$Query$GetTransactionByLostId(const ::pos::json::OJson& o, Rows$Qu
 }
 
 }  // namespace
-
-Query$GetLostReports$getLostReports$data$warehouse Query$GetLostReports$getLostReports$data$warehouse::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports$data$warehouse>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports$data$warehouse::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetLostReports$getLostReports$data$warehouse::operator==(const Query$GetLostReports$getLostReports$data$warehouse& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetLostReports$getLostReports$data$warehouse::hash() const { return gql::hashValue(*this); }
-
-Query$GetLostReports$getLostReports$data$ingredient Query$GetLostReports$getLostReports$data$ingredient::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports$data$ingredient>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports$data$ingredient::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetLostReports$getLostReports$data$ingredient::operator==(const Query$GetLostReports$getLostReports$data$ingredient& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetLostReports$getLostReports$data$ingredient::hash() const { return gql::hashValue(*this); }
-
-Query$GetLostReports$getLostReports$data$unit Query$GetLostReports$getLostReports$data$unit::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports$data$unit>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports$data$unit::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetLostReports$getLostReports$data$unit::operator==(const Query$GetLostReports$getLostReports$data$unit& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetLostReports$getLostReports$data$unit::hash() const { return gql::hashValue(*this); }
-
-Query$GetLostReports$getLostReports$data Query$GetLostReports$getLostReports$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports$data>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports$data::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetLostReports$getLostReports$data::operator==(const Query$GetLostReports$getLostReports$data& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetLostReports$getLostReports$data::hash() const { return gql::hashValue(*this); }
-
-Query$GetLostReports$getLostReports Query$GetLostReports$getLostReports::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports$getLostReports>(object); }
-::pos::json::OJson Query$GetLostReports$getLostReports::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetLostReports$getLostReports::operator==(const Query$GetLostReports$getLostReports& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetLostReports$getLostReports::hash() const { return gql::hashValue(*this); }
-
-Query$GetLostReports Query$GetLostReports::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetLostReports>(object); }
-::pos::json::OJson Query$GetLostReports::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetLostReports::operator==(const Query$GetLostReports& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetLostReports::hash() const { return gql::hashValue(*this); }
 
 Variables$Query$GetLostReports::Variables$Query$GetLostReports(const Args& args) {
     put("start", args.start);
@@ -361,30 +252,10 @@ const gql::Document& document$Query$GetLostReports() {
 })gql")};
     return d;
 }
-Query$GetLostReports _parserFn$Query$GetLostReports(const ::pos::json::OJson& data) { return Query$GetLostReports::fromJson(data); }
-Options$Query$GetLostReports::Options$Query$GetLostReports(const Variables$Query$GetLostReports& variables)
-    : gql::OperationOptions<Query$GetLostReports>{&document$Query$GetLostReports(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetLostReports} {}
-QCoro::Task<gql::Result<Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Query$GetLostReports options) {
-    return gql::run<Query$GetLostReports>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Query$GetLostReports options) { return gql::run<Query$GetLostReports>(client, std::move(options)); }
 
-Rows$Query$GetLostReports Rows$Query$GetLostReports::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetLostReports r{};
-    read$Rows$Query$GetLostReports(object, r);
-    return r;
-}
-Rows$Query$GetLostReports _parserFn$Rows$Query$GetLostReports(const ::pos::json::OJson& data) { return Rows$Query$GetLostReports::fromJson(data); }
-Options$Rows$Query$GetLostReports::Options$Rows$Query$GetLostReports(const Variables$Query$GetLostReports& variables)
-    : gql::OperationOptions<Rows$Query$GetLostReports>{&document$Query$GetLostReports(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetLostReports} {}
-QCoro::Task<gql::Result<Rows$Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Rows$Query$GetLostReports options) {
-    return gql::run<Rows$Query$GetLostReports>(client, std::move(options));
-}
-
-Mutation$CreateLostReport Mutation$CreateLostReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$CreateLostReport>(object); }
-::pos::json::OJson Mutation$CreateLostReport::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$CreateLostReport::operator==(const Mutation$CreateLostReport& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$CreateLostReport::hash() const { return gql::hashValue(*this); }
+Rows$Query$GetLostReports Rows$Query$GetLostReports::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetLostReports>(object, &read$Rows$Query$GetLostReports); }
+QCoro::Task<gql::Result<Rows$Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Rows$Query$GetLostReports options) { return gql::run<Rows$Query$GetLostReports>(client, std::move(options)); }
 
 Input$CreateLostReportRequest::Input$CreateLostReportRequest(const Args& args) {
     put("ingredientId", args.ingredientId);
@@ -407,27 +278,7 @@ const gql::Document& document$Mutation$CreateLostReport() {
 })gql")};
     return d;
 }
-Mutation$CreateLostReport _parserFn$Mutation$CreateLostReport(const ::pos::json::OJson& data) { return Mutation$CreateLostReport::fromJson(data); }
-Options$Mutation$CreateLostReport::Options$Mutation$CreateLostReport(const Variables$Mutation$CreateLostReport& variables)
-    : gql::OperationOptions<Mutation$CreateLostReport>{&document$Mutation$CreateLostReport(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$CreateLostReport} {}
-QCoro::Task<gql::Result<Mutation$CreateLostReport>> mutate$CreateLostReport(gql::Client& client, Options$Mutation$CreateLostReport options) {
-    return gql::run<Mutation$CreateLostReport>(client, std::move(options));
-}
-
-Query$GetTransactionByLostId$getTransactionByLostId$ingredients Query$GetTransactionByLostId$getTransactionByLostId$ingredients::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactionByLostId$getTransactionByLostId$ingredients>(object); }
-::pos::json::OJson Query$GetTransactionByLostId$getTransactionByLostId$ingredients::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetTransactionByLostId$getTransactionByLostId$ingredients::operator==(const Query$GetTransactionByLostId$getTransactionByLostId$ingredients& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetTransactionByLostId$getTransactionByLostId$ingredients::hash() const { return gql::hashValue(*this); }
-
-Query$GetTransactionByLostId$getTransactionByLostId Query$GetTransactionByLostId$getTransactionByLostId::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactionByLostId$getTransactionByLostId>(object); }
-::pos::json::OJson Query$GetTransactionByLostId$getTransactionByLostId::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetTransactionByLostId$getTransactionByLostId::operator==(const Query$GetTransactionByLostId$getTransactionByLostId& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetTransactionByLostId$getTransactionByLostId::hash() const { return gql::hashValue(*this); }
-
-Query$GetTransactionByLostId Query$GetTransactionByLostId::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetTransactionByLostId>(object); }
-::pos::json::OJson Query$GetTransactionByLostId::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetTransactionByLostId::operator==(const Query$GetTransactionByLostId& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetTransactionByLostId::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$CreateLostReport>> mutate$CreateLostReport(gql::Client& client, Options$Mutation$CreateLostReport options) { return gql::run<Mutation$CreateLostReport>(client, std::move(options)); }
 
 Variables$Query$GetTransactionByLostId::Variables$Query$GetTransactionByLostId(const Args& args) {
     put("id", args.id);
@@ -452,24 +303,9 @@ const gql::Document& document$Query$GetTransactionByLostId() {
 })gql")};
     return d;
 }
-Query$GetTransactionByLostId _parserFn$Query$GetTransactionByLostId(const ::pos::json::OJson& data) { return Query$GetTransactionByLostId::fromJson(data); }
-Options$Query$GetTransactionByLostId::Options$Query$GetTransactionByLostId(const Variables$Query$GetTransactionByLostId& variables)
-    : gql::OperationOptions<Query$GetTransactionByLostId>{&document$Query$GetTransactionByLostId(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetTransactionByLostId} {}
-QCoro::Task<gql::Result<Query$GetTransactionByLostId>> query$GetTransactionByLostId(gql::Client& client, Options$Query$GetTransactionByLostId options) {
-    return gql::run<Query$GetTransactionByLostId>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetTransactionByLostId>> query$GetTransactionByLostId(gql::Client& client, Options$Query$GetTransactionByLostId options) { return gql::run<Query$GetTransactionByLostId>(client, std::move(options)); }
 
-Rows$Query$GetTransactionByLostId Rows$Query$GetTransactionByLostId::fromJson(const ::pos::json::OJson& object) {
-    if (!object.is_object()) gql::readFailure("record", "is not an object");
-    Rows$Query$GetTransactionByLostId r{};
-    read$Rows$Query$GetTransactionByLostId(object, r);
-    return r;
-}
-Rows$Query$GetTransactionByLostId _parserFn$Rows$Query$GetTransactionByLostId(const ::pos::json::OJson& data) { return Rows$Query$GetTransactionByLostId::fromJson(data); }
-Options$Rows$Query$GetTransactionByLostId::Options$Rows$Query$GetTransactionByLostId(const Variables$Query$GetTransactionByLostId& variables)
-    : gql::OperationOptions<Rows$Query$GetTransactionByLostId>{&document$Query$GetTransactionByLostId(), gql::variablesObject(variables.toJson()), &_parserFn$Rows$Query$GetTransactionByLostId} {}
-QCoro::Task<gql::Result<Rows$Query$GetTransactionByLostId>> query$GetTransactionByLostId(gql::Client& client, Options$Rows$Query$GetTransactionByLostId options) {
-    return gql::run<Rows$Query$GetTransactionByLostId>(client, std::move(options));
-}
+Rows$Query$GetTransactionByLostId Rows$Query$GetTransactionByLostId::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetTransactionByLostId>(object, &read$Rows$Query$GetTransactionByLostId); }
+QCoro::Task<gql::Result<Rows$Query$GetTransactionByLostId>> query$GetTransactionByLostId(gql::Client& client, Options$Rows$Query$GetTransactionByLostId options) { return gql::run<Rows$Query$GetTransactionByLostId>(client, std::move(options)); }
 
 }  // namespace pos::inventory

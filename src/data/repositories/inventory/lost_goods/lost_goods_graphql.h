@@ -13,37 +13,25 @@ namespace pos::inventory {
 
 // ---- GetLostReports --------------------------------------------------------------------------
 
-struct Query$GetLostReports$getLostReports$data$warehouse {
+struct Query$GetLostReports$getLostReports$data$warehouse : gql::Record<Query$GetLostReports$getLostReports$data$warehouse> {
     QString name;
     std::optional<DateTime> deletedAt;
     QString __typename;
-    static Query$GetLostReports$getLostReports$data$warehouse fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetLostReports$getLostReports$data$warehouse& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetLostReports$getLostReports$data$ingredient {
+struct Query$GetLostReports$getLostReports$data$ingredient : gql::Record<Query$GetLostReports$getLostReports$data$ingredient> {
     QString id;
     QString name;
     std::optional<bool> active;
     QString __typename;
-    static Query$GetLostReports$getLostReports$data$ingredient fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetLostReports$getLostReports$data$ingredient& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetLostReports$getLostReports$data$unit {
+struct Query$GetLostReports$getLostReports$data$unit : gql::Record<Query$GetLostReports$getLostReports$data$unit> {
     QString name;
     QString __typename;
-    static Query$GetLostReports$getLostReports$data$unit fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetLostReports$getLostReports$data$unit& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetLostReports$getLostReports$data {
+struct Query$GetLostReports$getLostReports$data : gql::Record<Query$GetLostReports$getLostReports$data> {
     std::optional<QString> id;
     QString ingredientId;
     QString warehouseId;
@@ -56,32 +44,20 @@ struct Query$GetLostReports$getLostReports$data {
     std::optional<Query$GetLostReports$getLostReports$data$ingredient> ingredient;
     std::optional<Query$GetLostReports$getLostReports$data$unit> unit;
     QString __typename;
-    static Query$GetLostReports$getLostReports$data fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetLostReports$getLostReports$data& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetLostReports$getLostReports {
+struct Query$GetLostReports$getLostReports : gql::Record<Query$GetLostReports$getLostReports> {
     std::vector<Query$GetLostReports$getLostReports$data> data;
     qint64 total = 0;
     QString __typename;
-    static Query$GetLostReports$getLostReports fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetLostReports$getLostReports& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetLostReports {
+struct Query$GetLostReports : gql::Record<Query$GetLostReports> {
     Query$GetLostReports$getLostReports getLostReports;
     QString __typename;
-    static Query$GetLostReports fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetLostReports& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetLostReports : public gql::InputObject {
+class Variables$Query$GetLostReports : public gql::InputRecord<Variables$Query$GetLostReports> {
 public:
     struct Args {
         std::optional<qint64> start{};
@@ -92,7 +68,7 @@ public:
         std::optional<QString> warehouseId{};
     };
     explicit Variables$Query$GetLostReports(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     // The lost-goods list's page (counted from 1) of ten, newest first, with the search text
     // when there is one and the chosen warehouse.
     static Variables$Query$GetLostReports listPage(qint64 page, const std::optional<QString>& search,
@@ -104,15 +80,11 @@ public:
     std::optional<std::vector<QString>> dateRange() const { return optTextList("dateRange"); }
     std::optional<QString> warehouseId() const { return optText("warehouseId"); }
     static constexpr std::array<std::string_view, 6> keys{"start", "limit", "sort", "filter", "dateRange", "warehouseId"};
-    bool operator==(const Variables$Query$GetLostReports& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetLostReports();
-Query$GetLostReports _parserFn$Query$GetLostReports(const ::pos::json::OJson& data);
-struct Options$Query$GetLostReports : gql::OperationOptions<Query$GetLostReports> {
-    explicit Options$Query$GetLostReports(const Variables$Query$GetLostReports& variables);
-};
+using Options$Query$GetLostReports = gql::Options<Query$GetLostReports, &document$Query$GetLostReports, Variables$Query$GetLostReports>;
+inline constexpr auto& _parserFn$Query$GetLostReports = gql::parseResult<Query$GetLostReports>;
 QCoro::Task<gql::Result<Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Query$GetLostReports options);
 
 // GetLostReports with its rows read straight into LostReportModel.
@@ -128,24 +100,18 @@ struct Rows$Query$GetLostReports {
     static Rows$Query$GetLostReports fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetLostReports _parserFn$Rows$Query$GetLostReports(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetLostReports : gql::OperationOptions<Rows$Query$GetLostReports> {
-    explicit Options$Rows$Query$GetLostReports(const Variables$Query$GetLostReports& variables);
-};
+using Options$Rows$Query$GetLostReports = gql::Options<Rows$Query$GetLostReports, &document$Query$GetLostReports, Variables$Query$GetLostReports>;
+inline constexpr auto& _parserFn$Rows$Query$GetLostReports = gql::parseResult<Rows$Query$GetLostReports>;
 QCoro::Task<gql::Result<Rows$Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Rows$Query$GetLostReports options);
 
 // ---- CreateLostReport ------------------------------------------------------------------------
 
-struct Mutation$CreateLostReport {
+struct Mutation$CreateLostReport : gql::Record<Mutation$CreateLostReport> {
     bool createLostReport = false;
     QString __typename;
-    static Mutation$CreateLostReport fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$CreateLostReport& other) const;
-    std::size_t hash() const;
 };
 
-class Input$CreateLostReportRequest : public gql::InputObject {
+class Input$CreateLostReportRequest : public gql::InputRecord<Input$CreateLostReportRequest> {
 public:
     struct Args {
         QString ingredientId{};
@@ -156,7 +122,7 @@ public:
         double ratio = 1;
     };
     explicit Input$CreateLostReportRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString ingredientId() const { return text("ingredientId"); }
     QString warehouseId() const { return text("warehouseId"); }
     double qtyLost() const { return number("qtyLost"); }
@@ -164,82 +130,60 @@ public:
     QString measureUnitCode() const { return text("measureUnitCode"); }
     double ratio() const { return number("ratio"); }
     static constexpr std::array<std::string_view, 6> keys{"ingredientId", "warehouseId", "qtyLost", "status", "measureUnitCode", "ratio"};
-    bool operator==(const Input$CreateLostReportRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$CreateLostReport : public gql::InputObject {
+class Variables$Mutation$CreateLostReport : public gql::InputRecord<Variables$Mutation$CreateLostReport> {
 public:
     struct Args {
         Input$CreateLostReportRequest request{Input$CreateLostReportRequest::Args{}};
     };
     explicit Variables$Mutation$CreateLostReport(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$CreateLostReportRequest request() const { return Input$CreateLostReportRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$CreateLostReport& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$CreateLostReport();
-Mutation$CreateLostReport _parserFn$Mutation$CreateLostReport(const ::pos::json::OJson& data);
-struct Options$Mutation$CreateLostReport : gql::OperationOptions<Mutation$CreateLostReport> {
-    explicit Options$Mutation$CreateLostReport(const Variables$Mutation$CreateLostReport& variables);
-};
+using Options$Mutation$CreateLostReport = gql::Options<Mutation$CreateLostReport, &document$Mutation$CreateLostReport, Variables$Mutation$CreateLostReport>;
+inline constexpr auto& _parserFn$Mutation$CreateLostReport = gql::parseResult<Mutation$CreateLostReport>;
 QCoro::Task<gql::Result<Mutation$CreateLostReport>> mutate$CreateLostReport(gql::Client& client, Options$Mutation$CreateLostReport options);
 
 // ---- GetTransactionByLostId ------------------------------------------------------------------
 
-struct Query$GetTransactionByLostId$getTransactionByLostId$ingredients {
+struct Query$GetTransactionByLostId$getTransactionByLostId$ingredients : gql::Record<Query$GetTransactionByLostId$getTransactionByLostId$ingredients> {
     double requestQuantity = 0;
     std::optional<QString> ingredientName;
     QString __typename;
-    static Query$GetTransactionByLostId$getTransactionByLostId$ingredients fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetTransactionByLostId$getTransactionByLostId$ingredients& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetTransactionByLostId$getTransactionByLostId {
+struct Query$GetTransactionByLostId$getTransactionByLostId : gql::Record<Query$GetTransactionByLostId$getTransactionByLostId> {
     std::optional<QString> id;
     std::optional<QString> code;
     std::optional<DateTime> createdAt;
     QString transactionType;
     std::vector<Query$GetTransactionByLostId$getTransactionByLostId$ingredients> ingredients;
     QString __typename;
-    static Query$GetTransactionByLostId$getTransactionByLostId fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetTransactionByLostId$getTransactionByLostId& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetTransactionByLostId {
+struct Query$GetTransactionByLostId : gql::Record<Query$GetTransactionByLostId> {
     std::vector<Query$GetTransactionByLostId$getTransactionByLostId> getTransactionByLostId;
     QString __typename;
-    static Query$GetTransactionByLostId fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetTransactionByLostId& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetTransactionByLostId : public gql::InputObject {
+class Variables$Query$GetTransactionByLostId : public gql::InputRecord<Variables$Query$GetTransactionByLostId> {
 public:
     struct Args {
         QString id{};
     };
     explicit Variables$Query$GetTransactionByLostId(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Query$GetTransactionByLostId& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetTransactionByLostId();
-Query$GetTransactionByLostId _parserFn$Query$GetTransactionByLostId(const ::pos::json::OJson& data);
-struct Options$Query$GetTransactionByLostId : gql::OperationOptions<Query$GetTransactionByLostId> {
-    explicit Options$Query$GetTransactionByLostId(const Variables$Query$GetTransactionByLostId& variables);
-};
+using Options$Query$GetTransactionByLostId = gql::Options<Query$GetTransactionByLostId, &document$Query$GetTransactionByLostId, Variables$Query$GetTransactionByLostId>;
+inline constexpr auto& _parserFn$Query$GetTransactionByLostId = gql::parseResult<Query$GetTransactionByLostId>;
 QCoro::Task<gql::Result<Query$GetTransactionByLostId>> query$GetTransactionByLostId(gql::Client& client, Options$Query$GetTransactionByLostId options);
 
 // GetTransactionByLostId with its rows read straight into TransactionModel.
@@ -249,10 +193,24 @@ struct Rows$Query$GetTransactionByLostId {
     static Rows$Query$GetTransactionByLostId fromJson(const ::pos::json::OJson& object);
 };
 
-Rows$Query$GetTransactionByLostId _parserFn$Rows$Query$GetTransactionByLostId(const ::pos::json::OJson& data);
-struct Options$Rows$Query$GetTransactionByLostId : gql::OperationOptions<Rows$Query$GetTransactionByLostId> {
-    explicit Options$Rows$Query$GetTransactionByLostId(const Variables$Query$GetTransactionByLostId& variables);
-};
+using Options$Rows$Query$GetTransactionByLostId = gql::Options<Rows$Query$GetTransactionByLostId, &document$Query$GetTransactionByLostId, Variables$Query$GetTransactionByLostId>;
+inline constexpr auto& _parserFn$Rows$Query$GetTransactionByLostId = gql::parseResult<Rows$Query$GetTransactionByLostId>;
 QCoro::Task<gql::Result<Rows$Query$GetTransactionByLostId>> query$GetTransactionByLostId(gql::Client& client, Options$Rows$Query$GetTransactionByLostId options);
 
 }  // namespace pos::inventory
+
+// The records' members are made in the area's source alone, after their field tables.
+namespace pos {
+
+extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$warehouse>;
+extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$ingredient>;
+extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$unit>;
+extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data>;
+extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports>;
+extern template struct gql::Record<inventory::Query$GetLostReports>;
+extern template struct gql::Record<inventory::Mutation$CreateLostReport>;
+extern template struct gql::Record<inventory::Query$GetTransactionByLostId$getTransactionByLostId$ingredients>;
+extern template struct gql::Record<inventory::Query$GetTransactionByLostId$getTransactionByLostId>;
+extern template struct gql::Record<inventory::Query$GetTransactionByLostId>;
+
+}  // namespace pos

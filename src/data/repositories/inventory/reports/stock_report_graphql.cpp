@@ -157,24 +157,25 @@ struct codec::Fields<inventory::Query$GetWarehousesInStockReport> {
                                             codec::field(&R::__typename, "__typename")};
 };
 
+template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock$data>;
+template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock>;
+template struct gql::Record<inventory::Query$GetIngredientStock>;
+template struct gql::Record<inventory::Mutation$UpdateRecreateStockReport>;
+template struct gql::Record<inventory::Query$GetSummaryWarningStock$getSummaryWarningStock>;
+template struct gql::Record<inventory::Query$GetSummaryWarningStock>;
+template struct gql::Record<inventory::Query$GetWarningStock$getWarningStock$data>;
+template struct gql::Record<inventory::Query$GetWarningStock$getWarningStock>;
+template struct gql::Record<inventory::Query$GetWarningStock>;
+template struct gql::Record<inventory::Query$GetWarehouseStockValues$getWarehouseStockValues>;
+template struct gql::Record<inventory::Query$GetWarehouseStockValues>;
+template struct gql::Record<inventory::Query$GetIngredientsInStockReport$getIngredientsInStockReport>;
+template struct gql::Record<inventory::Query$GetIngredientsInStockReport>;
+template struct gql::Record<inventory::Query$GetWarehousesInStockReport$getWarehousesInStockReport>;
+template struct gql::Record<inventory::Query$GetWarehousesInStockReport>;
+
 }  // namespace pos
 
 namespace pos::inventory {
-
-Query$GetIngredientStock$getIngredientStock$data Query$GetIngredientStock$getIngredientStock$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientStock$getIngredientStock$data>(object); }
-::pos::json::OJson Query$GetIngredientStock$getIngredientStock$data::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredientStock$getIngredientStock$data::operator==(const Query$GetIngredientStock$getIngredientStock$data& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredientStock$getIngredientStock$data::hash() const { return gql::hashValue(*this); }
-
-Query$GetIngredientStock$getIngredientStock Query$GetIngredientStock$getIngredientStock::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientStock$getIngredientStock>(object); }
-::pos::json::OJson Query$GetIngredientStock$getIngredientStock::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredientStock$getIngredientStock::operator==(const Query$GetIngredientStock$getIngredientStock& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredientStock$getIngredientStock::hash() const { return gql::hashValue(*this); }
-
-Query$GetIngredientStock Query$GetIngredientStock::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientStock>(object); }
-::pos::json::OJson Query$GetIngredientStock::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredientStock::operator==(const Query$GetIngredientStock& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredientStock::hash() const { return gql::hashValue(*this); }
 
 Variables$Query$GetIngredientStock::Variables$Query$GetIngredientStock(const Args& args) {
     put("start", args.start);
@@ -217,17 +218,7 @@ const gql::Document& document$Query$GetIngredientStock() {
 })gql")};
     return d;
 }
-Query$GetIngredientStock _parserFn$Query$GetIngredientStock(const ::pos::json::OJson& data) { return Query$GetIngredientStock::fromJson(data); }
-Options$Query$GetIngredientStock::Options$Query$GetIngredientStock(const Variables$Query$GetIngredientStock& variables)
-    : gql::OperationOptions<Query$GetIngredientStock>{&document$Query$GetIngredientStock(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetIngredientStock} {}
-QCoro::Task<gql::Result<Query$GetIngredientStock>> query$GetIngredientStock(gql::Client& client, Options$Query$GetIngredientStock options) {
-    return gql::run<Query$GetIngredientStock>(client, std::move(options));
-}
-
-Mutation$UpdateRecreateStockReport Mutation$UpdateRecreateStockReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Mutation$UpdateRecreateStockReport>(object); }
-::pos::json::OJson Mutation$UpdateRecreateStockReport::toJson() const { return codec::writeRecord(*this); }
-bool Mutation$UpdateRecreateStockReport::operator==(const Mutation$UpdateRecreateStockReport& other) const { return gql::equalValue(*this, other); }
-std::size_t Mutation$UpdateRecreateStockReport::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Query$GetIngredientStock>> query$GetIngredientStock(gql::Client& client, Options$Query$GetIngredientStock options) { return gql::run<Query$GetIngredientStock>(client, std::move(options)); }
 
 Input$UpdateRecreateStockReportRequest::Input$UpdateRecreateStockReportRequest(const Args& args) {
     put("id", args.id);
@@ -245,22 +236,7 @@ const gql::Document& document$Mutation$UpdateRecreateStockReport() {
 })gql")};
     return d;
 }
-Mutation$UpdateRecreateStockReport _parserFn$Mutation$UpdateRecreateStockReport(const ::pos::json::OJson& data) { return Mutation$UpdateRecreateStockReport::fromJson(data); }
-Options$Mutation$UpdateRecreateStockReport::Options$Mutation$UpdateRecreateStockReport(const Variables$Mutation$UpdateRecreateStockReport& variables)
-    : gql::OperationOptions<Mutation$UpdateRecreateStockReport>{&document$Mutation$UpdateRecreateStockReport(), gql::variablesObject(variables.toJson()), &_parserFn$Mutation$UpdateRecreateStockReport} {}
-QCoro::Task<gql::Result<Mutation$UpdateRecreateStockReport>> mutate$UpdateRecreateStockReport(gql::Client& client, Options$Mutation$UpdateRecreateStockReport options) {
-    return gql::run<Mutation$UpdateRecreateStockReport>(client, std::move(options));
-}
-
-Query$GetSummaryWarningStock$getSummaryWarningStock Query$GetSummaryWarningStock$getSummaryWarningStock::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetSummaryWarningStock$getSummaryWarningStock>(object); }
-::pos::json::OJson Query$GetSummaryWarningStock$getSummaryWarningStock::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetSummaryWarningStock$getSummaryWarningStock::operator==(const Query$GetSummaryWarningStock$getSummaryWarningStock& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetSummaryWarningStock$getSummaryWarningStock::hash() const { return gql::hashValue(*this); }
-
-Query$GetSummaryWarningStock Query$GetSummaryWarningStock::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetSummaryWarningStock>(object); }
-::pos::json::OJson Query$GetSummaryWarningStock::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetSummaryWarningStock::operator==(const Query$GetSummaryWarningStock& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetSummaryWarningStock::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Mutation$UpdateRecreateStockReport>> mutate$UpdateRecreateStockReport(gql::Client& client, Options$Mutation$UpdateRecreateStockReport options) { return gql::run<Mutation$UpdateRecreateStockReport>(client, std::move(options)); }
 
 Variables$Query$GetSummaryWarningStock::Variables$Query$GetSummaryWarningStock(const Args& args) {
     put("warehouseId", args.warehouseId);
@@ -280,27 +256,7 @@ const gql::Document& document$Query$GetSummaryWarningStock() {
 })gql")};
     return d;
 }
-Query$GetSummaryWarningStock _parserFn$Query$GetSummaryWarningStock(const ::pos::json::OJson& data) { return Query$GetSummaryWarningStock::fromJson(data); }
-Options$Query$GetSummaryWarningStock::Options$Query$GetSummaryWarningStock(const Variables$Query$GetSummaryWarningStock& variables)
-    : gql::OperationOptions<Query$GetSummaryWarningStock>{&document$Query$GetSummaryWarningStock(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetSummaryWarningStock} {}
-QCoro::Task<gql::Result<Query$GetSummaryWarningStock>> query$GetSummaryWarningStock(gql::Client& client, Options$Query$GetSummaryWarningStock options) {
-    return gql::run<Query$GetSummaryWarningStock>(client, std::move(options));
-}
-
-Query$GetWarningStock$getWarningStock$data Query$GetWarningStock$getWarningStock$data::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarningStock$getWarningStock$data>(object); }
-::pos::json::OJson Query$GetWarningStock$getWarningStock$data::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetWarningStock$getWarningStock$data::operator==(const Query$GetWarningStock$getWarningStock$data& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetWarningStock$getWarningStock$data::hash() const { return gql::hashValue(*this); }
-
-Query$GetWarningStock$getWarningStock Query$GetWarningStock$getWarningStock::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarningStock$getWarningStock>(object); }
-::pos::json::OJson Query$GetWarningStock$getWarningStock::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetWarningStock$getWarningStock::operator==(const Query$GetWarningStock$getWarningStock& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetWarningStock$getWarningStock::hash() const { return gql::hashValue(*this); }
-
-Query$GetWarningStock Query$GetWarningStock::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarningStock>(object); }
-::pos::json::OJson Query$GetWarningStock::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetWarningStock::operator==(const Query$GetWarningStock& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetWarningStock::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Query$GetSummaryWarningStock>> query$GetSummaryWarningStock(gql::Client& client, Options$Query$GetSummaryWarningStock options) { return gql::run<Query$GetSummaryWarningStock>(client, std::move(options)); }
 
 Variables$Query$GetWarningStock::Variables$Query$GetWarningStock(const Args& args) {
     put("start", args.start);
@@ -331,22 +287,7 @@ const gql::Document& document$Query$GetWarningStock() {
 })gql")};
     return d;
 }
-Query$GetWarningStock _parserFn$Query$GetWarningStock(const ::pos::json::OJson& data) { return Query$GetWarningStock::fromJson(data); }
-Options$Query$GetWarningStock::Options$Query$GetWarningStock(const Variables$Query$GetWarningStock& variables)
-    : gql::OperationOptions<Query$GetWarningStock>{&document$Query$GetWarningStock(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetWarningStock} {}
-QCoro::Task<gql::Result<Query$GetWarningStock>> query$GetWarningStock(gql::Client& client, Options$Query$GetWarningStock options) {
-    return gql::run<Query$GetWarningStock>(client, std::move(options));
-}
-
-Query$GetWarehouseStockValues$getWarehouseStockValues Query$GetWarehouseStockValues$getWarehouseStockValues::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouseStockValues$getWarehouseStockValues>(object); }
-::pos::json::OJson Query$GetWarehouseStockValues$getWarehouseStockValues::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetWarehouseStockValues$getWarehouseStockValues::operator==(const Query$GetWarehouseStockValues$getWarehouseStockValues& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetWarehouseStockValues$getWarehouseStockValues::hash() const { return gql::hashValue(*this); }
-
-Query$GetWarehouseStockValues Query$GetWarehouseStockValues::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehouseStockValues>(object); }
-::pos::json::OJson Query$GetWarehouseStockValues::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetWarehouseStockValues::operator==(const Query$GetWarehouseStockValues& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetWarehouseStockValues::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Query$GetWarningStock>> query$GetWarningStock(gql::Client& client, Options$Query$GetWarningStock options) { return gql::run<Query$GetWarningStock>(client, std::move(options)); }
 
 Variables$Query$GetWarehouseStockValues::Variables$Query$GetWarehouseStockValues(const Args& args) {
     put("warehouseId", args.warehouseId);
@@ -368,12 +309,7 @@ const gql::Document& document$Query$GetWarehouseStockValues() {
 })gql")};
     return d;
 }
-Query$GetWarehouseStockValues _parserFn$Query$GetWarehouseStockValues(const ::pos::json::OJson& data) { return Query$GetWarehouseStockValues::fromJson(data); }
-Options$Query$GetWarehouseStockValues::Options$Query$GetWarehouseStockValues(const Variables$Query$GetWarehouseStockValues& variables)
-    : gql::OperationOptions<Query$GetWarehouseStockValues>{&document$Query$GetWarehouseStockValues(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetWarehouseStockValues} {}
-QCoro::Task<gql::Result<Query$GetWarehouseStockValues>> query$GetWarehouseStockValues(gql::Client& client, Options$Query$GetWarehouseStockValues options) {
-    return gql::run<Query$GetWarehouseStockValues>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetWarehouseStockValues>> query$GetWarehouseStockValues(gql::Client& client, Options$Query$GetWarehouseStockValues options) { return gql::run<Query$GetWarehouseStockValues>(client, std::move(options)); }
 
 Variables$Query$GetTopIngredientsByTransactions::Variables$Query$GetTopIngredientsByTransactions(const Args& args) {
     put("limit", args.limit);
@@ -395,22 +331,7 @@ const gql::Document& document$Query$GetTopIngredientsByTransactions() {
 })gql")};
     return d;
 }
-Query$GetTopIngredientsByTransactions _parserFn$Query$GetTopIngredientsByTransactions(const ::pos::json::OJson& data) { return Query$GetTopIngredientsByTransactions::fromJson(data); }
-Options$Query$GetTopIngredientsByTransactions::Options$Query$GetTopIngredientsByTransactions(const Variables$Query$GetTopIngredientsByTransactions& variables)
-    : gql::OperationOptions<Query$GetTopIngredientsByTransactions>{&document$Query$GetTopIngredientsByTransactions(), gql::variablesObject(variables.toJson()), &_parserFn$Query$GetTopIngredientsByTransactions} {}
-QCoro::Task<gql::Result<Query$GetTopIngredientsByTransactions>> query$GetTopIngredientsByTransactions(gql::Client& client, Options$Query$GetTopIngredientsByTransactions options) {
-    return gql::run<Query$GetTopIngredientsByTransactions>(client, std::move(options));
-}
-
-Query$GetIngredientsInStockReport$getIngredientsInStockReport Query$GetIngredientsInStockReport$getIngredientsInStockReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientsInStockReport$getIngredientsInStockReport>(object); }
-::pos::json::OJson Query$GetIngredientsInStockReport$getIngredientsInStockReport::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredientsInStockReport$getIngredientsInStockReport::operator==(const Query$GetIngredientsInStockReport$getIngredientsInStockReport& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredientsInStockReport$getIngredientsInStockReport::hash() const { return gql::hashValue(*this); }
-
-Query$GetIngredientsInStockReport Query$GetIngredientsInStockReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetIngredientsInStockReport>(object); }
-::pos::json::OJson Query$GetIngredientsInStockReport::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetIngredientsInStockReport::operator==(const Query$GetIngredientsInStockReport& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetIngredientsInStockReport::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Query$GetTopIngredientsByTransactions>> query$GetTopIngredientsByTransactions(gql::Client& client, Options$Query$GetTopIngredientsByTransactions options) { return gql::run<Query$GetTopIngredientsByTransactions>(client, std::move(options)); }
 
 const gql::Document& document$Query$GetIngredientsInStockReport() {
     static const gql::Document d{gql::OperationType::query, QStringLiteral("GetIngredientsInStockReport"),
@@ -424,22 +345,7 @@ const gql::Document& document$Query$GetIngredientsInStockReport() {
 })gql")};
     return d;
 }
-Query$GetIngredientsInStockReport _parserFn$Query$GetIngredientsInStockReport(const ::pos::json::OJson& data) { return Query$GetIngredientsInStockReport::fromJson(data); }
-Options$Query$GetIngredientsInStockReport::Options$Query$GetIngredientsInStockReport()
-    : gql::OperationOptions<Query$GetIngredientsInStockReport>{&document$Query$GetIngredientsInStockReport(), gql::noVariables(), &_parserFn$Query$GetIngredientsInStockReport} {}
-QCoro::Task<gql::Result<Query$GetIngredientsInStockReport>> query$GetIngredientsInStockReport(gql::Client& client, Options$Query$GetIngredientsInStockReport options) {
-    return gql::run<Query$GetIngredientsInStockReport>(client, std::move(options));
-}
-
-Query$GetWarehousesInStockReport$getWarehousesInStockReport Query$GetWarehousesInStockReport$getWarehousesInStockReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesInStockReport$getWarehousesInStockReport>(object); }
-::pos::json::OJson Query$GetWarehousesInStockReport$getWarehousesInStockReport::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetWarehousesInStockReport$getWarehousesInStockReport::operator==(const Query$GetWarehousesInStockReport$getWarehousesInStockReport& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetWarehousesInStockReport$getWarehousesInStockReport::hash() const { return gql::hashValue(*this); }
-
-Query$GetWarehousesInStockReport Query$GetWarehousesInStockReport::fromJson(const ::pos::json::OJson& object) { return gql::readRecord<Query$GetWarehousesInStockReport>(object); }
-::pos::json::OJson Query$GetWarehousesInStockReport::toJson() const { return codec::writeRecord(*this); }
-bool Query$GetWarehousesInStockReport::operator==(const Query$GetWarehousesInStockReport& other) const { return gql::equalValue(*this, other); }
-std::size_t Query$GetWarehousesInStockReport::hash() const { return gql::hashValue(*this); }
+QCoro::Task<gql::Result<Query$GetIngredientsInStockReport>> query$GetIngredientsInStockReport(gql::Client& client, Options$Query$GetIngredientsInStockReport options) { return gql::run<Query$GetIngredientsInStockReport>(client, std::move(options)); }
 
 const gql::Document& document$Query$GetWarehousesInStockReport() {
     static const gql::Document d{gql::OperationType::query, QStringLiteral("GetWarehousesInStockReport"),
@@ -453,11 +359,6 @@ const gql::Document& document$Query$GetWarehousesInStockReport() {
 })gql")};
     return d;
 }
-Query$GetWarehousesInStockReport _parserFn$Query$GetWarehousesInStockReport(const ::pos::json::OJson& data) { return Query$GetWarehousesInStockReport::fromJson(data); }
-Options$Query$GetWarehousesInStockReport::Options$Query$GetWarehousesInStockReport()
-    : gql::OperationOptions<Query$GetWarehousesInStockReport>{&document$Query$GetWarehousesInStockReport(), gql::noVariables(), &_parserFn$Query$GetWarehousesInStockReport} {}
-QCoro::Task<gql::Result<Query$GetWarehousesInStockReport>> query$GetWarehousesInStockReport(gql::Client& client, Options$Query$GetWarehousesInStockReport options) {
-    return gql::run<Query$GetWarehousesInStockReport>(client, std::move(options));
-}
+QCoro::Task<gql::Result<Query$GetWarehousesInStockReport>> query$GetWarehousesInStockReport(gql::Client& client, Options$Query$GetWarehousesInStockReport options) { return gql::run<Query$GetWarehousesInStockReport>(client, std::move(options)); }
 
 }  // namespace pos::inventory

@@ -14,7 +14,7 @@ namespace pos::inventory {
 
 // ---- GetIngredientStock ----------------------------------------------------------------------
 
-struct Query$GetIngredientStock$getIngredientStock$data {
+struct Query$GetIngredientStock$getIngredientStock$data : gql::Record<Query$GetIngredientStock$getIngredientStock$data> {
     QString ingredientId;
     QString ingredientName;
     ::pos::json::OJson inStock;
@@ -30,32 +30,20 @@ struct Query$GetIngredientStock$getIngredientStock$data {
     double amountEnd = 0;
     ::pos::json::OJson measureUnits;
     QString __typename;
-    static Query$GetIngredientStock$getIngredientStock$data fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredientStock$getIngredientStock$data& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetIngredientStock$getIngredientStock {
+struct Query$GetIngredientStock$getIngredientStock : gql::Record<Query$GetIngredientStock$getIngredientStock> {
     std::vector<Query$GetIngredientStock$getIngredientStock$data> data;
     qint64 total = 0;
     QString __typename;
-    static Query$GetIngredientStock$getIngredientStock fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredientStock$getIngredientStock& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetIngredientStock {
+struct Query$GetIngredientStock : gql::Record<Query$GetIngredientStock> {
     Query$GetIngredientStock$getIngredientStock getIngredientStock;
     QString __typename;
-    static Query$GetIngredientStock fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredientStock& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetIngredientStock : public gql::InputObject {
+class Variables$Query$GetIngredientStock : public gql::InputRecord<Variables$Query$GetIngredientStock> {
 public:
     struct Args {
         std::optional<qint64> start{};
@@ -70,7 +58,7 @@ public:
         std::optional<bool> isActive{};
     };
     explicit Variables$Query$GetIngredientStock(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     // The report screen's page (counted from 1) over a period given as two ISO-8601 texts, of
     // the active ingredients, in one warehouse or of one ingredient when chosen.
     static Variables$Query$GetIngredientStock reportPage(qint64 page, qint64 pageSize, const std::vector<QString>& period,
@@ -89,108 +77,82 @@ public:
     std::optional<QString> shopId() const { return optText("shopId"); }
     std::optional<bool> isActive() const { return optBoolean("isActive"); }
     static constexpr std::array<std::string_view, 10> keys{"start", "limit", "sort", "filter", "dateRange", "warehouseId", "ingredientId", "ingredientName", "shopId", "isActive"};
-    bool operator==(const Variables$Query$GetIngredientStock& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetIngredientStock();
-Query$GetIngredientStock _parserFn$Query$GetIngredientStock(const ::pos::json::OJson& data);
-struct Options$Query$GetIngredientStock : gql::OperationOptions<Query$GetIngredientStock> {
-    explicit Options$Query$GetIngredientStock(const Variables$Query$GetIngredientStock& variables);
-};
+using Options$Query$GetIngredientStock = gql::Options<Query$GetIngredientStock, &document$Query$GetIngredientStock, Variables$Query$GetIngredientStock>;
+inline constexpr auto& _parserFn$Query$GetIngredientStock = gql::parseResult<Query$GetIngredientStock>;
 QCoro::Task<gql::Result<Query$GetIngredientStock>> query$GetIngredientStock(gql::Client& client, Options$Query$GetIngredientStock options);
 
 // ---- UpdateRecreateStockReport ---------------------------------------------------------------
 
-struct Mutation$UpdateRecreateStockReport {
+struct Mutation$UpdateRecreateStockReport : gql::Record<Mutation$UpdateRecreateStockReport> {
     bool updateRecreateStockReport = false;
     QString __typename;
-    static Mutation$UpdateRecreateStockReport fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Mutation$UpdateRecreateStockReport& other) const;
-    std::size_t hash() const;
 };
 
-class Input$UpdateRecreateStockReportRequest : public gql::InputObject {
+class Input$UpdateRecreateStockReportRequest : public gql::InputRecord<Input$UpdateRecreateStockReportRequest> {
 public:
     struct Args {
         QString id{};
     };
     explicit Input$UpdateRecreateStockReportRequest(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Input$UpdateRecreateStockReportRequest& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
-class Variables$Mutation$UpdateRecreateStockReport : public gql::InputObject {
+class Variables$Mutation$UpdateRecreateStockReport : public gql::InputRecord<Variables$Mutation$UpdateRecreateStockReport> {
 public:
     struct Args {
         Input$UpdateRecreateStockReportRequest request{Input$UpdateRecreateStockReportRequest::Args{}};
     };
     explicit Variables$Mutation$UpdateRecreateStockReport(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     Input$UpdateRecreateStockReportRequest request() const { return Input$UpdateRecreateStockReportRequest(gql::storedForm, nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
-    bool operator==(const Variables$Mutation$UpdateRecreateStockReport& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Mutation$UpdateRecreateStockReport();
-Mutation$UpdateRecreateStockReport _parserFn$Mutation$UpdateRecreateStockReport(const ::pos::json::OJson& data);
-struct Options$Mutation$UpdateRecreateStockReport : gql::OperationOptions<Mutation$UpdateRecreateStockReport> {
-    explicit Options$Mutation$UpdateRecreateStockReport(const Variables$Mutation$UpdateRecreateStockReport& variables);
-};
+using Options$Mutation$UpdateRecreateStockReport = gql::Options<Mutation$UpdateRecreateStockReport, &document$Mutation$UpdateRecreateStockReport, Variables$Mutation$UpdateRecreateStockReport>;
+inline constexpr auto& _parserFn$Mutation$UpdateRecreateStockReport = gql::parseResult<Mutation$UpdateRecreateStockReport>;
 QCoro::Task<gql::Result<Mutation$UpdateRecreateStockReport>> mutate$UpdateRecreateStockReport(gql::Client& client, Options$Mutation$UpdateRecreateStockReport options);
 
 // ---- GetSummaryWarningStock ------------------------------------------------------------------
 
-struct Query$GetSummaryWarningStock$getSummaryWarningStock {
+struct Query$GetSummaryWarningStock$getSummaryWarningStock : gql::Record<Query$GetSummaryWarningStock$getSummaryWarningStock> {
     double amountInStock = 0;
     double amountWarningStock = 0;
     double amountOutOfStock = 0;
     QString __typename;
-    static Query$GetSummaryWarningStock$getSummaryWarningStock fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetSummaryWarningStock$getSummaryWarningStock& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetSummaryWarningStock {
+struct Query$GetSummaryWarningStock : gql::Record<Query$GetSummaryWarningStock> {
     Query$GetSummaryWarningStock$getSummaryWarningStock getSummaryWarningStock;
     QString __typename;
-    static Query$GetSummaryWarningStock fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetSummaryWarningStock& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetSummaryWarningStock : public gql::InputObject {
+class Variables$Query$GetSummaryWarningStock : public gql::InputRecord<Variables$Query$GetSummaryWarningStock> {
 public:
     struct Args {
         std::optional<QString> warehouseId{};
         std::optional<QString> shopId{};
     };
     explicit Variables$Query$GetSummaryWarningStock(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     std::optional<QString> warehouseId() const { return optText("warehouseId"); }
     std::optional<QString> shopId() const { return optText("shopId"); }
     static constexpr std::array<std::string_view, 2> keys{"warehouseId", "shopId"};
-    bool operator==(const Variables$Query$GetSummaryWarningStock& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetSummaryWarningStock();
-Query$GetSummaryWarningStock _parserFn$Query$GetSummaryWarningStock(const ::pos::json::OJson& data);
-struct Options$Query$GetSummaryWarningStock : gql::OperationOptions<Query$GetSummaryWarningStock> {
-    explicit Options$Query$GetSummaryWarningStock(const Variables$Query$GetSummaryWarningStock& variables);
-};
+using Options$Query$GetSummaryWarningStock = gql::Options<Query$GetSummaryWarningStock, &document$Query$GetSummaryWarningStock, Variables$Query$GetSummaryWarningStock>;
+inline constexpr auto& _parserFn$Query$GetSummaryWarningStock = gql::parseResult<Query$GetSummaryWarningStock>;
 QCoro::Task<gql::Result<Query$GetSummaryWarningStock>> query$GetSummaryWarningStock(gql::Client& client, Options$Query$GetSummaryWarningStock options);
 
 // ---- GetWarningStock -------------------------------------------------------------------------
 
-struct Query$GetWarningStock$getWarningStock$data {
+struct Query$GetWarningStock$getWarningStock$data : gql::Record<Query$GetWarningStock$getWarningStock$data> {
     QString ingredientId;
     QString ingredientName;
     QString status;
@@ -198,32 +160,20 @@ struct Query$GetWarningStock$getWarningStock$data {
     ::pos::json::OJson measureUnits;
     ::pos::json::OJson warningStock;
     QString __typename;
-    static Query$GetWarningStock$getWarningStock$data fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetWarningStock$getWarningStock$data& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetWarningStock$getWarningStock {
+struct Query$GetWarningStock$getWarningStock : gql::Record<Query$GetWarningStock$getWarningStock> {
     std::vector<Query$GetWarningStock$getWarningStock$data> data;
     qint64 total = 0;
     QString __typename;
-    static Query$GetWarningStock$getWarningStock fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetWarningStock$getWarningStock& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetWarningStock {
+struct Query$GetWarningStock : gql::Record<Query$GetWarningStock> {
     Query$GetWarningStock$getWarningStock getWarningStock;
     QString __typename;
-    static Query$GetWarningStock fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetWarningStock& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetWarningStock : public gql::InputObject {
+class Variables$Query$GetWarningStock : public gql::InputRecord<Variables$Query$GetWarningStock> {
 public:
     struct Args {
         std::optional<qint64> start{};
@@ -234,7 +184,7 @@ public:
         std::optional<QString> ingredientName{};
     };
     explicit Variables$Query$GetWarningStock(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     // The warning stock screen's page (counted from 1): the chosen statuses in the order chosen
     // (none chosen: no status), the search text trimmed (blank: no name).
     static Variables$Query$GetWarningStock screenPage(qint64 page, qint64 pageSize, const std::optional<QString>& warehouseId,
@@ -248,141 +198,122 @@ public:
     std::optional<std::vector<QString>> status() const { return optTextList("status"); }
     std::optional<QString> ingredientName() const { return optText("ingredientName"); }
     static constexpr std::array<std::string_view, 6> keys{"start", "limit", "warehouseId", "shopId", "status", "ingredientName"};
-    bool operator==(const Variables$Query$GetWarningStock& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetWarningStock();
-Query$GetWarningStock _parserFn$Query$GetWarningStock(const ::pos::json::OJson& data);
-struct Options$Query$GetWarningStock : gql::OperationOptions<Query$GetWarningStock> {
-    explicit Options$Query$GetWarningStock(const Variables$Query$GetWarningStock& variables);
-};
+using Options$Query$GetWarningStock = gql::Options<Query$GetWarningStock, &document$Query$GetWarningStock, Variables$Query$GetWarningStock>;
+inline constexpr auto& _parserFn$Query$GetWarningStock = gql::parseResult<Query$GetWarningStock>;
 QCoro::Task<gql::Result<Query$GetWarningStock>> query$GetWarningStock(gql::Client& client, Options$Query$GetWarningStock options);
 
 // ---- GetWarehouseStockValues -----------------------------------------------------------------
 
-struct Query$GetWarehouseStockValues$getWarehouseStockValues {
+struct Query$GetWarehouseStockValues$getWarehouseStockValues : gql::Record<Query$GetWarehouseStockValues$getWarehouseStockValues> {
     QString warehouseId;
     QString warehouseName;
     QString warehouseStatus;
     double totalStockValue = 0;
     double totalIngredientCount = 0;
     QString __typename;
-    static Query$GetWarehouseStockValues$getWarehouseStockValues fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetWarehouseStockValues$getWarehouseStockValues& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetWarehouseStockValues {
+struct Query$GetWarehouseStockValues : gql::Record<Query$GetWarehouseStockValues> {
     std::vector<Query$GetWarehouseStockValues$getWarehouseStockValues> getWarehouseStockValues;
     QString __typename;
-    static Query$GetWarehouseStockValues fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetWarehouseStockValues& other) const;
-    std::size_t hash() const;
 };
 
-class Variables$Query$GetWarehouseStockValues : public gql::InputObject {
+class Variables$Query$GetWarehouseStockValues : public gql::InputRecord<Variables$Query$GetWarehouseStockValues> {
 public:
     struct Args {
         std::optional<QString> warehouseId{};
         std::optional<bool> onlyGetActive{};
     };
     explicit Variables$Query$GetWarehouseStockValues(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     std::optional<QString> warehouseId() const { return optText("warehouseId"); }
     std::optional<bool> onlyGetActive() const { return optBoolean("onlyGetActive"); }
     static constexpr std::array<std::string_view, 2> keys{"warehouseId", "onlyGetActive"};
-    bool operator==(const Variables$Query$GetWarehouseStockValues& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetWarehouseStockValues();
-Query$GetWarehouseStockValues _parserFn$Query$GetWarehouseStockValues(const ::pos::json::OJson& data);
-struct Options$Query$GetWarehouseStockValues : gql::OperationOptions<Query$GetWarehouseStockValues> {
-    explicit Options$Query$GetWarehouseStockValues(const Variables$Query$GetWarehouseStockValues& variables);
-};
+using Options$Query$GetWarehouseStockValues = gql::Options<Query$GetWarehouseStockValues, &document$Query$GetWarehouseStockValues, Variables$Query$GetWarehouseStockValues>;
+inline constexpr auto& _parserFn$Query$GetWarehouseStockValues = gql::parseResult<Query$GetWarehouseStockValues>;
 QCoro::Task<gql::Result<Query$GetWarehouseStockValues>> query$GetWarehouseStockValues(gql::Client& client, Options$Query$GetWarehouseStockValues options);
 
 // ---- GetTopIngredientsByTransactions ---------------------------------------------------------
 
-class Variables$Query$GetTopIngredientsByTransactions : public gql::InputObject {
+class Variables$Query$GetTopIngredientsByTransactions : public gql::InputRecord<Variables$Query$GetTopIngredientsByTransactions> {
 public:
     struct Args {
         std::optional<qint64> limit{};
         std::optional<std::vector<QString>> dateRange{};
     };
     explicit Variables$Query$GetTopIngredientsByTransactions(const Args& args);
-    using InputObject::InputObject;
+    using InputRecord::InputRecord;
     std::optional<qint64> limit() const { return optInteger("limit"); }
     std::optional<std::vector<QString>> dateRange() const { return optTextList("dateRange"); }
     static constexpr std::array<std::string_view, 2> keys{"limit", "dateRange"};
-    bool operator==(const Variables$Query$GetTopIngredientsByTransactions& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
 };
 
 const gql::Document& document$Query$GetTopIngredientsByTransactions();
-Query$GetTopIngredientsByTransactions _parserFn$Query$GetTopIngredientsByTransactions(const ::pos::json::OJson& data);
-struct Options$Query$GetTopIngredientsByTransactions : gql::OperationOptions<Query$GetTopIngredientsByTransactions> {
-    explicit Options$Query$GetTopIngredientsByTransactions(const Variables$Query$GetTopIngredientsByTransactions& variables);
-};
+using Options$Query$GetTopIngredientsByTransactions = gql::Options<Query$GetTopIngredientsByTransactions, &document$Query$GetTopIngredientsByTransactions, Variables$Query$GetTopIngredientsByTransactions>;
+inline constexpr auto& _parserFn$Query$GetTopIngredientsByTransactions = gql::parseResult<Query$GetTopIngredientsByTransactions>;
 QCoro::Task<gql::Result<Query$GetTopIngredientsByTransactions>> query$GetTopIngredientsByTransactions(gql::Client& client, Options$Query$GetTopIngredientsByTransactions options);
 
 // ---- GetIngredientsInStockReport -------------------------------------------------------------
 
-struct Query$GetIngredientsInStockReport$getIngredientsInStockReport {
+struct Query$GetIngredientsInStockReport$getIngredientsInStockReport : gql::Record<Query$GetIngredientsInStockReport$getIngredientsInStockReport> {
     QString id;
     QString name;
     QString __typename;
-    static Query$GetIngredientsInStockReport$getIngredientsInStockReport fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredientsInStockReport$getIngredientsInStockReport& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetIngredientsInStockReport {
+struct Query$GetIngredientsInStockReport : gql::Record<Query$GetIngredientsInStockReport> {
     std::vector<Query$GetIngredientsInStockReport$getIngredientsInStockReport> getIngredientsInStockReport;
     QString __typename;
-    static Query$GetIngredientsInStockReport fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetIngredientsInStockReport& other) const;
-    std::size_t hash() const;
 };
 
 const gql::Document& document$Query$GetIngredientsInStockReport();
-Query$GetIngredientsInStockReport _parserFn$Query$GetIngredientsInStockReport(const ::pos::json::OJson& data);
-struct Options$Query$GetIngredientsInStockReport : gql::OperationOptions<Query$GetIngredientsInStockReport> {
-    Options$Query$GetIngredientsInStockReport();
-};
+using Options$Query$GetIngredientsInStockReport = gql::Options<Query$GetIngredientsInStockReport, &document$Query$GetIngredientsInStockReport>;
+inline constexpr auto& _parserFn$Query$GetIngredientsInStockReport = gql::parseResult<Query$GetIngredientsInStockReport>;
 QCoro::Task<gql::Result<Query$GetIngredientsInStockReport>> query$GetIngredientsInStockReport(gql::Client& client, Options$Query$GetIngredientsInStockReport options = {});
 
 // ---- GetWarehousesInStockReport --------------------------------------------------------------
 
-struct Query$GetWarehousesInStockReport$getWarehousesInStockReport {
+struct Query$GetWarehousesInStockReport$getWarehousesInStockReport : gql::Record<Query$GetWarehousesInStockReport$getWarehousesInStockReport> {
     std::optional<QString> id;
     QString name;
     QString __typename;
-    static Query$GetWarehousesInStockReport$getWarehousesInStockReport fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetWarehousesInStockReport$getWarehousesInStockReport& other) const;
-    std::size_t hash() const;
 };
 
-struct Query$GetWarehousesInStockReport {
+struct Query$GetWarehousesInStockReport : gql::Record<Query$GetWarehousesInStockReport> {
     std::vector<Query$GetWarehousesInStockReport$getWarehousesInStockReport> getWarehousesInStockReport;
     QString __typename;
-    static Query$GetWarehousesInStockReport fromJson(const ::pos::json::OJson& object);
-    ::pos::json::OJson toJson() const;
-    bool operator==(const Query$GetWarehousesInStockReport& other) const;
-    std::size_t hash() const;
 };
 
 const gql::Document& document$Query$GetWarehousesInStockReport();
-Query$GetWarehousesInStockReport _parserFn$Query$GetWarehousesInStockReport(const ::pos::json::OJson& data);
-struct Options$Query$GetWarehousesInStockReport : gql::OperationOptions<Query$GetWarehousesInStockReport> {
-    Options$Query$GetWarehousesInStockReport();
-};
+using Options$Query$GetWarehousesInStockReport = gql::Options<Query$GetWarehousesInStockReport, &document$Query$GetWarehousesInStockReport>;
+inline constexpr auto& _parserFn$Query$GetWarehousesInStockReport = gql::parseResult<Query$GetWarehousesInStockReport>;
 QCoro::Task<gql::Result<Query$GetWarehousesInStockReport>> query$GetWarehousesInStockReport(gql::Client& client, Options$Query$GetWarehousesInStockReport options = {});
 
 }  // namespace pos::inventory
+
+// The records' members are made in the area's source alone, after their field tables.
+namespace pos {
+
+extern template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock$data>;
+extern template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock>;
+extern template struct gql::Record<inventory::Query$GetIngredientStock>;
+extern template struct gql::Record<inventory::Mutation$UpdateRecreateStockReport>;
+extern template struct gql::Record<inventory::Query$GetSummaryWarningStock$getSummaryWarningStock>;
+extern template struct gql::Record<inventory::Query$GetSummaryWarningStock>;
+extern template struct gql::Record<inventory::Query$GetWarningStock$getWarningStock$data>;
+extern template struct gql::Record<inventory::Query$GetWarningStock$getWarningStock>;
+extern template struct gql::Record<inventory::Query$GetWarningStock>;
+extern template struct gql::Record<inventory::Query$GetWarehouseStockValues$getWarehouseStockValues>;
+extern template struct gql::Record<inventory::Query$GetWarehouseStockValues>;
+extern template struct gql::Record<inventory::Query$GetIngredientsInStockReport$getIngredientsInStockReport>;
+extern template struct gql::Record<inventory::Query$GetIngredientsInStockReport>;
+extern template struct gql::Record<inventory::Query$GetWarehousesInStockReport$getWarehousesInStockReport>;
+extern template struct gql::Record<inventory::Query$GetWarehousesInStockReport>;
+
+}  // namespace pos
