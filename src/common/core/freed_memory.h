@@ -16,7 +16,12 @@ namespace pos {
 //    block is freed, so after the first large catalogue every later reply buffer, reader buffer
 //    and record array lands in the heaps instead, where it stays resident once freed (the
 //    workers' heaps hold tens of megabytes that way). A fixed threshold keeps every block of
-//    128 KiB or more in its own mapping, handed back when it is freed.
+//    512 KiB or more in its own mapping, handed back when it is freed. Not lower: each object
+//    tree the QML engine makes (a page, every delegate, loader and sheet) takes a block of about
+//    133 KiB for the while it is made, and a block in a mapping of its own is a map and an unmap
+//    each time, each waiting for the process's address-space lock while the workers fault in the
+//    pages of a catalogue they read, and the unmap stopping every core the process runs on to
+//    flush it: a home made during a catalogue load held the UI thread 50-130 ms that way.
 //  - Small blocks freed past the per-thread cache wait in glibc's "fast bins" unmerged, until
 //    the next large request in that heap merges them all at once. After a catalogue is let go
 //    that is hundreds of thousands of blocks, merged inside whatever request comes next, holding
@@ -26,7 +31,7 @@ namespace pos {
 //    when it is freed (the per-thread cache still serves the hot sizes).
 inline void setUpAllocator() {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
     mallopt(M_MXFAST, 0);
 #endif
 }

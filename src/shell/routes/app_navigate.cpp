@@ -82,6 +82,12 @@ std::optional<RouteInfo> Navigator::top() const {
 
 const RoutePage* Navigator::topPage() const { return stack_.empty() ? nullptr : &stack_.back().page; }
 
+bool Navigator::madeAhead(int id) const {
+    for (const Entry& e : stack_)
+        if (e.info.id == id) return e.page.madeAhead;
+    return false;
+}
+
 RouteResult Navigator::push(const QString& name, RouteArguments args) {
     const auto previous = top();
     Entry e = make(name, std::move(args));

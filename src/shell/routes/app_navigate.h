@@ -82,6 +82,8 @@ public:
     QStringList names() const;
     std::optional<RouteInfo> top() const;
     const RoutePage* topPage() const;
+    // Whether the page of the route with this id, on the stack, is made ahead of its change.
+    bool madeAhead(int id) const;
 
     // QML: the stack view calls these for the pages' own buttons (back arrow, links).
     Q_INVOKABLE void pushNamed(const QString& name) { push(name); }

@@ -28,6 +28,9 @@ struct RoutePage {
     QString url;             // the QML file of the page
     QVariantMap properties;  // initial properties of the page
     RouteTransition transition = RouteTransition::standard;
+    // Made in the window's frames before the change shows it, so that a large page does not hold
+    // the window while it is made (the root stack then changes once it is there).
+    bool madeAhead = false;
 };
 
 // What the table reads of the rest of the system when it builds a page.

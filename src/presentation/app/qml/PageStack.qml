@@ -3,9 +3,9 @@ import Pos.App
 import QtQuick.Controls.Basic
 import Pos.Shell
 
-// The root StackView, driven only by the root navigator's signals. The transition of each change
-// is the one of the route it concerns: the route's own on push and replace, the popped route's on
-// pop (slide up, fade, or the standard one).
+// The root StackView, driven only by the root navigator's signals, which PageRequests hands on in
+// their order. The transition of each change is the one of the route it concerns: the route's own
+// on push and replace, the popped route's on pop (slide up, fade, or the standard one).
 StackView {
     id: stack
     objectName: "rootStack"
@@ -17,24 +17,36 @@ StackView {
         return c
     }
 
-    Connections {
-        target: RootNavigator
-        function onPushRequested(id, url, properties, transition) {
+    // Where the pages made ahead of their change are made: hidden, at the stack's size.
+    Item {
+        id: ahead
+        anchors.fill: parent
+        visible: false
+    }
+    // The navigator's requests in their order; a page made ahead comes as the item itself.
+    PageRequests {
+        id: requests
+        navigator: RootNavigator
+        holder: ahead
+        onPush: function (url, made, properties, transition) {
             // The first page (the splash) is there from the window's first frame, not faded in.
             // (An immediate push would leave the page at the first value of the route's animators.)
             stack.kind = stack.depth === 0 ? "none" : transition
-            stack.push(stack.pageFor(url), properties)
+            if (made) stack.push(made)
+            else stack.push(stack.pageFor(url), properties)
         }
-        function onReplaceTopRequested(id, url, properties, transition) {
+        onReplaceTop: function (url, made, properties, transition) {
             stack.kind = stack.depth === 0 ? "none" : transition
-            if (stack.depth === 0) stack.push(stack.pageFor(url), properties)
-            else stack.replace(stack.pageFor(url), properties)
+            const page = made ? made : stack.pageFor(url)
+            if (stack.depth === 0) stack.push(page, made ? {} : properties)
+            else stack.replace(page, made ? {} : properties)
         }
-        function onResetRequested(id, url, properties, transition) {
+        onReset: function (url, made, properties, transition) {
             stack.kind = transition
-            stack.replace(null, stack.pageFor(url), properties)
+            if (made) stack.replace(null, made)
+            else stack.replace(null, stack.pageFor(url), properties)
         }
-        function onPopRequested(toDepth, transition) {
+        onPopTo: function (toDepth, transition) {
             stack.kind = transition
             if (toDepth >= 1 && toDepth < stack.depth) stack.pop(stack.get(toDepth - 1))
         }

@@ -17,13 +17,15 @@ Product productOf(const QVariant& v) {
 
 void registerModule(RouteRegistry& routes) {
     // The holders are the shared ones (catalogue, carts, user) plus a home layout holder that
-    // the screen's view model takes from the registry for itself.
+    // the screen's view model takes from the registry for itself. The home is made over the
+    // frames before the change to it (it is the largest page, and the start goes to it).
     routes.add(QStringLiteral("/home"), [](const RouteSettings& s, const RouteEnvironment&) {
         return RoutePage{s.name,
                          QStringLiteral("home"),
                          Routes::qmlUrl(QStringLiteral("HomeScreen.qml"), QString::fromLatin1(kModule)),
                          {{QStringLiteral("checkPrinters"), routeArg<HomeArgs>(s.arguments) != nullptr}},
-                         RouteTransition::standard};
+                         RouteTransition::standard,
+                         /*madeAhead=*/true};
     });
     // Products picked for a table: the small-device home without its drawer. The second
     // generation is chosen by the version text "2" itself, as the table screens expect.
