@@ -1,5 +1,7 @@
 #include "ui_core/widgets/kit_rows.h"
 
+#include "common/core/variant_number.h"
+
 namespace pos {
 
 namespace {
@@ -23,18 +25,6 @@ QColor kitColourOf(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     if (v.metaType() == QMetaType::fromType<QColor>()) return v.value<QColor>();
     return QColor(v.toString());
-}
-
-bool kitIsNumber(const QVariant& v) {
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
 }
 
 }  // namespace
@@ -86,7 +76,7 @@ int KitRows::indexIn(const QVariant& list, int value) {
     if (!list.canConvert<QVariantList>()) return -1;
     const QVariantList items = list.toList();
     for (qsizetype i = 0; i < items.size(); ++i)
-        if (kitIsNumber(items[i]) && items[i].toDouble() == value) return int(i);
+        if (holdsNumber(items[i]) && items[i].toDouble() == value) return int(i);
     return -1;
 }
 
@@ -107,7 +97,7 @@ QString KitRows::labelOf(const QVariant& options, const QVariant& value) {
 
 bool KitRows::sameValue(const QVariant& a, const QVariant& b) {
     if (!a.isValid() || a.isNull() || !b.isValid() || b.isNull()) return false;
-    if (kitIsNumber(a) && kitIsNumber(b)) return a.toDouble() == b.toDouble();
+    if (holdsNumber(a) && holdsNumber(b)) return a.toDouble() == b.toDouble();
     return a.metaType() == b.metaType() && a == b;
 }
 

@@ -1,28 +1,8 @@
 #include "presentation/features/inventory/common/select_option.h"
 
-#include <QMetaType>
+#include "common/core/variant_number.h"
 
 namespace pos::inventory {
-
-namespace {
-
-bool isNumericVariant(const QVariant& v) {
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong: return true;
-    default: return false;
-    }
-}
-
-}  // namespace
 
 QVariantMap SelectOption::toVariant() const {
     return {{QStringLiteral("title"), title}, {QStringLiteral("value"), value}, {QStringLiteral("selected"), selected}};
@@ -45,7 +25,7 @@ bool sameValue(const QVariant& a, const QVariant& b) {
     const bool hasA = isPresent(a);
     const bool hasB = isPresent(b);
     if (!hasA || !hasB) return hasA == hasB;
-    if (isNumericVariant(a) && isNumericVariant(b)) return a.toDouble() == b.toDouble();
+    if (holdsNumber(a) && holdsNumber(b)) return a.toDouble() == b.toDouble();
     return a.metaType() == b.metaType() && a == b;
 }
 
