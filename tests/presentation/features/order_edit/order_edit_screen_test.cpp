@@ -920,6 +920,8 @@ TEST_F(OrderEditScreens, ItemsAreAddedFromTheirOwnCatalogueOnSmallDevices) {
     open(kSmallCanvas, true);
     Navigator* nav = root->navigator();
     nav->push(QStringLiteral("/home"));
+    // The order is opened from the home once it shows, as the cashier does.
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeScreen") != nullptr; }, 8000)) << ui->errors().toStdString();
     ASSERT_TRUE(stack->load(id));
     nav->push(QStringLiteral("/editOrder"), OrderEditArgs{false});
     ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/editOrder"); }));
