@@ -23,6 +23,8 @@ import os
 import re
 import sys
 
+import colour_literals
+
 # The one folder that writes colours: the palette.
 THEME = "src/shell/theme/"
 
@@ -69,12 +71,7 @@ COMMENT = re.compile(r"""//[^\n]*|/\*.*?\*/|("(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n
 
 
 def without_comments(text):
-    """The text with its comments blanked (their line breaks kept), strings left as they are."""
-    def keep(match):
-        if match.group(1):
-            return match.group(0)
-        return re.sub(r"[^\n]", " ", match.group(0))
-    return COMMENT.sub(keep, text)
+    return colour_literals.without_comments(text, COMMENT)
 
 
 def literals(text):
@@ -87,12 +84,7 @@ def literals(text):
 
 
 def cpp_files(folders):
-    for folder in folders:
-        for top, dirs, files in os.walk(folder):
-            dirs[:] = sorted(d for d in dirs if not d.startswith("."))
-            for name in sorted(files):
-                if name.endswith((".h", ".cpp", ".hpp", ".cc")):
-                    yield os.path.join(top, name)
+    return colour_literals.source_files(folders, (".h", ".cpp", ".hpp", ".cc"))
 
 
 def relative(path, root):
@@ -129,13 +121,7 @@ def self_test():
         ('Qt::AlignLeft | Qt::AlignTop', 0),
         ('QString s = "// not a comment"; QColor c(0, 0, 0);', 1),
     ]
-    failed = 0
-    for text, expected in cases:
-        got = len(literals(text))
-        if got != expected:
-            print(f"self-test: {text!r}: expected {expected} literal(s), found {got}")
-            failed += 1
-    return 1 if failed else 0
+    return colour_literals.self_test(cases, literals)
 
 
 def main(argv):

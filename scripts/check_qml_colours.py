@@ -16,6 +16,8 @@ import os
 import re
 import sys
 
+import colour_literals
+
 CODE = r"#(?:[0-9A-Fa-f]{8}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{4}|[0-9A-Fa-f]{3})"
 # A whole string that is a colour code, in either quotes.
 WHOLE = re.compile(r"""(["'`])\s*""" + CODE + r"""\s*\1""")
@@ -29,12 +31,7 @@ COMMENT = re.compile(r"""//[^\n]*|/\*.*?\*/|("(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n
 
 
 def without_comments(text):
-    """The text with its comments blanked (their line breaks kept), strings left as they are."""
-    def keep(match):
-        if match.group(1):
-            return match.group(0)
-        return re.sub(r"[^\n]", " ", match.group(0))
-    return COMMENT.sub(keep, text)
+    return colour_literals.without_comments(text, COMMENT)
 
 
 def literals(text):
@@ -48,12 +45,7 @@ def literals(text):
 
 
 def qml_files(folders):
-    for folder in folders:
-        for top, dirs, files in os.walk(folder):
-            dirs[:] = sorted(d for d in dirs if not d.startswith("."))
-            for name in sorted(files):
-                if name.endswith(".qml"):
-                    yield os.path.join(top, name)
+    return colour_literals.source_files(folders, (".qml",))
 
 
 def self_test():
@@ -81,13 +73,7 @@ def self_test():
         ('Rectangle { color: Qt.rgba(c.b, c.b, c.b, 0.1) }', 0),
         ('function tint(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }', 0),
     ]
-    failed = 0
-    for text, expected in cases:
-        got = len(literals(text))
-        if got != expected:
-            print(f"self-test: {text!r}: expected {expected} literal(s), found {got}")
-            failed += 1
-    return 1 if failed else 0
+    return colour_literals.self_test(cases, literals)
 
 
 def main(argv):
