@@ -276,6 +276,7 @@ inline Json seedHistory(DemoServer& server, Json& s, const QDateTime& nowUtc, in
         order["ticketNumber"] = seed.toGo ? Json(100 + n) : Json();
         order["incrementId"] = nextNumber(s);
         order["createdAt"] = ss(created.toString(Qt::ISODateWithMs));
+        order["updatedAt"] = order["createdAt"];
         order["createdBy"] = seed.createdBy;
         nameServer(order);
         order["customerName"] = n % 2 ? Json("Nguyễn Lan") : Json();
@@ -357,6 +358,7 @@ inline Json addOrder(DemoServer& server, Json& s, const Json& body, const std::s
     order["tableId"] = tableIdOf(server, shopId, "T9");
     order["incrementId"] = nextNumber(s);
     order["createdAt"] = ss(nowUtc.addSecs(-1800).toString(Qt::ISODateWithMs));
+    order["updatedAt"] = order["createdAt"];
     order["createdBy"] = "user-manager";
     nameServer(order);
     order["customerName"] = Json();

@@ -229,6 +229,7 @@ DEMO_ROUTES(orders) {
         order["status"] = "processing";
         order["incrementId"] = o::nextNumber(s);
         order["createdAt"] = demo::ss(o::nowIso());
+        order["updatedAt"] = order["createdAt"];
         order["createdBy"] = demo::ss(who.userId);
         order["orderItems"] = Json::array();
         order["orderTransactions"] = Json::array();
@@ -678,6 +679,7 @@ DEMO_ROUTES(orders) {
             // The new order is numbered like any other, after the store's last.
             split["incrementId"] = o::nextNumber(s);
             split["createdAt"] = demo::ss(o::nowIso());
+            split["updatedAt"] = split["createdAt"];
             split["orderItems"] = Json::array();
             split["orderTransactions"] = Json::array();
             split.erase("refunds");

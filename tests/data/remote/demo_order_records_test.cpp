@@ -135,13 +135,18 @@ TEST_F(DemoOrderRecords, OrdersAreNumberedOneAfterAnotherAndSeededOnesSitAtTheir
     }
     EXPECT_EQ(numbers[1], numbers[0] + 1);
     EXPECT_EQ(numbers[2], numbers[1] + 1);
+    // A new order was last changed when it was made: the table screen's "Last ordered" reads it.
+    const Json fresh = order(place(kBacXiuWithOatMilk));
+    ASSERT_TRUE(fresh["createdAt"].is_string());
+    EXPECT_EQ(fresh["updatedAt"], fresh["createdAt"]);
 
     control(demo->port(), "/__control/orders/history", Json{{"shopId", "shop-hcm"}});
     const Json serving = order("hist-2");
     EXPECT_EQ(serving["status"], "processing");
     EXPECT_EQ(serving["tableName"], "T2");
     EXPECT_EQ(serving["tableId"], "tbl-hcm-2") << "the open order occupies its table";
-    EXPECT_EQ(serving["incrementId"], numbers[2] + 2);
+    EXPECT_EQ(serving["incrementId"], numbers[2] + 3);
+    EXPECT_EQ(serving["updatedAt"], serving["createdAt"]);
     bool listed = false;
     for (const auto& o : dataOf("GET", QStringLiteral("/api/v1/kiosk/orders-table/tbl-hcm-2")))
         listed = listed || o.value("id", std::string()) == "hist-2";
