@@ -31,17 +31,20 @@ SplitPayment shareOf(double amount) {
 }
 
 // Trims the unpaid shares, from the last one back, so that together they fit into `unpaid`;
-// the share `fixedId` keeps its amount.
-void fitUnpaidShares(std::vector<SplitPayment>& shares, double unpaid, const QString& fixedId = {}) {
+// the share `fixedId` and a share whose payment is under way keep their amounts. False when they
+// cannot be made to fit.
+bool fitUnpaidShares(std::vector<SplitPayment>& shares, double unpaid, const QString& fixedId,
+                     const SplitPaymentState& now) {
     double held = 0;
     for (const auto& s : shares)
         if (!s.isPaid) held += s.amount;
     for (auto it = shares.rbegin(); it != shares.rend() && held > unpaid; ++it) {
-        if (it->isPaid || it->id == fixedId) continue;
+        if (it->isPaid || it->id == fixedId || Ext::isPaying(now, it->id)) continue;
         const double cut = std::min(it->amount, held - unpaid);
         it->amount -= cut;
         held -= cut;
     }
+    return held <= unpaid + 0.5;
 }
 
 }  // namespace
@@ -171,10 +174,13 @@ void SplitPaymentBloc::registerShareHandlers() {
         const SplitPayment* share = Ext::find(state(), e.id);
         if (!share || share->isPaid || Ext::isPaying(state(), e.id)) co_return answerSplit(e.callback, QStringLiteral("error"));
         if (e.amount == share->amount) co_return answerSplit(e.callback);
-        // The other unpaid shares keep their amounts, so this one may take only what they leave.
-        const double room = Ext::unassignedAmount(state()) + share->amount;
-        if (e.amount < 0 || e.amount > room) co_return answerSplit(e.callback, toString(PaymentErrorType::invalid_amount));
+        // A share takes at most what is unpaid; the other unpaid shares give way, from the last one
+        // back, so that together they never ask for more than is unpaid.
+        if (e.amount < 0 || e.amount > Ext::unpaidAmount(state()))
+            co_return answerSplit(e.callback, toString(PaymentErrorType::invalid_amount));
         auto shares = *withShare(e.id, [&e](SplitPayment& s) { s.amount = e.amount; });
+        if (!fitUnpaidShares(shares, Ext::unpaidAmount(state()), e.id, state()))
+            co_return answerSplit(e.callback, toString(PaymentErrorType::invalid_amount));
         giveRestToAnEmptyShare(shares, e.id);
         emit(state().copyWith({.splitPayments = shares}));
         answerSplit(e.callback);
@@ -191,7 +197,7 @@ void SplitPaymentBloc::registerShareHandlers() {
             s.amount = double(e.amount);
             s.cashAdvance = double(e.amount);
         });
-        fitUnpaidShares(shares, Ext::unpaidAmount(state()), id);
+        fitUnpaidShares(shares, Ext::unpaidAmount(state()), id, state());
         emit(state().copyWith({.splitPayments = shares}));
         add(SplitPayEvent{id, e.callback});
     });

@@ -90,19 +90,17 @@ TEST(SplitPaymentBloc, UnpaidSharesTogetherNeverExceedTheUnpaidAmount) {
         std::vector<double> amounts;
         double unassigned;
     };
-    // A share takes at most what the other unpaid shares leave; what it leaves goes to a share
-    // that holds nothing yet, or stays unassigned while every other share holds an amount.
+    // A share takes at most what is unpaid, and the other unpaid shares give way from the last one
+    // back; what it leaves goes to a share that holds nothing yet, or stays unassigned while every
+    // other share holds an amount.
     const Case cases[] = {
         {1, 1900, QStringLiteral("invalid_amount"), {1200, 1800, 0}, 0},
         {1, 1800, std::nullopt, {1200, 1800, 0}, 0},
-        {2, 100, QStringLiteral("invalid_amount"), {1200, 1800, 0}, 0},
         {1, 1000, std::nullopt, {1200, 1000, 800}, 0},
-        {2, 900, QStringLiteral("invalid_amount"), {1200, 1000, 800}, 0},
-        {2, 800, std::nullopt, {1200, 1000, 800}, 0},
-        {2, 300, std::nullopt, {1200, 1000, 300}, 500},
-        {1, 1600, QStringLiteral("invalid_amount"), {1200, 1000, 300}, 500},
-        {1, 1500, std::nullopt, {1200, 1500, 300}, 0},
-        {1, 0, std::nullopt, {1200, 0, 300}, 1500},
+        {2, 900, std::nullopt, {1200, 900, 900}, 0},
+        {2, 300, std::nullopt, {1200, 900, 300}, 600},
+        {1, 1600, std::nullopt, {1200, 1600, 200}, 0},
+        {1, 0, std::nullopt, {1200, 0, 200}, 1600},
         {2, 1800, std::nullopt, {1200, 0, 1800}, 0},
         {0, 500, QStringLiteral("error"), {1200, 0, 1800}, 0},
     };

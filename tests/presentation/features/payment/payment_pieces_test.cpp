@@ -497,18 +497,18 @@ TEST_F(PaymentPiecesRoad, TheSplitSheetsShareTheOrderAndPayEachShareAtTheBackOff
     EXPECT_FALSE(split.amountSheetOpen());
     EXPECT_EQ(row(0).value("amount").toString(), "$40.00");
 
-    // Share 2 took the rest; more than is left is refused and the sheet stays; "Remaining" fits.
+    // Share 2 took the rest; more than is unpaid is refused and the sheet stays; "Remaining" is
+    // what share 1 leaves.
     EXPECT_EQ(row(1).value("amount").toString(), "$29.68") << "the share that held nothing takes the rest";
     split.openAmount(shareId(1));
     EXPECT_EQ(split.amountText(), "29.68");
-    split.amountTyped(QStringLiteral("50.00"));
+    split.amountTyped(QStringLiteral("70.00"));
     split.confirmAmount();
     settle();
     EXPECT_TRUE(split.amountSheetOpen());
     EXPECT_TRUE(toastTexts(toasts).contains(S().amountInvalid()));
-    EXPECT_EQ(labelsOf(split.amountSuggestions()), QStringList{"Remaining: $29.68"})
-        << "the equal share does not fit beside the other share";
-    split.tapAmountSuggestion(0);
+    EXPECT_EQ(labelsOf(split.amountSuggestions()), (QStringList{"Equally: $34.84", "Remaining: $29.68"}));
+    split.tapAmountSuggestion(1);
     EXPECT_EQ(split.amountText(), "29.68");
     split.confirmAmount();
     settle();

@@ -248,12 +248,11 @@ std::vector<SplitPaymentViewModel::Suggestion> SplitPaymentViewModel::amountChoi
     const auto unpaidShares =
         std::count_if(st.splitPayments.begin(), st.splitPayments.end(), [](const SplitPayment& p) { return !p.isPaid; });
     const auto unpaid = qint64(std::llround(Ext::unpaidAmount(st)));
-    // What this share may take: the other unpaid shares keep their amounts.
+    // What the other unpaid shares leave this one; a larger amount makes them give way.
     const auto room = qint64(std::llround(Ext::unassignedAmount(st) + (share ? share->amount : 0.0)));
     std::vector<Suggestion> out;
-    // The equal share is offered only where this share can take it.
     const qint64 equal = unpaidShares > 0 ? unpaid / unpaidShares : 0;
-    if (equal < room) out.push_back({s().equally(), equal});
+    if (equal != unpaid) out.push_back({s().equally(), equal});
     out.push_back({s().remaining(), room});
     return out;
 }
