@@ -655,6 +655,7 @@ DEMO_ROUTES(orders) {
         (*from)["orderItems"] = Json::array();
         o::recompute(server, *from);
         o::recompute(server, *to);
+        (*from)["updatedAt"] = (*to)["updatedAt"] = demo::ss(o::nowIso());
         o::sendToKitchen(server, who.shopId, (*to).value("id", std::string()));
         o::publishOrderChange(server, who.shopId, Json::array({(*from)["id"], (*to)["id"]}));
         return demo::ok(true);
@@ -662,7 +663,10 @@ DEMO_ROUTES(orders) {
     o::route(server, "PUT", "/api/v1/kiosk/move-order", [&server](const Request& req, Json& s, const Session& who) {
         const Json body = req.json();
         Reply r = boolAction(o::find(s, body.value("orderId", "")), req,
-                             [&](Json& order) { seatAt(server, order, body.value("newTableId", Json())); });
+                             [&](Json& order) {
+                                 seatAt(server, order, body.value("newTableId", Json()));
+                                 order["updatedAt"] = demo::ss(o::nowIso());
+                             });
         if (r.status == 200) o::publishOrderChange(server, who.shopId, Json::array({body.value("orderId", Json())}));
         return r;
     });

@@ -139,13 +139,19 @@ TEST_F(DemoOrderRecords, OrdersAreNumberedOneAfterAnotherAndSeededOnesSitAtTheir
     const Json fresh = order(place(kBacXiuWithOatMilk));
     ASSERT_TRUE(fresh["createdAt"].is_string());
     EXPECT_EQ(fresh["updatedAt"], fresh["createdAt"]);
+    // An order merged into it is a change of the order it joins.
+    const std::string later = place(kBacXiuWithOatMilk);
+    dataOf("PUT", QStringLiteral("/api/v1/kiosk/merge-order"),
+           Json{{"fromOrderId", later}, {"toOrderId", fresh["id"]}});
+    EXPECT_GE(order(fresh["id"].get<std::string>())["updatedAt"].get<std::string>(),
+              order(later)["createdAt"].get<std::string>());
 
     control(demo->port(), "/__control/orders/history", Json{{"shopId", "shop-hcm"}});
     const Json serving = order("hist-2");
     EXPECT_EQ(serving["status"], "processing");
     EXPECT_EQ(serving["tableName"], "T2");
     EXPECT_EQ(serving["tableId"], "tbl-hcm-2") << "the open order occupies its table";
-    EXPECT_EQ(serving["incrementId"], numbers[2] + 3);
+    EXPECT_EQ(serving["incrementId"], numbers[2] + 4);
     EXPECT_EQ(serving["updatedAt"], serving["createdAt"]);
     bool listed = false;
     for (const auto& o : dataOf("GET", QStringLiteral("/api/v1/kiosk/orders-table/tbl-hcm-2")))
