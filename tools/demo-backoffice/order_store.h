@@ -91,6 +91,9 @@ inline double paid(const Json& order) {
     return sum;
 }
 inline double refunded(const Json& order) { return num(order, "refundedAmount"); }
+// An order whose lines were merged into another ("mergedInto" names it): kept, canceled and
+// empty, for the screens that ask after it, but no sale and no cancellation of its own.
+inline bool mergedAway(const Json& order) { return order.contains("mergedInto"); }
 
 // Records a refund of `amount` by `method` from the payment `fromId` (empty: cash from the drawer):
 // its transaction, with the refund's own record ({"reason", "type", "employeeId"} of `details`),
@@ -555,6 +558,7 @@ inline ShiftSales shiftSales(DemoServer& server, const QString& shopId, const Js
     for (const auto& [id, order] : store(server, shopId)["orders"].items()) {
         // Another employee's order is on that employee's shift, not on this one.
         if (employee.is_string() && order.value("createdBy", Json()) != employee) continue;
+        if (mergedAway(order)) continue;
         bool inShift = period.holds(order.value("createdAt", std::string()));
         for (const auto& t : order.value("orderTransactions", Json::array()))
             inShift = inShift || period.holds(t.value("createdAt", std::string()));

@@ -652,6 +652,7 @@ DEMO_ROUTES(orders) {
             (*to)["orderItems"].push_back(item);
         }
         (*from)["status"] = "canceled";
+        (*from)["mergedInto"] = (*to)["id"];
         (*from)["orderItems"] = Json::array();
         o::recompute(server, *from);
         o::recompute(server, *to);

@@ -140,10 +140,11 @@ DEMO_ROUTES(portal) {
         const auto shop = demo::pricing::shopFacts(server, who->shopId);
         Json invoices = Json::array();
         for (const auto& [id, order] : store["orders"].items())
-            invoices.push_back({{"orderId", id},
-                                {"number", order.value("incrementId", Json())},
-                                {"status", statusText(order.value("status", ""), shop.language)},
-                                {"total", demo::ss(amount(shop, order.value("grandTotal", 0.0)))}});
+            if (!o::mergedAway(order))
+                invoices.push_back({{"orderId", id},
+                                    {"number", order.value("incrementId", Json())},
+                                    {"status", statusText(order.value("status", ""), shop.language)},
+                                    {"total", demo::ss(amount(shop, order.value("grandTotal", 0.0)))}});
         return demo::rawJson(200, Json{{"shopId", demo::ss(who->shopId)},
                                        {"shopName", shop.name.empty() ? demo::ss(who->shopId) : shop.name},
                                        {"invoices", invoices}});
@@ -162,6 +163,7 @@ DEMO_ROUTES(portal) {
         // The takings are what the shop keeps: what was paid less what was given back, shown
         // beside it.
         for (const auto& [id, order] : store["orders"].items()) {
+            if (o::mergedAway(order)) continue;
             ++count;
             takings += o::paid(order) - o::refunded(order);
             refunds += o::refunded(order);

@@ -195,5 +195,29 @@ TEST_F(DemoShiftSales, AShiftCountsItsOwnEmployeesOrdersOnly) {
     }
 }
 
+// Two orders at one table merged into one and paid: one sale on the shift, nothing cancelled,
+// one order on the portal's report.
+TEST_F(DemoShiftSales, AnOrderMergedIntoAnotherIsNeitherASaleNorACancellation) {
+    const QString token = demo->token(QStringLiteral("user-manager"), QStringLiteral("shop-hcm"));
+    checkIn(token);
+    const std::string first = place(Json::array({{{"productId", "p23"}, {"qty", 2}}}), token);
+    const std::string second = place(Json::array({{{"productId", "p25"}, {"qty", 1}}}), token);
+    call("PUT", "/api/v1/kiosk/merge-order", Json{{"fromOrderId", second}, {"toOrderId", first}}, token);
+    pay(first, "cash", token);
+    const double total = order(first, token)["grandTotal"].get<double>();
+    ASSERT_EQ(order(second, token)["status"], "canceled") << "the merged-away order stays, empty";
+
+    const Json model = report(token);
+    EXPECT_EQ(model["ordersTaken"], 1);
+    EXPECT_EQ(model["grossSale"].get<double>(), total);
+    EXPECT_EQ(model["itemQuantity"], 3);
+    const Json panel = summary(token);
+    EXPECT_EQ(panel["soldOrders"], 1);
+    EXPECT_EQ(panel["errorOrders"], 0) << "nobody cancelled an order";
+    const auto [status, invoices] = raw("GET", "/portal/invoices/data", nullptr, token);
+    ASSERT_EQ(status, 200);
+    EXPECT_EQ(invoices.value("invoices", Json::array()).size(), 1u) << invoices.dump();
+}
+
 }  // namespace
 }  // namespace pos
