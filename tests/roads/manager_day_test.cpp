@@ -577,12 +577,15 @@ public:
         EXPECT_FALSE(c.join('|').contains(S::current().posOrderStatusCompleted())) << c.join('|').toStdString();
         // The detail: what was paid, the refund of the cash and what was kept of it.
         ASSERT_TRUE(openDetail(partly));
-        EXPECT_EQ(walk->textsOf(QStringLiteral("summary_paid")), (QStringList{S::current().orderPaidAmount(), money(paid)}));
-        EXPECT_EQ(walk->textsOf(QStringLiteral("summary_refund")),
-                  (QStringList{S::current().refundAmountMethod(S::current().cash()), money(-refunded)}))
-            << walk->textsOf(QStringLiteral("detailSummary")).join('|').toStdString();
-        EXPECT_EQ(walk->textsOf(QStringLiteral("grossTotal")), (QStringList{S::current().orderKeptValue(2), money(kept)}))
-            << walk->textsOf(QStringLiteral("detailSummary")).join('|').toStdString();
+        // Each row read once the detail has drawn it from the order it loaded.
+        const auto reads = [&](const char* row, const QStringList& expected) {
+            ui.waitFor([&] { return walk->textsOf(QString::fromLatin1(row)) == expected; }, 10000);
+            EXPECT_EQ(walk->textsOf(QString::fromLatin1(row)), expected)
+                << row << ": " << walk->textsOf(QStringLiteral("detailSummary")).join('|').toStdString();
+        };
+        reads("summary_paid", {S::current().orderPaidAmount(), money(paid)});
+        reads("summary_refund", {S::current().refundAmountMethod(S::current().cash()), money(-refunded)});
+        reads("grossTotal", {S::current().orderKeptValue(2), money(kept)});
         walk->shot(QStringLiteral("refund_part_detail"));
         // The reprint: the same three figures on paper.
         ASSERT_TRUE(tap(QStringLiteral("action_print")));
