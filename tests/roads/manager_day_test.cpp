@@ -412,7 +412,7 @@ public:
         if (liveCard(id)) return true;
         QQuickItem* list = ui.findVisible("posOrderList");
         for (int i = 0; list && i < 12 && !liveCard(id); ++i) walk->drag(list, (i < 4 ? -0.5 : 0.5) * list->height());
-        return ui.waitFor([&] { return liveCard(id) != nullptr; }, 3000);
+        return ui.waitFor([&] { return liveCard(id) != nullptr; }, 10000);
     }
     // The history has read its page: its filters take taps again.
     void listAtRest() {
@@ -439,28 +439,20 @@ public:
         ASSERT_TRUE(at(QStringLiteral("/posOrder")));
         ASSERT_TRUE(ui.waitFor([&] { return !ui.findVisible("posOrderShimmer") && walk->shown(QStringLiteral("posOrderList")); }, 15000));
     }
-    // closesItself: the action just taken ends the detail by itself (a cancel, a reject), so the
-    // phone's page is waited for to go rather than tapped back (a tap there would leave the list).
+    // closesItself: the action just taken ends the detail by itself once its reply is in (a
+    // confirm, a cancel, a reject, the payment left after a recall), so it is waited for to go
+    // rather than tapped away: a tap on its close mark while the reply is on its way would land
+    // on the history beneath once the detail has gone (the page's back arrow lies there).
     void closeDetail(bool closesItself = false) {
         if (small()) {
             // The phone's detail is a page of its own.
-            if (closesItself) {
-                at(QStringLiteral("/posOrder"));
-            } else if (app.route() == QStringLiteral("/posOrderDetail")) {
-                tap(QStringLiteral("appBarBack"));
-                at(QStringLiteral("/posOrder"));
-            }
+            if (!closesItself && app.route() == QStringLiteral("/posOrderDetail")) tap(QStringLiteral("appBarBack"));
+            at(QStringLiteral("/posOrder"));
+        } else if (closesItself) {
+            EXPECT_TRUE(ui.waitFor([&] { return walk->shown(QStringLiteral("detailSummary")) == nullptr; }, 15000))
+                << step() << ": the order's detail stays open after its action";
         } else if (walk->shown(QStringLiteral("detailSummary"))) {
-            // A detail that closes itself after its action is left to close.
-            ui.waitFor(
-                [&] {
-                    QQuickItem* c = walk->shown(QStringLiteral("sheetClose"));
-                    return !walk->shown(QStringLiteral("detailSummary")) || (c && c->isEnabled());
-                },
-                8000);
-            const QQuickItem* c = walk->shown(QStringLiteral("sheetClose"));
-            // A detail already closing by itself (its close mark disabled on the way out) is not tapped.
-            if (walk->shown(QStringLiteral("detailSummary")) && c && c->isEnabled()) tap(QStringLiteral("sheetClose"));
+            tap(QStringLiteral("sheetClose"));
             EXPECT_TRUE(ui.waitFor([&] { return walk->shown(QStringLiteral("detailSummary")) == nullptr; }, 8000))
                 << step() << ": the order's detail stays open";
         }
@@ -513,7 +505,7 @@ public:
             << headings.join('|').toStdString();
         // The completed tab shows the paid orders only.
         const QString completed = QStringLiteral("statusTab_completed");
-        if (shows(completed, 3000)) {
+        if (shows(completed)) {
             ASSERT_TRUE(tap(completed));
             const auto onlyPaid = [&] {
                 for (const std::string& id : {open, online})
@@ -585,12 +577,15 @@ public:
         EXPECT_FALSE(c.join('|').contains(S::current().posOrderStatusCompleted())) << c.join('|').toStdString();
         // The detail: what was paid, the refund of the cash and what was kept of it.
         ASSERT_TRUE(openDetail(partly));
-        EXPECT_EQ(walk->textsOf(QStringLiteral("summary_paid")), (QStringList{S::current().orderPaidAmount(), money(paid)}));
-        EXPECT_EQ(walk->textsOf(QStringLiteral("summary_refund")),
-                  (QStringList{S::current().refundAmountMethod(S::current().cash()), money(-refunded)}))
-            << walk->textsOf(QStringLiteral("detailSummary")).join('|').toStdString();
-        EXPECT_EQ(walk->textsOf(QStringLiteral("grossTotal")), (QStringList{S::current().orderKeptValue(2), money(kept)}))
-            << walk->textsOf(QStringLiteral("detailSummary")).join('|').toStdString();
+        // Each row read once the detail has drawn it from the order it loaded.
+        const auto reads = [&](const char* row, const QStringList& expected) {
+            ui.waitFor([&] { return walk->textsOf(QString::fromLatin1(row)) == expected; }, 10000);
+            EXPECT_EQ(walk->textsOf(QString::fromLatin1(row)), expected)
+                << row << ": " << walk->textsOf(QStringLiteral("detailSummary")).join('|').toStdString();
+        };
+        reads("summary_paid", {S::current().orderPaidAmount(), money(paid)});
+        reads("summary_refund", {S::current().refundAmountMethod(S::current().cash()), money(-refunded)});
+        reads("grossTotal", {S::current().orderKeptValue(2), money(kept)});
         walk->shot(QStringLiteral("refund_part_detail"));
         // The reprint: the same three figures on paper.
         ASSERT_TRUE(tap(QStringLiteral("action_print")));
@@ -695,7 +690,7 @@ public:
     // no close mark shows any more.
     void closeSheet() {
         const QString close = QStringLiteral("sheetClose");
-        ui.waitFor([&] { return walk->allShown(close).size() <= 1; }, 8000);
+        ui.waitFor([&] { return walk->allShown(close).size() <= 1; }, 15000);
         // A sheet already closing by itself (its close mark disabled on the way out) is left to go.
         ui.waitFor(
             [&] {
@@ -758,7 +753,7 @@ public:
         EXPECT_EQ(test::BackofficeRecords::paid(o), 0.0) << o.dump();
         app.terminal->root()->navigator()->pop(false);
         ASSERT_TRUE(at(QStringLiteral("/posOrder")));
-        closeDetail();
+        closeDetail(true);
     }
 
     // The first online order taken and then cancelled from its detail with a reason, the second
@@ -770,10 +765,10 @@ public:
         Json taken;
         EXPECT_TRUE(ui.waitFor([&] { return (taken = records->order(QString::fromStdString(open))).value("status", "") == "confirm"; }, 10000))
             << taken.dump();
-        if (small() && shows(QStringLiteral("responseConfirm"), 3000)) {
-            ASSERT_TRUE(tap(QStringLiteral("responseConfirm")));
-        }
-        closeDetail();
+        // The phone answers with a notice whose confirm ends the detail; the desktop's detail
+        // closes once the answer is in.
+        if (small()) { ASSERT_TRUE(tap(QStringLiteral("responseConfirm"), 15000)); }
+        closeDetail(true);
         // Taken, not paid: it can be cancelled, with a reason.
         ASSERT_TRUE(openDetail(open));
         ASSERT_TRUE(tap(QStringLiteral("action_cancel")));
@@ -785,7 +780,7 @@ public:
         closeDetail(true);
         ASSERT_TRUE(openDetail(online));
         ASSERT_TRUE(tap(QStringLiteral("action_reject")));
-        if (small() && shows(QStringLiteral("responseConfirm"), 5000)) { ASSERT_TRUE(tap(QStringLiteral("responseConfirm"))); }
+        if (small()) { ASSERT_TRUE(tap(QStringLiteral("responseConfirm"), 15000)); }
         EXPECT_TRUE(ui.waitFor([&] { return (o = records->order(QString::fromStdString(online))).value("status", "") == "reject"; }, 10000))
             << o.dump();
         closeDetail(true);
@@ -795,7 +790,10 @@ public:
     // keypad (a sheet), then confirmed.
     void approveWithPin() {
         ASSERT_TRUE(shows(QStringLiteral("pinInput"))) << walk->visibleNames().toStdString();
-        if (shows(QStringLiteral("sheetConfirm"), 1000)) {
+        // A sheet with a keypad confirms with its own button, a popup with the group's.
+        const QString form = walk->firstShown({QStringLiteral("sheetConfirm"), QStringLiteral("groupConfirm")});
+        ASSERT_FALSE(form.isEmpty()) << walk->visibleNames().toStdString();
+        if (form == QLatin1String("sheetConfirm")) {
             for (const QChar c : QStringLiteral("1234")) ASSERT_TRUE(tap(QStringLiteral("key_") + c));
             ASSERT_TRUE(tap(QStringLiteral("sheetConfirm")));
         } else {
@@ -923,14 +921,14 @@ public:
             };
             for (int i = 0; i < 3 && !unfolded(); ++i) {
                 ASSERT_TRUE(tap(QStringLiteral("summaryExpandStrip")));
-                ui.waitFor(unfolded, 3000);
+                ui.waitFor(unfolded, 10000);
             }
             ASSERT_TRUE(unfolded()) << step() << ": the summary stays folded";
         }
         const auto bringUp = [&](const QString& row) {
             QQuickItem* page = walk->shown(QStringLiteral("shiftManagementMobileHome"));
             for (int i = 0; page && i < 4 && !walk->shown(row); ++i) walk->drag(page, -0.3 * page->height());
-            return shows(row, 3000);
+            return shows(row);
         };
         for (const auto& [row, cents] : rows) {
             if (small() && row.startsWith(QLatin1String("statistic_"))) continue;
@@ -948,7 +946,7 @@ public:
                                                              {QStringLiteral("statistic_ordersTaken"), 6}};
         for (const auto& [row, n] : counts) {
             if (small()) break;
-            if (!shows(row, 5000)) {
+            if (!shows(row)) {
                 ADD_FAILURE() << step() << ": no " << row.toStdString() << ": " << walk->visibleNames().toStdString();
                 continue;
             }

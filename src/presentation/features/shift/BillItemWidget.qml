@@ -36,7 +36,9 @@ Rectangle {
             id: printButton
             objectName: "billItemPrintButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            width: Math.min(implicitWidth, header.width * 0.55)
+            // Read from the panel's own width, not the header's: the header's height follows the
+            // title, whose width follows this button, and a width read back from it loops.
+            width: Math.min(implicitWidth, (root.width - 48) * 0.55)
             icon: "print"
             text: root.stockTab ? S.printStock : S.printSummary
             faceColor: Theme.primarySurface

@@ -547,9 +547,9 @@ TEST_F(ShiftScreens, TheCashiersCardButtonsAndHistoryReadWholeInThreeLanguages) 
             if (const std::string f = textFault(t); !f.empty()) faults += f + "\n";
         return faults;
     };
-    // The phone first: opened after the desktop window in one run, the desktop sold-items panel's
-    // print button reports a width loop while the small-device switch flips under it.
-    for (const Canvas& c : {kSmallCanvas, kDesktopCanvas}) {
+    // The desktop first, then the phone, in one run: each language is loaded while the last
+    // screen still stands, so the desktop's sold-items panel takes its new print label in place.
+    for (const Canvas& c : kCanvases) {
         for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
             SCOPED_TRACE(std::string(c.name) + " " + lang);
             S::load(QString::fromLatin1(lang));

@@ -89,11 +89,14 @@ TEST(ShiftMgmPanelsTest, HoursWorkedText) {
     struct Case {
         const char *d, *h, *m, *s, *text;
     } cases[] = {{"", "", "", "", "..."},
-                 {"", "", "", "45", "45"},
-                 {"", "", "03", "07", "03:07"},
-                 {"", "02", "03", "07", "02:03:07"},
-                 {"01", "00", "00", "05", "01:00:00:05"},
-                 {"01", "00", "00", "00", "01:00:00:00"}};
+                 // Under an hour the hours still show, so that minutes never read as hours.
+                 {"", "", "", "45", "00:00:45"},
+                 {"", "", "03", "07", "00:03:07"},
+                 {"", "05", "12", "30", "05:12:30"},
+                 // Days are counted into the hours.
+                 {"01", "00", "00", "05", "24:00:05"},
+                 {"01", "00", "00", "00", "24:00:00"},
+                 {"04", "05", "00", "09", "101:00:09"}};
     for (const Case& c : cases)
         EXPECT_EQ(ShiftMgmPanels::hoursWorkedText(QString::fromLatin1(c.d), QString::fromLatin1(c.h), QString::fromLatin1(c.m),
                                                   QString::fromLatin1(c.s)),

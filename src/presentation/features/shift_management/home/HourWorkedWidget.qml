@@ -4,8 +4,8 @@ import Pos.Shell
 import Pos.Widgets
 
 // The live hours worked since the check-in: the kit's clock, read once when the check-in time is
-// set and then one second more a tick, as days, hours, minutes and seconds ("01:00:00:05",
-// "03:07", "45"; "..." before the first tick). It runs only while shown.
+// set and then one second more a tick, as whole hours, minutes and seconds ("00:03:07",
+// "05:12:30", "24:00:05"; "..." before the first tick). It runs only while shown.
 Text {
     id: root
     objectName: "hourWorkedWidget"

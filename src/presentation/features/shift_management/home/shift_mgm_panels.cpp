@@ -48,10 +48,11 @@ std::vector<ShiftMgmPanels::TipShareLine> ShiftMgmPanels::tipShares(const ShiftM
 
 QString ShiftMgmPanels::hoursWorkedText(const QString& day, const QString& hour, const QString& minute, const QString& second) {
     if (day.isEmpty() && hour.isEmpty() && minute.isEmpty() && second.isEmpty()) return QStringLiteral("...");
-    QString out;
-    for (const QString* part : {&day, &hour, &minute})
-        if (!part->isEmpty()) out += *part + QLatin1Char(':');
-    return out + second;
+    // Read as "HH:mm:ss" as a person reads a clock: the days are counted into the hours, and a
+    // part under one hour or one minute still shows its zeros.
+    const auto pad = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const qint64 hours = day.toLongLong() * 24 + hour.toLongLong();
+    return pad(hours) + QLatin1Char(':') + pad(minute.toLongLong()) + QLatin1Char(':') + pad(second.toLongLong());
 }
 
 QVariantList ShiftMgmPanels::toVariant(const std::vector<StatisticCell>& cells) {

@@ -35,8 +35,10 @@ std::vector<TipShareLine> tipShares(const ShiftModel* shift);
 // decimal: 50 → "50.0", 33.5 → "33.5".
 QString percentText(double percent);
 
-// The hours-worked clock's text from its four parts (day, hour, minute, second; an empty part is
-// left out): "01:00:00:05", "03:07", "45"; "..." while every part is empty.
+// The hours-worked clock's text from its four parts (day, hour, minute, second; an empty part
+// counts as none) as the shift reports write a time worked: whole hours, minutes and seconds,
+// the hours never wrapped into days ("00:03:07", "05:12:30", "24:00:05"); "..." while every
+// part is empty.
 QString hoursWorkedText(const QString& day, const QString& hour, const QString& minute, const QString& second);
 
 QVariantList toVariant(const std::vector<StatisticCell>& cells);

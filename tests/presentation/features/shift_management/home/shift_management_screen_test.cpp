@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace pos;
@@ -351,14 +352,24 @@ TEST_F(ShiftManagementScreens, ThePhonesMenuCashCountReloadsOnceWhenItsBackArrow
 TEST_F(ShiftManagementScreens, TheHoursWorkedClockCountsOnTheFakeClock) {
     ScopedFakeClock clock(DateTime::local(2024, 3, 1, 12, 0));
     ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc"), false));
+    // The time worked reads as hours, minutes and seconds in every language: a few minutes are
+    // never taken for hours, and a day is counted in hours.
     struct Case {
         const char* name;
+        const char* language;
         qint64 backMs;  // the check-in lies this far behind the clock
         std::vector<QString> ticks;
-    } cases[] = {{"30 seconds", 30'000, {QStringLiteral("31"), QStringLiteral("32")}},
-                 {"a day less a second", 86'399'000, {QStringLiteral("01:00:00:00"), QStringLiteral("01:00:00:01")}}};
+    } cases[] = {{"30 seconds", "en_US", 30'000, {QStringLiteral("00:00:31"), QStringLiteral("00:00:32")}},
+                 {"a few minutes", "en_US", 187'000, {QStringLiteral("00:03:08"), QStringLiteral("00:03:09")}},
+                 {"a few minutes", "es_ES", 187'000, {QStringLiteral("00:03:08"), QStringLiteral("00:03:09")}},
+                 {"a few minutes", "vi_VN", 187'000, {QStringLiteral("00:03:08"), QStringLiteral("00:03:09")}},
+                 {"several hours", "en_US", 18'750'000, {QStringLiteral("05:12:31"), QStringLiteral("05:12:32")}},
+                 {"several hours", "es_ES", 18'750'000, {QStringLiteral("05:12:31"), QStringLiteral("05:12:32")}},
+                 {"several hours", "vi_VN", 18'750'000, {QStringLiteral("05:12:31"), QStringLiteral("05:12:32")}},
+                 {"a day less a second", "vi_VN", 86'399'000, {QStringLiteral("24:00:00"), QStringLiteral("24:00:01")}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + " " + c.language);
+        S::load(QString::fromLatin1(c.language));
         const QString checkIn = clock->now().addMSecs(-c.backMs).toIso();
         const auto made = demo->call("POST", "/__control/shifts",
                                      QByteArray::fromStdString(nlohmann::json{
@@ -393,6 +404,11 @@ TEST_F(ShiftManagementScreens, TheHoursWorkedClockCountsOnTheFakeClock) {
         EXPECT_EQ(std::vector<QString>(seen.begin(), seen.begin() + static_cast<long>(c.ticks.size())), c.ticks)
             << "one second more a tick, from the fake clock's reading";
         EXPECT_TRUE(ui->waitFor([&] { return hours->property("text").toString() == seen.back(); })) << "as shown";
+        // Under the card's own label, in the language of the run.
+        QStringList card;
+        for (const QQuickItem* t : visibleTexts(ui->findVisible(QStringLiteral("currentShiftInfoWidget"))))
+            card << t->property("text").toString();
+        EXPECT_TRUE(card.contains(S::current().hoursWorked())) << card.join(u'|').toStdString();
         EXPECT_EQ(text("shiftStartText"), DateTimeUtils::shownTime(*DateTime::parse(checkIn), ShownParts::dateTime));
     }
 }
@@ -546,6 +562,9 @@ TEST_F(ShiftManagementScreens, PicturesOfTheDesktopHomeAndThePhoneHomeWithItsMen
             ASSERT_TRUE(loaded());
             // The hours worked past their first second.
             ASSERT_TRUE(ui->waitFor([&] { return !text("hourWorkedWidget").isEmpty() && text("hourWorkedWidget") != "..."; }));
+            // Read as hours, minutes and seconds.
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{2,}:\\d{2}:\\d{2}$")).match(text("hourWorkedWidget")).hasMatch())
+                << text("hourWorkedWidget").toStdString();
             // The current-shift card reads whole: the role, the name, "Hours Worked" and its clock.
             std::string cut;
             for (const QQuickItem* t : visibleTexts(ui->findVisible(QStringLiteral("currentShiftInfoWidget"))))
