@@ -287,6 +287,14 @@ TEST_F(ServingScreens, ARefundedUnitIsNeverCountedOnAnyTabWhateverRefreshesTheCa
                 return vm()->tabIndex() == c.index && !vm()->ordersLoading() && !vm()->tablesLoading() && !vm()->itemsLoading();
             },
             8000));
+        if (c.index == 2) {
+            // The product cards of the kitchen's own and the earlier cases' orders would push the
+            // flan's below the fold: the runner clears the pass first.
+            ASSERT_TRUE(tap("servingClearAll"));
+            ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() != nullptr; }));
+            DialogCenter::instance().top()->confirm();
+            ASSERT_TRUE(ui->waitFor([&] { return vm()->itemCards().isEmpty() && !vm()->itemsLoading(); }, 8000));
+        }
         const Json placed = send("POST", "/api/v1/kiosk/orders/place-order",
                                  {{"shopId", "shop-hcm"},
                                   {"toGo", false},
@@ -303,8 +311,9 @@ TEST_F(ServingScreens, ARefundedUnitIsNeverCountedOnAnyTabWhateverRefreshesTheCa
         const QString id = QString::fromStdString(placed.value("orderId", ""));
         ASSERT_FALSE(id.isEmpty());
         QString flan;
-        for (const auto& l : send("GET", ("/api/v1/kiosk/orders/" + id.toStdString()).c_str())["orderItems"])
-            if (l.value("productId", "") == "p25") flan = QString::fromStdString(l.value("id", ""));
+        const Json record = send("GET", ("/api/v1/kiosk/orders/" + id.toStdString()).c_str());
+        for (const auto& l : record.value("orderItems", Json::array()))
+            if (l.value("productName", "") == "Bánh flan") flan = QString::fromStdString(l.value("id", ""));
         ASSERT_FALSE(flan.isEmpty());
         if (c.index == 1) {
             ASSERT_TRUE(tap(QStringLiteral("servingTableCard_") + QString::fromLatin1(c.table)));
@@ -348,16 +357,23 @@ TEST_F(ServingScreens, ARefundedUnitIsNeverCountedOnAnyTabWhateverRefreshesTheCa
         EXPECT_TRUE(drawn.contains(c.served.count) && drawn.contains(c.served.flan)) << drawn.join('|').toStdString();
         EXPECT_FALSE(drawn.contains(QStringLiteral("1/2"))) << drawn.join('|').toStdString();
 
-        // A refresh by hand: the back office's own reading, the croissant alone waiting.
+        // A refresh by hand (the table's sheet closed first, and opened again after): the back
+        // office's own reading, the croissant alone waiting.
+        const auto closeSheet = [&] {
+            if (c.index != 1) return true;
+            return tap("servingTableSheetClose") && ui->waitFor([&] { return !vm()->sheet().open; }, 5000);
+        };
+        ASSERT_TRUE(closeSheet());
         const int loads = requests("GET", c.loadPath);
         ASSERT_TRUE(tap("servingRefresh"));
         ASSERT_TRUE(ui->waitFor([&] { return requests("GET", c.loadPath) > loads && !vm()->refreshing(); }, 8000));
+        if (c.index == 1) {
+            ASSERT_TRUE(tap(QStringLiteral("servingTableCard_") + QString::fromLatin1(c.table)));
+            ASSERT_TRUE(ui->waitFor([&] { return vm()->sheet().open && vm()->sheet().present; }, 5000));
+        }
         ASSERT_TRUE(ui->waitFor([&] { return c.seen(id, flan) == c.refreshed; }, 8000))
             << c.seen(id, flan).count.toStdString() << " " << c.seen(id, flan).flan.toStdString();
-        if (c.index == 1) {
-            ASSERT_TRUE(tap("servingTableSheetClose"));
-            ASSERT_TRUE(ui->waitFor([&] { return !vm()->sheet().open; }, 5000));
-        }
+        ASSERT_TRUE(closeSheet());
     }
 }
 
