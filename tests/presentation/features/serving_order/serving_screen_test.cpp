@@ -221,6 +221,8 @@ TEST_F(ServingScreens, AnOrderPlacedElsewhereIsMergedIntoEachTabThroughTheBroker
 // serving it (its tap, then the refetch the serve announces) reads it served without bringing the
 // refunded unit back, and a refresh by hand shows only the croissant waiting.
 TEST_F(ServingScreens, ARefundedUnitIsNeverCountedOnAnyTabWhateverRefreshesTheCard) {
+    // In Vietnamese, as the shop's cook reads it ("2 món").
+    S::load(QStringLiteral("vi_VN"));
     open();
     const S& s = S::current();
     // What a tab shows of the order: the count of its card (the order's, the table sheet's, the
@@ -334,12 +336,7 @@ TEST_F(ServingScreens, ARefundedUnitIsNeverCountedOnAnyTabWhateverRefreshesTheCa
             << c.seen(id, flan).flan.toStdString();
         EXPECT_TRUE(c.drawn(id).contains(c.refunded.count) && c.drawn(id).contains(c.refunded.flan))
             << c.drawn(id).join('|').toStdString();
-        if (c.index == 0)
-            for (const char* lang : {"en_US", "vi_VN"}) {
-                S::load(QString::fromLatin1(lang));
-                shot("refunded_unit", lang);
-            }
-        S::load(QStringLiteral("en_US"));
+        shot(QStringLiteral("refunded_unit_%1").arg(c.index), "vi_VN");
 
         // The flan served: the row reads it served at once; the refetch its serve announces (and
         // the order placed elsewhere after it, whose merge comes after that refetch's) leaves it so.
