@@ -294,7 +294,7 @@ DEMO_ROUTES(kitchen) {
         for (auto& o : k["orders"])
             for (auto& i : linesOf(server, session->shopId, o))
                 if (i.value("id", "") == itemId) {
-                    i["deliveryQty"] = std::min(i.value("qty", 0.0), i.value("deliveryQty", 0.0) + 1);
+                    i["deliveryQty"] = std::min(toServe(i), i.value("deliveryQty", 0.0) + 1);
                     const Json view = kitchenView(server, session->shopId, o, 0);
                     Json served = Json::array();
                     for (const auto& line : view["orderItems"])
@@ -313,7 +313,7 @@ DEMO_ROUTES(kitchen) {
         const std::string id = demo::ss(req.param("id"));
         for (auto it = orders.begin(); it != orders.end(); ++it) {
             if (entryId(*it) != id) continue;
-            for (auto& i : linesOf(server, session->shopId, *it)) i["deliveryQty"] = i.value("qty", 0.0);
+            for (auto& i : linesOf(server, session->shopId, *it)) i["deliveryQty"] = toServe(i);
             const Json view = kitchenView(server, session->shopId, *it, 0);
             const Json print = servedPrint(view, view["orderItems"]);
             k["completed"].push_back(*it);
@@ -325,7 +325,7 @@ DEMO_ROUTES(kitchen) {
     });
     kds(server, "PUT", "/served-all-orders", [&server](const demo::Request&, Json& k, const QString& shop) {
         for (auto& o : k["orders"]) {
-            for (auto& i : linesOf(server, shop, o)) i["deliveryQty"] = i.value("qty", 0.0);
+            for (auto& i : linesOf(server, shop, o)) i["deliveryQty"] = toServe(i);
             k["completed"].push_back(o);
         }
         k["orders"] = Json::array();

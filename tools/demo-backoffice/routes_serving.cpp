@@ -96,7 +96,7 @@ Json serveAll(Json& order) {
     for (auto& i : order["orderItems"]) {
         const qint64 now = left(i);
         if (now == 0) continue;
-        i["deliveryQty"] = whole(i, "qty");
+        i["deliveryQty"] = qint64(demo::kitchen::toServe(i));
         Json view = itemView(i);
         view["servedNow"] = now;
         served.push_back(view);

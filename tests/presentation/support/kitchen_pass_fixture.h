@@ -145,6 +145,20 @@ protected:
         return false;
     }
 
+    // A call another terminal of the shop (the waiter's, the cashier's) makes; its reply's data.
+    nlohmann::json send(const char* method, const char* path, const nlohmann::json& body = nlohmann::json()) {
+        auto other = std::make_shared<net::HttpClient>(
+            net::HttpClientOptions{demo->baseUrl(), std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)});
+        other->addInterceptor(std::make_shared<BearerToken>(demo->token()));
+        net::HttpRequest r;
+        r.method = QString::fromLatin1(method);
+        r.path = QString::fromLatin1(path);
+        if (!body.is_null()) r.body = json::OJson::parse(body.dump());
+        const net::HttpResponse reply = await(other->send(r));
+        EXPECT_EQ(reply.statusCode, 200) << path << " " << reply.rawBody.toStdString();
+        return reply.body ? reply.body->value("data", nlohmann::json()) : nlohmann::json();
+    }
+
     bool toastSays(const QString& message) {
         for (const QVariant& t : root->toasts()->toasts())
             if (t.toMap().value("message").toString() == message) return true;

@@ -1,7 +1,8 @@
 // The kitchen display against the demo back office and a real broker while the floor works on its
 // orders: a dish split off a table's order to an order of its own, and that order moved to
 // another table, each reach the open display through the broker with every line once, under its
-// new order and table; a unit refunded leaves the cook's count; a to-go card names its ticket; and
+// new order and table; a unit refunded leaves the cook's count, and stays out of it when the dish
+// is made and the card is read again; a to-go card names its ticket; and
 // an item summary the back office refuses says so with a retry instead of its empty picture.
 #include "kds_screen_fixture.h"
 
@@ -28,19 +29,6 @@ protected:
             << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return vm() && vm()->live() && !vm()->loading(); }, 10000));
         managers.add(vm()->listener()->manager());
-    }
-    // A call another terminal of the shop (the waiter's, the cashier's) makes; its reply's data.
-    Json send(const char* method, const char* path, const Json& body = Json()) {
-        auto other = std::make_shared<net::HttpClient>(
-            net::HttpClientOptions{demo->baseUrl(), std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)});
-        other->addInterceptor(std::make_shared<BearerToken>(demo->token()));
-        net::HttpRequest r;
-        r.method = QString::fromLatin1(method);
-        r.path = QString::fromLatin1(path);
-        if (!body.is_null()) r.body = json::OJson::parse(body.dump());
-        const net::HttpResponse reply = await(other->send(r));
-        EXPECT_EQ(reply.statusCode, 200) << path << " " << reply.rawBody.toStdString();
-        return reply.body ? reply.body->value("data", Json()) : Json();
     }
     // A dine-in order placed at table T1 of open-price lines {name, qty}; its id.
     std::string placeAtT1(const std::vector<std::pair<std::string, int>>& lines) {
@@ -186,6 +174,70 @@ TEST_F(KdsTableRoads, ARefundedUnitLeavesTheCountAndAToGoCardNamesItsTicket) {
     ASSERT_TRUE(tap(QStringLiteral("kdsLine_") + QString::fromStdString(croissant)));
     ASSERT_TRUE(ui->waitFor([&] { return cardText(id).isEmpty() || cardText(id).contains(QStringLiteral("1/1")); }, 8000))
         << cardText(id).toStdString();
+}
+
+TEST_F(KdsTableRoads, ARefundedUnitStaysOutOfTheCardWhenItsDishIsMade) {
+    send("PUT", "/api/v1/kds/management/served-all-orders");
+    // A croissant and two flans at T2, paid in cash at the table.
+    const Json placed = send("POST", "/api/v1/kiosk/orders/place-order",
+                             {{"shopId", "shop-hcm"},
+                              {"toGo", false},
+                              {"tableId", "tbl-hcm-2"},
+                              {"tableName", "T2"},
+                              {"orderItems", Json::array({{{"productId", "p23"},
+                                                           {"productName", "Bánh croissant bơ"},
+                                                           {"qty", 1},
+                                                           {"price", dong(35'000)}},
+                                                          {{"productId", "p25"},
+                                                           {"productName", "Bánh flan"},
+                                                           {"qty", 2},
+                                                           {"price", dong(20'000)}}})}});
+    const std::string id = placed.value("orderId", "");
+    ASSERT_FALSE(id.empty());
+    send("PUT", "/api/v1/kiosk/orders/payment", {{"orderId", id}, {"paymentMethod", "cash"}, {"proceeds", dong(75'000)}});
+    const std::string flan = lineId(order(id), "Bánh flan");
+    const std::string croissant = lineId(order(id), "Bánh croissant bơ");
+    openLive();
+    const QString flanLine = QStringLiteral("Bánh flan");
+    ASSERT_TRUE(ui->waitFor([&] { return cardText(id).contains(QStringLiteral("0/2  ") + flanLine); }, 8000))
+        << cardText(id).toStdString();
+
+    // The manager refunds one flan at the counter while the display is open.
+    send("PUT", "/api/v1/kiosk/orders/refund-items-by-cash",
+         {{"orderId", id},
+          {"reason", "returned_goods"},
+          {"refundItem", {{"totalAmount", dong(20'000)}, {"orderItems", Json::array({{{"id", flan}}})}}}});
+    ASSERT_EQ(order(id)["orderItems"][1].value("qtyRefunded", 0), 1);
+    ASSERT_TRUE(ui->waitFor([&] { return cardText(id).contains(QStringLiteral("0/1  ") + flanLine); }, 8000))
+        << "the refunded flan is not made: " << cardText(id).toStdString();
+    EXPECT_TRUE(cardText(id).contains(QStringLiteral("0/1  Bánh croissant bơ"))) << cardText(id).toStdString();
+
+    // The cook makes the flan: the line reads made, and so it stays once the display has read the
+    // kitchen again on the serve's event.
+    const int loads = requests("GET", "/orders");
+    ASSERT_TRUE(tap(QStringLiteral("kdsLine_") + QString::fromStdString(flan)));
+    ASSERT_TRUE(ui->waitFor([&] { return requests("GET", "/orders") > loads && !vm()->loading(); }, 8000));
+    EXPECT_TRUE(cardText(id).contains(QStringLiteral("1/1  ") + flanLine)) << cardText(id).toStdString();
+    EXPECT_FALSE(cardText(id).contains(QStringLiteral("/2"))) << cardText(id).toStdString();
+    EXPECT_EQ(linesOf(flanLine), 1);
+    for (const char* lang : {"en_US", "vi_VN"}) {
+        S::load(QString::fromLatin1(lang));
+        shot(QStringLiteral("refunded_unit_made"), lang);
+    }
+    S::load(QStringLiteral("en_US"));
+    // A refresh by hand reads the same.
+    vm()->refresh();
+    ASSERT_TRUE(ui->waitFor([&] { return !vm()->loading() && cardText(id).contains(QStringLiteral("1/1  ") + flanLine); }, 8000))
+        << cardText(id).toStdString();
+    EXPECT_FALSE(cardText(id).contains(QStringLiteral("/2"))) << cardText(id).toStdString();
+
+    // The croissant made last finishes the order: its card leaves.
+    ASSERT_TRUE(tap(QStringLiteral("kdsLine_") + QString::fromStdString(croissant)));
+    ASSERT_TRUE(ui->waitFor([&] { return cardText(id).isEmpty(); }, 8000)) << cardText(id).toStdString();
+    const Json made = order(id);
+    for (const auto& line : made["orderItems"])
+        EXPECT_LE(line.value("deliveryQty", 0), line.value("qty", 0) - line.value("qtyRefunded", 0))
+            << "no refunded unit is recorded as served: " << line.dump();
 }
 
 TEST_F(KdsTableRoads, ARefusedItemSummarySaysSoAndARetryLoadsIt) {

@@ -40,6 +40,9 @@ std::vector<Leaving> leavingOrders() {
     out.push_back(
         {"only voided and billable lines", order("a", {voided(line("a1", "p1", 2)), billable(line("a2", "p9", 1))}, "t1")});
     out.push_back({"no lines", order("a", {}, "t1")});
+    // What was not served is refunded: nothing is left to bring.
+    out.push_back({"only refunded units unserved",
+                   order("a", {refunded(line("a1", "p1", 2, 1), 1), refunded(line("a2", "p2", 1), 1)}, "t1")});
     return out;
 }
 
@@ -90,6 +93,39 @@ TEST(ServingOrderMergeTest, AStillServedOrderIsReplacedInPlaceOrAppended) {
         EXPECT_EQ(merged.incrementId, 7);
         EXPECT_EQ(merged.tableName, QStringLiteral("T-t1"));
     }
+}
+
+TEST(ServingOrderMergeTest, ARefundedUnitIsCountedOnNoTab) {
+    // Three flans with one refunded, a croissant refunded whole, two teas served before one of
+    // them was refunded.
+    const Order a = order("a",
+                          {refunded(line("a1", "p1", 3), 1), refunded(line("a2", "p2", 1), 1), refunded(line("a3", "p3", 2, 2), 1),
+                           line("a4", "p4", 1)},
+                          "t1");
+    EXPECT_TRUE(M::isStillServing(a));
+    const ServingOrder o = M::toServingOrder(a);
+    ASSERT_EQ(o.orderItems->size(), 3u) << "the line refunded whole is left out";
+    struct Line {
+        const char* id;
+        qint64 qty, delivered;
+    } lines[] = {{"a1", 2, 0}, {"a3", 1, 1}, {"a4", 1, 0}};
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(lines[i].id);
+        const ServingOrderItem& r = o.orderItems->at(i);
+        EXPECT_EQ(r.id, QString::fromLatin1(lines[i].id));
+        EXPECT_EQ(r.qty, lines[i].qty);
+        EXPECT_EQ(r.deliveryQty, lines[i].delivered);
+    }
+    EXPECT_EQ(o.itemQuantity, 4);
+    // Every tab reads the same: the order's card, a new table's card and the product cards.
+    const auto tables = M::syncServingTable({}, a);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0].itemQuantity, 4);
+    EXPECT_EQ(ids(M::syncServingItem({}, a)), L({"p1[a:a1]", "p3[a:a3]", "p4[a:a4]"}));
+    const auto entries = M::toServingOrderByItems(a);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].item->qty, 2);
+    EXPECT_EQ(entries[1].item->deliveryQty, 1);
 }
 
 TEST(ServingOrderMergeTest, AnOrderMovingTablesLeavesTheOldTableAndJoinsOrStartsTheNewOne) {

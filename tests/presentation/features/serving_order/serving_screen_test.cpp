@@ -1,20 +1,40 @@
 // The serving screen against the demo back office, a real broker and a fake network printer:
 // serving units, whole orders and tables (tickets at the pass printer), clear all, switching and
-// refreshing tabs, orders placed elsewhere merged into each tab through the broker, the
-// small-device page; with photos of each tab and the table sheet in the three languages.
+// refreshing tabs, orders placed elsewhere merged into each tab through the broker, a refunded
+// unit left out of each tab whatever refreshes its card, the small-device page; with photos of
+// each tab and the table sheet in the three languages.
 #include "serving_screen_fixture.h"
 
 #include "support/printed_lines.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 using namespace pos;
 using namespace pos::test;
+using Json = nlohmann::json;
 
 namespace {
 
 const QStringList kServingLanguages{"en_US", "vi_VN", "es_ES"};
+
+// The texts an item draws, its own and its children's, in order.
+QStringList drawnTexts(QQuickItem* item) {
+    QStringList out;
+    if (!item || !item->isVisible()) return out;
+    const QVariant text = item->property("text");
+    if (text.isValid() && !text.toString().isEmpty()) out << text.toString();
+    for (QQuickItem* child : item->childItems()) out << drawnTexts(child);
+    return out;
+}
+
+QVariantMap cardWith(const QVariantList& cards, const char* key, const QString& value) {
+    for (const QVariant& c : cards)
+        if (c.toMap().value(QString::fromLatin1(key)).toString() == value) return c.toMap();
+    return {};
+}
 
 TEST_F(ServingScreens, ServesOneUnitThenAWholeOrderWithTicketsAtThePrinter) {
     open();
@@ -193,6 +213,164 @@ TEST_F(ServingScreens, AnOrderPlacedElsewhereIsMergedIntoEachTabThroughTheBroker
         ASSERT_TRUE(ui->waitFor([&] { return c.shown(id); }, 10000));
         EXPECT_EQ(requests("GET", c.loadPath), loads) << "merged, not reloaded";
         EXPECT_EQ(requests("GET", "/api/v1/kiosk/orders-by-ids"), refetches + 1);
+    }
+}
+
+// A dine-in order of a croissant and two flans is placed, paid in cash and one flan refunded while
+// the screen is open on each tab in turn: the live refetch of the refund counts the flan once,
+// serving it (its tap, then the refetch the serve announces) reads it served without bringing the
+// refunded unit back, and a refresh by hand shows only the croissant waiting.
+TEST_F(ServingScreens, ARefundedUnitIsNeverCountedOnAnyTabWhateverRefreshesTheCard) {
+    // In Vietnamese, as the shop's cook reads it ("2 món").
+    S::load(QStringLiteral("vi_VN"));
+    open();
+    const S& s = S::current();
+    // What a tab shows of the order: the count of its card (the order's, the table sheet's, the
+    // flan's product card), the flan's counter, and whether the card draws both as they stand.
+    struct Seen {
+        QString count, flan;
+        bool operator==(const Seen&) const = default;
+    };
+    struct Case {
+        const char* tab;
+        int index;
+        const char* loadPath;
+        const char* table;
+        const char* tableName;
+        std::function<Seen(const QString& orderId, const QString& flanId)> seen;
+        std::function<QStringList(const QString& orderId)> drawn;
+        // The counts: as placed, once refunded, once the flan is served, after a refresh.
+        Seen placed, refunded, served, refreshed;
+    } cases[] = {
+        {"tab_0", 0, "/api/v1/kiosk/serving/by-orders/shop-hcm", "tbl-hcm-6", "T6",
+         [this](const QString& id, const QString& flan) {
+             return Seen{cardWith(vm()->orderCards(), "id", id).value("count").toString(), counterIn(vm()->orderCards(), flan)};
+         },
+         [this](const QString& id) { return drawnTexts(ui->find(QStringLiteral("servingOrderCard_") + id)); },
+         {s.countItem(3), "0/2"}, {s.countItem(2), "0/1"}, {s.countItem(2), "1/1"}, {s.countItem(1), ""}},
+        {"tab_1", 1, "/api/v1/kiosk/serving/by-tables/shop-hcm", "tbl-hcm-7", "T7",
+         [this](const QString&, const QString& flan) {
+             return Seen{vm()->sheet().count, counterIn(QVariant::fromValue(vm()->sheet().orders).toList(), flan)};
+         },
+         [this](const QString&) { return drawnTexts(ui->find(QStringLiteral("servingTableSheet"))); },
+         {s.countItem(3), "0/2"}, {s.countItem(2), "0/1"}, {s.countItem(2), "1/1"}, {s.countItem(1), ""}},
+        {"tab_2", 2, "/api/v1/kiosk/serving/by-items/shop-hcm", "tbl-hcm-5", "T5",
+         [this](const QString&, const QString& flan) {
+             return Seen{cardWith(vm()->itemCards(), "productId", "p25").value("count").toString(),
+                         counterIn(vm()->itemCards(), flan)};
+         },
+         [this](const QString&) { return drawnTexts(ui->find(QStringLiteral("servingItemCard_p25"))); },
+         {s.countItem(2), "0/2"}, {s.countItem(1), "0/1"}, {s.countItem(1), "1/1"}, {"", ""}},
+    };
+    // Whether the tab's list holds the order (the fence of a refetch: the refetches are merged one
+    // after the other, in the order their events came).
+    const auto holds = [this](int tab, const QString& id) {
+        const ServingOrderState& st = state();
+        switch (tab) {
+        case 0: return std::any_of(st.servingOrders.begin(), st.servingOrders.end(), [&](const ServingOrder& o) { return o.id == id; });
+        case 1:
+            return std::any_of(st.servingOrdersByTable.begin(), st.servingOrdersByTable.end(), [&](const ServingTable& t) {
+                const auto orders = t.orders.value_or(std::vector<ServingTableOrder>{});
+                return std::any_of(orders.begin(), orders.end(), [&](const ServingTableOrder& o) { return o.id == id; });
+            });
+        default:
+            return std::any_of(st.servingOrderItems.begin(), st.servingOrderItems.end(), [&](const ServingItemProduct& p) {
+                const auto entries = p.orders.value_or(std::vector<ServingOrderByItems>{});
+                return std::any_of(entries.begin(), entries.end(), [&](const ServingOrderByItems& e) { return e.id == id; });
+            });
+        }
+    };
+    int tickets = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        ASSERT_TRUE(tap(c.tab));
+        ASSERT_TRUE(ui->waitFor(
+            [&] {
+                return vm()->tabIndex() == c.index && !vm()->ordersLoading() && !vm()->tablesLoading() && !vm()->itemsLoading();
+            },
+            8000));
+        if (c.index == 2) {
+            // The product cards of the kitchen's own and the earlier cases' orders would push the
+            // flan's below the fold: the runner clears the pass first.
+            ASSERT_TRUE(tap("servingClearAll"));
+            ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() != nullptr; }));
+            DialogCenter::instance().top()->confirm();
+            ASSERT_TRUE(ui->waitFor([&] { return vm()->itemCards().isEmpty() && !vm()->itemsLoading(); }, 8000));
+        }
+        const Json placed = send("POST", "/api/v1/kiosk/orders/place-order",
+                                 {{"shopId", "shop-hcm"},
+                                  {"toGo", false},
+                                  {"tableId", c.table},
+                                  {"tableName", c.tableName},
+                                  {"orderItems", Json::array({{{"productId", "p23"},
+                                                               {"productName", "Bánh croissant bơ"},
+                                                               {"qty", 1},
+                                                               {"price", dong(35'000)}},
+                                                              {{"productId", "p25"},
+                                                               {"productName", "Bánh flan"},
+                                                               {"qty", 2},
+                                                               {"price", dong(20'000)}}})}});
+        const QString id = QString::fromStdString(placed.value("orderId", ""));
+        ASSERT_FALSE(id.isEmpty());
+        QString flan;
+        const Json record = send("GET", ("/api/v1/kiosk/orders/" + id.toStdString()).c_str());
+        for (const auto& l : record.value("orderItems", Json::array()))
+            if (l.value("productName", "") == "Bánh flan") flan = QString::fromStdString(l.value("id", ""));
+        ASSERT_FALSE(flan.isEmpty());
+        if (c.index == 1) {
+            ASSERT_TRUE(tap(QStringLiteral("servingTableCard_") + QString::fromLatin1(c.table)));
+            ASSERT_TRUE(ui->waitFor([&] { return vm()->sheet().open && vm()->sheet().present; }, 5000));
+        }
+        ASSERT_TRUE(ui->waitFor([&] { return c.seen(id, flan) == c.placed; }, 10000))
+            << c.seen(id, flan).count.toStdString() << " " << c.seen(id, flan).flan.toStdString();
+
+        // Paid in cash at the table, then one flan refunded at the counter.
+        send("PUT", "/api/v1/kiosk/orders/payment",
+             {{"orderId", id.toStdString()}, {"paymentMethod", "cash"}, {"proceeds", dong(75'000)}});
+        send("PUT", "/api/v1/kiosk/orders/refund-items-by-cash",
+             {{"orderId", id.toStdString()},
+              {"reason", "returned_goods"},
+              {"refundItem", {{"totalAmount", dong(20'000)}, {"orderItems", Json::array({{{"id", flan.toStdString()}}})}}}});
+        ASSERT_TRUE(ui->waitFor([&] { return c.seen(id, flan) == c.refunded; }, 10000))
+            << "the refund's refetch leaves the refunded flan out: " << c.seen(id, flan).count.toStdString() << " "
+            << c.seen(id, flan).flan.toStdString();
+        EXPECT_TRUE(c.drawn(id).contains(c.refunded.count) && c.drawn(id).contains(c.refunded.flan))
+            << c.drawn(id).join('|').toStdString();
+        shot(QStringLiteral("refunded_unit_%1").arg(c.index), "vi_VN");
+
+        // The flan served: the row reads it served at once; the refetch its serve announces (and
+        // the order placed elsewhere after it, whose merge comes after that refetch's) leaves it so.
+        const int refetches = requests("GET", "/api/v1/kiosk/orders-by-ids");
+        const char* counterName = c.index == 0 ? "servingOrderCounter_" : c.index == 1 ? "servingSheetCounter_" : "servingItemCounter_";
+        ASSERT_TRUE(tap(QString::fromLatin1(counterName) + flan));
+        ASSERT_TRUE(printer.waitForClosed(++tickets, 20000));
+        ASSERT_TRUE(ui->waitFor([&] { return requests("GET", "/api/v1/kiosk/orders-by-ids") > refetches; }, 10000));
+        const QString fence = placeOrderElsewhere("tbl-hcm-3", "T3");
+        ASSERT_FALSE(fence.isEmpty());
+        ASSERT_TRUE(ui->waitFor([&] { return holds(c.index, fence); }, 10000));
+        EXPECT_EQ(c.seen(id, flan).count, c.served.count);
+        EXPECT_EQ(c.seen(id, flan).flan, c.served.flan);
+        const QStringList drawn = c.drawn(id);
+        EXPECT_TRUE(drawn.contains(c.served.count) && drawn.contains(c.served.flan)) << drawn.join('|').toStdString();
+        EXPECT_FALSE(drawn.contains(QStringLiteral("1/2"))) << drawn.join('|').toStdString();
+
+        // A refresh by hand (the table's sheet closed first, and opened again after): the back
+        // office's own reading, the croissant alone waiting.
+        const auto closeSheet = [&] {
+            if (c.index != 1) return true;
+            return tap("servingTableSheetClose") && ui->waitFor([&] { return !vm()->sheet().open; }, 5000);
+        };
+        ASSERT_TRUE(closeSheet());
+        const int loads = requests("GET", c.loadPath);
+        ASSERT_TRUE(tap("servingRefresh"));
+        ASSERT_TRUE(ui->waitFor([&] { return requests("GET", c.loadPath) > loads && !vm()->refreshing(); }, 8000));
+        if (c.index == 1) {
+            ASSERT_TRUE(tap(QStringLiteral("servingTableCard_") + QString::fromLatin1(c.table)));
+            ASSERT_TRUE(ui->waitFor([&] { return vm()->sheet().open && vm()->sheet().present; }, 5000));
+        }
+        ASSERT_TRUE(ui->waitFor([&] { return c.seen(id, flan) == c.refreshed; }, 8000))
+            << c.seen(id, flan).count.toStdString() << " " << c.seen(id, flan).flan.toStdString();
+        ASSERT_TRUE(closeSheet());
     }
 }
 

@@ -17,6 +17,10 @@ inline OrderItem line(const char* id, const char* product, qint64 qty, qint64 de
     i.deliveryQty = delivered;
     return i;
 }
+inline OrderItem refunded(OrderItem i, qint64 units) {
+    i.qtyRefunded = units;
+    return i;
+}
 inline OrderItem voided(OrderItem i) {
     i.deletedAt = DateTime::utcOf(2024, 3, 1, 10);
     return i;

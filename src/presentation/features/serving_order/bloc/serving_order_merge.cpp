@@ -38,6 +38,16 @@ bool itemOpen(const std::optional<qint64>& qty, const std::optional<qint64>& del
     return delivered.value_or(0) < qty.value_or(0);
 }
 
+// The units of a line the kitchen makes and serves: a refunded unit is neither made nor served.
+qint64 toServe(const OrderItem& item) { return std::max<qint64>(0, item.qty.value_or(0) - item.qtyRefunded); }
+
+// The kitchen lines with something left to make or serve once the refunded units are taken out.
+std::vector<OrderItem> servingItems(const Order& order) {
+    std::vector<OrderItem> out = OrderExt::kitchenItems(order);
+    std::erase_if(out, [](const OrderItem& i) { return toServe(i) <= 0; });
+    return out;
+}
+
 qint64 quantityOf(const std::vector<ServingTableOrder>& orders) {
     qint64 n = 0;
     for (const auto& o : orders)
@@ -82,7 +92,8 @@ std::vector<ServingItemProduct> withoutOrderEntries(const std::vector<ServingIte
 }  // namespace
 
 bool isStillServing(const Order& order) {
-    if (OrderExt::kitchenItems(order).empty()) return false;
+    const std::vector<OrderItem> items = servingItems(order);
+    if (items.empty()) return false;
     if (order.status) {
         using S = OrderStatusEnum;
         switch (*order.status) {
@@ -95,7 +106,7 @@ bool isStillServing(const Order& order) {
         }
     }
     if (order.deletedAt) return false;
-    return OrderExt::isServing(order);
+    return std::any_of(items.begin(), items.end(), [](const OrderItem& i) { return i.deliveryQty.value_or(0) < toServe(i); });
 }
 
 ServingOrderItem mapItem(const OrderItem& item) {
@@ -104,8 +115,10 @@ ServingOrderItem mapItem(const OrderItem& item) {
     s.productId = item.productId;
     s.productName = item.productName;
     s.productSizeName = item.productSizeName;
-    s.qty = item.qty;
-    s.deliveryQty = item.deliveryQty;
+    // Counted without the refunded units, as the serving reads count them; a line served before
+    // a refund reads all served.
+    s.qty = item.qty ? std::optional<qint64>(toServe(item)) : std::nullopt;
+    s.deliveryQty = item.deliveryQty && s.qty ? std::optional<qint64>(std::min(*item.deliveryQty, *s.qty)) : item.deliveryQty;
     s.note = item.note;
     s.optionTypes = optionTypesOf(item.optionTypes.value_or(std::vector<OrderOptionType>{}), false);
     s.linkedProducts = linkedOf(item);
@@ -115,8 +128,13 @@ ServingOrderItem mapItem(const OrderItem& item) {
 namespace {
 std::vector<ServingOrderItem> mappedItems(const Order& order) {
     std::vector<ServingOrderItem> out;
-    for (const auto& i : OrderExt::kitchenItems(order)) out.push_back(mapItem(i));
+    for (const auto& i : servingItems(order)) out.push_back(mapItem(i));
     return out;
+}
+qint64 unitsToServe(const Order& order) {
+    qint64 n = 0;
+    for (const auto& i : servingItems(order)) n += toServe(i);
+    return n;
 }
 }  // namespace
 
@@ -130,7 +148,7 @@ ServingOrder toServingOrder(const Order& order) {
     s.tableName = order.tableName;
     s.ticketNumber = order.ticketNumber;
     s.note = order.note;
-    s.itemQuantity = OrderExt::kitchenItemCount(order);
+    s.itemQuantity = unitsToServe(order);
     s.orderItems = mappedItems(order);
     return s;
 }
@@ -141,7 +159,7 @@ ServingTableOrder toServingTableOrder(const Order& order) {
 
 std::vector<ServingOrderByItems> toServingOrderByItems(const Order& order) {
     std::vector<ServingOrderByItems> out;
-    for (const auto& i : OrderExt::kitchenItems(order)) {
+    for (const auto& i : servingItems(order)) {
         const ServingOrderItem m = mapItem(i);
         ServingOrderItemByItems item;
         item.id = m.id;
@@ -227,7 +245,7 @@ std::vector<ServingTable> syncServingTable(const std::vector<ServingTable>& list
         t.tableId = order.tableId;
         t.tableName = order.tableName;
         t.createdAt = order.createdAt;
-        t.itemQuantity = OrderExt::kitchenItemCount(order);
+        t.itemQuantity = unitsToServe(order);
         t.orders = std::vector<ServingTableOrder>{mapped};
         out.push_back(std::move(t));
     }

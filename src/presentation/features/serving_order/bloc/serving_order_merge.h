@@ -10,11 +10,14 @@
 
 namespace pos::ServingOrderMerge {
 
-// An order fetched by id still belongs on the serving screen: it has a kitchen line, it was not
-// rejected, cancelled, failed, refunded, recalled or deleted, and a kitchen line is unserved.
+// An order fetched by id still belongs on the serving screen: it has a kitchen line with a unit
+// not refunded, it was not rejected, cancelled, failed, refunded, recalled or deleted, and such a
+// line is unserved.
 bool isStillServing(const Order& order);
 
-// The order as each tab holds it (kitchen lines only, in line order).
+// The order as each tab holds it (kitchen lines only, in line order), counted as the kitchen makes
+// them: without their refunded units, a line refunded whole left out, the served count never above
+// what is left to serve and the order's quantity the sum of what is left.
 ServingOrderItem mapItem(const OrderItem& item);
 ServingOrder toServingOrder(const Order& order);
 ServingTableOrder toServingTableOrder(const Order& order);
