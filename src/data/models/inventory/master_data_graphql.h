@@ -8,7 +8,7 @@
 // (a unit the back end provides) or "create_manual" (one the shop made); any other text is kept
 // as it came. An ingredient is purchased in one unit (`purchaseMeasureCode`) and counted in its
 // recipe measures, each a unit's code with the ratio that relates it to the purchase unit.
-#include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/shared_graphql.h"
 #include "data/models/inventory/audit_models.h"
 #include "data/models/inventory/request_line_stock.h"
 
@@ -364,16 +364,7 @@ struct Mutation$DeleteWarehouse : gql::Record<Mutation$DeleteWarehouse> {
     QString __typename;
 };
 
-class Variables$Mutation$DeleteWarehouse : public gql::InputRecord<Variables$Mutation$DeleteWarehouse> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteWarehouse(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Mutation$DeleteWarehouse = Variables$id;
 
 const gql::Document& document$Mutation$DeleteWarehouse();
 using Options$Mutation$DeleteWarehouse = gql::Options<Mutation$DeleteWarehouse, &document$Mutation$DeleteWarehouse, Variables$Mutation$DeleteWarehouse>;
@@ -394,16 +385,7 @@ struct Query$GetDuplicateCode : gql::Record<Query$GetDuplicateCode> {
     QString __typename;
 };
 
-class Variables$Query$GetDuplicateCode : public gql::InputRecord<Variables$Query$GetDuplicateCode> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetDuplicateCode(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Query$GetDuplicateCode = Variables$id;
 
 const gql::Document& document$Query$GetDuplicateCode();
 using Options$Query$GetDuplicateCode = gql::Options<Query$GetDuplicateCode, &document$Query$GetDuplicateCode, Variables$Query$GetDuplicateCode>;
@@ -495,16 +477,7 @@ struct Mutation$DeleteVendor : gql::Record<Mutation$DeleteVendor> {
     QString __typename;
 };
 
-class Variables$Mutation$DeleteVendor : public gql::InputRecord<Variables$Mutation$DeleteVendor> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteVendor(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Mutation$DeleteVendor = Variables$id;
 
 const gql::Document& document$Mutation$DeleteVendor();
 using Options$Mutation$DeleteVendor = gql::Options<Mutation$DeleteVendor, &document$Mutation$DeleteVendor, Variables$Mutation$DeleteVendor>;
@@ -592,16 +565,7 @@ struct Mutation$DeleteUnit : gql::Record<Mutation$DeleteUnit> {
     QString __typename;
 };
 
-class Variables$Mutation$DeleteUnit : public gql::InputRecord<Variables$Mutation$DeleteUnit> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteUnit(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Mutation$DeleteUnit = Variables$id;
 
 const gql::Document& document$Mutation$DeleteUnit();
 using Options$Mutation$DeleteUnit = gql::Options<Mutation$DeleteUnit, &document$Mutation$DeleteUnit, Variables$Mutation$DeleteUnit>;
@@ -694,11 +658,6 @@ inline constexpr auto& _parserFn$Rows$Query$GetIngredients = gql::parseResult<Ro
 QCoro::Task<gql::Result<Rows$Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Rows$Query$GetIngredients options);
 
 // ---- GetIngredientQuantityByWarehouseId ------------------------------------------------------
-
-struct Shape$name : gql::Record<Shape$name> {
-    QString name;
-    QString __typename;
-};
 
 using Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit = Shape$name;
 
@@ -796,16 +755,7 @@ struct Query$GetDuplicateSku : gql::Record<Query$GetDuplicateSku> {
     QString __typename;
 };
 
-class Variables$Query$GetDuplicateSku : public gql::InputRecord<Variables$Query$GetDuplicateSku> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetDuplicateSku(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Query$GetDuplicateSku = Variables$id;
 
 const gql::Document& document$Query$GetDuplicateSku();
 using Options$Query$GetDuplicateSku = gql::Options<Query$GetDuplicateSku, &document$Query$GetDuplicateSku, Variables$Query$GetDuplicateSku>;
@@ -921,16 +871,7 @@ struct Mutation$DeleteIngredient : gql::Record<Mutation$DeleteIngredient> {
     QString __typename;
 };
 
-class Variables$Mutation$DeleteIngredient : public gql::InputRecord<Variables$Mutation$DeleteIngredient> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteIngredient(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Mutation$DeleteIngredient = Variables$id;
 
 const gql::Document& document$Mutation$DeleteIngredient();
 using Options$Mutation$DeleteIngredient = gql::Options<Mutation$DeleteIngredient, &document$Mutation$DeleteIngredient, Variables$Mutation$DeleteIngredient>;
@@ -939,7 +880,7 @@ QCoro::Task<gql::Result<Mutation$DeleteIngredient>> mutate$DeleteIngredient(gql:
 
 }  // namespace pos::inventory
 
-// The records' members are made in the area's source alone, after their field tables.
+// The records' members are made in their source alone, after their field tables.
 namespace pos {
 
 extern template struct gql::Record<inventory::Shape$name$value>;
@@ -969,7 +910,6 @@ extern template struct gql::Record<inventory::Query$GetIngredients$getIngredient
 extern template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data>;
 extern template struct gql::Record<inventory::Query$GetIngredients$getIngredients>;
 extern template struct gql::Record<inventory::Query$GetIngredients>;
-extern template struct gql::Record<inventory::Shape$name>;
 extern template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures>;
 extern template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient>;
 extern template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId>;

@@ -4,18 +4,12 @@
 // build the target inventory_operations_update.
 //
 // An audit's status travels as text: "draft", "success" (finished) or "balance" (balanced).
-#include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/shared_graphql.h"
 #include "data/models/inventory/audit_models.h"
 
 namespace pos::inventory {
 
 // ---- GetAudits -------------------------------------------------------------------------------
-
-struct Shape$warehouse : gql::Record<Shape$warehouse> {
-    QString name;
-    std::optional<DateTime> deletedAt;
-    QString __typename;
-};
 
 using Query$GetAudits$getAudits$data$warehouse = Shape$warehouse;
 
@@ -122,16 +116,7 @@ struct Query$GetInventoryAudit : gql::Record<Query$GetInventoryAudit> {
     QString __typename;
 };
 
-class Variables$Query$GetInventoryAudit : public gql::InputRecord<Variables$Query$GetInventoryAudit> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetInventoryAudit(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Query$GetInventoryAudit = Variables$id;
 
 const gql::Document& document$Query$GetInventoryAudit();
 using Options$Query$GetInventoryAudit = gql::Options<Query$GetInventoryAudit, &document$Query$GetInventoryAudit, Variables$Query$GetInventoryAudit>;
@@ -257,16 +242,7 @@ struct Mutation$DeleteInventoryAudit : gql::Record<Mutation$DeleteInventoryAudit
     QString __typename;
 };
 
-class Variables$Mutation$DeleteInventoryAudit : public gql::InputRecord<Variables$Mutation$DeleteInventoryAudit> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteInventoryAudit(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Mutation$DeleteInventoryAudit = Variables$id;
 
 const gql::Document& document$Mutation$DeleteInventoryAudit();
 using Options$Mutation$DeleteInventoryAudit = gql::Options<Mutation$DeleteInventoryAudit, &document$Mutation$DeleteInventoryAudit, Variables$Mutation$DeleteInventoryAudit>;
@@ -309,10 +285,9 @@ QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(
 
 }  // namespace pos::inventory
 
-// The records' members are made in the area's source alone, after their field tables.
+// The records' members are made in their source alone, after their field tables.
 namespace pos {
 
-extern template struct gql::Record<inventory::Shape$warehouse>;
 extern template struct gql::Record<inventory::Query$GetAudits$getAudits$data$inventoryAuditItems>;
 extern template struct gql::Record<inventory::Query$GetAudits$getAudits$data>;
 extern template struct gql::Record<inventory::Query$GetAudits$getAudits>;

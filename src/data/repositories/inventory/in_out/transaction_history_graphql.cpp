@@ -6,6 +6,7 @@
 #include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+#include "data/models/inventory/shared_source_graphql.h"
 
 namespace pos {
 
@@ -62,6 +63,8 @@ template struct gql::Record<inventory::Query$GetTransactions>;
 namespace pos::inventory {
 
 namespace {
+// The operations of the area's document, read from its resource.
+gql::Document operation$transaction_history(const QString& name) { return gql::loadDocument(QStringLiteral(":/inventory/graphql/transaction_history.graphql"), name); }
 
 template <class D>
 void read$Query$GetTransactions$getTransactionItemsDetail$data(const ::pos::json::OJson& o, D& r) {
@@ -120,37 +123,7 @@ Variables$Query$GetTransactions::Variables$Query$GetTransactions(const Args& arg
 }
 
 const gql::Document& document$Query$GetTransactions() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetTransactions"),
-                                 QStringLiteral(R"gql(query GetTransactions($start: Int! = 0, $limit: Int! = 10, $sort: String, $filter: String, $transactionType: String, $ingredientName: String, $transactionCode: String, $fromId: String, $toId: String, $dateRange: [String!], $transactionId: String, $requestTransactionId: String) {
-  getTransactionItemsDetail(start: $start, limit: $limit, sort: $sort, filter: $filter, transactionType: $transactionType, ingredientName: $ingredientName, transactionCode: $transactionCode, fromId: $fromId, toId: $toId, dateRange: $dateRange, transactionId: $transactionId, requestTransactionId: $requestTransactionId) {
-    data {
-      transactionId
-      code
-      transactionType
-      sourceId
-      sourceName
-      destinationName
-      destinationId
-      createdAt
-      ingredientId
-      ingredientName
-      unitCost
-      actualQuantity
-      requestQuantity
-      total
-      purchaseMeasureCode
-      measureUnitCode
-      deletedDestination
-      deletedSource
-      requestTransactionId
-      transferDate
-      __typename
-    }
-    total
-    __typename
-  }
-  __typename
-})gql")};
+    static const gql::Document d = operation$transaction_history(QStringLiteral("GetTransactions"));
     return d;
 }
 QCoro::Task<gql::Result<Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Query$GetTransactions options) { return gql::run<Query$GetTransactions>(client, std::move(options)); }

@@ -6,7 +6,7 @@
 // A line is one ingredient of one stock transaction; its type travels as text
 // ("import_from_vendors_to_warehouses", …, "transfer_from_lost_to_destruction"). The wrapper's
 // `total` counts the matching lines, a line's `total` is its value.
-#include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/shared_graphql.h"
 #include "data/models/inventory/in_out_models.h"
 #include "data/models/inventory/transaction_history_filter.h"
 
@@ -111,7 +111,7 @@ QCoro::Task<gql::Result<Rows$Query$GetTransactions>> query$GetTransactions(gql::
 
 }  // namespace pos::inventory
 
-// The records' members are made in the area's source alone, after their field tables.
+// The records' members are made in their source alone, after their field tables.
 namespace pos {
 
 extern template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail$data>;

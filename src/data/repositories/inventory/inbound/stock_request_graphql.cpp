@@ -6,6 +6,7 @@
 #include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+#include "data/models/inventory/shared_source_graphql.h"
 
 namespace pos {
 
@@ -170,6 +171,9 @@ template struct gql::Record<inventory::Mutation$CreateTransaction>;
 namespace pos::inventory {
 
 namespace {
+// The operations of the area's document, read from its resource.
+gql::Document operation$stock_request(const QString& name) { return gql::loadDocument(QStringLiteral(":/inventory/graphql/stock_request.graphql"), name); }
+
 using gql::InputKey;
 using gql::InputKind;
 
@@ -224,9 +228,6 @@ constexpr InputKey kInputCreateTransactionRequestKeys[] = {
     {"referencesId", InputKind::text, false},
     {"ingredients", InputKind::objectList, true, kInputCreateTransactionItemRequestKeys},
 };
-}  // namespace
-
-namespace {
 
 template <class D>
 void read$Query$GetRequestTransactions$getRequestTransactions$data(const ::pos::json::OJson& o, D& r) {
@@ -317,29 +318,7 @@ Variables$Query$GetRequestTransactions::Variables$Query$GetRequestTransactions(c
 }
 
 const gql::Document& document$Query$GetRequestTransactions() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetRequestTransactions"),
-                                 QStringLiteral(R"gql(query GetRequestTransactions($start: Int! = 0, $limit: Int! = 10, $sort: String, $filter: String, $type: String, $objectId: String, $status: String) {
-  getRequestTransactions(start: $start, limit: $limit, sort: $sort, filter: $filter, type: $type, objectId: $objectId, status: $status) {
-    data {
-      id
-      code
-      execDate
-      transactionType
-      totalAmount
-      status
-      sourceId
-      sourceName
-      destinationId
-      destinationName
-      deletedDestination
-      deletedSource
-      __typename
-    }
-    total
-    __typename
-  }
-  __typename
-})gql")};
+    static const gql::Document d = operation$stock_request(QStringLiteral("GetRequestTransactions"));
     return d;
 }
 QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Query$GetRequestTransactions options) { return gql::run<Query$GetRequestTransactions>(client, std::move(options)); }
@@ -353,74 +332,19 @@ Variables$Query$GetReport::Variables$Query$GetReport(const Args& args) {
 }
 
 const gql::Document& document$Query$GetReport() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetReport"),
-                                 QStringLiteral(R"gql(query GetReport($type: String!, $requestTransactionId: String) {
-  getReport(type: $type, requestTransactionId: $requestTransactionId) {
-    path
-    status
-    __typename
-  }
-  __typename
-})gql")};
+    static const gql::Document d = operation$stock_request(QStringLiteral("GetReport"));
     return d;
 }
 QCoro::Task<gql::Result<Query$GetReport>> query$GetReport(gql::Client& client, Options$Query$GetReport options) { return gql::run<Query$GetReport>(client, std::move(options)); }
 
-Variables$Mutation$DeleteRequestTransaction::Variables$Mutation$DeleteRequestTransaction(const Args& args) {
-    put("id", args.id);
-}
-
 const gql::Document& document$Mutation$DeleteRequestTransaction() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("DeleteRequestTransaction"),
-                                 QStringLiteral(R"gql(mutation DeleteRequestTransaction($id: ID!) {
-  deleteRequestTransaction(id: $id)
-  __typename
-})gql")};
+    static const gql::Document d = operation$stock_request(QStringLiteral("DeleteRequestTransaction"));
     return d;
 }
 QCoro::Task<gql::Result<Mutation$DeleteRequestTransaction>> mutate$DeleteRequestTransaction(gql::Client& client, Options$Mutation$DeleteRequestTransaction options) { return gql::run<Mutation$DeleteRequestTransaction>(client, std::move(options)); }
 
-Variables$Query$GetRequestTransactionDetail::Variables$Query$GetRequestTransactionDetail(const Args& args) {
-    put("id", args.id);
-}
-
 const gql::Document& document$Query$GetRequestTransactionDetail() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetRequestTransactionDetail"),
-                                 QStringLiteral(R"gql(query GetRequestTransactionDetail($id: ID!) {
-  getRequestTransaction(id: $id) {
-    id
-    code
-    execDate
-    sourceId
-    destinationId
-    transactionType
-    totalAmount
-    sourceName
-    destinationName
-    deletedSource
-    deletedDestination
-    status
-    ingredients {
-      id
-      ingredientId
-      unitCost
-      requestQuantity
-      isPercentageDiscount
-      discountAmount
-      total
-      actualQuantity
-      measureUnitCode
-      ratio
-      ingredientName
-      purchaseMeasureName
-      active
-      sku
-      __typename
-    }
-    __typename
-  }
-  __typename
-})gql")};
+    static const gql::Document d = operation$stock_request(QStringLiteral("GetRequestTransactionDetail"));
     return d;
 }
 QCoro::Task<gql::Result<Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Query$GetRequestTransactionDetail options) { return gql::run<Query$GetRequestTransactionDetail>(client, std::move(options)); }
@@ -464,11 +388,7 @@ Variables$Mutation$UpdateRequestTransaction::Variables$Mutation$UpdateRequestTra
 }
 
 const gql::Document& document$Mutation$UpdateRequestTransaction() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("UpdateRequestTransaction"),
-                                 QStringLiteral(R"gql(mutation UpdateRequestTransaction($request: UpdateRequestTransactionRequest!) {
-  updateRequestTransaction(request: $request)
-  __typename
-})gql")};
+    static const gql::Document d = operation$stock_request(QStringLiteral("UpdateRequestTransaction"));
     return d;
 }
 QCoro::Task<gql::Result<Mutation$UpdateRequestTransaction>> mutate$UpdateRequestTransaction(gql::Client& client, Options$Mutation$UpdateRequestTransaction options) { return gql::run<Mutation$UpdateRequestTransaction>(client, std::move(options)); }
@@ -492,11 +412,7 @@ Variables$Mutation$ConfirmQuantityRequestTransaction::Variables$Mutation$Confirm
 }
 
 const gql::Document& document$Mutation$ConfirmQuantityRequestTransaction() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("ConfirmQuantityRequestTransaction"),
-                                 QStringLiteral(R"gql(mutation ConfirmQuantityRequestTransaction($request: ConfirmQuantityRequestTransactionRequest!) {
-  confirmQuantityRequestTransaction(request: $request)
-  __typename
-})gql")};
+    static const gql::Document d = operation$stock_request(QStringLiteral("ConfirmQuantityRequestTransaction"));
     return d;
 }
 QCoro::Task<gql::Result<Mutation$ConfirmQuantityRequestTransaction>> mutate$ConfirmQuantityRequestTransaction(gql::Client& client, Options$Mutation$ConfirmQuantityRequestTransaction options) { return gql::run<Mutation$ConfirmQuantityRequestTransaction>(client, std::move(options)); }
@@ -511,11 +427,7 @@ Variables$Mutation$UpdateRequestTransactionStatus::Variables$Mutation$UpdateRequ
 }
 
 const gql::Document& document$Mutation$UpdateRequestTransactionStatus() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("UpdateRequestTransactionStatus"),
-                                 QStringLiteral(R"gql(mutation UpdateRequestTransactionStatus($request: UpdateRequestTransactionStatusRequest!) {
-  updateRequestTransactionStatus(request: $request)
-  __typename
-})gql")};
+    static const gql::Document d = operation$stock_request(QStringLiteral("UpdateRequestTransactionStatus"));
     return d;
 }
 QCoro::Task<gql::Result<Mutation$UpdateRequestTransactionStatus>> mutate$UpdateRequestTransactionStatus(gql::Client& client, Options$Mutation$UpdateRequestTransactionStatus options) { return gql::run<Mutation$UpdateRequestTransactionStatus>(client, std::move(options)); }
@@ -556,11 +468,7 @@ Variables$Mutation$CreateTransaction::Variables$Mutation$CreateTransaction(const
 }
 
 const gql::Document& document$Mutation$CreateTransaction() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("CreateTransaction"),
-                                 QStringLiteral(R"gql(mutation CreateTransaction($request: CreateTransactionRequest!) {
-  createTransaction(request: $request)
-  __typename
-})gql")};
+    static const gql::Document d = operation$stock_request(QStringLiteral("CreateTransaction"));
     return d;
 }
 QCoro::Task<gql::Result<Mutation$CreateTransaction>> mutate$CreateTransaction(gql::Client& client, Options$Mutation$CreateTransaction options) { return gql::run<Mutation$CreateTransaction>(client, std::move(options)); }

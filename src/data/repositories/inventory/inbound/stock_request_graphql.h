@@ -8,7 +8,7 @@
 // type as text too ("import_from_vendors_to_warehouses", …). Amounts and quantities pass through
 // unchanged. The create, update and confirm requests and their lines are also read from plain
 // key/value maps (`fromJson`), the only inputs of the inventory layer with a reader.
-#include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/shared_graphql.h"
 #include "data/models/inventory/request_inbound_models.h"
 
 namespace pos::inventory {
@@ -125,16 +125,7 @@ struct Mutation$DeleteRequestTransaction : gql::Record<Mutation$DeleteRequestTra
     QString __typename;
 };
 
-class Variables$Mutation$DeleteRequestTransaction : public gql::InputRecord<Variables$Mutation$DeleteRequestTransaction> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteRequestTransaction(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Mutation$DeleteRequestTransaction = Variables$id;
 
 const gql::Document& document$Mutation$DeleteRequestTransaction();
 using Options$Mutation$DeleteRequestTransaction = gql::Options<Mutation$DeleteRequestTransaction, &document$Mutation$DeleteRequestTransaction, Variables$Mutation$DeleteRequestTransaction>;
@@ -183,16 +174,7 @@ struct Query$GetRequestTransactionDetail : gql::Record<Query$GetRequestTransacti
     QString __typename;
 };
 
-class Variables$Query$GetRequestTransactionDetail : public gql::InputRecord<Variables$Query$GetRequestTransactionDetail> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetRequestTransactionDetail(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Query$GetRequestTransactionDetail = Variables$id;
 
 const gql::Document& document$Query$GetRequestTransactionDetail();
 using Options$Query$GetRequestTransactionDetail = gql::Options<Query$GetRequestTransactionDetail, &document$Query$GetRequestTransactionDetail, Variables$Query$GetRequestTransactionDetail>;
@@ -449,7 +431,7 @@ QCoro::Task<gql::Result<Mutation$CreateTransaction>> mutate$CreateTransaction(gq
 
 }  // namespace pos::inventory
 
-// The records' members are made in the area's source alone, after their field tables.
+// The records' members are made in their source alone, after their field tables.
 namespace pos {
 
 extern template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions$data>;

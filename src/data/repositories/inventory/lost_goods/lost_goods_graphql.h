@@ -6,18 +6,14 @@
 // A report's status travels as text: "lost" (a quantity of an ingredient lost in a warehouse) or
 // "make_up" (a lost quantity made up again). Its quantity is in the report's unit, whose ratio
 // relates it to the ingredient's purchase unit.
-#include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/shared_graphql.h"
 #include "data/models/inventory/lost_goods_models.h"
 
 namespace pos::inventory {
 
 // ---- GetLostReports --------------------------------------------------------------------------
 
-struct Query$GetLostReports$getLostReports$data$warehouse : gql::Record<Query$GetLostReports$getLostReports$data$warehouse> {
-    QString name;
-    std::optional<DateTime> deletedAt;
-    QString __typename;
-};
+using Query$GetLostReports$getLostReports$data$warehouse = Shape$warehouse;
 
 struct Query$GetLostReports$getLostReports$data$ingredient : gql::Record<Query$GetLostReports$getLostReports$data$ingredient> {
     QString id;
@@ -26,10 +22,7 @@ struct Query$GetLostReports$getLostReports$data$ingredient : gql::Record<Query$G
     QString __typename;
 };
 
-struct Query$GetLostReports$getLostReports$data$unit : gql::Record<Query$GetLostReports$getLostReports$data$unit> {
-    QString name;
-    QString __typename;
-};
+using Query$GetLostReports$getLostReports$data$unit = Shape$name;
 
 struct Query$GetLostReports$getLostReports$data : gql::Record<Query$GetLostReports$getLostReports$data> {
     std::optional<QString> id;
@@ -170,16 +163,7 @@ struct Query$GetTransactionByLostId : gql::Record<Query$GetTransactionByLostId> 
     QString __typename;
 };
 
-class Variables$Query$GetTransactionByLostId : public gql::InputRecord<Variables$Query$GetTransactionByLostId> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetTransactionByLostId(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Query$GetTransactionByLostId = Variables$id;
 
 const gql::Document& document$Query$GetTransactionByLostId();
 using Options$Query$GetTransactionByLostId = gql::Options<Query$GetTransactionByLostId, &document$Query$GetTransactionByLostId, Variables$Query$GetTransactionByLostId>;
@@ -199,12 +183,10 @@ QCoro::Task<gql::Result<Rows$Query$GetTransactionByLostId>> query$GetTransaction
 
 }  // namespace pos::inventory
 
-// The records' members are made in the area's source alone, after their field tables.
+// The records' members are made in their source alone, after their field tables.
 namespace pos {
 
-extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$warehouse>;
 extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$ingredient>;
-extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$unit>;
 extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data>;
 extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports>;
 extern template struct gql::Record<inventory::Query$GetLostReports>;

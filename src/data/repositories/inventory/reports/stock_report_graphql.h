@@ -7,7 +7,7 @@
 // arrived, in the reply's key order. Report amounts are in cents, a warehouse's stock value in
 // whole currency units. Stock statuses travel as text: "in_stock", "warning_stock",
 // "out_of_stock", "unknown".
-#include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/shared_graphql.h"
 #include "data/models/inventory/stock_report_top_ingredients.h"
 
 namespace pos::inventory {
@@ -297,7 +297,7 @@ QCoro::Task<gql::Result<Query$GetWarehousesInStockReport>> query$GetWarehousesIn
 
 }  // namespace pos::inventory
 
-// The records' members are made in the area's source alone, after their field tables.
+// The records' members are made in their source alone, after their field tables.
 namespace pos {
 
 extern template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock$data>;
