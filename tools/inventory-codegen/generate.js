@@ -1,14 +1,20 @@
 'use strict';
 // Writes the inventory operations' C++ records from their documents and the inventory schema:
 // per operation its result records (`Query$…`, `Mutation$…`), its variables record and the input
-// records it sends, its document text, its options record and its call routine; and, where a
-// screen reads a domain record from a result row, a reader straight into that record.
+// records it sends, its document (read from the document's resource, word for word the
+// operation's definition), its options record and its call routine; and, where a screen reads a
+// domain record from a result row, a reader straight into that record.
 //
 //   node generate.js [out-root]    (default: the repository's root)
 //
 // Each area's document is in its folder (areas.js: `folder`, below the repository's root), and
-// its records are written beside it, <folder>/<area>_graphql.{h,cpp}, below out-root. The areas,
-// and what the C++ side adds by hand to a generated record, are in areas.js.
+// its records are written beside it, <folder>/<area>_graphql.{h,cpp}, below out-root. What the
+// operations of several areas share is written once, below the field engine
+// (src/data/models/inventory/shared_graphql.{h,cpp} and, for the areas' sources,
+// shared_source_graphql.h): the shapes that several areas select, the page of a list query
+// (`Shape$page<Row>`) and the variables records of operations with the same variables
+// (`Variables$id`). The areas, and what the C++ side adds by hand to a generated record, are in
+// areas.js.
 const fs = require('fs');
 const path = require('path');
 
@@ -246,6 +252,12 @@ function readerTable(cls, keys, tables, cfg) {
   return table;
 }
 
+// A page of a list query: its rows (`data`), how many rows match in all (`total`) and its type
+// name. Every page is the shared template Shape$page over its rows' record.
+const isPage = (r) => !r.extra && r.members.length === 3 && r.members[0].key === 'data' && !!r.members[0].child &&
+  r.members[0].type === `std::vector<${r.members[0].child}>` && r.members[1].key === 'total' && r.members[1].type === 'qint64' &&
+  r.members[2].key === '__typename';
+
 // ---- rows read straight into domain records -----------------------------------------------
 
 // areas.js rowReaders: { '<result record>': '<domain record>' or ['<domain record>', …] }. The
@@ -290,11 +302,22 @@ function rowReaderCode(op, records, rootName, target, domain, prefix, emitted, s
     if (shared) shapes.sharedReaders.set(shapeOf(name), lines);
     else { emitted.add(shapeOf(name)); cpp.push(...lines); }
   }
-  // The twins, from the target's parent up to the root.
+  // The twins, from the target's parent up to the root; a page's twin is the page of the rows'
+  // twins (Shape$page), read by the shared page reader.
+  const readCall = (name) => {
+    const reader = name === target ? readerOf(name) : readerOf(twin(name));
+    const r = byName.get(name);
+    if (name !== target && isPage(r)) return `read$Shape$page(v, into, [](const ::pos::json::OJson& e, auto& row) { ${readCall(r.members[0].child).replace(/\(v, into\)$/, '(e, row)')}; })`;
+    return `${reader}(v, into)`;
+  };
   for (let i = path.length - 2; i >= 0; --i) {
     const r = byName.get(path[i]);
     const next = path[i + 1];
     const t = twin(r.name);
+    if (isPage(r)) {
+      h.push(`using ${t} = Shape$page<${twin(next)}>;`, '');
+      continue;
+    }
     h.push(`struct ${t} {`);
     for (const m of r.members) {
       const type = m.child === next ? m.type.replace(new RegExp(`\\b${next.replace(/\$/g, '\\$')}(?=[>]|$)`), twin(next)) : m.type;
@@ -305,8 +328,7 @@ function rowReaderCode(op, records, rootName, target, domain, prefix, emitted, s
     cpp.push(`void ${readerOf(t)}(const ::pos::json::OJson& o, ${t}& r) {`, `    using S = ${r.name};`);
     for (const m of r.members) {
       if (m.child === next) {
-        const nextReader = next === target ? readerOf(next) : readerOf(twin(next));
-        cpp.push(`    gql::readSelectedNested<decltype(S::${m.key})>(o, "${m.key}", r.${m.key}, [](const ::pos::json::OJson& v, auto& into) { ${nextReader}(v, into); });`);
+        cpp.push(`    gql::readSelectedNested<decltype(S::${m.key})>(o, "${m.key}", r.${m.key}, [](const ::pos::json::OJson& v, auto& into) { ${readCall(next)}; });`);
       } else {
         cpp.push(`    gql::readSelected<decltype(S::${m.key})>(o, "${m.key}", r.${m.key});`);
       }
@@ -335,7 +357,7 @@ function sharedShapes(lists) {
   for (const { area, records } of lists) {
     for (const r of records) {
       const members = r.members.map((m) => [m.key, m.child ? m.type.replace(m.child, `{${keyOf.get(m.child)}}`) : m.type]);
-      const key = r.extra ? `own:${r.name}` : JSON.stringify(members);
+      const key = r.extra || isPage(r) ? `own:${r.name}` : JSON.stringify(members);
       keyOf.set(r.name, key);
       if (!byKey.has(key)) byKey.set(key, { count: 0, fields: new Set(), keys: r.members.map((m) => m.key).filter((k) => k !== '__typename'), areas: new Set() });
       const shape = byKey.get(key);
@@ -479,6 +501,12 @@ function generateArea(area) {
     h.push(`// ---- ${name} ${'-'.repeat(Math.max(3, 88 - name.length))}`, '');
     if (!handWrittenResult(op)) {
       for (const r of records) {
+        if (isPage(r)) {
+          const rows = shapes.nameOf.get(r.members[0].child) || r.members[0].child;
+          h.push(`using ${r.name} = Shape$page<${rows}>;`, '');
+          instantiations.push(`template struct gql::Record<inventory::Shape$page<inventory::${rows}>>;`);
+          continue;
+        }
         const shape = shapes.nameOf.get(r.name);
         if (shape && (emittedShapes.has(shape) || shapes.shared.has(shape))) {
           h.push(`using ${r.name} = ${shape};`, '');
@@ -514,9 +542,7 @@ function generateArea(area) {
     h.push(`const gql::Document& document$${rootName}();`, optionsOf(rootName), parserOf(rootName));
     if (c.noOptions) h.push(`QCoro::Task<gql::Result<${rootName}>> ${call}(gql::Client& client);`, '');
     else h.push(`QCoro::Task<gql::Result<${rootName}>> ${call}(gql::Client& client, Options$${rootName} options${keys.length ? '' : ' = {}'});`, '');
-    cpp.push(`const gql::Document& document$${rootName}() {`,
-      `    static const gql::Document d = operation$${area.name}(QStringLiteral("${name}"));`,
-      '    return d;', '}');
+    cpp.push(`const gql::Document& document$${rootName}() { static const auto d = operation$${area.name}(QStringLiteral("${name}")); return d; }`);
     if (c.noOptions) cpp.push(`QCoro::Task<gql::Result<${rootName}>> ${call}(gql::Client& client) { return gql::run<${rootName}>(client, Options$${rootName}()); }`, '');
     else cpp.push(`${callOf(rootName)} { return gql::run<${rootName}>(client, std::move(options)); }`, '');
     // Its rows read straight into domain records.
@@ -612,6 +638,31 @@ function generateShared() {
       instantiations.push(`template struct gql::Record<inventory::${own.name}>;`);
     }
   }
+  h.push(
+    '// A page of a list query\'s rows (result records, or the domain records a repository reads them',
+    '// into): the rows of the page and how many rows match in all.',
+    'template <class Row>',
+    'struct Shape$page : gql::Record<Shape$page<Row>> {',
+    '    std::vector<Row> data;',
+    '    qint64 total = 0;',
+    '    QString __typename;',
+    '};', '');
+  fieldTables.push([
+    'template <class Row>',
+    'struct codec::Fields<inventory::Shape$page<Row>> {',
+    '    using R = inventory::Shape$page<Row>;',
+    '    static constexpr std::string_view name = "Shape$page";',
+    '    static constexpr auto list = std::tuple{codec::field(&R::data, "data"), codec::field(&R::total, "total"),',
+    '                                            codec::field(&R::__typename, "__typename")};',
+    '};', ''].join('\n'));
+  shapes.sharedReaders.set('Shape$page', [
+    '// A page whose rows are read into domain records, each by `readRow(json, row)`.',
+    'template <class Row, class ReadRow>',
+    'void read$Shape$page(const ::pos::json::OJson& o, Shape$page<Row>& r, ReadRow&& readRow) {',
+    '    gql::readSelectedNested<std::vector<Row>>(o, "data", r.data, readRow);',
+    '    gql::readSelected<qint64>(o, "total", r.total);',
+    '    gql::readSelected<QString>(o, "__typename", r.__typename);',
+    '}', '']);
   for (const { name, keys } of sharedVariables.records) {
     const r = inputRecord(name, keys, {});
     h.push(r.h, '');

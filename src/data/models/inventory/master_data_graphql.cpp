@@ -97,15 +97,6 @@ struct codec::Fields<inventory::Query$GetWarehousesPaginated$getWarehouses$data>
 };
 
 template <>
-struct codec::Fields<inventory::Query$GetWarehousesPaginated$getWarehouses> {
-    using R = inventory::Query$GetWarehousesPaginated$getWarehouses;
-    static constexpr std::string_view name = "Query$GetWarehousesPaginated$getWarehouses";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
 struct codec::Fields<inventory::Query$GetWarehousesPaginated> {
     using R = inventory::Query$GetWarehousesPaginated;
     static constexpr std::string_view name = "Query$GetWarehousesPaginated";
@@ -248,15 +239,6 @@ struct codec::Fields<inventory::Query$GetIngredients$getIngredients$data> {
 };
 
 template <>
-struct codec::Fields<inventory::Query$GetIngredients$getIngredients> {
-    using R = inventory::Query$GetIngredients$getIngredients;
-    static constexpr std::string_view name = "Query$GetIngredients$getIngredients";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
 struct codec::Fields<inventory::Query$GetIngredients> {
     using R = inventory::Query$GetIngredients;
     static constexpr std::string_view name = "Query$GetIngredients";
@@ -351,7 +333,7 @@ template struct gql::Record<inventory::Query$GetVendors>;
 template struct gql::Record<inventory::Query$GetUnits$getAllUnit>;
 template struct gql::Record<inventory::Query$GetUnits>;
 template struct gql::Record<inventory::Query$GetWarehousesPaginated$getWarehouses$data>;
-template struct gql::Record<inventory::Query$GetWarehousesPaginated$getWarehouses>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetWarehousesPaginated$getWarehouses$data>>;
 template struct gql::Record<inventory::Query$GetWarehousesPaginated>;
 template struct gql::Record<inventory::Query$SyncWarehouse>;
 template struct gql::Record<inventory::Mutation$CreateWarehouse>;
@@ -368,7 +350,7 @@ template struct gql::Record<inventory::Mutation$DeleteUnit>;
 template struct gql::Record<inventory::Shape$id$name$code>;
 template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data$recipeMeasures>;
 template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data>;
-template struct gql::Record<inventory::Query$GetIngredients$getIngredients>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetIngredients$getIngredients$data>>;
 template struct gql::Record<inventory::Query$GetIngredients>;
 template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures>;
 template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient>;
@@ -462,16 +444,9 @@ void read$Query$GetWarehousesPaginated$getWarehouses$data(const ::pos::json::OJs
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
-void read$Rows$Query$GetWarehousesPaginated$getWarehouses(const ::pos::json::OJson& o, Rows$Query$GetWarehousesPaginated$getWarehouses& r) {
-    using S = Query$GetWarehousesPaginated$getWarehouses;
-    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehousesPaginated$getWarehouses$data(v, into); });
-    gql::readSelected<decltype(S::total)>(o, "total", r.total);
-    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
-}
-
 void read$Rows$Query$GetWarehousesPaginated(const ::pos::json::OJson& o, Rows$Query$GetWarehousesPaginated& r) {
     using S = Query$GetWarehousesPaginated;
-    gql::readSelectedNested<decltype(S::getWarehouses)>(o, "getWarehouses", r.getWarehouses, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetWarehousesPaginated$getWarehouses(v, into); });
+    gql::readSelectedNested<decltype(S::getWarehouses)>(o, "getWarehouses", r.getWarehouses, [](const ::pos::json::OJson& v, auto& into) { read$Shape$page(v, into, [](const ::pos::json::OJson& e, auto& row) { read$Query$GetWarehousesPaginated$getWarehouses$data(e, row); }); });
     gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
 }
 
@@ -510,16 +485,9 @@ void read$Query$GetIngredients$getIngredients$data(const ::pos::json::OJson& o, 
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
-void read$Rows$Query$GetIngredients$getIngredients(const ::pos::json::OJson& o, Rows$Query$GetIngredients$getIngredients& r) {
-    using S = Query$GetIngredients$getIngredients;
-    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredients$getIngredients$data(v, into); });
-    gql::readSelected<decltype(S::total)>(o, "total", r.total);
-    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
-}
-
 void read$Rows$Query$GetIngredients(const ::pos::json::OJson& o, Rows$Query$GetIngredients& r) {
     using S = Query$GetIngredients;
-    gql::readSelectedNested<decltype(S::getIngredients)>(o, "getIngredients", r.getIngredients, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetIngredients$getIngredients(v, into); });
+    gql::readSelectedNested<decltype(S::getIngredients)>(o, "getIngredients", r.getIngredients, [](const ::pos::json::OJson& v, auto& into) { read$Shape$page(v, into, [](const ::pos::json::OJson& e, auto& row) { read$Query$GetIngredients$getIngredients$data(e, row); }); });
     gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
 }
 
@@ -573,28 +541,19 @@ void read$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehous
 
 }  // namespace
 
-const gql::Document& document$Query$GetWarehouses() {
-    static const gql::Document d = operation$master_data(QStringLiteral("GetWarehouses"));
-    return d;
-}
+const gql::Document& document$Query$GetWarehouses() { static const auto d = operation$master_data(QStringLiteral("GetWarehouses")); return d; }
 QCoro::Task<gql::Result<Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Query$GetWarehouses options) { return gql::run<Query$GetWarehouses>(client, std::move(options)); }
 
 Rows$Query$GetWarehouses Rows$Query$GetWarehouses::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetWarehouses>(object, &read$Rows$Query$GetWarehouses); }
 QCoro::Task<gql::Result<Rows$Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Rows$Query$GetWarehouses options) { return gql::run<Rows$Query$GetWarehouses>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetVendors() {
-    static const gql::Document d = operation$master_data(QStringLiteral("GetVendors"));
-    return d;
-}
+const gql::Document& document$Query$GetVendors() { static const auto d = operation$master_data(QStringLiteral("GetVendors")); return d; }
 QCoro::Task<gql::Result<Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Query$GetVendors options) { return gql::run<Query$GetVendors>(client, std::move(options)); }
 
 Rows$Query$GetVendors Rows$Query$GetVendors::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetVendors>(object, &read$Rows$Query$GetVendors); }
 QCoro::Task<gql::Result<Rows$Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Rows$Query$GetVendors options) { return gql::run<Rows$Query$GetVendors>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetUnits() {
-    static const gql::Document d = operation$master_data(QStringLiteral("GetUnits"));
-    return d;
-}
+const gql::Document& document$Query$GetUnits() { static const auto d = operation$master_data(QStringLiteral("GetUnits")); return d; }
 QCoro::Task<gql::Result<Query$GetUnits>> query$GetUnits(gql::Client& client) { return gql::run<Query$GetUnits>(client, Options$Query$GetUnits()); }
 
 Rows$Query$GetUnits Rows$Query$GetUnits::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetUnits>(object, &read$Rows$Query$GetUnits); }
@@ -607,19 +566,13 @@ Variables$Query$GetWarehousesPaginated::Variables$Query$GetWarehousesPaginated(c
     put("filter", args.filter);
 }
 
-const gql::Document& document$Query$GetWarehousesPaginated() {
-    static const gql::Document d = operation$master_data(QStringLiteral("GetWarehousesPaginated"));
-    return d;
-}
+const gql::Document& document$Query$GetWarehousesPaginated() { static const auto d = operation$master_data(QStringLiteral("GetWarehousesPaginated")); return d; }
 QCoro::Task<gql::Result<Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Query$GetWarehousesPaginated options) { return gql::run<Query$GetWarehousesPaginated>(client, std::move(options)); }
 
 Rows$Query$GetWarehousesPaginated Rows$Query$GetWarehousesPaginated::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetWarehousesPaginated>(object, &read$Rows$Query$GetWarehousesPaginated); }
 QCoro::Task<gql::Result<Rows$Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Rows$Query$GetWarehousesPaginated options) { return gql::run<Rows$Query$GetWarehousesPaginated>(client, std::move(options)); }
 
-const gql::Document& document$Query$SyncWarehouse() {
-    static const gql::Document d = operation$master_data(QStringLiteral("SyncWarehouse"));
-    return d;
-}
+const gql::Document& document$Query$SyncWarehouse() { static const auto d = operation$master_data(QStringLiteral("SyncWarehouse")); return d; }
 QCoro::Task<gql::Result<Query$SyncWarehouse>> query$SyncWarehouse(gql::Client& client, Options$Query$SyncWarehouse options) { return gql::run<Query$SyncWarehouse>(client, std::move(options)); }
 
 Input$CreateLocationData::Input$CreateLocationData(const Args& args) {
@@ -650,10 +603,7 @@ Variables$Mutation$CreateWarehouse::Variables$Mutation$CreateWarehouse(const Arg
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$CreateWarehouse() {
-    static const gql::Document d = operation$master_data(QStringLiteral("CreateWarehouse"));
-    return d;
-}
+const gql::Document& document$Mutation$CreateWarehouse() { static const auto d = operation$master_data(QStringLiteral("CreateWarehouse")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateWarehouse>> mutate$CreateWarehouse(gql::Client& client, Options$Mutation$CreateWarehouse options) { return gql::run<Mutation$CreateWarehouse>(client, std::move(options)); }
 
 Input$UpdateWarehouseRequest::Input$UpdateWarehouseRequest(const Args& args) {
@@ -670,22 +620,13 @@ Variables$Mutation$UpdateWarehouse::Variables$Mutation$UpdateWarehouse(const Arg
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$UpdateWarehouse() {
-    static const gql::Document d = operation$master_data(QStringLiteral("UpdateWarehouse"));
-    return d;
-}
+const gql::Document& document$Mutation$UpdateWarehouse() { static const auto d = operation$master_data(QStringLiteral("UpdateWarehouse")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateWarehouse>> mutate$UpdateWarehouse(gql::Client& client, Options$Mutation$UpdateWarehouse options) { return gql::run<Mutation$UpdateWarehouse>(client, std::move(options)); }
 
-const gql::Document& document$Mutation$DeleteWarehouse() {
-    static const gql::Document d = operation$master_data(QStringLiteral("DeleteWarehouse"));
-    return d;
-}
+const gql::Document& document$Mutation$DeleteWarehouse() { static const auto d = operation$master_data(QStringLiteral("DeleteWarehouse")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteWarehouse>> mutate$DeleteWarehouse(gql::Client& client, Options$Mutation$DeleteWarehouse options) { return gql::run<Mutation$DeleteWarehouse>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetDuplicateCode() {
-    static const gql::Document d = operation$master_data(QStringLiteral("GetDuplicateCode"));
-    return d;
-}
+const gql::Document& document$Query$GetDuplicateCode() { static const auto d = operation$master_data(QStringLiteral("GetDuplicateCode")); return d; }
 QCoro::Task<gql::Result<Query$GetDuplicateCode>> query$GetDuplicateCode(gql::Client& client, Options$Query$GetDuplicateCode options) { return gql::run<Query$GetDuplicateCode>(client, std::move(options)); }
 
 Input$CreateVendorRequest::Input$CreateVendorRequest(const Args& args) {
@@ -699,10 +640,7 @@ Variables$Mutation$CreateVendor::Variables$Mutation$CreateVendor(const Args& arg
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$CreateVendor() {
-    static const gql::Document d = operation$master_data(QStringLiteral("CreateVendor"));
-    return d;
-}
+const gql::Document& document$Mutation$CreateVendor() { static const auto d = operation$master_data(QStringLiteral("CreateVendor")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateVendor>> mutate$CreateVendor(gql::Client& client, Options$Mutation$CreateVendor options) { return gql::run<Mutation$CreateVendor>(client, std::move(options)); }
 
 Input$UpdateVendorRequest::Input$UpdateVendorRequest(const Args& args) {
@@ -717,16 +655,10 @@ Variables$Mutation$UpdateVendor::Variables$Mutation$UpdateVendor(const Args& arg
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$UpdateVendor() {
-    static const gql::Document d = operation$master_data(QStringLiteral("UpdateVendor"));
-    return d;
-}
+const gql::Document& document$Mutation$UpdateVendor() { static const auto d = operation$master_data(QStringLiteral("UpdateVendor")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateVendor>> mutate$UpdateVendor(gql::Client& client, Options$Mutation$UpdateVendor options) { return gql::run<Mutation$UpdateVendor>(client, std::move(options)); }
 
-const gql::Document& document$Mutation$DeleteVendor() {
-    static const gql::Document d = operation$master_data(QStringLiteral("DeleteVendor"));
-    return d;
-}
+const gql::Document& document$Mutation$DeleteVendor() { static const auto d = operation$master_data(QStringLiteral("DeleteVendor")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteVendor>> mutate$DeleteVendor(gql::Client& client, Options$Mutation$DeleteVendor options) { return gql::run<Mutation$DeleteVendor>(client, std::move(options)); }
 
 Input$CreateUnitRequest::Input$CreateUnitRequest(const Args& args) {
@@ -738,10 +670,7 @@ Variables$Mutation$CreateUnit::Variables$Mutation$CreateUnit(const Args& args) {
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$CreateUnit() {
-    static const gql::Document d = operation$master_data(QStringLiteral("CreateUnit"));
-    return d;
-}
+const gql::Document& document$Mutation$CreateUnit() { static const auto d = operation$master_data(QStringLiteral("CreateUnit")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateUnit>> mutate$CreateUnit(gql::Client& client, Options$Mutation$CreateUnit options) { return gql::run<Mutation$CreateUnit>(client, std::move(options)); }
 
 Input$UpdateUnitRequest::Input$UpdateUnitRequest(const Args& args) {
@@ -754,16 +683,10 @@ Variables$Mutation$UpdateUnit::Variables$Mutation$UpdateUnit(const Args& args) {
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$UpdateUnit() {
-    static const gql::Document d = operation$master_data(QStringLiteral("UpdateUnit"));
-    return d;
-}
+const gql::Document& document$Mutation$UpdateUnit() { static const auto d = operation$master_data(QStringLiteral("UpdateUnit")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateUnit>> mutate$UpdateUnit(gql::Client& client, Options$Mutation$UpdateUnit options) { return gql::run<Mutation$UpdateUnit>(client, std::move(options)); }
 
-const gql::Document& document$Mutation$DeleteUnit() {
-    static const gql::Document d = operation$master_data(QStringLiteral("DeleteUnit"));
-    return d;
-}
+const gql::Document& document$Mutation$DeleteUnit() { static const auto d = operation$master_data(QStringLiteral("DeleteUnit")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteUnit>> mutate$DeleteUnit(gql::Client& client, Options$Mutation$DeleteUnit options) { return gql::run<Mutation$DeleteUnit>(client, std::move(options)); }
 
 Variables$Query$GetIngredients::Variables$Query$GetIngredients(const Args& args) {
@@ -773,10 +696,7 @@ Variables$Query$GetIngredients::Variables$Query$GetIngredients(const Args& args)
     put("filter", args.filter);
 }
 
-const gql::Document& document$Query$GetIngredients() {
-    static const gql::Document d = operation$master_data(QStringLiteral("GetIngredients"));
-    return d;
-}
+const gql::Document& document$Query$GetIngredients() { static const auto d = operation$master_data(QStringLiteral("GetIngredients")); return d; }
 QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Query$GetIngredients options) { return gql::run<Query$GetIngredients>(client, std::move(options)); }
 
 Rows$Query$GetIngredients Rows$Query$GetIngredients::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetIngredients>(object, &read$Rows$Query$GetIngredients); }
@@ -791,10 +711,7 @@ Variables$Query$GetIngredientQuantityByWarehouseId::Variables$Query$GetIngredien
     put("onlyGetInStockItem", args.onlyGetInStockItem);
 }
 
-const gql::Document& document$Query$GetIngredientQuantityByWarehouseId() {
-    static const gql::Document d = operation$master_data(QStringLiteral("GetIngredientQuantityByWarehouseId"));
-    return d;
-}
+const gql::Document& document$Query$GetIngredientQuantityByWarehouseId() { static const auto d = operation$master_data(QStringLiteral("GetIngredientQuantityByWarehouseId")); return d; }
 QCoro::Task<gql::Result<Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Query$GetIngredientQuantityByWarehouseId options) { return gql::run<Query$GetIngredientQuantityByWarehouseId>(client, std::move(options)); }
 
 Rows$Query$GetIngredientQuantityByWarehouseId Rows$Query$GetIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetIngredientQuantityByWarehouseId>(object, &read$Rows$Query$GetIngredientQuantityByWarehouseId); }
@@ -803,10 +720,7 @@ QCoro::Task<gql::Result<Rows$Query$GetIngredientQuantityByWarehouseId>> query$Ge
 Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>(object, &read$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId); }
 QCoro::Task<gql::Result<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId options) { return gql::run<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetDuplicateSku() {
-    static const gql::Document d = operation$master_data(QStringLiteral("GetDuplicateSku"));
-    return d;
-}
+const gql::Document& document$Query$GetDuplicateSku() { static const auto d = operation$master_data(QStringLiteral("GetDuplicateSku")); return d; }
 QCoro::Task<gql::Result<Query$GetDuplicateSku>> query$GetDuplicateSku(gql::Client& client, Options$Query$GetDuplicateSku options) { return gql::run<Query$GetDuplicateSku>(client, std::move(options)); }
 
 Input$RecipeMeasure::Input$RecipeMeasure(const Args& args) {
@@ -828,10 +742,7 @@ Variables$Mutation$CreateIngredient::Variables$Mutation$CreateIngredient(const A
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$CreateIngredient() {
-    static const gql::Document d = operation$master_data(QStringLiteral("CreateIngredient"));
-    return d;
-}
+const gql::Document& document$Mutation$CreateIngredient() { static const auto d = operation$master_data(QStringLiteral("CreateIngredient")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateIngredient>> mutate$CreateIngredient(gql::Client& client, Options$Mutation$CreateIngredient options) { return gql::run<Mutation$CreateIngredient>(client, std::move(options)); }
 
 Input$UpdateIngredientRequest::Input$UpdateIngredientRequest(const Args& args) {
@@ -849,16 +760,10 @@ Variables$Mutation$UpdateIngredient::Variables$Mutation$UpdateIngredient(const A
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$UpdateIngredient() {
-    static const gql::Document d = operation$master_data(QStringLiteral("UpdateIngredient"));
-    return d;
-}
+const gql::Document& document$Mutation$UpdateIngredient() { static const auto d = operation$master_data(QStringLiteral("UpdateIngredient")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateIngredient>> mutate$UpdateIngredient(gql::Client& client, Options$Mutation$UpdateIngredient options) { return gql::run<Mutation$UpdateIngredient>(client, std::move(options)); }
 
-const gql::Document& document$Mutation$DeleteIngredient() {
-    static const gql::Document d = operation$master_data(QStringLiteral("DeleteIngredient"));
-    return d;
-}
+const gql::Document& document$Mutation$DeleteIngredient() { static const auto d = operation$master_data(QStringLiteral("DeleteIngredient")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteIngredient>> mutate$DeleteIngredient(gql::Client& client, Options$Mutation$DeleteIngredient options) { return gql::run<Mutation$DeleteIngredient>(client, std::move(options)); }
 
 }  // namespace pos::inventory

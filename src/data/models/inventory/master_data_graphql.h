@@ -172,11 +172,7 @@ struct Query$GetWarehousesPaginated$getWarehouses$data : gql::Record<Query$GetWa
     QString __typename;
 };
 
-struct Query$GetWarehousesPaginated$getWarehouses : gql::Record<Query$GetWarehousesPaginated$getWarehouses> {
-    std::vector<Query$GetWarehousesPaginated$getWarehouses$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetWarehousesPaginated$getWarehouses = Shape$page<Query$GetWarehousesPaginated$getWarehouses$data>;
 
 struct Query$GetWarehousesPaginated : gql::Record<Query$GetWarehousesPaginated> {
     Query$GetWarehousesPaginated$getWarehouses getWarehouses;
@@ -209,11 +205,7 @@ inline constexpr auto& _parserFn$Query$GetWarehousesPaginated = gql::parseResult
 QCoro::Task<gql::Result<Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Query$GetWarehousesPaginated options);
 
 // GetWarehousesPaginated with its rows read straight into WarehouseModel.
-struct Rows$Query$GetWarehousesPaginated$getWarehouses {
-    std::vector<WarehouseModel> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Rows$Query$GetWarehousesPaginated$getWarehouses = Shape$page<WarehouseModel>;
 
 struct Rows$Query$GetWarehousesPaginated {
     Rows$Query$GetWarehousesPaginated$getWarehouses getWarehouses;
@@ -607,11 +599,7 @@ struct Query$GetIngredients$getIngredients$data : gql::Record<Query$GetIngredien
     QString __typename;
 };
 
-struct Query$GetIngredients$getIngredients : gql::Record<Query$GetIngredients$getIngredients> {
-    std::vector<Query$GetIngredients$getIngredients$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetIngredients$getIngredients = Shape$page<Query$GetIngredients$getIngredients$data>;
 
 struct Query$GetIngredients : gql::Record<Query$GetIngredients> {
     Query$GetIngredients$getIngredients getIngredients;
@@ -641,11 +629,7 @@ inline constexpr auto& _parserFn$Query$GetIngredients = gql::parseResult<Query$G
 QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Query$GetIngredients options);
 
 // GetIngredients with its rows read straight into IngredientModel.
-struct Rows$Query$GetIngredients$getIngredients {
-    std::vector<IngredientModel> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Rows$Query$GetIngredients$getIngredients = Shape$page<IngredientModel>;
 
 struct Rows$Query$GetIngredients {
     Rows$Query$GetIngredients$getIngredients getIngredients;
@@ -891,7 +875,7 @@ extern template struct gql::Record<inventory::Query$GetVendors>;
 extern template struct gql::Record<inventory::Query$GetUnits$getAllUnit>;
 extern template struct gql::Record<inventory::Query$GetUnits>;
 extern template struct gql::Record<inventory::Query$GetWarehousesPaginated$getWarehouses$data>;
-extern template struct gql::Record<inventory::Query$GetWarehousesPaginated$getWarehouses>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetWarehousesPaginated$getWarehouses$data>>;
 extern template struct gql::Record<inventory::Query$GetWarehousesPaginated>;
 extern template struct gql::Record<inventory::Query$SyncWarehouse>;
 extern template struct gql::Record<inventory::Mutation$CreateWarehouse>;
@@ -908,7 +892,7 @@ extern template struct gql::Record<inventory::Mutation$DeleteUnit>;
 extern template struct gql::Record<inventory::Shape$id$name$code>;
 extern template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data$recipeMeasures>;
 extern template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data>;
-extern template struct gql::Record<inventory::Query$GetIngredients$getIngredients>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetIngredients$getIngredients$data>>;
 extern template struct gql::Record<inventory::Query$GetIngredients>;
 extern template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures>;
 extern template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient>;

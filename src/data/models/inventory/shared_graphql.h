@@ -19,6 +19,15 @@ struct Shape$name : gql::Record<Shape$name> {
     QString __typename;
 };
 
+// A page of a list query's rows (result records, or the domain records a repository reads them
+// into): the rows of the page and how many rows match in all.
+template <class Row>
+struct Shape$page : gql::Record<Shape$page<Row>> {
+    std::vector<Row> data;
+    qint64 total = 0;
+    QString __typename;
+};
+
 class Variables$id : public gql::InputRecord<Variables$id> {
 public:
     struct Args {

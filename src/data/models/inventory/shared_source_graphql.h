@@ -28,6 +28,14 @@ struct codec::Fields<inventory::Shape$name> {
                                             codec::field(&R::__typename, "__typename")};
 };
 
+template <class Row>
+struct codec::Fields<inventory::Shape$page<Row>> {
+    using R = inventory::Shape$page<Row>;
+    static constexpr std::string_view name = "Shape$page";
+    static constexpr auto list = std::tuple{codec::field(&R::data, "data"), codec::field(&R::total, "total"),
+                                            codec::field(&R::__typename, "__typename")};
+};
+
 }  // namespace pos
 
 namespace pos::inventory {
@@ -45,6 +53,14 @@ void read$Shape$name(const ::pos::json::OJson& o, D& r) {
     using S = Shape$name;
     gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
+}
+
+// A page whose rows are read into domain records, each by `readRow(json, row)`.
+template <class Row, class ReadRow>
+void read$Shape$page(const ::pos::json::OJson& o, Shape$page<Row>& r, ReadRow&& readRow) {
+    gql::readSelectedNested<std::vector<Row>>(o, "data", r.data, readRow);
+    gql::readSelected<qint64>(o, "total", r.total);
+    gql::readSelected<QString>(o, "__typename", r.__typename);
 }
 
 }  // namespace pos::inventory

@@ -36,15 +36,6 @@ struct codec::Fields<inventory::Query$GetAudits$getAudits$data> {
 };
 
 template <>
-struct codec::Fields<inventory::Query$GetAudits$getAudits> {
-    using R = inventory::Query$GetAudits$getAudits;
-    static constexpr std::string_view name = "Query$GetAudits$getAudits";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
 struct codec::Fields<inventory::Query$GetAudits> {
     using R = inventory::Query$GetAudits;
     static constexpr std::string_view name = "Query$GetAudits";
@@ -121,7 +112,7 @@ struct codec::Fields<inventory::Mutation$UpdateBalanceAudit> {
 
 template struct gql::Record<inventory::Query$GetAudits$getAudits$data$inventoryAuditItems>;
 template struct gql::Record<inventory::Query$GetAudits$getAudits$data>;
-template struct gql::Record<inventory::Query$GetAudits$getAudits>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetAudits$getAudits$data>>;
 template struct gql::Record<inventory::Query$GetAudits>;
 template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems>;
 template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit>;
@@ -162,16 +153,9 @@ void read$Query$GetAudits$getAudits$data(const ::pos::json::OJson& o, D& r) {
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
-void read$Rows$Query$GetAudits$getAudits(const ::pos::json::OJson& o, Rows$Query$GetAudits$getAudits& r) {
-    using S = Query$GetAudits$getAudits;
-    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetAudits$getAudits$data(v, into); });
-    gql::readSelected<decltype(S::total)>(o, "total", r.total);
-    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
-}
-
 void read$Rows$Query$GetAudits(const ::pos::json::OJson& o, Rows$Query$GetAudits& r) {
     using S = Query$GetAudits;
-    gql::readSelectedNested<decltype(S::getAudits)>(o, "getAudits", r.getAudits, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetAudits$getAudits(v, into); });
+    gql::readSelectedNested<decltype(S::getAudits)>(o, "getAudits", r.getAudits, [](const ::pos::json::OJson& v, auto& into) { read$Shape$page(v, into, [](const ::pos::json::OJson& e, auto& row) { read$Query$GetAudits$getAudits$data(e, row); }); });
     gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
 }
 
@@ -217,19 +201,13 @@ Variables$Query$GetAudits::Variables$Query$GetAudits(const Args& args) {
     put("status", args.status);
 }
 
-const gql::Document& document$Query$GetAudits() {
-    static const gql::Document d = operation$audit(QStringLiteral("GetAudits"));
-    return d;
-}
+const gql::Document& document$Query$GetAudits() { static const auto d = operation$audit(QStringLiteral("GetAudits")); return d; }
 QCoro::Task<gql::Result<Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Query$GetAudits options) { return gql::run<Query$GetAudits>(client, std::move(options)); }
 
 Rows$Query$GetAudits Rows$Query$GetAudits::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetAudits>(object, &read$Rows$Query$GetAudits); }
 QCoro::Task<gql::Result<Rows$Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Rows$Query$GetAudits options) { return gql::run<Rows$Query$GetAudits>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetInventoryAudit() {
-    static const gql::Document d = operation$audit(QStringLiteral("GetInventoryAudit"));
-    return d;
-}
+const gql::Document& document$Query$GetInventoryAudit() { static const auto d = operation$audit(QStringLiteral("GetInventoryAudit")); return d; }
 QCoro::Task<gql::Result<Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Query$GetInventoryAudit options) { return gql::run<Query$GetInventoryAudit>(client, std::move(options)); }
 
 Rows$Query$GetInventoryAudit Rows$Query$GetInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetInventoryAudit>(object, &read$Rows$Query$GetInventoryAudit); }
@@ -254,10 +232,7 @@ Variables$Mutation$CreateInventoryAudit::Variables$Mutation$CreateInventoryAudit
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$CreateInventoryAudit() {
-    static const gql::Document d = operation$audit(QStringLiteral("CreateInventoryAudit"));
-    return d;
-}
+const gql::Document& document$Mutation$CreateInventoryAudit() { static const auto d = operation$audit(QStringLiteral("CreateInventoryAudit")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateInventoryAudit>> mutate$CreateInventoryAudit(gql::Client& client, Options$Mutation$CreateInventoryAudit options) { return gql::run<Mutation$CreateInventoryAudit>(client, std::move(options)); }
 
 Input$UpdateInventoryAuditRequest::Input$UpdateInventoryAuditRequest(const Args& args) {
@@ -272,16 +247,10 @@ Variables$Mutation$UpdateInventoryAudit::Variables$Mutation$UpdateInventoryAudit
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$UpdateInventoryAudit() {
-    static const gql::Document d = operation$audit(QStringLiteral("UpdateInventoryAudit"));
-    return d;
-}
+const gql::Document& document$Mutation$UpdateInventoryAudit() { static const auto d = operation$audit(QStringLiteral("UpdateInventoryAudit")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateInventoryAudit>> mutate$UpdateInventoryAudit(gql::Client& client, Options$Mutation$UpdateInventoryAudit options) { return gql::run<Mutation$UpdateInventoryAudit>(client, std::move(options)); }
 
-const gql::Document& document$Mutation$DeleteInventoryAudit() {
-    static const gql::Document d = operation$audit(QStringLiteral("DeleteInventoryAudit"));
-    return d;
-}
+const gql::Document& document$Mutation$DeleteInventoryAudit() { static const auto d = operation$audit(QStringLiteral("DeleteInventoryAudit")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAudit(gql::Client& client, Options$Mutation$DeleteInventoryAudit options) { return gql::run<Mutation$DeleteInventoryAudit>(client, std::move(options)); }
 
 Input$UpdateBalanceAuditRequest::Input$UpdateBalanceAuditRequest(const Args& args) {
@@ -292,10 +261,7 @@ Variables$Mutation$UpdateBalanceAudit::Variables$Mutation$UpdateBalanceAudit(con
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$UpdateBalanceAudit() {
-    static const gql::Document d = operation$audit(QStringLiteral("UpdateBalanceAudit"));
-    return d;
-}
+const gql::Document& document$Mutation$UpdateBalanceAudit() { static const auto d = operation$audit(QStringLiteral("UpdateBalanceAudit")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(gql::Client& client, Options$Mutation$UpdateBalanceAudit options) { return gql::run<Mutation$UpdateBalanceAudit>(client, std::move(options)); }
 
 }  // namespace pos::inventory

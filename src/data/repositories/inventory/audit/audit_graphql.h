@@ -32,11 +32,7 @@ struct Query$GetAudits$getAudits$data : gql::Record<Query$GetAudits$getAudits$da
     QString __typename;
 };
 
-struct Query$GetAudits$getAudits : gql::Record<Query$GetAudits$getAudits> {
-    std::vector<Query$GetAudits$getAudits$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetAudits$getAudits = Shape$page<Query$GetAudits$getAudits$data>;
 
 struct Query$GetAudits : gql::Record<Query$GetAudits> {
     Query$GetAudits$getAudits getAudits;
@@ -70,11 +66,7 @@ inline constexpr auto& _parserFn$Query$GetAudits = gql::parseResult<Query$GetAud
 QCoro::Task<gql::Result<Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Query$GetAudits options);
 
 // GetAudits with its rows read straight into AuditModel.
-struct Rows$Query$GetAudits$getAudits {
-    std::vector<AuditModel> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Rows$Query$GetAudits$getAudits = Shape$page<AuditModel>;
 
 struct Rows$Query$GetAudits {
     Rows$Query$GetAudits$getAudits getAudits;
@@ -290,7 +282,7 @@ namespace pos {
 
 extern template struct gql::Record<inventory::Query$GetAudits$getAudits$data$inventoryAuditItems>;
 extern template struct gql::Record<inventory::Query$GetAudits$getAudits$data>;
-extern template struct gql::Record<inventory::Query$GetAudits$getAudits>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetAudits$getAudits$data>>;
 extern template struct gql::Record<inventory::Query$GetAudits>;
 extern template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems>;
 extern template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit>;

@@ -38,11 +38,7 @@ struct Query$GetTransactions$getTransactionItemsDetail$data : gql::Record<Query$
     QString __typename;
 };
 
-struct Query$GetTransactions$getTransactionItemsDetail : gql::Record<Query$GetTransactions$getTransactionItemsDetail> {
-    std::vector<Query$GetTransactions$getTransactionItemsDetail$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetTransactions$getTransactionItemsDetail = Shape$page<Query$GetTransactions$getTransactionItemsDetail$data>;
 
 struct Query$GetTransactions : gql::Record<Query$GetTransactions> {
     Query$GetTransactions$getTransactionItemsDetail getTransactionItemsDetail;
@@ -93,11 +89,7 @@ inline constexpr auto& _parserFn$Query$GetTransactions = gql::parseResult<Query$
 QCoro::Task<gql::Result<Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Query$GetTransactions options);
 
 // GetTransactions with its rows read straight into InOutTransactionItemModel.
-struct Rows$Query$GetTransactions$getTransactionItemsDetail {
-    std::vector<InOutTransactionItemModel> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Rows$Query$GetTransactions$getTransactionItemsDetail = Shape$page<InOutTransactionItemModel>;
 
 struct Rows$Query$GetTransactions {
     Rows$Query$GetTransactions$getTransactionItemsDetail getTransactionItemsDetail;
@@ -115,7 +107,7 @@ QCoro::Task<gql::Result<Rows$Query$GetTransactions>> query$GetTransactions(gql::
 namespace pos {
 
 extern template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail$data>;
-extern template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetTransactions$getTransactionItemsDetail$data>>;
 extern template struct gql::Record<inventory::Query$GetTransactions>;
 
 }  // namespace pos

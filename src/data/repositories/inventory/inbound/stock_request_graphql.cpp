@@ -30,15 +30,6 @@ struct codec::Fields<inventory::Query$GetRequestTransactions$getRequestTransacti
 };
 
 template <>
-struct codec::Fields<inventory::Query$GetRequestTransactions$getRequestTransactions> {
-    using R = inventory::Query$GetRequestTransactions$getRequestTransactions;
-    static constexpr std::string_view name = "Query$GetRequestTransactions$getRequestTransactions";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
 struct codec::Fields<inventory::Query$GetRequestTransactions> {
     using R = inventory::Query$GetRequestTransactions;
     static constexpr std::string_view name = "Query$GetRequestTransactions";
@@ -153,7 +144,7 @@ struct codec::Fields<inventory::Mutation$CreateTransaction> {
 };
 
 template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions$data>;
-template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetRequestTransactions$getRequestTransactions$data>>;
 template struct gql::Record<inventory::Query$GetRequestTransactions>;
 template struct gql::Record<inventory::Query$GetReport$getReport>;
 template struct gql::Record<inventory::Query$GetReport>;
@@ -247,16 +238,9 @@ void read$Query$GetRequestTransactions$getRequestTransactions$data(const ::pos::
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
-void read$Rows$Query$GetRequestTransactions$getRequestTransactions(const ::pos::json::OJson& o, Rows$Query$GetRequestTransactions$getRequestTransactions& r) {
-    using S = Query$GetRequestTransactions$getRequestTransactions;
-    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetRequestTransactions$getRequestTransactions$data(v, into); });
-    gql::readSelected<decltype(S::total)>(o, "total", r.total);
-    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
-}
-
 void read$Rows$Query$GetRequestTransactions(const ::pos::json::OJson& o, Rows$Query$GetRequestTransactions& r) {
     using S = Query$GetRequestTransactions;
-    gql::readSelectedNested<decltype(S::getRequestTransactions)>(o, "getRequestTransactions", r.getRequestTransactions, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetRequestTransactions$getRequestTransactions(v, into); });
+    gql::readSelectedNested<decltype(S::getRequestTransactions)>(o, "getRequestTransactions", r.getRequestTransactions, [](const ::pos::json::OJson& v, auto& into) { read$Shape$page(v, into, [](const ::pos::json::OJson& e, auto& row) { read$Query$GetRequestTransactions$getRequestTransactions$data(e, row); }); });
     gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
 }
 
@@ -317,10 +301,7 @@ Variables$Query$GetRequestTransactions::Variables$Query$GetRequestTransactions(c
     put("status", args.status);
 }
 
-const gql::Document& document$Query$GetRequestTransactions() {
-    static const gql::Document d = operation$stock_request(QStringLiteral("GetRequestTransactions"));
-    return d;
-}
+const gql::Document& document$Query$GetRequestTransactions() { static const auto d = operation$stock_request(QStringLiteral("GetRequestTransactions")); return d; }
 QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Query$GetRequestTransactions options) { return gql::run<Query$GetRequestTransactions>(client, std::move(options)); }
 
 Rows$Query$GetRequestTransactions Rows$Query$GetRequestTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetRequestTransactions>(object, &read$Rows$Query$GetRequestTransactions); }
@@ -331,22 +312,13 @@ Variables$Query$GetReport::Variables$Query$GetReport(const Args& args) {
     put("requestTransactionId", args.requestTransactionId);
 }
 
-const gql::Document& document$Query$GetReport() {
-    static const gql::Document d = operation$stock_request(QStringLiteral("GetReport"));
-    return d;
-}
+const gql::Document& document$Query$GetReport() { static const auto d = operation$stock_request(QStringLiteral("GetReport")); return d; }
 QCoro::Task<gql::Result<Query$GetReport>> query$GetReport(gql::Client& client, Options$Query$GetReport options) { return gql::run<Query$GetReport>(client, std::move(options)); }
 
-const gql::Document& document$Mutation$DeleteRequestTransaction() {
-    static const gql::Document d = operation$stock_request(QStringLiteral("DeleteRequestTransaction"));
-    return d;
-}
+const gql::Document& document$Mutation$DeleteRequestTransaction() { static const auto d = operation$stock_request(QStringLiteral("DeleteRequestTransaction")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteRequestTransaction>> mutate$DeleteRequestTransaction(gql::Client& client, Options$Mutation$DeleteRequestTransaction options) { return gql::run<Mutation$DeleteRequestTransaction>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetRequestTransactionDetail() {
-    static const gql::Document d = operation$stock_request(QStringLiteral("GetRequestTransactionDetail"));
-    return d;
-}
+const gql::Document& document$Query$GetRequestTransactionDetail() { static const auto d = operation$stock_request(QStringLiteral("GetRequestTransactionDetail")); return d; }
 QCoro::Task<gql::Result<Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Query$GetRequestTransactionDetail options) { return gql::run<Query$GetRequestTransactionDetail>(client, std::move(options)); }
 
 Rows$Query$GetRequestTransactionDetail Rows$Query$GetRequestTransactionDetail::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetRequestTransactionDetail>(object, &read$Rows$Query$GetRequestTransactionDetail); }
@@ -387,10 +359,7 @@ Variables$Mutation$UpdateRequestTransaction::Variables$Mutation$UpdateRequestTra
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$UpdateRequestTransaction() {
-    static const gql::Document d = operation$stock_request(QStringLiteral("UpdateRequestTransaction"));
-    return d;
-}
+const gql::Document& document$Mutation$UpdateRequestTransaction() { static const auto d = operation$stock_request(QStringLiteral("UpdateRequestTransaction")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateRequestTransaction>> mutate$UpdateRequestTransaction(gql::Client& client, Options$Mutation$UpdateRequestTransaction options) { return gql::run<Mutation$UpdateRequestTransaction>(client, std::move(options)); }
 
 Input$ConfirmQuantityRequestTransactionRequest::Input$ConfirmQuantityRequestTransactionRequest(const Args& args) {
@@ -411,10 +380,7 @@ Variables$Mutation$ConfirmQuantityRequestTransaction::Variables$Mutation$Confirm
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$ConfirmQuantityRequestTransaction() {
-    static const gql::Document d = operation$stock_request(QStringLiteral("ConfirmQuantityRequestTransaction"));
-    return d;
-}
+const gql::Document& document$Mutation$ConfirmQuantityRequestTransaction() { static const auto d = operation$stock_request(QStringLiteral("ConfirmQuantityRequestTransaction")); return d; }
 QCoro::Task<gql::Result<Mutation$ConfirmQuantityRequestTransaction>> mutate$ConfirmQuantityRequestTransaction(gql::Client& client, Options$Mutation$ConfirmQuantityRequestTransaction options) { return gql::run<Mutation$ConfirmQuantityRequestTransaction>(client, std::move(options)); }
 
 Input$UpdateRequestTransactionStatusRequest::Input$UpdateRequestTransactionStatusRequest(const Args& args) {
@@ -426,10 +392,7 @@ Variables$Mutation$UpdateRequestTransactionStatus::Variables$Mutation$UpdateRequ
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$UpdateRequestTransactionStatus() {
-    static const gql::Document d = operation$stock_request(QStringLiteral("UpdateRequestTransactionStatus"));
-    return d;
-}
+const gql::Document& document$Mutation$UpdateRequestTransactionStatus() { static const auto d = operation$stock_request(QStringLiteral("UpdateRequestTransactionStatus")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateRequestTransactionStatus>> mutate$UpdateRequestTransactionStatus(gql::Client& client, Options$Mutation$UpdateRequestTransactionStatus options) { return gql::run<Mutation$UpdateRequestTransactionStatus>(client, std::move(options)); }
 
 Input$CreateTransactionItemRequest::Input$CreateTransactionItemRequest(const Args& args) {
@@ -467,10 +430,7 @@ Variables$Mutation$CreateTransaction::Variables$Mutation$CreateTransaction(const
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$CreateTransaction() {
-    static const gql::Document d = operation$stock_request(QStringLiteral("CreateTransaction"));
-    return d;
-}
+const gql::Document& document$Mutation$CreateTransaction() { static const auto d = operation$stock_request(QStringLiteral("CreateTransaction")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateTransaction>> mutate$CreateTransaction(gql::Client& client, Options$Mutation$CreateTransaction options) { return gql::run<Mutation$CreateTransaction>(client, std::move(options)); }
 
 }  // namespace pos::inventory

@@ -31,11 +31,7 @@ struct Query$GetRequestTransactions$getRequestTransactions$data : gql::Record<Qu
     QString __typename;
 };
 
-struct Query$GetRequestTransactions$getRequestTransactions : gql::Record<Query$GetRequestTransactions$getRequestTransactions> {
-    std::vector<Query$GetRequestTransactions$getRequestTransactions$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetRequestTransactions$getRequestTransactions = Shape$page<Query$GetRequestTransactions$getRequestTransactions$data>;
 
 struct Query$GetRequestTransactions : gql::Record<Query$GetRequestTransactions> {
     Query$GetRequestTransactions$getRequestTransactions getRequestTransactions;
@@ -71,11 +67,7 @@ inline constexpr auto& _parserFn$Query$GetRequestTransactions = gql::parseResult
 QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Query$GetRequestTransactions options);
 
 // GetRequestTransactions with its rows read straight into RequestTransactionModel.
-struct Rows$Query$GetRequestTransactions$getRequestTransactions {
-    std::vector<RequestTransactionModel> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Rows$Query$GetRequestTransactions$getRequestTransactions = Shape$page<RequestTransactionModel>;
 
 struct Rows$Query$GetRequestTransactions {
     Rows$Query$GetRequestTransactions$getRequestTransactions getRequestTransactions;
@@ -435,7 +427,7 @@ QCoro::Task<gql::Result<Mutation$CreateTransaction>> mutate$CreateTransaction(gq
 namespace pos {
 
 extern template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions$data>;
-extern template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetRequestTransactions$getRequestTransactions$data>>;
 extern template struct gql::Record<inventory::Query$GetRequestTransactions>;
 extern template struct gql::Record<inventory::Query$GetReport$getReport>;
 extern template struct gql::Record<inventory::Query$GetReport>;

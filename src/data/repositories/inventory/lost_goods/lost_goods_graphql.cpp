@@ -39,15 +39,6 @@ struct codec::Fields<inventory::Query$GetLostReports$getLostReports$data> {
 };
 
 template <>
-struct codec::Fields<inventory::Query$GetLostReports$getLostReports> {
-    using R = inventory::Query$GetLostReports$getLostReports;
-    static constexpr std::string_view name = "Query$GetLostReports$getLostReports";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
 struct codec::Fields<inventory::Query$GetLostReports> {
     using R = inventory::Query$GetLostReports;
     static constexpr std::string_view name = "Query$GetLostReports";
@@ -94,7 +85,7 @@ struct codec::Fields<inventory::Query$GetTransactionByLostId> {
 
 template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$ingredient>;
 template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data>;
-template struct gql::Record<inventory::Query$GetLostReports$getLostReports>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetLostReports$getLostReports$data>>;
 template struct gql::Record<inventory::Query$GetLostReports>;
 template struct gql::Record<inventory::Mutation$CreateLostReport>;
 template struct gql::Record<inventory::Query$GetTransactionByLostId$getTransactionByLostId$ingredients>;
@@ -135,16 +126,9 @@ void read$Query$GetLostReports$getLostReports$data(const ::pos::json::OJson& o, 
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
-void read$Rows$Query$GetLostReports$getLostReports(const ::pos::json::OJson& o, Rows$Query$GetLostReports$getLostReports& r) {
-    using S = Query$GetLostReports$getLostReports;
-    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data(v, into); });
-    gql::readSelected<decltype(S::total)>(o, "total", r.total);
-    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
-}
-
 void read$Rows$Query$GetLostReports(const ::pos::json::OJson& o, Rows$Query$GetLostReports& r) {
     using S = Query$GetLostReports;
-    gql::readSelectedNested<decltype(S::getLostReports)>(o, "getLostReports", r.getLostReports, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetLostReports$getLostReports(v, into); });
+    gql::readSelectedNested<decltype(S::getLostReports)>(o, "getLostReports", r.getLostReports, [](const ::pos::json::OJson& v, auto& into) { read$Shape$page(v, into, [](const ::pos::json::OJson& e, auto& row) { read$Query$GetLostReports$getLostReports$data(e, row); }); });
     gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
 }
 
@@ -184,10 +168,7 @@ Variables$Query$GetLostReports::Variables$Query$GetLostReports(const Args& args)
     put("warehouseId", args.warehouseId);
 }
 
-const gql::Document& document$Query$GetLostReports() {
-    static const gql::Document d = operation$lost_goods(QStringLiteral("GetLostReports"));
-    return d;
-}
+const gql::Document& document$Query$GetLostReports() { static const auto d = operation$lost_goods(QStringLiteral("GetLostReports")); return d; }
 QCoro::Task<gql::Result<Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Query$GetLostReports options) { return gql::run<Query$GetLostReports>(client, std::move(options)); }
 
 Rows$Query$GetLostReports Rows$Query$GetLostReports::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetLostReports>(object, &read$Rows$Query$GetLostReports); }
@@ -206,16 +187,10 @@ Variables$Mutation$CreateLostReport::Variables$Mutation$CreateLostReport(const A
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$CreateLostReport() {
-    static const gql::Document d = operation$lost_goods(QStringLiteral("CreateLostReport"));
-    return d;
-}
+const gql::Document& document$Mutation$CreateLostReport() { static const auto d = operation$lost_goods(QStringLiteral("CreateLostReport")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateLostReport>> mutate$CreateLostReport(gql::Client& client, Options$Mutation$CreateLostReport options) { return gql::run<Mutation$CreateLostReport>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetTransactionByLostId() {
-    static const gql::Document d = operation$lost_goods(QStringLiteral("GetTransactionByLostId"));
-    return d;
-}
+const gql::Document& document$Query$GetTransactionByLostId() { static const auto d = operation$lost_goods(QStringLiteral("GetTransactionByLostId")); return d; }
 QCoro::Task<gql::Result<Query$GetTransactionByLostId>> query$GetTransactionByLostId(gql::Client& client, Options$Query$GetTransactionByLostId options) { return gql::run<Query$GetTransactionByLostId>(client, std::move(options)); }
 
 Rows$Query$GetTransactionByLostId Rows$Query$GetTransactionByLostId::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetTransactionByLostId>(object, &read$Rows$Query$GetTransactionByLostId); }

@@ -39,11 +39,7 @@ struct Query$GetLostReports$getLostReports$data : gql::Record<Query$GetLostRepor
     QString __typename;
 };
 
-struct Query$GetLostReports$getLostReports : gql::Record<Query$GetLostReports$getLostReports> {
-    std::vector<Query$GetLostReports$getLostReports$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetLostReports$getLostReports = Shape$page<Query$GetLostReports$getLostReports$data>;
 
 struct Query$GetLostReports : gql::Record<Query$GetLostReports> {
     Query$GetLostReports$getLostReports getLostReports;
@@ -81,11 +77,7 @@ inline constexpr auto& _parserFn$Query$GetLostReports = gql::parseResult<Query$G
 QCoro::Task<gql::Result<Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Query$GetLostReports options);
 
 // GetLostReports with its rows read straight into LostReportModel.
-struct Rows$Query$GetLostReports$getLostReports {
-    std::vector<LostReportModel> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Rows$Query$GetLostReports$getLostReports = Shape$page<LostReportModel>;
 
 struct Rows$Query$GetLostReports {
     Rows$Query$GetLostReports$getLostReports getLostReports;
@@ -188,7 +180,7 @@ namespace pos {
 
 extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$ingredient>;
 extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data>;
-extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetLostReports$getLostReports$data>>;
 extern template struct gql::Record<inventory::Query$GetLostReports>;
 extern template struct gql::Record<inventory::Mutation$CreateLostReport>;
 extern template struct gql::Record<inventory::Query$GetTransactionByLostId$getTransactionByLostId$ingredients>;

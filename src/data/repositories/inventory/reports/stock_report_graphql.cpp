@@ -32,15 +32,6 @@ struct codec::Fields<inventory::Query$GetIngredientStock$getIngredientStock$data
 };
 
 template <>
-struct codec::Fields<inventory::Query$GetIngredientStock$getIngredientStock> {
-    using R = inventory::Query$GetIngredientStock$getIngredientStock;
-    static constexpr std::string_view name = "Query$GetIngredientStock$getIngredientStock";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
 struct codec::Fields<inventory::Query$GetIngredientStock> {
     using R = inventory::Query$GetIngredientStock;
     static constexpr std::string_view name = "Query$GetIngredientStock";
@@ -84,15 +75,6 @@ struct codec::Fields<inventory::Query$GetWarningStock$getWarningStock$data> {
                                             codec::field(&R::inStock, "inStock"),
                                             codec::field(&R::measureUnits, "measureUnits"),
                                             codec::field(&R::warningStock, "warningStock"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
-struct codec::Fields<inventory::Query$GetWarningStock$getWarningStock> {
-    using R = inventory::Query$GetWarningStock$getWarningStock;
-    static constexpr std::string_view name = "Query$GetWarningStock$getWarningStock";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
                                             codec::field(&R::__typename, "__typename")};
 };
 
@@ -159,13 +141,13 @@ struct codec::Fields<inventory::Query$GetWarehousesInStockReport> {
 };
 
 template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock$data>;
-template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetIngredientStock$getIngredientStock$data>>;
 template struct gql::Record<inventory::Query$GetIngredientStock>;
 template struct gql::Record<inventory::Mutation$UpdateRecreateStockReport>;
 template struct gql::Record<inventory::Query$GetSummaryWarningStock$getSummaryWarningStock>;
 template struct gql::Record<inventory::Query$GetSummaryWarningStock>;
 template struct gql::Record<inventory::Query$GetWarningStock$getWarningStock$data>;
-template struct gql::Record<inventory::Query$GetWarningStock$getWarningStock>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetWarningStock$getWarningStock$data>>;
 template struct gql::Record<inventory::Query$GetWarningStock>;
 template struct gql::Record<inventory::Query$GetWarehouseStockValues$getWarehouseStockValues>;
 template struct gql::Record<inventory::Query$GetWarehouseStockValues>;
@@ -197,10 +179,7 @@ Variables$Query$GetIngredientStock::Variables$Query$GetIngredientStock(const Arg
     put("isActive", args.isActive);
 }
 
-const gql::Document& document$Query$GetIngredientStock() {
-    static const gql::Document d = operation$stock_report(QStringLiteral("GetIngredientStock"));
-    return d;
-}
+const gql::Document& document$Query$GetIngredientStock() { static const auto d = operation$stock_report(QStringLiteral("GetIngredientStock")); return d; }
 QCoro::Task<gql::Result<Query$GetIngredientStock>> query$GetIngredientStock(gql::Client& client, Options$Query$GetIngredientStock options) { return gql::run<Query$GetIngredientStock>(client, std::move(options)); }
 
 Input$UpdateRecreateStockReportRequest::Input$UpdateRecreateStockReportRequest(const Args& args) {
@@ -211,10 +190,7 @@ Variables$Mutation$UpdateRecreateStockReport::Variables$Mutation$UpdateRecreateS
     put("request", args.request);
 }
 
-const gql::Document& document$Mutation$UpdateRecreateStockReport() {
-    static const gql::Document d = operation$stock_report(QStringLiteral("UpdateRecreateStockReport"));
-    return d;
-}
+const gql::Document& document$Mutation$UpdateRecreateStockReport() { static const auto d = operation$stock_report(QStringLiteral("UpdateRecreateStockReport")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateRecreateStockReport>> mutate$UpdateRecreateStockReport(gql::Client& client, Options$Mutation$UpdateRecreateStockReport options) { return gql::run<Mutation$UpdateRecreateStockReport>(client, std::move(options)); }
 
 Variables$Query$GetSummaryWarningStock::Variables$Query$GetSummaryWarningStock(const Args& args) {
@@ -222,10 +198,7 @@ Variables$Query$GetSummaryWarningStock::Variables$Query$GetSummaryWarningStock(c
     put("shopId", args.shopId);
 }
 
-const gql::Document& document$Query$GetSummaryWarningStock() {
-    static const gql::Document d = operation$stock_report(QStringLiteral("GetSummaryWarningStock"));
-    return d;
-}
+const gql::Document& document$Query$GetSummaryWarningStock() { static const auto d = operation$stock_report(QStringLiteral("GetSummaryWarningStock")); return d; }
 QCoro::Task<gql::Result<Query$GetSummaryWarningStock>> query$GetSummaryWarningStock(gql::Client& client, Options$Query$GetSummaryWarningStock options) { return gql::run<Query$GetSummaryWarningStock>(client, std::move(options)); }
 
 Variables$Query$GetWarningStock::Variables$Query$GetWarningStock(const Args& args) {
@@ -237,10 +210,7 @@ Variables$Query$GetWarningStock::Variables$Query$GetWarningStock(const Args& arg
     put("ingredientName", args.ingredientName);
 }
 
-const gql::Document& document$Query$GetWarningStock() {
-    static const gql::Document d = operation$stock_report(QStringLiteral("GetWarningStock"));
-    return d;
-}
+const gql::Document& document$Query$GetWarningStock() { static const auto d = operation$stock_report(QStringLiteral("GetWarningStock")); return d; }
 QCoro::Task<gql::Result<Query$GetWarningStock>> query$GetWarningStock(gql::Client& client, Options$Query$GetWarningStock options) { return gql::run<Query$GetWarningStock>(client, std::move(options)); }
 
 Variables$Query$GetWarehouseStockValues::Variables$Query$GetWarehouseStockValues(const Args& args) {
@@ -248,10 +218,7 @@ Variables$Query$GetWarehouseStockValues::Variables$Query$GetWarehouseStockValues
     put("onlyGetActive", args.onlyGetActive);
 }
 
-const gql::Document& document$Query$GetWarehouseStockValues() {
-    static const gql::Document d = operation$stock_report(QStringLiteral("GetWarehouseStockValues"));
-    return d;
-}
+const gql::Document& document$Query$GetWarehouseStockValues() { static const auto d = operation$stock_report(QStringLiteral("GetWarehouseStockValues")); return d; }
 QCoro::Task<gql::Result<Query$GetWarehouseStockValues>> query$GetWarehouseStockValues(gql::Client& client, Options$Query$GetWarehouseStockValues options) { return gql::run<Query$GetWarehouseStockValues>(client, std::move(options)); }
 
 Variables$Query$GetTopIngredientsByTransactions::Variables$Query$GetTopIngredientsByTransactions(const Args& args) {
@@ -259,22 +226,13 @@ Variables$Query$GetTopIngredientsByTransactions::Variables$Query$GetTopIngredien
     put("dateRange", args.dateRange);
 }
 
-const gql::Document& document$Query$GetTopIngredientsByTransactions() {
-    static const gql::Document d = operation$stock_report(QStringLiteral("GetTopIngredientsByTransactions"));
-    return d;
-}
+const gql::Document& document$Query$GetTopIngredientsByTransactions() { static const auto d = operation$stock_report(QStringLiteral("GetTopIngredientsByTransactions")); return d; }
 QCoro::Task<gql::Result<Query$GetTopIngredientsByTransactions>> query$GetTopIngredientsByTransactions(gql::Client& client, Options$Query$GetTopIngredientsByTransactions options) { return gql::run<Query$GetTopIngredientsByTransactions>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetIngredientsInStockReport() {
-    static const gql::Document d = operation$stock_report(QStringLiteral("GetIngredientsInStockReport"));
-    return d;
-}
+const gql::Document& document$Query$GetIngredientsInStockReport() { static const auto d = operation$stock_report(QStringLiteral("GetIngredientsInStockReport")); return d; }
 QCoro::Task<gql::Result<Query$GetIngredientsInStockReport>> query$GetIngredientsInStockReport(gql::Client& client, Options$Query$GetIngredientsInStockReport options) { return gql::run<Query$GetIngredientsInStockReport>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetWarehousesInStockReport() {
-    static const gql::Document d = operation$stock_report(QStringLiteral("GetWarehousesInStockReport"));
-    return d;
-}
+const gql::Document& document$Query$GetWarehousesInStockReport() { static const auto d = operation$stock_report(QStringLiteral("GetWarehousesInStockReport")); return d; }
 QCoro::Task<gql::Result<Query$GetWarehousesInStockReport>> query$GetWarehousesInStockReport(gql::Client& client, Options$Query$GetWarehousesInStockReport options) { return gql::run<Query$GetWarehousesInStockReport>(client, std::move(options)); }
 
 }  // namespace pos::inventory

@@ -32,11 +32,7 @@ struct Query$GetIngredientStock$getIngredientStock$data : gql::Record<Query$GetI
     QString __typename;
 };
 
-struct Query$GetIngredientStock$getIngredientStock : gql::Record<Query$GetIngredientStock$getIngredientStock> {
-    std::vector<Query$GetIngredientStock$getIngredientStock$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetIngredientStock$getIngredientStock = Shape$page<Query$GetIngredientStock$getIngredientStock$data>;
 
 struct Query$GetIngredientStock : gql::Record<Query$GetIngredientStock> {
     Query$GetIngredientStock$getIngredientStock getIngredientStock;
@@ -162,11 +158,7 @@ struct Query$GetWarningStock$getWarningStock$data : gql::Record<Query$GetWarning
     QString __typename;
 };
 
-struct Query$GetWarningStock$getWarningStock : gql::Record<Query$GetWarningStock$getWarningStock> {
-    std::vector<Query$GetWarningStock$getWarningStock$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetWarningStock$getWarningStock = Shape$page<Query$GetWarningStock$getWarningStock$data>;
 
 struct Query$GetWarningStock : gql::Record<Query$GetWarningStock> {
     Query$GetWarningStock$getWarningStock getWarningStock;
@@ -301,13 +293,13 @@ QCoro::Task<gql::Result<Query$GetWarehousesInStockReport>> query$GetWarehousesIn
 namespace pos {
 
 extern template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock$data>;
-extern template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetIngredientStock$getIngredientStock$data>>;
 extern template struct gql::Record<inventory::Query$GetIngredientStock>;
 extern template struct gql::Record<inventory::Mutation$UpdateRecreateStockReport>;
 extern template struct gql::Record<inventory::Query$GetSummaryWarningStock$getSummaryWarningStock>;
 extern template struct gql::Record<inventory::Query$GetSummaryWarningStock>;
 extern template struct gql::Record<inventory::Query$GetWarningStock$getWarningStock$data>;
-extern template struct gql::Record<inventory::Query$GetWarningStock$getWarningStock>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetWarningStock$getWarningStock$data>>;
 extern template struct gql::Record<inventory::Query$GetWarningStock>;
 extern template struct gql::Record<inventory::Query$GetWarehouseStockValues$getWarehouseStockValues>;
 extern template struct gql::Record<inventory::Query$GetWarehouseStockValues>;
