@@ -427,16 +427,24 @@ const variableKeysOf = (op) => (op.def.variableDefinitions || [])
   .map((v) => inputKey(v.variable.name.value, typeFromAST(schema, v.type), !!v.defaultValue));
 // Operations whose variables are the same keys of the same kinds, none of them an input object,
 // share one variables record (`Variables$id` for those with `$id: ID!` alone), which each
-// operation's variables record names (`using Variables$Query$… = Variables$id;`). A variables
-// record that an area adds to by hand is its own.
+// operation's variables record names (`using Variables$Query$… = Variables$id;`); and those
+// whose one variable is an input object of the same name share one template over the input
+// (`Variables$request<Input$…>`). A variables record that an area adds to by hand is its own.
 const sharedVariables = (() => {
   const byKey = new Map();
+  const inputTemplates = new Map();  // key name -> [{ cls, input }]
   for (const op of operations.values()) {
     const cls = `Variables$${recordsOf.get(op.def.name.value).rootName}`;
     const keys = variableKeysOf(op);
     const cfg = op.area;
     const own = ((cfg.records || {})[cls]) || Object.keys(cfg.argDefaults || {}).some((k) => k.startsWith(`${cls}.`));
-    if (!keys.length || own || keys.some((k) => k.input)) continue;
+    if (!keys.length || own) continue;
+    if (keys.length === 1 && keys[0].input && keys[0].required && !keys[0].list) {
+      if (!inputTemplates.has(keys[0].name)) inputTemplates.set(keys[0].name, []);
+      inputTemplates.get(keys[0].name).push({ cls, input: keys[0].input });
+      continue;
+    }
+    if (keys.some((k) => k.input)) continue;
     const key = JSON.stringify(keys.map((k) => [k.name, k.required, k.list, k.kind, k.nullAllowed]));
     if (!byKey.has(key)) byKey.set(key, { keys, classes: [] });
     byKey.get(key).classes.push(cls);
@@ -453,8 +461,33 @@ const sharedVariables = (() => {
     records.push({ name, keys });
     for (const cls of classes) nameOf.set(cls, name);
   }
-  return { nameOf, records };
+  const templates = [];  // the keys of the templates over an input
+  for (const [key, uses] of inputTemplates) {
+    if (uses.length < 2) continue;
+    templates.push(key);
+    for (const { cls, input } of uses) nameOf.set(cls, `Variables$${key}<${input}>`);
+  }
+  return { nameOf, records, templates };
 })();
+
+// The template of the variables records whose one variable `key` is a required input object.
+function inputVariablesTemplate(key) {
+  const cls = `Variables$${key}`;
+  return [
+    `// The variables of the operations whose one variable is \`$${key}\`, an input object.`,
+    'template <class Input>',
+    `class ${cls} : public gql::InputRecord<${cls}<Input>> {`,
+    'public:',
+    '    struct Args {',
+    `        Input ${key}{typename Input::Args{}};`,
+    '    };',
+    `    explicit ${cls}(const Args& args) { this->put("${key}", args.${key}); }`,
+    `    using gql::InputRecord<${cls}<Input>>::InputRecord;`,
+    `    Input ${key}() const { return Input(gql::storedForm, this->nested("${key}")); }`,
+    `    static constexpr std::array<std::string_view, 1> keys{"${key}"};`,
+    '};',
+  ].join('\n');
+}
 
 const sharedFolder = 'src/data/models/inventory';
 const sharedInclude = 'data/models/inventory/shared_graphql.h';
@@ -668,6 +701,7 @@ function generateShared() {
     h.push(r.h, '');
     cpp.push(r.cpp, '');
   }
+  for (const key of sharedVariables.templates) h.push(inputVariablesTemplate(key), '');
   const header = [
     '#pragma once',
     sharedBanner.trimEnd(),

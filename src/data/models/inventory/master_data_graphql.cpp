@@ -599,10 +599,6 @@ Input$CreateWarehouseRequest::Input$CreateWarehouseRequest(const Args& args) {
     put("location", args.location);
 }
 
-Variables$Mutation$CreateWarehouse::Variables$Mutation$CreateWarehouse(const Args& args) {
-    put("request", args.request);
-}
-
 const gql::Document& document$Mutation$CreateWarehouse() { static const auto d = operation$master_data(QStringLiteral("CreateWarehouse")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateWarehouse>> mutate$CreateWarehouse(gql::Client& client, Options$Mutation$CreateWarehouse options) { return gql::run<Mutation$CreateWarehouse>(client, std::move(options)); }
 
@@ -614,10 +610,6 @@ Input$UpdateWarehouseRequest::Input$UpdateWarehouseRequest(const Args& args) {
     put("code", args.code);
     put("location", args.location);
     put("id", args.id);
-}
-
-Variables$Mutation$UpdateWarehouse::Variables$Mutation$UpdateWarehouse(const Args& args) {
-    put("request", args.request);
 }
 
 const gql::Document& document$Mutation$UpdateWarehouse() { static const auto d = operation$master_data(QStringLiteral("UpdateWarehouse")); return d; }
@@ -636,10 +628,6 @@ Input$CreateVendorRequest::Input$CreateVendorRequest(const Args& args) {
     put("code", args.code);
 }
 
-Variables$Mutation$CreateVendor::Variables$Mutation$CreateVendor(const Args& args) {
-    put("request", args.request);
-}
-
 const gql::Document& document$Mutation$CreateVendor() { static const auto d = operation$master_data(QStringLiteral("CreateVendor")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateVendor>> mutate$CreateVendor(gql::Client& client, Options$Mutation$CreateVendor options) { return gql::run<Mutation$CreateVendor>(client, std::move(options)); }
 
@@ -649,10 +637,6 @@ Input$UpdateVendorRequest::Input$UpdateVendorRequest(const Args& args) {
     put("phoneNumber", args.phoneNumber);
     put("code", args.code);
     put("id", args.id);
-}
-
-Variables$Mutation$UpdateVendor::Variables$Mutation$UpdateVendor(const Args& args) {
-    put("request", args.request);
 }
 
 const gql::Document& document$Mutation$UpdateVendor() { static const auto d = operation$master_data(QStringLiteral("UpdateVendor")); return d; }
@@ -666,10 +650,6 @@ Input$CreateUnitRequest::Input$CreateUnitRequest(const Args& args) {
     put("code", args.code);
 }
 
-Variables$Mutation$CreateUnit::Variables$Mutation$CreateUnit(const Args& args) {
-    put("request", args.request);
-}
-
 const gql::Document& document$Mutation$CreateUnit() { static const auto d = operation$master_data(QStringLiteral("CreateUnit")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateUnit>> mutate$CreateUnit(gql::Client& client, Options$Mutation$CreateUnit options) { return gql::run<Mutation$CreateUnit>(client, std::move(options)); }
 
@@ -677,10 +657,6 @@ Input$UpdateUnitRequest::Input$UpdateUnitRequest(const Args& args) {
     put("name", args.name);
     put("code", args.code);
     put("id", args.id);
-}
-
-Variables$Mutation$UpdateUnit::Variables$Mutation$UpdateUnit(const Args& args) {
-    put("request", args.request);
 }
 
 const gql::Document& document$Mutation$UpdateUnit() { static const auto d = operation$master_data(QStringLiteral("UpdateUnit")); return d; }
@@ -738,10 +714,6 @@ Input$CreateIngredientRequest::Input$CreateIngredientRequest(const Args& args) {
     put("active", args.active);
 }
 
-Variables$Mutation$CreateIngredient::Variables$Mutation$CreateIngredient(const Args& args) {
-    put("request", args.request);
-}
-
 const gql::Document& document$Mutation$CreateIngredient() { static const auto d = operation$master_data(QStringLiteral("CreateIngredient")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateIngredient>> mutate$CreateIngredient(gql::Client& client, Options$Mutation$CreateIngredient options) { return gql::run<Mutation$CreateIngredient>(client, std::move(options)); }
 
@@ -754,10 +726,6 @@ Input$UpdateIngredientRequest::Input$UpdateIngredientRequest(const Args& args) {
     put("recipeMeasures", args.recipeMeasures);
     put("active", args.active);
     put("id", args.id);
-}
-
-Variables$Mutation$UpdateIngredient::Variables$Mutation$UpdateIngredient(const Args& args) {
-    put("request", args.request);
 }
 
 const gql::Document& document$Mutation$UpdateIngredient() { static const auto d = operation$master_data(QStringLiteral("UpdateIngredient")); return d; }

@@ -293,16 +293,7 @@ public:
     static constexpr std::array<std::string_view, 6> keys{"postalCode", "name", "phoneNumber", "status", "code", "location"};
 };
 
-class Variables$Mutation$CreateWarehouse : public gql::InputRecord<Variables$Mutation$CreateWarehouse> {
-public:
-    struct Args {
-        Input$CreateWarehouseRequest request{Input$CreateWarehouseRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateWarehouse(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateWarehouseRequest request() const { return Input$CreateWarehouseRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateWarehouse = Variables$request<Input$CreateWarehouseRequest>;
 
 const gql::Document& document$Mutation$CreateWarehouse();
 using Options$Mutation$CreateWarehouse = gql::Options<Mutation$CreateWarehouse, &document$Mutation$CreateWarehouse, Variables$Mutation$CreateWarehouse>;
@@ -333,16 +324,7 @@ public:
     static constexpr std::array<std::string_view, 7> keys{"postalCode", "name", "phoneNumber", "status", "code", "location", "id"};
 };
 
-class Variables$Mutation$UpdateWarehouse : public gql::InputRecord<Variables$Mutation$UpdateWarehouse> {
-public:
-    struct Args {
-        Input$UpdateWarehouseRequest request{Input$UpdateWarehouseRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateWarehouse(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateWarehouseRequest request() const { return Input$UpdateWarehouseRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateWarehouse = Variables$request<Input$UpdateWarehouseRequest>;
 
 const gql::Document& document$Mutation$UpdateWarehouse();
 using Options$Mutation$UpdateWarehouse = gql::Options<Mutation$UpdateWarehouse, &document$Mutation$UpdateWarehouse, Variables$Mutation$UpdateWarehouse>;
@@ -408,16 +390,7 @@ public:
     static constexpr std::array<std::string_view, 4> keys{"location", "name", "phoneNumber", "code"};
 };
 
-class Variables$Mutation$CreateVendor : public gql::InputRecord<Variables$Mutation$CreateVendor> {
-public:
-    struct Args {
-        Input$CreateVendorRequest request{Input$CreateVendorRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateVendor(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateVendorRequest request() const { return Input$CreateVendorRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateVendor = Variables$request<Input$CreateVendorRequest>;
 
 const gql::Document& document$Mutation$CreateVendor();
 using Options$Mutation$CreateVendor = gql::Options<Mutation$CreateVendor, &document$Mutation$CreateVendor, Variables$Mutation$CreateVendor>;
@@ -446,16 +419,7 @@ public:
     static constexpr std::array<std::string_view, 5> keys{"location", "name", "phoneNumber", "code", "id"};
 };
 
-class Variables$Mutation$UpdateVendor : public gql::InputRecord<Variables$Mutation$UpdateVendor> {
-public:
-    struct Args {
-        Input$UpdateVendorRequest request{Input$UpdateVendorRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateVendor(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateVendorRequest request() const { return Input$UpdateVendorRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateVendor = Variables$request<Input$UpdateVendorRequest>;
 
 const gql::Document& document$Mutation$UpdateVendor();
 using Options$Mutation$UpdateVendor = gql::Options<Mutation$UpdateVendor, &document$Mutation$UpdateVendor, Variables$Mutation$UpdateVendor>;
@@ -496,16 +460,7 @@ public:
     static constexpr std::array<std::string_view, 2> keys{"name", "code"};
 };
 
-class Variables$Mutation$CreateUnit : public gql::InputRecord<Variables$Mutation$CreateUnit> {
-public:
-    struct Args {
-        Input$CreateUnitRequest request{Input$CreateUnitRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateUnit(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateUnitRequest request() const { return Input$CreateUnitRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateUnit = Variables$request<Input$CreateUnitRequest>;
 
 const gql::Document& document$Mutation$CreateUnit();
 using Options$Mutation$CreateUnit = gql::Options<Mutation$CreateUnit, &document$Mutation$CreateUnit, Variables$Mutation$CreateUnit>;
@@ -534,16 +489,7 @@ public:
     static constexpr std::array<std::string_view, 3> keys{"name", "code", "id"};
 };
 
-class Variables$Mutation$UpdateUnit : public gql::InputRecord<Variables$Mutation$UpdateUnit> {
-public:
-    struct Args {
-        Input$UpdateUnitRequest request{Input$UpdateUnitRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateUnit(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateUnitRequest request() const { return Input$UpdateUnitRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateUnit = Variables$request<Input$UpdateUnitRequest>;
 
 const gql::Document& document$Mutation$UpdateUnit();
 using Options$Mutation$UpdateUnit = gql::Options<Mutation$UpdateUnit, &document$Mutation$UpdateUnit, Variables$Mutation$UpdateUnit>;
@@ -791,16 +737,7 @@ public:
     static constexpr std::array<std::string_view, 7> keys{"name", "purchaseMeasureCode", "costPerUnit", "warningStock", "sku", "recipeMeasures", "active"};
 };
 
-class Variables$Mutation$CreateIngredient : public gql::InputRecord<Variables$Mutation$CreateIngredient> {
-public:
-    struct Args {
-        Input$CreateIngredientRequest request{Input$CreateIngredientRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateIngredient(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateIngredientRequest request() const { return Input$CreateIngredientRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateIngredient = Variables$request<Input$CreateIngredientRequest>;
 
 const gql::Document& document$Mutation$CreateIngredient();
 using Options$Mutation$CreateIngredient = gql::Options<Mutation$CreateIngredient, &document$Mutation$CreateIngredient, Variables$Mutation$CreateIngredient>;
@@ -832,16 +769,7 @@ public:
     static constexpr std::array<std::string_view, 8> keys{"name", "purchaseMeasureCode", "costPerUnit", "warningStock", "sku", "recipeMeasures", "active", "id"};
 };
 
-class Variables$Mutation$UpdateIngredient : public gql::InputRecord<Variables$Mutation$UpdateIngredient> {
-public:
-    struct Args {
-        Input$UpdateIngredientRequest request{Input$UpdateIngredientRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateIngredient(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateIngredientRequest request() const { return Input$UpdateIngredientRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateIngredient = Variables$request<Input$UpdateIngredientRequest>;
 
 const gql::Document& document$Mutation$UpdateIngredient();
 using Options$Mutation$UpdateIngredient = gql::Options<Mutation$UpdateIngredient, &document$Mutation$UpdateIngredient, Variables$Mutation$UpdateIngredient>;

@@ -39,6 +39,19 @@ public:
     static constexpr std::array<std::string_view, 1> keys{"id"};
 };
 
+// The variables of the operations whose one variable is `$request`, an input object.
+template <class Input>
+class Variables$request : public gql::InputRecord<Variables$request<Input>> {
+public:
+    struct Args {
+        Input request{typename Input::Args{}};
+    };
+    explicit Variables$request(const Args& args) { this->put("request", args.request); }
+    using gql::InputRecord<Variables$request<Input>>::InputRecord;
+    Input request() const { return Input(gql::storedForm, this->nested("request")); }
+    static constexpr std::array<std::string_view, 1> keys{"request"};
+};
+
 }  // namespace pos::inventory
 
 // The records' members are made in their source alone, after their field tables.

@@ -228,10 +228,6 @@ Input$CreateInventoryAuditRequest::Input$CreateInventoryAuditRequest(const Args&
     put("inventoryAuditItems", args.inventoryAuditItems);
 }
 
-Variables$Mutation$CreateInventoryAudit::Variables$Mutation$CreateInventoryAudit(const Args& args) {
-    put("request", args.request);
-}
-
 const gql::Document& document$Mutation$CreateInventoryAudit() { static const auto d = operation$audit(QStringLiteral("CreateInventoryAudit")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateInventoryAudit>> mutate$CreateInventoryAudit(gql::Client& client, Options$Mutation$CreateInventoryAudit options) { return gql::run<Mutation$CreateInventoryAudit>(client, std::move(options)); }
 
@@ -243,10 +239,6 @@ Input$UpdateInventoryAuditRequest::Input$UpdateInventoryAuditRequest(const Args&
     put("id", args.id);
 }
 
-Variables$Mutation$UpdateInventoryAudit::Variables$Mutation$UpdateInventoryAudit(const Args& args) {
-    put("request", args.request);
-}
-
 const gql::Document& document$Mutation$UpdateInventoryAudit() { static const auto d = operation$audit(QStringLiteral("UpdateInventoryAudit")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateInventoryAudit>> mutate$UpdateInventoryAudit(gql::Client& client, Options$Mutation$UpdateInventoryAudit options) { return gql::run<Mutation$UpdateInventoryAudit>(client, std::move(options)); }
 
@@ -255,10 +247,6 @@ QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAu
 
 Input$UpdateBalanceAuditRequest::Input$UpdateBalanceAuditRequest(const Args& args) {
     put("id", args.id);
-}
-
-Variables$Mutation$UpdateBalanceAudit::Variables$Mutation$UpdateBalanceAudit(const Args& args) {
-    put("request", args.request);
 }
 
 const gql::Document& document$Mutation$UpdateBalanceAudit() { static const auto d = operation$audit(QStringLiteral("UpdateBalanceAudit")); return d; }

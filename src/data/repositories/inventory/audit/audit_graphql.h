@@ -169,16 +169,7 @@ public:
     static constexpr std::array<std::string_view, 4> keys{"name", "warehouseId", "status", "inventoryAuditItems"};
 };
 
-class Variables$Mutation$CreateInventoryAudit : public gql::InputRecord<Variables$Mutation$CreateInventoryAudit> {
-public:
-    struct Args {
-        Input$CreateInventoryAuditRequest request{Input$CreateInventoryAuditRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateInventoryAudit(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateInventoryAuditRequest request() const { return Input$CreateInventoryAuditRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateInventoryAudit = Variables$request<Input$CreateInventoryAuditRequest>;
 
 const gql::Document& document$Mutation$CreateInventoryAudit();
 using Options$Mutation$CreateInventoryAudit = gql::Options<Mutation$CreateInventoryAudit, &document$Mutation$CreateInventoryAudit, Variables$Mutation$CreateInventoryAudit>;
@@ -211,16 +202,7 @@ public:
     static constexpr std::array<std::string_view, 5> keys{"name", "warehouseId", "status", "inventoryAuditItems", "id"};
 };
 
-class Variables$Mutation$UpdateInventoryAudit : public gql::InputRecord<Variables$Mutation$UpdateInventoryAudit> {
-public:
-    struct Args {
-        Input$UpdateInventoryAuditRequest request{Input$UpdateInventoryAuditRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateInventoryAudit(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateInventoryAuditRequest request() const { return Input$UpdateInventoryAuditRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateInventoryAudit = Variables$request<Input$UpdateInventoryAuditRequest>;
 
 const gql::Document& document$Mutation$UpdateInventoryAudit();
 using Options$Mutation$UpdateInventoryAudit = gql::Options<Mutation$UpdateInventoryAudit, &document$Mutation$UpdateInventoryAudit, Variables$Mutation$UpdateInventoryAudit>;
@@ -259,16 +241,7 @@ public:
     static constexpr std::array<std::string_view, 1> keys{"id"};
 };
 
-class Variables$Mutation$UpdateBalanceAudit : public gql::InputRecord<Variables$Mutation$UpdateBalanceAudit> {
-public:
-    struct Args {
-        Input$UpdateBalanceAuditRequest request{Input$UpdateBalanceAuditRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateBalanceAudit(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateBalanceAuditRequest request() const { return Input$UpdateBalanceAuditRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateBalanceAudit = Variables$request<Input$UpdateBalanceAuditRequest>;
 
 const gql::Document& document$Mutation$UpdateBalanceAudit();
 using Options$Mutation$UpdateBalanceAudit = gql::Options<Mutation$UpdateBalanceAudit, &document$Mutation$UpdateBalanceAudit, Variables$Mutation$UpdateBalanceAudit>;

@@ -355,10 +355,6 @@ Input$UpdateRequestTransactionRequest Input$UpdateRequestTransactionRequest::fro
     return Input$UpdateRequestTransactionRequest(gql::storedForm, gql::readInputObject(map, kInputUpdateRequestTransactionRequestKeys));
 }
 
-Variables$Mutation$UpdateRequestTransaction::Variables$Mutation$UpdateRequestTransaction(const Args& args) {
-    put("request", args.request);
-}
-
 const gql::Document& document$Mutation$UpdateRequestTransaction() { static const auto d = operation$stock_request(QStringLiteral("UpdateRequestTransaction")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateRequestTransaction>> mutate$UpdateRequestTransaction(gql::Client& client, Options$Mutation$UpdateRequestTransaction options) { return gql::run<Mutation$UpdateRequestTransaction>(client, std::move(options)); }
 
@@ -376,20 +372,12 @@ Input$ConfirmQuantityRequestTransactionRequest Input$ConfirmQuantityRequestTrans
     return Input$ConfirmQuantityRequestTransactionRequest(gql::storedForm, gql::readInputObject(map, kInputConfirmQuantityRequestTransactionRequestKeys));
 }
 
-Variables$Mutation$ConfirmQuantityRequestTransaction::Variables$Mutation$ConfirmQuantityRequestTransaction(const Args& args) {
-    put("request", args.request);
-}
-
 const gql::Document& document$Mutation$ConfirmQuantityRequestTransaction() { static const auto d = operation$stock_request(QStringLiteral("ConfirmQuantityRequestTransaction")); return d; }
 QCoro::Task<gql::Result<Mutation$ConfirmQuantityRequestTransaction>> mutate$ConfirmQuantityRequestTransaction(gql::Client& client, Options$Mutation$ConfirmQuantityRequestTransaction options) { return gql::run<Mutation$ConfirmQuantityRequestTransaction>(client, std::move(options)); }
 
 Input$UpdateRequestTransactionStatusRequest::Input$UpdateRequestTransactionStatusRequest(const Args& args) {
     put("id", args.id);
     put("status", args.status);
-}
-
-Variables$Mutation$UpdateRequestTransactionStatus::Variables$Mutation$UpdateRequestTransactionStatus(const Args& args) {
-    put("request", args.request);
 }
 
 const gql::Document& document$Mutation$UpdateRequestTransactionStatus() { static const auto d = operation$stock_request(QStringLiteral("UpdateRequestTransactionStatus")); return d; }
@@ -424,10 +412,6 @@ Input$CreateTransactionRequest::Input$CreateTransactionRequest(const Args& args)
 
 Input$CreateTransactionRequest Input$CreateTransactionRequest::fromJson(const ::pos::json::OJson& map) {
     return Input$CreateTransactionRequest(gql::storedForm, gql::readInputObject(map, kInputCreateTransactionRequestKeys));
-}
-
-Variables$Mutation$CreateTransaction::Variables$Mutation$CreateTransaction(const Args& args) {
-    put("request", args.request);
 }
 
 const gql::Document& document$Mutation$CreateTransaction() { static const auto d = operation$stock_request(QStringLiteral("CreateTransaction")); return d; }

@@ -245,16 +245,7 @@ public:
     static constexpr std::array<std::string_view, 7> keys{"id", "ingredients", "sourceId", "destinationId", "transactionType", "execDate", "code"};
 };
 
-class Variables$Mutation$UpdateRequestTransaction : public gql::InputRecord<Variables$Mutation$UpdateRequestTransaction> {
-public:
-    struct Args {
-        Input$UpdateRequestTransactionRequest request{Input$UpdateRequestTransactionRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateRequestTransaction(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateRequestTransactionRequest request() const { return Input$UpdateRequestTransactionRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateRequestTransaction = Variables$request<Input$UpdateRequestTransactionRequest>;
 
 const gql::Document& document$Mutation$UpdateRequestTransaction();
 using Options$Mutation$UpdateRequestTransaction = gql::Options<Mutation$UpdateRequestTransaction, &document$Mutation$UpdateRequestTransaction, Variables$Mutation$UpdateRequestTransaction>;
@@ -292,16 +283,7 @@ public:
     static constexpr std::array<std::string_view, 7> keys{"id", "ingredients", "sourceId", "destinationId", "transactionType", "execDate", "code"};
 };
 
-class Variables$Mutation$ConfirmQuantityRequestTransaction : public gql::InputRecord<Variables$Mutation$ConfirmQuantityRequestTransaction> {
-public:
-    struct Args {
-        Input$ConfirmQuantityRequestTransactionRequest request{Input$ConfirmQuantityRequestTransactionRequest::Args{}};
-    };
-    explicit Variables$Mutation$ConfirmQuantityRequestTransaction(const Args& args);
-    using InputRecord::InputRecord;
-    Input$ConfirmQuantityRequestTransactionRequest request() const { return Input$ConfirmQuantityRequestTransactionRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$ConfirmQuantityRequestTransaction = Variables$request<Input$ConfirmQuantityRequestTransactionRequest>;
 
 const gql::Document& document$Mutation$ConfirmQuantityRequestTransaction();
 using Options$Mutation$ConfirmQuantityRequestTransaction = gql::Options<Mutation$ConfirmQuantityRequestTransaction, &document$Mutation$ConfirmQuantityRequestTransaction, Variables$Mutation$ConfirmQuantityRequestTransaction>;
@@ -328,16 +310,7 @@ public:
     static constexpr std::array<std::string_view, 2> keys{"id", "status"};
 };
 
-class Variables$Mutation$UpdateRequestTransactionStatus : public gql::InputRecord<Variables$Mutation$UpdateRequestTransactionStatus> {
-public:
-    struct Args {
-        Input$UpdateRequestTransactionStatusRequest request{Input$UpdateRequestTransactionStatusRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateRequestTransactionStatus(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateRequestTransactionStatusRequest request() const { return Input$UpdateRequestTransactionStatusRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateRequestTransactionStatus = Variables$request<Input$UpdateRequestTransactionStatusRequest>;
 
 const gql::Document& document$Mutation$UpdateRequestTransactionStatus();
 using Options$Mutation$UpdateRequestTransactionStatus = gql::Options<Mutation$UpdateRequestTransactionStatus, &document$Mutation$UpdateRequestTransactionStatus, Variables$Mutation$UpdateRequestTransactionStatus>;
@@ -405,16 +378,7 @@ public:
     static constexpr std::array<std::string_view, 7> keys{"sourceId", "destinationId", "code", "transactionType", "transferDate", "referencesId", "ingredients"};
 };
 
-class Variables$Mutation$CreateTransaction : public gql::InputRecord<Variables$Mutation$CreateTransaction> {
-public:
-    struct Args {
-        Input$CreateTransactionRequest request{Input$CreateTransactionRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateTransaction(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateTransactionRequest request() const { return Input$CreateTransactionRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateTransaction = Variables$request<Input$CreateTransactionRequest>;
 
 const gql::Document& document$Mutation$CreateTransaction();
 using Options$Mutation$CreateTransaction = gql::Options<Mutation$CreateTransaction, &document$Mutation$CreateTransaction, Variables$Mutation$CreateTransaction>;

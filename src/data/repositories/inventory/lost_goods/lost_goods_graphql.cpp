@@ -183,10 +183,6 @@ Input$CreateLostReportRequest::Input$CreateLostReportRequest(const Args& args) {
     put("ratio", args.ratio);
 }
 
-Variables$Mutation$CreateLostReport::Variables$Mutation$CreateLostReport(const Args& args) {
-    put("request", args.request);
-}
-
 const gql::Document& document$Mutation$CreateLostReport() { static const auto d = operation$lost_goods(QStringLiteral("CreateLostReport")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateLostReport>> mutate$CreateLostReport(gql::Client& client, Options$Mutation$CreateLostReport options) { return gql::run<Mutation$CreateLostReport>(client, std::move(options)); }
 

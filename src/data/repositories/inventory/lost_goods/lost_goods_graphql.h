@@ -117,16 +117,7 @@ public:
     static constexpr std::array<std::string_view, 6> keys{"ingredientId", "warehouseId", "qtyLost", "status", "measureUnitCode", "ratio"};
 };
 
-class Variables$Mutation$CreateLostReport : public gql::InputRecord<Variables$Mutation$CreateLostReport> {
-public:
-    struct Args {
-        Input$CreateLostReportRequest request{Input$CreateLostReportRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateLostReport(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateLostReportRequest request() const { return Input$CreateLostReportRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateLostReport = Variables$request<Input$CreateLostReportRequest>;
 
 const gql::Document& document$Mutation$CreateLostReport();
 using Options$Mutation$CreateLostReport = gql::Options<Mutation$CreateLostReport, &document$Mutation$CreateLostReport, Variables$Mutation$CreateLostReport>;

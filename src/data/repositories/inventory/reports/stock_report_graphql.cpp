@@ -186,10 +186,6 @@ Input$UpdateRecreateStockReportRequest::Input$UpdateRecreateStockReportRequest(c
     put("id", args.id);
 }
 
-Variables$Mutation$UpdateRecreateStockReport::Variables$Mutation$UpdateRecreateStockReport(const Args& args) {
-    put("request", args.request);
-}
-
 const gql::Document& document$Mutation$UpdateRecreateStockReport() { static const auto d = operation$stock_report(QStringLiteral("UpdateRecreateStockReport")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateRecreateStockReport>> mutate$UpdateRecreateStockReport(gql::Client& client, Options$Mutation$UpdateRecreateStockReport options) { return gql::run<Mutation$UpdateRecreateStockReport>(client, std::move(options)); }
 

@@ -98,16 +98,7 @@ public:
     static constexpr std::array<std::string_view, 1> keys{"id"};
 };
 
-class Variables$Mutation$UpdateRecreateStockReport : public gql::InputRecord<Variables$Mutation$UpdateRecreateStockReport> {
-public:
-    struct Args {
-        Input$UpdateRecreateStockReportRequest request{Input$UpdateRecreateStockReportRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateRecreateStockReport(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateRecreateStockReportRequest request() const { return Input$UpdateRecreateStockReportRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateRecreateStockReport = Variables$request<Input$UpdateRecreateStockReportRequest>;
 
 const gql::Document& document$Mutation$UpdateRecreateStockReport();
 using Options$Mutation$UpdateRecreateStockReport = gql::Options<Mutation$UpdateRecreateStockReport, &document$Mutation$UpdateRecreateStockReport, Variables$Mutation$UpdateRecreateStockReport>;
