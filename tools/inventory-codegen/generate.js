@@ -13,8 +13,8 @@
 // (src/data/models/inventory/shared_graphql.{h,cpp} and, for the areas' sources,
 // shared_source_graphql.h): the shapes that several areas select, the page of a list query
 // (`Shape$page<Row>`) and the variables records of operations with the same variables
-// (`Variables$id`). The areas, and what the C++ side adds by hand to a generated record, are in
-// areas.js.
+// (`Variables$id`, `Variables$request<Input$…>`). The areas, and what the C++ side adds by hand to
+// a generated record, are in areas.js.
 const fs = require('fs');
 const path = require('path');
 
