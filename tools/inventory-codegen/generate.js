@@ -595,49 +595,45 @@ function generateArea(area) {
     }
   }
 
-  const header = [
-    '#pragma once',
+  const header = headerFile([
     banner(path.posix.basename(documentOf(area))).trimEnd(),
     ...(area.comment ? ['//', ...area.comment.map((l) => (l ? `// ${l}` : '//'))] : []),
     `#include "${sharedInclude}"`,
     ...(area.includes || []).map((i) => `#include "${i}"`),
-    '',
-    'namespace pos::inventory {',
-    '',
-    ...h,
-    '}  // namespace pos::inventory',
-    '',
-    ...externInstantiations(instantiations),
-  ].join('\n');
-  const source = [
-    banner(path.posix.basename(documentOf(area))).trimEnd(),
-    `#include "${includeOf(area)}"`,
-    '',
-    '#include "common/core/codec/json_reader.h"',
-    '#include "common/core/json_library.h"',
-    '#include "data/models/inventory/graphql_engine.h"',
-    `#include "${sharedSourceInclude}"`,
-    '',
-    ...(fieldTables.length ? ['namespace pos {', '', ...fieldTables, ...instantiations, '', '}  // namespace pos', ''] : []),
-    'namespace pos::inventory {',
-    '',
-    'namespace {',
-    '// The operations of the area\'s document, read from its resource.',
-    `gql::Document operation$${area.name}(const QString& name) { return gql::loadDocument(QStringLiteral("${resourceOf(area)}"), name); }`,
-    ...(tables.size ? ['', 'using gql::InputKey;', 'using gql::InputKind;', '', ...tables.values()] : []),
-    ...(rowReaders.length ? ['', ...rowReaders] : ['']),
-    '}  // namespace',
-    '',
-    ...cpp,
-    '}  // namespace pos::inventory',
-    '',
-  ].join('\n');
+  ], h, instantiations);
+  const source = sourceFile([banner(path.posix.basename(documentOf(area))).trimEnd(), `#include "${includeOf(area)}"`],
+    [...fieldTables, ...instantiations], [
+      'namespace {',
+      '// The operations of the area\'s document, read from its resource.',
+      `gql::Document operation$${area.name}(const QString& name) { return gql::loadDocument(QStringLiteral("${resourceOf(area)}"), name); }`,
+      ...(tables.size ? ['', 'using gql::InputKey;', 'using gql::InputKind;', '', ...tables.values()] : []),
+      ...(rowReaders.length ? ['', ...rowReaders] : ['']),
+      '}  // namespace',
+      '',
+      ...cpp,
+    ]);
   return { header, source };
 }
 
 // The record of a shape: the first record of it, its children named by their shapes.
 function shapeRecord(shape, r) {
   return { name: shape, members: r.members.map((m) => ({ ...m, type: m.child ? m.type.replace(m.child, shapes.nameOf.get(m.child)) : m.type })) };
+}
+
+// A generated header: its opening lines (banner, notes, includes), its records in pos::inventory
+// and the declarations of their members made in the source.
+function headerFile(opening, body, instantiations) {
+  return ['#pragma once', ...opening, '', 'namespace pos::inventory {', '', ...body, '}  // namespace pos::inventory', '',
+    ...externInstantiations(instantiations)].join('\n');
+}
+
+// A generated source: its opening lines (banner, its header), the engine, the field tables and
+// members of its records (in pos) and its body (in pos::inventory).
+function sourceFile(opening, inPos, body) {
+  return [...opening, '', '#include "common/core/codec/json_reader.h"', '#include "common/core/json_library.h"',
+    '#include "data/models/inventory/graphql_engine.h"', `#include "${sharedSourceInclude}"`, '',
+    ...(inPos.length ? ['namespace pos {', '', ...inPos, '', '}  // namespace pos', ''] : []),
+    'namespace pos::inventory {', '', ...body, '}  // namespace pos::inventory', ''].join('\n');
 }
 
 function externInstantiations(instantiations) {
@@ -702,34 +698,8 @@ function generateShared() {
     cpp.push(r.cpp, '');
   }
   for (const key of sharedVariables.templates) h.push(inputVariablesTemplate(key), '');
-  const header = [
-    '#pragma once',
-    sharedBanner.trimEnd(),
-    '#include "data/models/inventory/graphql_generated.h"',
-    '',
-    'namespace pos::inventory {',
-    '',
-    ...h,
-    '}  // namespace pos::inventory',
-    '',
-    ...externInstantiations(instantiations),
-  ].join('\n');
-  const source = [
-    sharedBanner.trimEnd(),
-    `#include "${sharedInclude}"`,
-    '',
-    '#include "common/core/codec/json_reader.h"',
-    '#include "common/core/json_library.h"',
-    '#include "data/models/inventory/graphql_engine.h"',
-    `#include "${sharedSourceInclude}"`,
-    '',
-    ...(instantiations.length ? ['namespace pos {', '', ...instantiations, '', '}  // namespace pos', ''] : []),
-    'namespace pos::inventory {',
-    '',
-    ...cpp,
-    '}  // namespace pos::inventory',
-    '',
-  ].join('\n');
+  const header = headerFile([sharedBanner.trimEnd(), '#include "data/models/inventory/graphql_generated.h"'], h, instantiations);
+  const source = sourceFile([sharedBanner.trimEnd(), `#include "${sharedInclude}"`], instantiations, cpp);
   const forSources = [
     '#pragma once',
     sharedBanner.trimEnd(),
