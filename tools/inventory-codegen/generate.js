@@ -446,19 +446,20 @@ const sharedVariables = (() => {
     }
     if (keys.some((k) => k.input)) continue;
     const key = JSON.stringify(keys.map((k) => [k.name, k.required, k.list, k.kind, k.nullAllowed]));
-    if (!byKey.has(key)) byKey.set(key, { keys, classes: [] });
+    if (!byKey.has(key)) byKey.set(key, { keys, classes: [], operations: [] });
     byKey.get(key).classes.push(cls);
+    byKey.get(key).operations.push(op.def.name.value);
   }
   const nameOf = new Map();  // variables record -> the shared one
-  const records = [];        // [{ name, keys }]
+  const records = [];        // [{ name, keys, users: the operations' names }]
   const taken = new Set();
-  for (const { keys, classes } of byKey.values()) {
+  for (const { keys, classes, operations: users } of byKey.values()) {
     if (classes.length < 2) continue;
     const base = `Variables$${keys.map((k) => k.name).join('$')}`;
     let name = base;
     for (let n = 2; taken.has(name); ++n) name = `${base}$${n}`;
     taken.add(name);
-    records.push({ name, keys });
+    records.push({ name, keys, users });
     for (const cls of classes) nameOf.set(cls, name);
   }
   const templates = [];  // the keys of the templates over an input
@@ -620,6 +621,17 @@ function shapeRecord(shape, r) {
   return { name: shape, members: r.members.map((m) => ({ ...m, type: m.child ? m.type.replace(m.child, shapes.nameOf.get(m.child)) : m.type })) };
 }
 
+// A comment of the generated code, its lines within a hundred columns.
+function commentLines(text) {
+  const lines = [];
+  let line = '//';
+  for (const word of text.split(' ')) {
+    if (line.length + 1 + word.length > 100) { lines.push(line); line = '//'; }
+    line += ` ${word}`;
+  }
+  return [...lines, line];
+}
+
 // A generated header: its opening lines (banner, notes, includes), its records in pos::inventory
 // and the declarations of their members made in the source.
 function headerFile(opening, body, instantiations) {
@@ -661,7 +673,7 @@ function generateShared() {
       const own = shapeRecord(shape, r);
       const selectedBy = [...operations.values()]
         .filter((o) => recordsOf.get(o.def.name.value).records.some((x) => shapes.nameOf.get(x.name) === shape));
-      h.push(`// Selected by ${selectedBy.map((o) => o.def.name.value).join(', ')}.`);
+      h.push(...commentLines(`Selected by ${selectedBy.map((o) => o.def.name.value).join(', ')}.`));
       h.push(emitRecord(own), '');
       fieldTables.push(fieldTable(own), '');
       instantiations.push(`template struct gql::Record<inventory::${own.name}>;`);
@@ -692,9 +704,9 @@ function generateShared() {
     '    gql::readSelected<qint64>(o, "total", r.total);',
     '    gql::readSelected<QString>(o, "__typename", r.__typename);',
     '}', '']);
-  for (const { name, keys } of sharedVariables.records) {
+  for (const { name, keys, users } of sharedVariables.records) {
     const r = inputRecord(name, keys, {});
-    h.push(r.h, '');
+    h.push(...commentLines(`The variables of ${users.join(', ')}.`), r.h, '');
     cpp.push(r.cpp, '');
   }
   for (const key of sharedVariables.templates) h.push(inputVariablesTemplate(key), '');

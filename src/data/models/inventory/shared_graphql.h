@@ -28,6 +28,9 @@ struct Shape$page : gql::Record<Shape$page<Row>> {
     QString __typename;
 };
 
+// The variables of GetInventoryAudit, DeleteInventoryAudit, GetTransactionByLostId,
+// DeleteWarehouse, GetDuplicateCode, DeleteVendor, DeleteUnit, GetDuplicateSku, DeleteIngredient,
+// DeleteRequestTransaction, GetRequestTransactionDetail.
 class Variables$id : public gql::InputRecord<Variables$id> {
 public:
     struct Args {
