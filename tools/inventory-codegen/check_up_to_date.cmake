@@ -1,6 +1,7 @@
 # Writes the inventory operations into a scratch root and compares them, file by file, with the
-# committed ones (each area's <area>_graphql.{h,cpp} beside its document below src/data): a file
-# that differs, is missing or is left over fails.
+# committed ones (each area's <area>_graphql.{h,cpp} beside its document below src/data, and the
+# shared ones, every *_graphql.h and *_graphql.cpp below src/data): a file that differs, is
+# missing or is left over fails.
 file(REMOVE_RECURSE ${SCRATCH})
 execute_process(COMMAND ${NODE} ${GENERATOR} ${SCRATCH} RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

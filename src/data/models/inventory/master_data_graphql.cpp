@@ -6,6 +6,7 @@
 #include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+#include "data/models/inventory/shared_source_graphql.h"
 
 namespace pos {
 
@@ -92,15 +93,6 @@ struct codec::Fields<inventory::Query$GetWarehousesPaginated$getWarehouses$data>
                                             codec::field(&R::type, "type"),
                                             codec::field(&R::status, "status"),
                                             codec::field(&R::location, "location"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
-struct codec::Fields<inventory::Query$GetWarehousesPaginated$getWarehouses> {
-    using R = inventory::Query$GetWarehousesPaginated$getWarehouses;
-    static constexpr std::string_view name = "Query$GetWarehousesPaginated$getWarehouses";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
                                             codec::field(&R::__typename, "__typename")};
 };
 
@@ -247,27 +239,10 @@ struct codec::Fields<inventory::Query$GetIngredients$getIngredients$data> {
 };
 
 template <>
-struct codec::Fields<inventory::Query$GetIngredients$getIngredients> {
-    using R = inventory::Query$GetIngredients$getIngredients;
-    static constexpr std::string_view name = "Query$GetIngredients$getIngredients";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
 struct codec::Fields<inventory::Query$GetIngredients> {
     using R = inventory::Query$GetIngredients;
     static constexpr std::string_view name = "Query$GetIngredients";
     static constexpr auto list = std::tuple{codec::field(&R::getIngredients, "getIngredients"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
-struct codec::Fields<inventory::Shape$name> {
-    using R = inventory::Shape$name;
-    static constexpr std::string_view name = "Shape$name";
-    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
                                             codec::field(&R::__typename, "__typename")};
 };
 
@@ -358,7 +333,7 @@ template struct gql::Record<inventory::Query$GetVendors>;
 template struct gql::Record<inventory::Query$GetUnits$getAllUnit>;
 template struct gql::Record<inventory::Query$GetUnits>;
 template struct gql::Record<inventory::Query$GetWarehousesPaginated$getWarehouses$data>;
-template struct gql::Record<inventory::Query$GetWarehousesPaginated$getWarehouses>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetWarehousesPaginated$getWarehouses$data>>;
 template struct gql::Record<inventory::Query$GetWarehousesPaginated>;
 template struct gql::Record<inventory::Query$SyncWarehouse>;
 template struct gql::Record<inventory::Mutation$CreateWarehouse>;
@@ -375,9 +350,8 @@ template struct gql::Record<inventory::Mutation$DeleteUnit>;
 template struct gql::Record<inventory::Shape$id$name$code>;
 template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data$recipeMeasures>;
 template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data>;
-template struct gql::Record<inventory::Query$GetIngredients$getIngredients>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetIngredients$getIngredients$data>>;
 template struct gql::Record<inventory::Query$GetIngredients>;
-template struct gql::Record<inventory::Shape$name>;
 template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures>;
 template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient>;
 template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId>;
@@ -392,6 +366,8 @@ template struct gql::Record<inventory::Mutation$DeleteIngredient>;
 namespace pos::inventory {
 
 namespace {
+// The operations of the area's document, read from its resource.
+gql::Document operation$master_data(const QString& name) { return gql::loadDocument(QStringLiteral(":/inventory/graphql/master_data.graphql"), name); }
 
 template <class D>
 void read$Shape$name$value(const ::pos::json::OJson& o, D& r) {
@@ -468,16 +444,9 @@ void read$Query$GetWarehousesPaginated$getWarehouses$data(const ::pos::json::OJs
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
-void read$Rows$Query$GetWarehousesPaginated$getWarehouses(const ::pos::json::OJson& o, Rows$Query$GetWarehousesPaginated$getWarehouses& r) {
-    using S = Query$GetWarehousesPaginated$getWarehouses;
-    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetWarehousesPaginated$getWarehouses$data(v, into); });
-    gql::readSelected<decltype(S::total)>(o, "total", r.total);
-    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
-}
-
 void read$Rows$Query$GetWarehousesPaginated(const ::pos::json::OJson& o, Rows$Query$GetWarehousesPaginated& r) {
     using S = Query$GetWarehousesPaginated;
-    gql::readSelectedNested<decltype(S::getWarehouses)>(o, "getWarehouses", r.getWarehouses, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetWarehousesPaginated$getWarehouses(v, into); });
+    gql::readSelectedNested<decltype(S::getWarehouses)>(o, "getWarehouses", r.getWarehouses, [](const ::pos::json::OJson& v, auto& into) { read$Shape$page(v, into, [](const ::pos::json::OJson& e, auto& row) { read$Query$GetWarehousesPaginated$getWarehouses$data(e, row); }); });
     gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
 }
 
@@ -516,24 +485,10 @@ void read$Query$GetIngredients$getIngredients$data(const ::pos::json::OJson& o, 
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
-void read$Rows$Query$GetIngredients$getIngredients(const ::pos::json::OJson& o, Rows$Query$GetIngredients$getIngredients& r) {
-    using S = Query$GetIngredients$getIngredients;
-    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetIngredients$getIngredients$data(v, into); });
-    gql::readSelected<decltype(S::total)>(o, "total", r.total);
-    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
-}
-
 void read$Rows$Query$GetIngredients(const ::pos::json::OJson& o, Rows$Query$GetIngredients& r) {
     using S = Query$GetIngredients;
-    gql::readSelectedNested<decltype(S::getIngredients)>(o, "getIngredients", r.getIngredients, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetIngredients$getIngredients(v, into); });
+    gql::readSelectedNested<decltype(S::getIngredients)>(o, "getIngredients", r.getIngredients, [](const ::pos::json::OJson& v, auto& into) { read$Shape$page(v, into, [](const ::pos::json::OJson& e, auto& row) { read$Query$GetIngredients$getIngredients$data(e, row); }); });
     gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
-}
-
-template <class D>
-void read$Shape$name(const ::pos::json::OJson& o, D& r) {
-    using S = Shape$name;
-    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
-    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
 template <class D>
@@ -586,81 +541,19 @@ void read$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehous
 
 }  // namespace
 
-const gql::Document& document$Query$GetWarehouses() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetWarehouses"),
-                                 QStringLiteral(R"gql(query GetWarehouses {
-  getAllWarehouses {
-    id
-    name
-    code
-    phoneNumber
-    deletedAt
-    location {
-      country { name value __typename }
-      state { name value __typename }
-      city { name value __typename }
-      district { name value __typename }
-      ward { name value __typename }
-      address
-      postalCode
-      __typename
-    }
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetWarehouses() { static const auto d = operation$master_data(QStringLiteral("GetWarehouses")); return d; }
 QCoro::Task<gql::Result<Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Query$GetWarehouses options) { return gql::run<Query$GetWarehouses>(client, std::move(options)); }
 
 Rows$Query$GetWarehouses Rows$Query$GetWarehouses::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetWarehouses>(object, &read$Rows$Query$GetWarehouses); }
 QCoro::Task<gql::Result<Rows$Query$GetWarehouses>> query$GetWarehouses(gql::Client& client, Options$Rows$Query$GetWarehouses options) { return gql::run<Rows$Query$GetWarehouses>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetVendors() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetVendors"),
-                                 QStringLiteral(R"gql(query GetVendors {
-  getAllVendors {
-    id
-    name
-    code
-    phoneNumber
-    deletedAt
-    location {
-      country { name value __typename }
-      state { name value __typename }
-      city { name value __typename }
-      district { name value __typename }
-      ward { name value __typename }
-      address
-      postalCode
-      __typename
-    }
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetVendors() { static const auto d = operation$master_data(QStringLiteral("GetVendors")); return d; }
 QCoro::Task<gql::Result<Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Query$GetVendors options) { return gql::run<Query$GetVendors>(client, std::move(options)); }
 
 Rows$Query$GetVendors Rows$Query$GetVendors::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetVendors>(object, &read$Rows$Query$GetVendors); }
 QCoro::Task<gql::Result<Rows$Query$GetVendors>> query$GetVendors(gql::Client& client, Options$Rows$Query$GetVendors options) { return gql::run<Rows$Query$GetVendors>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetUnits() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetUnits"),
-                                 QStringLiteral(R"gql(query GetUnits {
-  getAllUnit {
-    id
-    name
-    code
-    type
-    canDelete
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetUnits() { static const auto d = operation$master_data(QStringLiteral("GetUnits")); return d; }
 QCoro::Task<gql::Result<Query$GetUnits>> query$GetUnits(gql::Client& client) { return gql::run<Query$GetUnits>(client, Options$Query$GetUnits()); }
 
 Rows$Query$GetUnits Rows$Query$GetUnits::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetUnits>(object, &read$Rows$Query$GetUnits); }
@@ -673,49 +566,13 @@ Variables$Query$GetWarehousesPaginated::Variables$Query$GetWarehousesPaginated(c
     put("filter", args.filter);
 }
 
-const gql::Document& document$Query$GetWarehousesPaginated() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetWarehousesPaginated"),
-                                 QStringLiteral(R"gql(query GetWarehousesPaginated($start: Int!, $limit: Int!, $sort: String, $filter: String) {
-  getWarehouses(start: $start, limit: $limit, sort: $sort, filter: $filter) {
-    data {
-      id
-      name
-      code
-      phoneNumber
-      type
-      status
-      location {
-        country { name value __typename }
-        state { name value __typename }
-        city { name value __typename }
-        district { name value __typename }
-        ward { name value __typename }
-        address
-        postalCode
-        __typename
-      }
-      __typename
-    }
-    total
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetWarehousesPaginated() { static const auto d = operation$master_data(QStringLiteral("GetWarehousesPaginated")); return d; }
 QCoro::Task<gql::Result<Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Query$GetWarehousesPaginated options) { return gql::run<Query$GetWarehousesPaginated>(client, std::move(options)); }
 
 Rows$Query$GetWarehousesPaginated Rows$Query$GetWarehousesPaginated::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetWarehousesPaginated>(object, &read$Rows$Query$GetWarehousesPaginated); }
 QCoro::Task<gql::Result<Rows$Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Rows$Query$GetWarehousesPaginated options) { return gql::run<Rows$Query$GetWarehousesPaginated>(client, std::move(options)); }
 
-const gql::Document& document$Query$SyncWarehouse() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("SyncWarehouse"),
-                                 QStringLiteral(R"gql(query SyncWarehouse {
-  syncWarehouse
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$SyncWarehouse() { static const auto d = operation$master_data(QStringLiteral("SyncWarehouse")); return d; }
 QCoro::Task<gql::Result<Query$SyncWarehouse>> query$SyncWarehouse(gql::Client& client, Options$Query$SyncWarehouse options) { return gql::run<Query$SyncWarehouse>(client, std::move(options)); }
 
 Input$CreateLocationData::Input$CreateLocationData(const Args& args) {
@@ -742,18 +599,7 @@ Input$CreateWarehouseRequest::Input$CreateWarehouseRequest(const Args& args) {
     put("location", args.location);
 }
 
-Variables$Mutation$CreateWarehouse::Variables$Mutation$CreateWarehouse(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$CreateWarehouse() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("CreateWarehouse"),
-                                 QStringLiteral(R"gql(mutation CreateWarehouse($request: CreateWarehouseRequest!) {
-  createWarehouse(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$CreateWarehouse() { static const auto d = operation$master_data(QStringLiteral("CreateWarehouse")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateWarehouse>> mutate$CreateWarehouse(gql::Client& client, Options$Mutation$CreateWarehouse options) { return gql::run<Mutation$CreateWarehouse>(client, std::move(options)); }
 
 Input$UpdateWarehouseRequest::Input$UpdateWarehouseRequest(const Args& args) {
@@ -766,49 +612,13 @@ Input$UpdateWarehouseRequest::Input$UpdateWarehouseRequest(const Args& args) {
     put("id", args.id);
 }
 
-Variables$Mutation$UpdateWarehouse::Variables$Mutation$UpdateWarehouse(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$UpdateWarehouse() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("UpdateWarehouse"),
-                                 QStringLiteral(R"gql(mutation UpdateWarehouse($request: UpdateWarehouseRequest!) {
-  updateWarehouse(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$UpdateWarehouse() { static const auto d = operation$master_data(QStringLiteral("UpdateWarehouse")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateWarehouse>> mutate$UpdateWarehouse(gql::Client& client, Options$Mutation$UpdateWarehouse options) { return gql::run<Mutation$UpdateWarehouse>(client, std::move(options)); }
 
-Variables$Mutation$DeleteWarehouse::Variables$Mutation$DeleteWarehouse(const Args& args) {
-    put("id", args.id);
-}
-
-const gql::Document& document$Mutation$DeleteWarehouse() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("DeleteWarehouse"),
-                                 QStringLiteral(R"gql(mutation DeleteWarehouse($id: ID!) {
-  deleteWarehouse(id: $id)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$DeleteWarehouse() { static const auto d = operation$master_data(QStringLiteral("DeleteWarehouse")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteWarehouse>> mutate$DeleteWarehouse(gql::Client& client, Options$Mutation$DeleteWarehouse options) { return gql::run<Mutation$DeleteWarehouse>(client, std::move(options)); }
 
-Variables$Query$GetDuplicateCode::Variables$Query$GetDuplicateCode(const Args& args) {
-    put("id", args.id);
-}
-
-const gql::Document& document$Query$GetDuplicateCode() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetDuplicateCode"),
-                                 QStringLiteral(R"gql(query GetDuplicateCode($id: ID!) {
-  getDuplicateCode(id: $id) {
-    isDuplicate
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetDuplicateCode() { static const auto d = operation$master_data(QStringLiteral("GetDuplicateCode")); return d; }
 QCoro::Task<gql::Result<Query$GetDuplicateCode>> query$GetDuplicateCode(gql::Client& client, Options$Query$GetDuplicateCode options) { return gql::run<Query$GetDuplicateCode>(client, std::move(options)); }
 
 Input$CreateVendorRequest::Input$CreateVendorRequest(const Args& args) {
@@ -818,18 +628,7 @@ Input$CreateVendorRequest::Input$CreateVendorRequest(const Args& args) {
     put("code", args.code);
 }
 
-Variables$Mutation$CreateVendor::Variables$Mutation$CreateVendor(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$CreateVendor() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("CreateVendor"),
-                                 QStringLiteral(R"gql(mutation CreateVendor($request: CreateVendorRequest!) {
-  createVendor(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$CreateVendor() { static const auto d = operation$master_data(QStringLiteral("CreateVendor")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateVendor>> mutate$CreateVendor(gql::Client& client, Options$Mutation$CreateVendor options) { return gql::run<Mutation$CreateVendor>(client, std::move(options)); }
 
 Input$UpdateVendorRequest::Input$UpdateVendorRequest(const Args& args) {
@@ -840,32 +639,10 @@ Input$UpdateVendorRequest::Input$UpdateVendorRequest(const Args& args) {
     put("id", args.id);
 }
 
-Variables$Mutation$UpdateVendor::Variables$Mutation$UpdateVendor(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$UpdateVendor() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("UpdateVendor"),
-                                 QStringLiteral(R"gql(mutation UpdateVendor($request: UpdateVendorRequest!) {
-  updateVendor(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$UpdateVendor() { static const auto d = operation$master_data(QStringLiteral("UpdateVendor")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateVendor>> mutate$UpdateVendor(gql::Client& client, Options$Mutation$UpdateVendor options) { return gql::run<Mutation$UpdateVendor>(client, std::move(options)); }
 
-Variables$Mutation$DeleteVendor::Variables$Mutation$DeleteVendor(const Args& args) {
-    put("id", args.id);
-}
-
-const gql::Document& document$Mutation$DeleteVendor() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("DeleteVendor"),
-                                 QStringLiteral(R"gql(mutation DeleteVendor($id: ID!) {
-  deleteVendor(id: $id)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$DeleteVendor() { static const auto d = operation$master_data(QStringLiteral("DeleteVendor")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteVendor>> mutate$DeleteVendor(gql::Client& client, Options$Mutation$DeleteVendor options) { return gql::run<Mutation$DeleteVendor>(client, std::move(options)); }
 
 Input$CreateUnitRequest::Input$CreateUnitRequest(const Args& args) {
@@ -873,18 +650,7 @@ Input$CreateUnitRequest::Input$CreateUnitRequest(const Args& args) {
     put("code", args.code);
 }
 
-Variables$Mutation$CreateUnit::Variables$Mutation$CreateUnit(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$CreateUnit() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("CreateUnit"),
-                                 QStringLiteral(R"gql(mutation CreateUnit($request: CreateUnitRequest!) {
-  createUnit(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$CreateUnit() { static const auto d = operation$master_data(QStringLiteral("CreateUnit")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateUnit>> mutate$CreateUnit(gql::Client& client, Options$Mutation$CreateUnit options) { return gql::run<Mutation$CreateUnit>(client, std::move(options)); }
 
 Input$UpdateUnitRequest::Input$UpdateUnitRequest(const Args& args) {
@@ -893,32 +659,10 @@ Input$UpdateUnitRequest::Input$UpdateUnitRequest(const Args& args) {
     put("id", args.id);
 }
 
-Variables$Mutation$UpdateUnit::Variables$Mutation$UpdateUnit(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$UpdateUnit() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("UpdateUnit"),
-                                 QStringLiteral(R"gql(mutation UpdateUnit($request: UpdateUnitRequest!) {
-  updateUnit(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$UpdateUnit() { static const auto d = operation$master_data(QStringLiteral("UpdateUnit")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateUnit>> mutate$UpdateUnit(gql::Client& client, Options$Mutation$UpdateUnit options) { return gql::run<Mutation$UpdateUnit>(client, std::move(options)); }
 
-Variables$Mutation$DeleteUnit::Variables$Mutation$DeleteUnit(const Args& args) {
-    put("id", args.id);
-}
-
-const gql::Document& document$Mutation$DeleteUnit() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("DeleteUnit"),
-                                 QStringLiteral(R"gql(mutation DeleteUnit($id: ID!) {
-  deleteUnit(id: $id)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$DeleteUnit() { static const auto d = operation$master_data(QStringLiteral("DeleteUnit")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteUnit>> mutate$DeleteUnit(gql::Client& client, Options$Mutation$DeleteUnit options) { return gql::run<Mutation$DeleteUnit>(client, std::move(options)); }
 
 Variables$Query$GetIngredients::Variables$Query$GetIngredients(const Args& args) {
@@ -928,46 +672,7 @@ Variables$Query$GetIngredients::Variables$Query$GetIngredients(const Args& args)
     put("filter", args.filter);
 }
 
-const gql::Document& document$Query$GetIngredients() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetIngredients"),
-                                 QStringLiteral(R"gql(query GetIngredients($start: Int!, $limit: Int!, $sort: String, $filter: String) {
-  getIngredients(start: $start, limit: $limit, sort: $sort, filter: $filter) {
-    data {
-      id
-      name
-      purchaseMeasureCode
-      costPerUnit
-      sku
-      warningStock
-      active
-      canDelete
-      purchaseMeasureUnit {
-        id
-        name
-        code
-        __typename
-      }
-      recipeMeasures {
-        id
-        measureUnitCode
-        ratio
-        measureUnit {
-          id
-          name
-          code
-          __typename
-        }
-        __typename
-      }
-      __typename
-    }
-    total
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetIngredients() { static const auto d = operation$master_data(QStringLiteral("GetIngredients")); return d; }
 QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Query$GetIngredients options) { return gql::run<Query$GetIngredients>(client, std::move(options)); }
 
 Rows$Query$GetIngredients Rows$Query$GetIngredients::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetIngredients>(object, &read$Rows$Query$GetIngredients); }
@@ -982,44 +687,7 @@ Variables$Query$GetIngredientQuantityByWarehouseId::Variables$Query$GetIngredien
     put("onlyGetInStockItem", args.onlyGetInStockItem);
 }
 
-const gql::Document& document$Query$GetIngredientQuantityByWarehouseId() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetIngredientQuantityByWarehouseId"),
-                                 QStringLiteral(R"gql(query GetIngredientQuantityByWarehouseId($start: Int! = 0, $limit: Int! = 10, $sort: String, $filter: String, $warehouseId: String, $onlyGetInStockItem: Boolean = false) {
-  getIngredientQuantityByWarehouseId(start: $start, limit: $limit, sort: $sort, filter: $filter, warehouseId: $warehouseId, onlyGetInStockItem: $onlyGetInStockItem) {
-    inStockQty
-    lostQty
-    defectiveQty
-    requestedQty
-    ingredient {
-      id
-      name
-      sku
-      active
-      purchaseMeasureUnit {
-        name
-        __typename
-      }
-      recipeMeasures {
-        ingredientId
-        measureUnitCode
-        ratio
-        measureUnit {
-          name
-          __typename
-        }
-        __typename
-      }
-      __typename
-    }
-    ingredientId
-    measureUnitCode
-    ratio
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetIngredientQuantityByWarehouseId() { static const auto d = operation$master_data(QStringLiteral("GetIngredientQuantityByWarehouseId")); return d; }
 QCoro::Task<gql::Result<Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Query$GetIngredientQuantityByWarehouseId options) { return gql::run<Query$GetIngredientQuantityByWarehouseId>(client, std::move(options)); }
 
 Rows$Query$GetIngredientQuantityByWarehouseId Rows$Query$GetIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetIngredientQuantityByWarehouseId>(object, &read$Rows$Query$GetIngredientQuantityByWarehouseId); }
@@ -1028,21 +696,7 @@ QCoro::Task<gql::Result<Rows$Query$GetIngredientQuantityByWarehouseId>> query$Ge
 Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>(object, &read$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId); }
 QCoro::Task<gql::Result<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(gql::Client& client, Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId options) { return gql::run<Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId>(client, std::move(options)); }
 
-Variables$Query$GetDuplicateSku::Variables$Query$GetDuplicateSku(const Args& args) {
-    put("id", args.id);
-}
-
-const gql::Document& document$Query$GetDuplicateSku() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetDuplicateSku"),
-                                 QStringLiteral(R"gql(query GetDuplicateSku($id: ID!) {
-  getDuplicateSku(id: $id) {
-    isDuplicate
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetDuplicateSku() { static const auto d = operation$master_data(QStringLiteral("GetDuplicateSku")); return d; }
 QCoro::Task<gql::Result<Query$GetDuplicateSku>> query$GetDuplicateSku(gql::Client& client, Options$Query$GetDuplicateSku options) { return gql::run<Query$GetDuplicateSku>(client, std::move(options)); }
 
 Input$RecipeMeasure::Input$RecipeMeasure(const Args& args) {
@@ -1060,18 +714,7 @@ Input$CreateIngredientRequest::Input$CreateIngredientRequest(const Args& args) {
     put("active", args.active);
 }
 
-Variables$Mutation$CreateIngredient::Variables$Mutation$CreateIngredient(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$CreateIngredient() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("CreateIngredient"),
-                                 QStringLiteral(R"gql(mutation CreateIngredient($request: CreateIngredientRequest!) {
-  createIngredient(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$CreateIngredient() { static const auto d = operation$master_data(QStringLiteral("CreateIngredient")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateIngredient>> mutate$CreateIngredient(gql::Client& client, Options$Mutation$CreateIngredient options) { return gql::run<Mutation$CreateIngredient>(client, std::move(options)); }
 
 Input$UpdateIngredientRequest::Input$UpdateIngredientRequest(const Args& args) {
@@ -1085,32 +728,10 @@ Input$UpdateIngredientRequest::Input$UpdateIngredientRequest(const Args& args) {
     put("id", args.id);
 }
 
-Variables$Mutation$UpdateIngredient::Variables$Mutation$UpdateIngredient(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$UpdateIngredient() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("UpdateIngredient"),
-                                 QStringLiteral(R"gql(mutation UpdateIngredient($request: UpdateIngredientRequest!) {
-  updateIngredient(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$UpdateIngredient() { static const auto d = operation$master_data(QStringLiteral("UpdateIngredient")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateIngredient>> mutate$UpdateIngredient(gql::Client& client, Options$Mutation$UpdateIngredient options) { return gql::run<Mutation$UpdateIngredient>(client, std::move(options)); }
 
-Variables$Mutation$DeleteIngredient::Variables$Mutation$DeleteIngredient(const Args& args) {
-    put("id", args.id);
-}
-
-const gql::Document& document$Mutation$DeleteIngredient() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("DeleteIngredient"),
-                                 QStringLiteral(R"gql(mutation DeleteIngredient($id: ID!) {
-  deleteIngredient(id: $id)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$DeleteIngredient() { static const auto d = operation$master_data(QStringLiteral("DeleteIngredient")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteIngredient>> mutate$DeleteIngredient(gql::Client& client, Options$Mutation$DeleteIngredient options) { return gql::run<Mutation$DeleteIngredient>(client, std::move(options)); }
 
 }  // namespace pos::inventory

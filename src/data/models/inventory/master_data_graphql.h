@@ -8,7 +8,7 @@
 // (a unit the back end provides) or "create_manual" (one the shop made); any other text is kept
 // as it came. An ingredient is purchased in one unit (`purchaseMeasureCode`) and counted in its
 // recipe measures, each a unit's code with the ratio that relates it to the purchase unit.
-#include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/shared_graphql.h"
 #include "data/models/inventory/audit_models.h"
 #include "data/models/inventory/request_line_stock.h"
 
@@ -172,11 +172,7 @@ struct Query$GetWarehousesPaginated$getWarehouses$data : gql::Record<Query$GetWa
     QString __typename;
 };
 
-struct Query$GetWarehousesPaginated$getWarehouses : gql::Record<Query$GetWarehousesPaginated$getWarehouses> {
-    std::vector<Query$GetWarehousesPaginated$getWarehouses$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetWarehousesPaginated$getWarehouses = Shape$page<Query$GetWarehousesPaginated$getWarehouses$data>;
 
 struct Query$GetWarehousesPaginated : gql::Record<Query$GetWarehousesPaginated> {
     Query$GetWarehousesPaginated$getWarehouses getWarehouses;
@@ -209,11 +205,7 @@ inline constexpr auto& _parserFn$Query$GetWarehousesPaginated = gql::parseResult
 QCoro::Task<gql::Result<Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Query$GetWarehousesPaginated options);
 
 // GetWarehousesPaginated with its rows read straight into WarehouseModel.
-struct Rows$Query$GetWarehousesPaginated$getWarehouses {
-    std::vector<WarehouseModel> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Rows$Query$GetWarehousesPaginated$getWarehouses = Shape$page<WarehouseModel>;
 
 struct Rows$Query$GetWarehousesPaginated {
     Rows$Query$GetWarehousesPaginated$getWarehouses getWarehouses;
@@ -301,16 +293,7 @@ public:
     static constexpr std::array<std::string_view, 6> keys{"postalCode", "name", "phoneNumber", "status", "code", "location"};
 };
 
-class Variables$Mutation$CreateWarehouse : public gql::InputRecord<Variables$Mutation$CreateWarehouse> {
-public:
-    struct Args {
-        Input$CreateWarehouseRequest request{Input$CreateWarehouseRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateWarehouse(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateWarehouseRequest request() const { return Input$CreateWarehouseRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateWarehouse = Variables$request<Input$CreateWarehouseRequest>;
 
 const gql::Document& document$Mutation$CreateWarehouse();
 using Options$Mutation$CreateWarehouse = gql::Options<Mutation$CreateWarehouse, &document$Mutation$CreateWarehouse, Variables$Mutation$CreateWarehouse>;
@@ -341,16 +324,7 @@ public:
     static constexpr std::array<std::string_view, 7> keys{"postalCode", "name", "phoneNumber", "status", "code", "location", "id"};
 };
 
-class Variables$Mutation$UpdateWarehouse : public gql::InputRecord<Variables$Mutation$UpdateWarehouse> {
-public:
-    struct Args {
-        Input$UpdateWarehouseRequest request{Input$UpdateWarehouseRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateWarehouse(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateWarehouseRequest request() const { return Input$UpdateWarehouseRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateWarehouse = Variables$request<Input$UpdateWarehouseRequest>;
 
 const gql::Document& document$Mutation$UpdateWarehouse();
 using Options$Mutation$UpdateWarehouse = gql::Options<Mutation$UpdateWarehouse, &document$Mutation$UpdateWarehouse, Variables$Mutation$UpdateWarehouse>;
@@ -364,16 +338,7 @@ struct Mutation$DeleteWarehouse : gql::Record<Mutation$DeleteWarehouse> {
     QString __typename;
 };
 
-class Variables$Mutation$DeleteWarehouse : public gql::InputRecord<Variables$Mutation$DeleteWarehouse> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteWarehouse(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Mutation$DeleteWarehouse = Variables$id;
 
 const gql::Document& document$Mutation$DeleteWarehouse();
 using Options$Mutation$DeleteWarehouse = gql::Options<Mutation$DeleteWarehouse, &document$Mutation$DeleteWarehouse, Variables$Mutation$DeleteWarehouse>;
@@ -394,16 +359,7 @@ struct Query$GetDuplicateCode : gql::Record<Query$GetDuplicateCode> {
     QString __typename;
 };
 
-class Variables$Query$GetDuplicateCode : public gql::InputRecord<Variables$Query$GetDuplicateCode> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetDuplicateCode(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Query$GetDuplicateCode = Variables$id;
 
 const gql::Document& document$Query$GetDuplicateCode();
 using Options$Query$GetDuplicateCode = gql::Options<Query$GetDuplicateCode, &document$Query$GetDuplicateCode, Variables$Query$GetDuplicateCode>;
@@ -434,16 +390,7 @@ public:
     static constexpr std::array<std::string_view, 4> keys{"location", "name", "phoneNumber", "code"};
 };
 
-class Variables$Mutation$CreateVendor : public gql::InputRecord<Variables$Mutation$CreateVendor> {
-public:
-    struct Args {
-        Input$CreateVendorRequest request{Input$CreateVendorRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateVendor(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateVendorRequest request() const { return Input$CreateVendorRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateVendor = Variables$request<Input$CreateVendorRequest>;
 
 const gql::Document& document$Mutation$CreateVendor();
 using Options$Mutation$CreateVendor = gql::Options<Mutation$CreateVendor, &document$Mutation$CreateVendor, Variables$Mutation$CreateVendor>;
@@ -472,16 +419,7 @@ public:
     static constexpr std::array<std::string_view, 5> keys{"location", "name", "phoneNumber", "code", "id"};
 };
 
-class Variables$Mutation$UpdateVendor : public gql::InputRecord<Variables$Mutation$UpdateVendor> {
-public:
-    struct Args {
-        Input$UpdateVendorRequest request{Input$UpdateVendorRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateVendor(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateVendorRequest request() const { return Input$UpdateVendorRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateVendor = Variables$request<Input$UpdateVendorRequest>;
 
 const gql::Document& document$Mutation$UpdateVendor();
 using Options$Mutation$UpdateVendor = gql::Options<Mutation$UpdateVendor, &document$Mutation$UpdateVendor, Variables$Mutation$UpdateVendor>;
@@ -495,16 +433,7 @@ struct Mutation$DeleteVendor : gql::Record<Mutation$DeleteVendor> {
     QString __typename;
 };
 
-class Variables$Mutation$DeleteVendor : public gql::InputRecord<Variables$Mutation$DeleteVendor> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteVendor(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Mutation$DeleteVendor = Variables$id;
 
 const gql::Document& document$Mutation$DeleteVendor();
 using Options$Mutation$DeleteVendor = gql::Options<Mutation$DeleteVendor, &document$Mutation$DeleteVendor, Variables$Mutation$DeleteVendor>;
@@ -531,16 +460,7 @@ public:
     static constexpr std::array<std::string_view, 2> keys{"name", "code"};
 };
 
-class Variables$Mutation$CreateUnit : public gql::InputRecord<Variables$Mutation$CreateUnit> {
-public:
-    struct Args {
-        Input$CreateUnitRequest request{Input$CreateUnitRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateUnit(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateUnitRequest request() const { return Input$CreateUnitRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateUnit = Variables$request<Input$CreateUnitRequest>;
 
 const gql::Document& document$Mutation$CreateUnit();
 using Options$Mutation$CreateUnit = gql::Options<Mutation$CreateUnit, &document$Mutation$CreateUnit, Variables$Mutation$CreateUnit>;
@@ -569,16 +489,7 @@ public:
     static constexpr std::array<std::string_view, 3> keys{"name", "code", "id"};
 };
 
-class Variables$Mutation$UpdateUnit : public gql::InputRecord<Variables$Mutation$UpdateUnit> {
-public:
-    struct Args {
-        Input$UpdateUnitRequest request{Input$UpdateUnitRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateUnit(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateUnitRequest request() const { return Input$UpdateUnitRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateUnit = Variables$request<Input$UpdateUnitRequest>;
 
 const gql::Document& document$Mutation$UpdateUnit();
 using Options$Mutation$UpdateUnit = gql::Options<Mutation$UpdateUnit, &document$Mutation$UpdateUnit, Variables$Mutation$UpdateUnit>;
@@ -592,16 +503,7 @@ struct Mutation$DeleteUnit : gql::Record<Mutation$DeleteUnit> {
     QString __typename;
 };
 
-class Variables$Mutation$DeleteUnit : public gql::InputRecord<Variables$Mutation$DeleteUnit> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteUnit(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Mutation$DeleteUnit = Variables$id;
 
 const gql::Document& document$Mutation$DeleteUnit();
 using Options$Mutation$DeleteUnit = gql::Options<Mutation$DeleteUnit, &document$Mutation$DeleteUnit, Variables$Mutation$DeleteUnit>;
@@ -643,11 +545,7 @@ struct Query$GetIngredients$getIngredients$data : gql::Record<Query$GetIngredien
     QString __typename;
 };
 
-struct Query$GetIngredients$getIngredients : gql::Record<Query$GetIngredients$getIngredients> {
-    std::vector<Query$GetIngredients$getIngredients$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetIngredients$getIngredients = Shape$page<Query$GetIngredients$getIngredients$data>;
 
 struct Query$GetIngredients : gql::Record<Query$GetIngredients> {
     Query$GetIngredients$getIngredients getIngredients;
@@ -677,11 +575,7 @@ inline constexpr auto& _parserFn$Query$GetIngredients = gql::parseResult<Query$G
 QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Query$GetIngredients options);
 
 // GetIngredients with its rows read straight into IngredientModel.
-struct Rows$Query$GetIngredients$getIngredients {
-    std::vector<IngredientModel> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Rows$Query$GetIngredients$getIngredients = Shape$page<IngredientModel>;
 
 struct Rows$Query$GetIngredients {
     Rows$Query$GetIngredients$getIngredients getIngredients;
@@ -694,11 +588,6 @@ inline constexpr auto& _parserFn$Rows$Query$GetIngredients = gql::parseResult<Ro
 QCoro::Task<gql::Result<Rows$Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Rows$Query$GetIngredients options);
 
 // ---- GetIngredientQuantityByWarehouseId ------------------------------------------------------
-
-struct Shape$name : gql::Record<Shape$name> {
-    QString name;
-    QString __typename;
-};
 
 using Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit = Shape$name;
 
@@ -796,16 +685,7 @@ struct Query$GetDuplicateSku : gql::Record<Query$GetDuplicateSku> {
     QString __typename;
 };
 
-class Variables$Query$GetDuplicateSku : public gql::InputRecord<Variables$Query$GetDuplicateSku> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetDuplicateSku(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Query$GetDuplicateSku = Variables$id;
 
 const gql::Document& document$Query$GetDuplicateSku();
 using Options$Query$GetDuplicateSku = gql::Options<Query$GetDuplicateSku, &document$Query$GetDuplicateSku, Variables$Query$GetDuplicateSku>;
@@ -857,16 +737,7 @@ public:
     static constexpr std::array<std::string_view, 7> keys{"name", "purchaseMeasureCode", "costPerUnit", "warningStock", "sku", "recipeMeasures", "active"};
 };
 
-class Variables$Mutation$CreateIngredient : public gql::InputRecord<Variables$Mutation$CreateIngredient> {
-public:
-    struct Args {
-        Input$CreateIngredientRequest request{Input$CreateIngredientRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateIngredient(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateIngredientRequest request() const { return Input$CreateIngredientRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateIngredient = Variables$request<Input$CreateIngredientRequest>;
 
 const gql::Document& document$Mutation$CreateIngredient();
 using Options$Mutation$CreateIngredient = gql::Options<Mutation$CreateIngredient, &document$Mutation$CreateIngredient, Variables$Mutation$CreateIngredient>;
@@ -898,16 +769,7 @@ public:
     static constexpr std::array<std::string_view, 8> keys{"name", "purchaseMeasureCode", "costPerUnit", "warningStock", "sku", "recipeMeasures", "active", "id"};
 };
 
-class Variables$Mutation$UpdateIngredient : public gql::InputRecord<Variables$Mutation$UpdateIngredient> {
-public:
-    struct Args {
-        Input$UpdateIngredientRequest request{Input$UpdateIngredientRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateIngredient(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateIngredientRequest request() const { return Input$UpdateIngredientRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateIngredient = Variables$request<Input$UpdateIngredientRequest>;
 
 const gql::Document& document$Mutation$UpdateIngredient();
 using Options$Mutation$UpdateIngredient = gql::Options<Mutation$UpdateIngredient, &document$Mutation$UpdateIngredient, Variables$Mutation$UpdateIngredient>;
@@ -921,16 +783,7 @@ struct Mutation$DeleteIngredient : gql::Record<Mutation$DeleteIngredient> {
     QString __typename;
 };
 
-class Variables$Mutation$DeleteIngredient : public gql::InputRecord<Variables$Mutation$DeleteIngredient> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteIngredient(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Mutation$DeleteIngredient = Variables$id;
 
 const gql::Document& document$Mutation$DeleteIngredient();
 using Options$Mutation$DeleteIngredient = gql::Options<Mutation$DeleteIngredient, &document$Mutation$DeleteIngredient, Variables$Mutation$DeleteIngredient>;
@@ -939,7 +792,7 @@ QCoro::Task<gql::Result<Mutation$DeleteIngredient>> mutate$DeleteIngredient(gql:
 
 }  // namespace pos::inventory
 
-// The records' members are made in the area's source alone, after their field tables.
+// The records' members are made in their source alone, after their field tables.
 namespace pos {
 
 extern template struct gql::Record<inventory::Shape$name$value>;
@@ -950,7 +803,7 @@ extern template struct gql::Record<inventory::Query$GetVendors>;
 extern template struct gql::Record<inventory::Query$GetUnits$getAllUnit>;
 extern template struct gql::Record<inventory::Query$GetUnits>;
 extern template struct gql::Record<inventory::Query$GetWarehousesPaginated$getWarehouses$data>;
-extern template struct gql::Record<inventory::Query$GetWarehousesPaginated$getWarehouses>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetWarehousesPaginated$getWarehouses$data>>;
 extern template struct gql::Record<inventory::Query$GetWarehousesPaginated>;
 extern template struct gql::Record<inventory::Query$SyncWarehouse>;
 extern template struct gql::Record<inventory::Mutation$CreateWarehouse>;
@@ -967,9 +820,8 @@ extern template struct gql::Record<inventory::Mutation$DeleteUnit>;
 extern template struct gql::Record<inventory::Shape$id$name$code>;
 extern template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data$recipeMeasures>;
 extern template struct gql::Record<inventory::Query$GetIngredients$getIngredients$data>;
-extern template struct gql::Record<inventory::Query$GetIngredients$getIngredients>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetIngredients$getIngredients$data>>;
 extern template struct gql::Record<inventory::Query$GetIngredients>;
-extern template struct gql::Record<inventory::Shape$name>;
 extern template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures>;
 extern template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient>;
 extern template struct gql::Record<inventory::Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId>;

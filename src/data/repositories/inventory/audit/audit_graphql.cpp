@@ -6,17 +6,9 @@
 #include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+#include "data/models/inventory/shared_source_graphql.h"
 
 namespace pos {
-
-template <>
-struct codec::Fields<inventory::Shape$warehouse> {
-    using R = inventory::Shape$warehouse;
-    static constexpr std::string_view name = "Shape$warehouse";
-    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
-                                            codec::field(&R::deletedAt, "deletedAt"),
-                                            codec::field(&R::__typename, "__typename")};
-};
 
 template <>
 struct codec::Fields<inventory::Query$GetAudits$getAudits$data$inventoryAuditItems> {
@@ -40,15 +32,6 @@ struct codec::Fields<inventory::Query$GetAudits$getAudits$data> {
                                             codec::field(&R::createdAt, "createdAt"),
                                             codec::field(&R::warehouse, "warehouse"),
                                             codec::field(&R::inventoryAuditItems, "inventoryAuditItems"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
-struct codec::Fields<inventory::Query$GetAudits$getAudits> {
-    using R = inventory::Query$GetAudits$getAudits;
-    static constexpr std::string_view name = "Query$GetAudits$getAudits";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
                                             codec::field(&R::__typename, "__typename")};
 };
 
@@ -127,10 +110,9 @@ struct codec::Fields<inventory::Mutation$UpdateBalanceAudit> {
                                             codec::field(&R::__typename, "__typename")};
 };
 
-template struct gql::Record<inventory::Shape$warehouse>;
 template struct gql::Record<inventory::Query$GetAudits$getAudits$data$inventoryAuditItems>;
 template struct gql::Record<inventory::Query$GetAudits$getAudits$data>;
-template struct gql::Record<inventory::Query$GetAudits$getAudits>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetAudits$getAudits$data>>;
 template struct gql::Record<inventory::Query$GetAudits>;
 template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems>;
 template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit>;
@@ -145,14 +127,8 @@ template struct gql::Record<inventory::Mutation$UpdateBalanceAudit>;
 namespace pos::inventory {
 
 namespace {
-
-template <class D>
-void read$Shape$warehouse(const ::pos::json::OJson& o, D& r) {
-    using S = Shape$warehouse;
-    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
-    gql::readField<decltype(S::deletedAt)>(o, "deletedAt", r, [](auto& d) -> decltype((d.deletedAt)) { return d.deletedAt; });
-    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
-}
+// The operations of the area's document, read from its resource.
+gql::Document operation$audit(const QString& name) { return gql::loadDocument(QStringLiteral(":/inventory/graphql/audit.graphql"), name); }
 
 template <class D>
 void read$Query$GetAudits$getAudits$data$inventoryAuditItems(const ::pos::json::OJson& o, D& r) {
@@ -177,16 +153,9 @@ void read$Query$GetAudits$getAudits$data(const ::pos::json::OJson& o, D& r) {
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
-void read$Rows$Query$GetAudits$getAudits(const ::pos::json::OJson& o, Rows$Query$GetAudits$getAudits& r) {
-    using S = Query$GetAudits$getAudits;
-    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetAudits$getAudits$data(v, into); });
-    gql::readSelected<decltype(S::total)>(o, "total", r.total);
-    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
-}
-
 void read$Rows$Query$GetAudits(const ::pos::json::OJson& o, Rows$Query$GetAudits& r) {
     using S = Query$GetAudits;
-    gql::readSelectedNested<decltype(S::getAudits)>(o, "getAudits", r.getAudits, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetAudits$getAudits(v, into); });
+    gql::readSelectedNested<decltype(S::getAudits)>(o, "getAudits", r.getAudits, [](const ::pos::json::OJson& v, auto& into) { read$Shape$page(v, into, [](const ::pos::json::OJson& e, auto& row) { read$Query$GetAudits$getAudits$data(e, row); }); });
     gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
 }
 
@@ -232,75 +201,13 @@ Variables$Query$GetAudits::Variables$Query$GetAudits(const Args& args) {
     put("status", args.status);
 }
 
-const gql::Document& document$Query$GetAudits() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetAudits"),
-                                 QStringLiteral(R"gql(query GetAudits($start: Int, $limit: Int, $sort: String = "createdAt:desc", $filter: String, $warehouseId: String, $status: String) {
-  getAudits(start: $start, limit: $limit, sort: $sort, filter: $filter, warehouseId: $warehouseId, status: $status) {
-    data {
-      id
-      name
-      warehouseId
-      status
-      balanceDate
-      createdAt
-      warehouse {
-        name
-        deletedAt
-        __typename
-      }
-      inventoryAuditItems {
-        differenceQty
-        measureUnitCode
-        active
-        __typename
-      }
-      __typename
-    }
-    total
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetAudits() { static const auto d = operation$audit(QStringLiteral("GetAudits")); return d; }
 QCoro::Task<gql::Result<Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Query$GetAudits options) { return gql::run<Query$GetAudits>(client, std::move(options)); }
 
 Rows$Query$GetAudits Rows$Query$GetAudits::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetAudits>(object, &read$Rows$Query$GetAudits); }
 QCoro::Task<gql::Result<Rows$Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Rows$Query$GetAudits options) { return gql::run<Rows$Query$GetAudits>(client, std::move(options)); }
 
-Variables$Query$GetInventoryAudit::Variables$Query$GetInventoryAudit(const Args& args) {
-    put("id", args.id);
-}
-
-const gql::Document& document$Query$GetInventoryAudit() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetInventoryAudit"),
-                                 QStringLiteral(R"gql(query GetInventoryAudit($id: ID!) {
-  getInventoryAudit(id: $id) {
-    id
-    name
-    warehouseId
-    inventoryAuditItems {
-      ingredientId
-      inStockQty
-      actualQty
-      differenceQty
-      measureUnitCode
-      __typename
-    }
-    status
-    balanceDate
-    createdAt
-    warehouse {
-      name
-      deletedAt
-      __typename
-    }
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetInventoryAudit() { static const auto d = operation$audit(QStringLiteral("GetInventoryAudit")); return d; }
 QCoro::Task<gql::Result<Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client, Options$Query$GetInventoryAudit options) { return gql::run<Query$GetInventoryAudit>(client, std::move(options)); }
 
 Rows$Query$GetInventoryAudit Rows$Query$GetInventoryAudit::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetInventoryAudit>(object, &read$Rows$Query$GetInventoryAudit); }
@@ -321,18 +228,7 @@ Input$CreateInventoryAuditRequest::Input$CreateInventoryAuditRequest(const Args&
     put("inventoryAuditItems", args.inventoryAuditItems);
 }
 
-Variables$Mutation$CreateInventoryAudit::Variables$Mutation$CreateInventoryAudit(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$CreateInventoryAudit() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("CreateInventoryAudit"),
-                                 QStringLiteral(R"gql(mutation CreateInventoryAudit($request: CreateInventoryAuditRequest!) {
-  createInventoryAudit(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$CreateInventoryAudit() { static const auto d = operation$audit(QStringLiteral("CreateInventoryAudit")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateInventoryAudit>> mutate$CreateInventoryAudit(gql::Client& client, Options$Mutation$CreateInventoryAudit options) { return gql::run<Mutation$CreateInventoryAudit>(client, std::move(options)); }
 
 Input$UpdateInventoryAuditRequest::Input$UpdateInventoryAuditRequest(const Args& args) {
@@ -343,50 +239,17 @@ Input$UpdateInventoryAuditRequest::Input$UpdateInventoryAuditRequest(const Args&
     put("id", args.id);
 }
 
-Variables$Mutation$UpdateInventoryAudit::Variables$Mutation$UpdateInventoryAudit(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$UpdateInventoryAudit() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("UpdateInventoryAudit"),
-                                 QStringLiteral(R"gql(mutation UpdateInventoryAudit($request: UpdateInventoryAuditRequest!) {
-  updateInventoryAudit(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$UpdateInventoryAudit() { static const auto d = operation$audit(QStringLiteral("UpdateInventoryAudit")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateInventoryAudit>> mutate$UpdateInventoryAudit(gql::Client& client, Options$Mutation$UpdateInventoryAudit options) { return gql::run<Mutation$UpdateInventoryAudit>(client, std::move(options)); }
 
-Variables$Mutation$DeleteInventoryAudit::Variables$Mutation$DeleteInventoryAudit(const Args& args) {
-    put("id", args.id);
-}
-
-const gql::Document& document$Mutation$DeleteInventoryAudit() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("DeleteInventoryAudit"),
-                                 QStringLiteral(R"gql(mutation DeleteInventoryAudit($id: ID!) {
-  deleteInventoryAudit(id: $id)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$DeleteInventoryAudit() { static const auto d = operation$audit(QStringLiteral("DeleteInventoryAudit")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAudit(gql::Client& client, Options$Mutation$DeleteInventoryAudit options) { return gql::run<Mutation$DeleteInventoryAudit>(client, std::move(options)); }
 
 Input$UpdateBalanceAuditRequest::Input$UpdateBalanceAuditRequest(const Args& args) {
     put("id", args.id);
 }
 
-Variables$Mutation$UpdateBalanceAudit::Variables$Mutation$UpdateBalanceAudit(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$UpdateBalanceAudit() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("UpdateBalanceAudit"),
-                                 QStringLiteral(R"gql(mutation UpdateBalanceAudit($request: UpdateBalanceAuditRequest!) {
-  updateBalanceAudit(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$UpdateBalanceAudit() { static const auto d = operation$audit(QStringLiteral("UpdateBalanceAudit")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(gql::Client& client, Options$Mutation$UpdateBalanceAudit options) { return gql::run<Mutation$UpdateBalanceAudit>(client, std::move(options)); }
 
 }  // namespace pos::inventory

@@ -4,18 +4,12 @@
 // build the target inventory_operations_update.
 //
 // An audit's status travels as text: "draft", "success" (finished) or "balance" (balanced).
-#include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/shared_graphql.h"
 #include "data/models/inventory/audit_models.h"
 
 namespace pos::inventory {
 
 // ---- GetAudits -------------------------------------------------------------------------------
-
-struct Shape$warehouse : gql::Record<Shape$warehouse> {
-    QString name;
-    std::optional<DateTime> deletedAt;
-    QString __typename;
-};
 
 using Query$GetAudits$getAudits$data$warehouse = Shape$warehouse;
 
@@ -38,11 +32,7 @@ struct Query$GetAudits$getAudits$data : gql::Record<Query$GetAudits$getAudits$da
     QString __typename;
 };
 
-struct Query$GetAudits$getAudits : gql::Record<Query$GetAudits$getAudits> {
-    std::vector<Query$GetAudits$getAudits$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetAudits$getAudits = Shape$page<Query$GetAudits$getAudits$data>;
 
 struct Query$GetAudits : gql::Record<Query$GetAudits> {
     Query$GetAudits$getAudits getAudits;
@@ -76,11 +66,7 @@ inline constexpr auto& _parserFn$Query$GetAudits = gql::parseResult<Query$GetAud
 QCoro::Task<gql::Result<Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Query$GetAudits options);
 
 // GetAudits with its rows read straight into AuditModel.
-struct Rows$Query$GetAudits$getAudits {
-    std::vector<AuditModel> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Rows$Query$GetAudits$getAudits = Shape$page<AuditModel>;
 
 struct Rows$Query$GetAudits {
     Rows$Query$GetAudits$getAudits getAudits;
@@ -122,16 +108,7 @@ struct Query$GetInventoryAudit : gql::Record<Query$GetInventoryAudit> {
     QString __typename;
 };
 
-class Variables$Query$GetInventoryAudit : public gql::InputRecord<Variables$Query$GetInventoryAudit> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetInventoryAudit(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Query$GetInventoryAudit = Variables$id;
 
 const gql::Document& document$Query$GetInventoryAudit();
 using Options$Query$GetInventoryAudit = gql::Options<Query$GetInventoryAudit, &document$Query$GetInventoryAudit, Variables$Query$GetInventoryAudit>;
@@ -192,16 +169,7 @@ public:
     static constexpr std::array<std::string_view, 4> keys{"name", "warehouseId", "status", "inventoryAuditItems"};
 };
 
-class Variables$Mutation$CreateInventoryAudit : public gql::InputRecord<Variables$Mutation$CreateInventoryAudit> {
-public:
-    struct Args {
-        Input$CreateInventoryAuditRequest request{Input$CreateInventoryAuditRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateInventoryAudit(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateInventoryAuditRequest request() const { return Input$CreateInventoryAuditRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateInventoryAudit = Variables$request<Input$CreateInventoryAuditRequest>;
 
 const gql::Document& document$Mutation$CreateInventoryAudit();
 using Options$Mutation$CreateInventoryAudit = gql::Options<Mutation$CreateInventoryAudit, &document$Mutation$CreateInventoryAudit, Variables$Mutation$CreateInventoryAudit>;
@@ -234,16 +202,7 @@ public:
     static constexpr std::array<std::string_view, 5> keys{"name", "warehouseId", "status", "inventoryAuditItems", "id"};
 };
 
-class Variables$Mutation$UpdateInventoryAudit : public gql::InputRecord<Variables$Mutation$UpdateInventoryAudit> {
-public:
-    struct Args {
-        Input$UpdateInventoryAuditRequest request{Input$UpdateInventoryAuditRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateInventoryAudit(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateInventoryAuditRequest request() const { return Input$UpdateInventoryAuditRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateInventoryAudit = Variables$request<Input$UpdateInventoryAuditRequest>;
 
 const gql::Document& document$Mutation$UpdateInventoryAudit();
 using Options$Mutation$UpdateInventoryAudit = gql::Options<Mutation$UpdateInventoryAudit, &document$Mutation$UpdateInventoryAudit, Variables$Mutation$UpdateInventoryAudit>;
@@ -257,16 +216,7 @@ struct Mutation$DeleteInventoryAudit : gql::Record<Mutation$DeleteInventoryAudit
     QString __typename;
 };
 
-class Variables$Mutation$DeleteInventoryAudit : public gql::InputRecord<Variables$Mutation$DeleteInventoryAudit> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteInventoryAudit(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Mutation$DeleteInventoryAudit = Variables$id;
 
 const gql::Document& document$Mutation$DeleteInventoryAudit();
 using Options$Mutation$DeleteInventoryAudit = gql::Options<Mutation$DeleteInventoryAudit, &document$Mutation$DeleteInventoryAudit, Variables$Mutation$DeleteInventoryAudit>;
@@ -291,16 +241,7 @@ public:
     static constexpr std::array<std::string_view, 1> keys{"id"};
 };
 
-class Variables$Mutation$UpdateBalanceAudit : public gql::InputRecord<Variables$Mutation$UpdateBalanceAudit> {
-public:
-    struct Args {
-        Input$UpdateBalanceAuditRequest request{Input$UpdateBalanceAuditRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateBalanceAudit(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateBalanceAuditRequest request() const { return Input$UpdateBalanceAuditRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateBalanceAudit = Variables$request<Input$UpdateBalanceAuditRequest>;
 
 const gql::Document& document$Mutation$UpdateBalanceAudit();
 using Options$Mutation$UpdateBalanceAudit = gql::Options<Mutation$UpdateBalanceAudit, &document$Mutation$UpdateBalanceAudit, Variables$Mutation$UpdateBalanceAudit>;
@@ -309,13 +250,12 @@ QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(
 
 }  // namespace pos::inventory
 
-// The records' members are made in the area's source alone, after their field tables.
+// The records' members are made in their source alone, after their field tables.
 namespace pos {
 
-extern template struct gql::Record<inventory::Shape$warehouse>;
 extern template struct gql::Record<inventory::Query$GetAudits$getAudits$data$inventoryAuditItems>;
 extern template struct gql::Record<inventory::Query$GetAudits$getAudits$data>;
-extern template struct gql::Record<inventory::Query$GetAudits$getAudits>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetAudits$getAudits$data>>;
 extern template struct gql::Record<inventory::Query$GetAudits>;
 extern template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems>;
 extern template struct gql::Record<inventory::Query$GetInventoryAudit$getInventoryAudit>;

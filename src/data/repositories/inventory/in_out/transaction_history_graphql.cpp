@@ -6,6 +6,7 @@
 #include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+#include "data/models/inventory/shared_source_graphql.h"
 
 namespace pos {
 
@@ -37,15 +38,6 @@ struct codec::Fields<inventory::Query$GetTransactions$getTransactionItemsDetail$
 };
 
 template <>
-struct codec::Fields<inventory::Query$GetTransactions$getTransactionItemsDetail> {
-    using R = inventory::Query$GetTransactions$getTransactionItemsDetail;
-    static constexpr std::string_view name = "Query$GetTransactions$getTransactionItemsDetail";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
 struct codec::Fields<inventory::Query$GetTransactions> {
     using R = inventory::Query$GetTransactions;
     static constexpr std::string_view name = "Query$GetTransactions";
@@ -54,7 +46,7 @@ struct codec::Fields<inventory::Query$GetTransactions> {
 };
 
 template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail$data>;
-template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetTransactions$getTransactionItemsDetail$data>>;
 template struct gql::Record<inventory::Query$GetTransactions>;
 
 }  // namespace pos
@@ -62,6 +54,8 @@ template struct gql::Record<inventory::Query$GetTransactions>;
 namespace pos::inventory {
 
 namespace {
+// The operations of the area's document, read from its resource.
+gql::Document operation$transaction_history(const QString& name) { return gql::loadDocument(QStringLiteral(":/inventory/graphql/transaction_history.graphql"), name); }
 
 template <class D>
 void read$Query$GetTransactions$getTransactionItemsDetail$data(const ::pos::json::OJson& o, D& r) {
@@ -89,16 +83,9 @@ void read$Query$GetTransactions$getTransactionItemsDetail$data(const ::pos::json
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
-void read$Rows$Query$GetTransactions$getTransactionItemsDetail(const ::pos::json::OJson& o, Rows$Query$GetTransactions$getTransactionItemsDetail& r) {
-    using S = Query$GetTransactions$getTransactionItemsDetail;
-    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetTransactions$getTransactionItemsDetail$data(v, into); });
-    gql::readSelected<decltype(S::total)>(o, "total", r.total);
-    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
-}
-
 void read$Rows$Query$GetTransactions(const ::pos::json::OJson& o, Rows$Query$GetTransactions& r) {
     using S = Query$GetTransactions;
-    gql::readSelectedNested<decltype(S::getTransactionItemsDetail)>(o, "getTransactionItemsDetail", r.getTransactionItemsDetail, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetTransactions$getTransactionItemsDetail(v, into); });
+    gql::readSelectedNested<decltype(S::getTransactionItemsDetail)>(o, "getTransactionItemsDetail", r.getTransactionItemsDetail, [](const ::pos::json::OJson& v, auto& into) { read$Shape$page(v, into, [](const ::pos::json::OJson& e, auto& row) { read$Query$GetTransactions$getTransactionItemsDetail$data(e, row); }); });
     gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
 }
 
@@ -119,40 +106,7 @@ Variables$Query$GetTransactions::Variables$Query$GetTransactions(const Args& arg
     put("requestTransactionId", args.requestTransactionId);
 }
 
-const gql::Document& document$Query$GetTransactions() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetTransactions"),
-                                 QStringLiteral(R"gql(query GetTransactions($start: Int! = 0, $limit: Int! = 10, $sort: String, $filter: String, $transactionType: String, $ingredientName: String, $transactionCode: String, $fromId: String, $toId: String, $dateRange: [String!], $transactionId: String, $requestTransactionId: String) {
-  getTransactionItemsDetail(start: $start, limit: $limit, sort: $sort, filter: $filter, transactionType: $transactionType, ingredientName: $ingredientName, transactionCode: $transactionCode, fromId: $fromId, toId: $toId, dateRange: $dateRange, transactionId: $transactionId, requestTransactionId: $requestTransactionId) {
-    data {
-      transactionId
-      code
-      transactionType
-      sourceId
-      sourceName
-      destinationName
-      destinationId
-      createdAt
-      ingredientId
-      ingredientName
-      unitCost
-      actualQuantity
-      requestQuantity
-      total
-      purchaseMeasureCode
-      measureUnitCode
-      deletedDestination
-      deletedSource
-      requestTransactionId
-      transferDate
-      __typename
-    }
-    total
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetTransactions() { static const auto d = operation$transaction_history(QStringLiteral("GetTransactions")); return d; }
 QCoro::Task<gql::Result<Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Query$GetTransactions options) { return gql::run<Query$GetTransactions>(client, std::move(options)); }
 
 Rows$Query$GetTransactions Rows$Query$GetTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetTransactions>(object, &read$Rows$Query$GetTransactions); }

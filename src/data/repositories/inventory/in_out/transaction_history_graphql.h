@@ -6,7 +6,7 @@
 // A line is one ingredient of one stock transaction; its type travels as text
 // ("import_from_vendors_to_warehouses", …, "transfer_from_lost_to_destruction"). The wrapper's
 // `total` counts the matching lines, a line's `total` is its value.
-#include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/shared_graphql.h"
 #include "data/models/inventory/in_out_models.h"
 #include "data/models/inventory/transaction_history_filter.h"
 
@@ -38,11 +38,7 @@ struct Query$GetTransactions$getTransactionItemsDetail$data : gql::Record<Query$
     QString __typename;
 };
 
-struct Query$GetTransactions$getTransactionItemsDetail : gql::Record<Query$GetTransactions$getTransactionItemsDetail> {
-    std::vector<Query$GetTransactions$getTransactionItemsDetail$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetTransactions$getTransactionItemsDetail = Shape$page<Query$GetTransactions$getTransactionItemsDetail$data>;
 
 struct Query$GetTransactions : gql::Record<Query$GetTransactions> {
     Query$GetTransactions$getTransactionItemsDetail getTransactionItemsDetail;
@@ -93,11 +89,7 @@ inline constexpr auto& _parserFn$Query$GetTransactions = gql::parseResult<Query$
 QCoro::Task<gql::Result<Query$GetTransactions>> query$GetTransactions(gql::Client& client, Options$Query$GetTransactions options);
 
 // GetTransactions with its rows read straight into InOutTransactionItemModel.
-struct Rows$Query$GetTransactions$getTransactionItemsDetail {
-    std::vector<InOutTransactionItemModel> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Rows$Query$GetTransactions$getTransactionItemsDetail = Shape$page<InOutTransactionItemModel>;
 
 struct Rows$Query$GetTransactions {
     Rows$Query$GetTransactions$getTransactionItemsDetail getTransactionItemsDetail;
@@ -111,11 +103,11 @@ QCoro::Task<gql::Result<Rows$Query$GetTransactions>> query$GetTransactions(gql::
 
 }  // namespace pos::inventory
 
-// The records' members are made in the area's source alone, after their field tables.
+// The records' members are made in their source alone, after their field tables.
 namespace pos {
 
 extern template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail$data>;
-extern template struct gql::Record<inventory::Query$GetTransactions$getTransactionItemsDetail>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetTransactions$getTransactionItemsDetail$data>>;
 extern template struct gql::Record<inventory::Query$GetTransactions>;
 
 }  // namespace pos

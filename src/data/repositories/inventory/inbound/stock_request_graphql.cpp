@@ -6,6 +6,7 @@
 #include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+#include "data/models/inventory/shared_source_graphql.h"
 
 namespace pos {
 
@@ -25,15 +26,6 @@ struct codec::Fields<inventory::Query$GetRequestTransactions$getRequestTransacti
                                             codec::field(&R::destinationName, "destinationName"),
                                             codec::field(&R::deletedDestination, "deletedDestination"),
                                             codec::field(&R::deletedSource, "deletedSource"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
-struct codec::Fields<inventory::Query$GetRequestTransactions$getRequestTransactions> {
-    using R = inventory::Query$GetRequestTransactions$getRequestTransactions;
-    static constexpr std::string_view name = "Query$GetRequestTransactions$getRequestTransactions";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
                                             codec::field(&R::__typename, "__typename")};
 };
 
@@ -152,7 +144,7 @@ struct codec::Fields<inventory::Mutation$CreateTransaction> {
 };
 
 template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions$data>;
-template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetRequestTransactions$getRequestTransactions$data>>;
 template struct gql::Record<inventory::Query$GetRequestTransactions>;
 template struct gql::Record<inventory::Query$GetReport$getReport>;
 template struct gql::Record<inventory::Query$GetReport>;
@@ -170,6 +162,9 @@ template struct gql::Record<inventory::Mutation$CreateTransaction>;
 namespace pos::inventory {
 
 namespace {
+// The operations of the area's document, read from its resource.
+gql::Document operation$stock_request(const QString& name) { return gql::loadDocument(QStringLiteral(":/inventory/graphql/stock_request.graphql"), name); }
+
 using gql::InputKey;
 using gql::InputKind;
 
@@ -224,9 +219,6 @@ constexpr InputKey kInputCreateTransactionRequestKeys[] = {
     {"referencesId", InputKind::text, false},
     {"ingredients", InputKind::objectList, true, kInputCreateTransactionItemRequestKeys},
 };
-}  // namespace
-
-namespace {
 
 template <class D>
 void read$Query$GetRequestTransactions$getRequestTransactions$data(const ::pos::json::OJson& o, D& r) {
@@ -246,16 +238,9 @@ void read$Query$GetRequestTransactions$getRequestTransactions$data(const ::pos::
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
-void read$Rows$Query$GetRequestTransactions$getRequestTransactions(const ::pos::json::OJson& o, Rows$Query$GetRequestTransactions$getRequestTransactions& r) {
-    using S = Query$GetRequestTransactions$getRequestTransactions;
-    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetRequestTransactions$getRequestTransactions$data(v, into); });
-    gql::readSelected<decltype(S::total)>(o, "total", r.total);
-    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
-}
-
 void read$Rows$Query$GetRequestTransactions(const ::pos::json::OJson& o, Rows$Query$GetRequestTransactions& r) {
     using S = Query$GetRequestTransactions;
-    gql::readSelectedNested<decltype(S::getRequestTransactions)>(o, "getRequestTransactions", r.getRequestTransactions, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetRequestTransactions$getRequestTransactions(v, into); });
+    gql::readSelectedNested<decltype(S::getRequestTransactions)>(o, "getRequestTransactions", r.getRequestTransactions, [](const ::pos::json::OJson& v, auto& into) { read$Shape$page(v, into, [](const ::pos::json::OJson& e, auto& row) { read$Query$GetRequestTransactions$getRequestTransactions$data(e, row); }); });
     gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
 }
 
@@ -316,32 +301,7 @@ Variables$Query$GetRequestTransactions::Variables$Query$GetRequestTransactions(c
     put("status", args.status);
 }
 
-const gql::Document& document$Query$GetRequestTransactions() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetRequestTransactions"),
-                                 QStringLiteral(R"gql(query GetRequestTransactions($start: Int! = 0, $limit: Int! = 10, $sort: String, $filter: String, $type: String, $objectId: String, $status: String) {
-  getRequestTransactions(start: $start, limit: $limit, sort: $sort, filter: $filter, type: $type, objectId: $objectId, status: $status) {
-    data {
-      id
-      code
-      execDate
-      transactionType
-      totalAmount
-      status
-      sourceId
-      sourceName
-      destinationId
-      destinationName
-      deletedDestination
-      deletedSource
-      __typename
-    }
-    total
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetRequestTransactions() { static const auto d = operation$stock_request(QStringLiteral("GetRequestTransactions")); return d; }
 QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Query$GetRequestTransactions options) { return gql::run<Query$GetRequestTransactions>(client, std::move(options)); }
 
 Rows$Query$GetRequestTransactions Rows$Query$GetRequestTransactions::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetRequestTransactions>(object, &read$Rows$Query$GetRequestTransactions); }
@@ -352,77 +312,13 @@ Variables$Query$GetReport::Variables$Query$GetReport(const Args& args) {
     put("requestTransactionId", args.requestTransactionId);
 }
 
-const gql::Document& document$Query$GetReport() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetReport"),
-                                 QStringLiteral(R"gql(query GetReport($type: String!, $requestTransactionId: String) {
-  getReport(type: $type, requestTransactionId: $requestTransactionId) {
-    path
-    status
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetReport() { static const auto d = operation$stock_request(QStringLiteral("GetReport")); return d; }
 QCoro::Task<gql::Result<Query$GetReport>> query$GetReport(gql::Client& client, Options$Query$GetReport options) { return gql::run<Query$GetReport>(client, std::move(options)); }
 
-Variables$Mutation$DeleteRequestTransaction::Variables$Mutation$DeleteRequestTransaction(const Args& args) {
-    put("id", args.id);
-}
-
-const gql::Document& document$Mutation$DeleteRequestTransaction() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("DeleteRequestTransaction"),
-                                 QStringLiteral(R"gql(mutation DeleteRequestTransaction($id: ID!) {
-  deleteRequestTransaction(id: $id)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$DeleteRequestTransaction() { static const auto d = operation$stock_request(QStringLiteral("DeleteRequestTransaction")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteRequestTransaction>> mutate$DeleteRequestTransaction(gql::Client& client, Options$Mutation$DeleteRequestTransaction options) { return gql::run<Mutation$DeleteRequestTransaction>(client, std::move(options)); }
 
-Variables$Query$GetRequestTransactionDetail::Variables$Query$GetRequestTransactionDetail(const Args& args) {
-    put("id", args.id);
-}
-
-const gql::Document& document$Query$GetRequestTransactionDetail() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetRequestTransactionDetail"),
-                                 QStringLiteral(R"gql(query GetRequestTransactionDetail($id: ID!) {
-  getRequestTransaction(id: $id) {
-    id
-    code
-    execDate
-    sourceId
-    destinationId
-    transactionType
-    totalAmount
-    sourceName
-    destinationName
-    deletedSource
-    deletedDestination
-    status
-    ingredients {
-      id
-      ingredientId
-      unitCost
-      requestQuantity
-      isPercentageDiscount
-      discountAmount
-      total
-      actualQuantity
-      measureUnitCode
-      ratio
-      ingredientName
-      purchaseMeasureName
-      active
-      sku
-      __typename
-    }
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetRequestTransactionDetail() { static const auto d = operation$stock_request(QStringLiteral("GetRequestTransactionDetail")); return d; }
 QCoro::Task<gql::Result<Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(gql::Client& client, Options$Query$GetRequestTransactionDetail options) { return gql::run<Query$GetRequestTransactionDetail>(client, std::move(options)); }
 
 Rows$Query$GetRequestTransactionDetail Rows$Query$GetRequestTransactionDetail::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetRequestTransactionDetail>(object, &read$Rows$Query$GetRequestTransactionDetail); }
@@ -459,18 +355,7 @@ Input$UpdateRequestTransactionRequest Input$UpdateRequestTransactionRequest::fro
     return Input$UpdateRequestTransactionRequest(gql::storedForm, gql::readInputObject(map, kInputUpdateRequestTransactionRequestKeys));
 }
 
-Variables$Mutation$UpdateRequestTransaction::Variables$Mutation$UpdateRequestTransaction(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$UpdateRequestTransaction() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("UpdateRequestTransaction"),
-                                 QStringLiteral(R"gql(mutation UpdateRequestTransaction($request: UpdateRequestTransactionRequest!) {
-  updateRequestTransaction(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$UpdateRequestTransaction() { static const auto d = operation$stock_request(QStringLiteral("UpdateRequestTransaction")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateRequestTransaction>> mutate$UpdateRequestTransaction(gql::Client& client, Options$Mutation$UpdateRequestTransaction options) { return gql::run<Mutation$UpdateRequestTransaction>(client, std::move(options)); }
 
 Input$ConfirmQuantityRequestTransactionRequest::Input$ConfirmQuantityRequestTransactionRequest(const Args& args) {
@@ -487,18 +372,7 @@ Input$ConfirmQuantityRequestTransactionRequest Input$ConfirmQuantityRequestTrans
     return Input$ConfirmQuantityRequestTransactionRequest(gql::storedForm, gql::readInputObject(map, kInputConfirmQuantityRequestTransactionRequestKeys));
 }
 
-Variables$Mutation$ConfirmQuantityRequestTransaction::Variables$Mutation$ConfirmQuantityRequestTransaction(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$ConfirmQuantityRequestTransaction() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("ConfirmQuantityRequestTransaction"),
-                                 QStringLiteral(R"gql(mutation ConfirmQuantityRequestTransaction($request: ConfirmQuantityRequestTransactionRequest!) {
-  confirmQuantityRequestTransaction(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$ConfirmQuantityRequestTransaction() { static const auto d = operation$stock_request(QStringLiteral("ConfirmQuantityRequestTransaction")); return d; }
 QCoro::Task<gql::Result<Mutation$ConfirmQuantityRequestTransaction>> mutate$ConfirmQuantityRequestTransaction(gql::Client& client, Options$Mutation$ConfirmQuantityRequestTransaction options) { return gql::run<Mutation$ConfirmQuantityRequestTransaction>(client, std::move(options)); }
 
 Input$UpdateRequestTransactionStatusRequest::Input$UpdateRequestTransactionStatusRequest(const Args& args) {
@@ -506,18 +380,7 @@ Input$UpdateRequestTransactionStatusRequest::Input$UpdateRequestTransactionStatu
     put("status", args.status);
 }
 
-Variables$Mutation$UpdateRequestTransactionStatus::Variables$Mutation$UpdateRequestTransactionStatus(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$UpdateRequestTransactionStatus() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("UpdateRequestTransactionStatus"),
-                                 QStringLiteral(R"gql(mutation UpdateRequestTransactionStatus($request: UpdateRequestTransactionStatusRequest!) {
-  updateRequestTransactionStatus(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$UpdateRequestTransactionStatus() { static const auto d = operation$stock_request(QStringLiteral("UpdateRequestTransactionStatus")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateRequestTransactionStatus>> mutate$UpdateRequestTransactionStatus(gql::Client& client, Options$Mutation$UpdateRequestTransactionStatus options) { return gql::run<Mutation$UpdateRequestTransactionStatus>(client, std::move(options)); }
 
 Input$CreateTransactionItemRequest::Input$CreateTransactionItemRequest(const Args& args) {
@@ -551,18 +414,7 @@ Input$CreateTransactionRequest Input$CreateTransactionRequest::fromJson(const ::
     return Input$CreateTransactionRequest(gql::storedForm, gql::readInputObject(map, kInputCreateTransactionRequestKeys));
 }
 
-Variables$Mutation$CreateTransaction::Variables$Mutation$CreateTransaction(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$CreateTransaction() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("CreateTransaction"),
-                                 QStringLiteral(R"gql(mutation CreateTransaction($request: CreateTransactionRequest!) {
-  createTransaction(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$CreateTransaction() { static const auto d = operation$stock_request(QStringLiteral("CreateTransaction")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateTransaction>> mutate$CreateTransaction(gql::Client& client, Options$Mutation$CreateTransaction options) { return gql::run<Mutation$CreateTransaction>(client, std::move(options)); }
 
 }  // namespace pos::inventory

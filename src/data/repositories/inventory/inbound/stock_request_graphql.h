@@ -8,7 +8,7 @@
 // type as text too ("import_from_vendors_to_warehouses", …). Amounts and quantities pass through
 // unchanged. The create, update and confirm requests and their lines are also read from plain
 // key/value maps (`fromJson`), the only inputs of the inventory layer with a reader.
-#include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/shared_graphql.h"
 #include "data/models/inventory/request_inbound_models.h"
 
 namespace pos::inventory {
@@ -31,11 +31,7 @@ struct Query$GetRequestTransactions$getRequestTransactions$data : gql::Record<Qu
     QString __typename;
 };
 
-struct Query$GetRequestTransactions$getRequestTransactions : gql::Record<Query$GetRequestTransactions$getRequestTransactions> {
-    std::vector<Query$GetRequestTransactions$getRequestTransactions$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetRequestTransactions$getRequestTransactions = Shape$page<Query$GetRequestTransactions$getRequestTransactions$data>;
 
 struct Query$GetRequestTransactions : gql::Record<Query$GetRequestTransactions> {
     Query$GetRequestTransactions$getRequestTransactions getRequestTransactions;
@@ -71,11 +67,7 @@ inline constexpr auto& _parserFn$Query$GetRequestTransactions = gql::parseResult
 QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client, Options$Query$GetRequestTransactions options);
 
 // GetRequestTransactions with its rows read straight into RequestTransactionModel.
-struct Rows$Query$GetRequestTransactions$getRequestTransactions {
-    std::vector<RequestTransactionModel> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Rows$Query$GetRequestTransactions$getRequestTransactions = Shape$page<RequestTransactionModel>;
 
 struct Rows$Query$GetRequestTransactions {
     Rows$Query$GetRequestTransactions$getRequestTransactions getRequestTransactions;
@@ -125,16 +117,7 @@ struct Mutation$DeleteRequestTransaction : gql::Record<Mutation$DeleteRequestTra
     QString __typename;
 };
 
-class Variables$Mutation$DeleteRequestTransaction : public gql::InputRecord<Variables$Mutation$DeleteRequestTransaction> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteRequestTransaction(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Mutation$DeleteRequestTransaction = Variables$id;
 
 const gql::Document& document$Mutation$DeleteRequestTransaction();
 using Options$Mutation$DeleteRequestTransaction = gql::Options<Mutation$DeleteRequestTransaction, &document$Mutation$DeleteRequestTransaction, Variables$Mutation$DeleteRequestTransaction>;
@@ -183,16 +166,7 @@ struct Query$GetRequestTransactionDetail : gql::Record<Query$GetRequestTransacti
     QString __typename;
 };
 
-class Variables$Query$GetRequestTransactionDetail : public gql::InputRecord<Variables$Query$GetRequestTransactionDetail> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetRequestTransactionDetail(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Query$GetRequestTransactionDetail = Variables$id;
 
 const gql::Document& document$Query$GetRequestTransactionDetail();
 using Options$Query$GetRequestTransactionDetail = gql::Options<Query$GetRequestTransactionDetail, &document$Query$GetRequestTransactionDetail, Variables$Query$GetRequestTransactionDetail>;
@@ -271,16 +245,7 @@ public:
     static constexpr std::array<std::string_view, 7> keys{"id", "ingredients", "sourceId", "destinationId", "transactionType", "execDate", "code"};
 };
 
-class Variables$Mutation$UpdateRequestTransaction : public gql::InputRecord<Variables$Mutation$UpdateRequestTransaction> {
-public:
-    struct Args {
-        Input$UpdateRequestTransactionRequest request{Input$UpdateRequestTransactionRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateRequestTransaction(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateRequestTransactionRequest request() const { return Input$UpdateRequestTransactionRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateRequestTransaction = Variables$request<Input$UpdateRequestTransactionRequest>;
 
 const gql::Document& document$Mutation$UpdateRequestTransaction();
 using Options$Mutation$UpdateRequestTransaction = gql::Options<Mutation$UpdateRequestTransaction, &document$Mutation$UpdateRequestTransaction, Variables$Mutation$UpdateRequestTransaction>;
@@ -318,16 +283,7 @@ public:
     static constexpr std::array<std::string_view, 7> keys{"id", "ingredients", "sourceId", "destinationId", "transactionType", "execDate", "code"};
 };
 
-class Variables$Mutation$ConfirmQuantityRequestTransaction : public gql::InputRecord<Variables$Mutation$ConfirmQuantityRequestTransaction> {
-public:
-    struct Args {
-        Input$ConfirmQuantityRequestTransactionRequest request{Input$ConfirmQuantityRequestTransactionRequest::Args{}};
-    };
-    explicit Variables$Mutation$ConfirmQuantityRequestTransaction(const Args& args);
-    using InputRecord::InputRecord;
-    Input$ConfirmQuantityRequestTransactionRequest request() const { return Input$ConfirmQuantityRequestTransactionRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$ConfirmQuantityRequestTransaction = Variables$request<Input$ConfirmQuantityRequestTransactionRequest>;
 
 const gql::Document& document$Mutation$ConfirmQuantityRequestTransaction();
 using Options$Mutation$ConfirmQuantityRequestTransaction = gql::Options<Mutation$ConfirmQuantityRequestTransaction, &document$Mutation$ConfirmQuantityRequestTransaction, Variables$Mutation$ConfirmQuantityRequestTransaction>;
@@ -354,16 +310,7 @@ public:
     static constexpr std::array<std::string_view, 2> keys{"id", "status"};
 };
 
-class Variables$Mutation$UpdateRequestTransactionStatus : public gql::InputRecord<Variables$Mutation$UpdateRequestTransactionStatus> {
-public:
-    struct Args {
-        Input$UpdateRequestTransactionStatusRequest request{Input$UpdateRequestTransactionStatusRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateRequestTransactionStatus(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateRequestTransactionStatusRequest request() const { return Input$UpdateRequestTransactionStatusRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateRequestTransactionStatus = Variables$request<Input$UpdateRequestTransactionStatusRequest>;
 
 const gql::Document& document$Mutation$UpdateRequestTransactionStatus();
 using Options$Mutation$UpdateRequestTransactionStatus = gql::Options<Mutation$UpdateRequestTransactionStatus, &document$Mutation$UpdateRequestTransactionStatus, Variables$Mutation$UpdateRequestTransactionStatus>;
@@ -431,16 +378,7 @@ public:
     static constexpr std::array<std::string_view, 7> keys{"sourceId", "destinationId", "code", "transactionType", "transferDate", "referencesId", "ingredients"};
 };
 
-class Variables$Mutation$CreateTransaction : public gql::InputRecord<Variables$Mutation$CreateTransaction> {
-public:
-    struct Args {
-        Input$CreateTransactionRequest request{Input$CreateTransactionRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateTransaction(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateTransactionRequest request() const { return Input$CreateTransactionRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateTransaction = Variables$request<Input$CreateTransactionRequest>;
 
 const gql::Document& document$Mutation$CreateTransaction();
 using Options$Mutation$CreateTransaction = gql::Options<Mutation$CreateTransaction, &document$Mutation$CreateTransaction, Variables$Mutation$CreateTransaction>;
@@ -449,11 +387,11 @@ QCoro::Task<gql::Result<Mutation$CreateTransaction>> mutate$CreateTransaction(gq
 
 }  // namespace pos::inventory
 
-// The records' members are made in the area's source alone, after their field tables.
+// The records' members are made in their source alone, after their field tables.
 namespace pos {
 
 extern template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions$data>;
-extern template struct gql::Record<inventory::Query$GetRequestTransactions$getRequestTransactions>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetRequestTransactions$getRequestTransactions$data>>;
 extern template struct gql::Record<inventory::Query$GetRequestTransactions>;
 extern template struct gql::Record<inventory::Query$GetReport$getReport>;
 extern template struct gql::Record<inventory::Query$GetReport>;

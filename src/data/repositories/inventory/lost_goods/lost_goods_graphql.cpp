@@ -6,17 +6,9 @@
 #include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+#include "data/models/inventory/shared_source_graphql.h"
 
 namespace pos {
-
-template <>
-struct codec::Fields<inventory::Query$GetLostReports$getLostReports$data$warehouse> {
-    using R = inventory::Query$GetLostReports$getLostReports$data$warehouse;
-    static constexpr std::string_view name = "Query$GetLostReports$getLostReports$data$warehouse";
-    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
-                                            codec::field(&R::deletedAt, "deletedAt"),
-                                            codec::field(&R::__typename, "__typename")};
-};
 
 template <>
 struct codec::Fields<inventory::Query$GetLostReports$getLostReports$data$ingredient> {
@@ -25,14 +17,6 @@ struct codec::Fields<inventory::Query$GetLostReports$getLostReports$data$ingredi
     static constexpr auto list = std::tuple{codec::field(&R::id, "id"),
                                             codec::field(&R::name, "name"),
                                             codec::field(&R::active, "active"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
-struct codec::Fields<inventory::Query$GetLostReports$getLostReports$data$unit> {
-    using R = inventory::Query$GetLostReports$getLostReports$data$unit;
-    static constexpr std::string_view name = "Query$GetLostReports$getLostReports$data$unit";
-    static constexpr auto list = std::tuple{codec::field(&R::name, "name"),
                                             codec::field(&R::__typename, "__typename")};
 };
 
@@ -51,15 +35,6 @@ struct codec::Fields<inventory::Query$GetLostReports$getLostReports$data> {
                                             codec::field(&R::warehouse, "warehouse"),
                                             codec::field(&R::ingredient, "ingredient"),
                                             codec::field(&R::unit, "unit"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
-struct codec::Fields<inventory::Query$GetLostReports$getLostReports> {
-    using R = inventory::Query$GetLostReports$getLostReports;
-    static constexpr std::string_view name = "Query$GetLostReports$getLostReports";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
                                             codec::field(&R::__typename, "__typename")};
 };
 
@@ -108,11 +83,9 @@ struct codec::Fields<inventory::Query$GetTransactionByLostId> {
                                             codec::field(&R::__typename, "__typename")};
 };
 
-template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$warehouse>;
 template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$ingredient>;
-template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$unit>;
 template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data>;
-template struct gql::Record<inventory::Query$GetLostReports$getLostReports>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetLostReports$getLostReports$data>>;
 template struct gql::Record<inventory::Query$GetLostReports>;
 template struct gql::Record<inventory::Mutation$CreateLostReport>;
 template struct gql::Record<inventory::Query$GetTransactionByLostId$getTransactionByLostId$ingredients>;
@@ -124,14 +97,8 @@ template struct gql::Record<inventory::Query$GetTransactionByLostId>;
 namespace pos::inventory {
 
 namespace {
-
-template <class D>
-void read$Query$GetLostReports$getLostReports$data$warehouse(const ::pos::json::OJson& o, D& r) {
-    using S = Query$GetLostReports$getLostReports$data$warehouse;
-    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
-    gql::readField<decltype(S::deletedAt)>(o, "deletedAt", r, [](auto& d) -> decltype((d.deletedAt)) { return d.deletedAt; });
-    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
-}
+// The operations of the area's document, read from its resource.
+gql::Document operation$lost_goods(const QString& name) { return gql::loadDocument(QStringLiteral(":/inventory/graphql/lost_goods.graphql"), name); }
 
 template <class D>
 void read$Query$GetLostReports$getLostReports$data$ingredient(const ::pos::json::OJson& o, D& r) {
@@ -139,13 +106,6 @@ void read$Query$GetLostReports$getLostReports$data$ingredient(const ::pos::json:
     gql::readField<decltype(S::id)>(o, "id", r, [](auto& d) -> decltype((d.id)) { return d.id; });
     gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
     gql::readField<decltype(S::active)>(o, "active", r, [](auto& d) -> decltype((d.active)) { return d.active; });
-    gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
-}
-
-template <class D>
-void read$Query$GetLostReports$getLostReports$data$unit(const ::pos::json::OJson& o, D& r) {
-    using S = Query$GetLostReports$getLostReports$data$unit;
-    gql::readField<decltype(S::name)>(o, "name", r, [](auto& d) -> decltype((d.name)) { return d.name; });
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
 }
 
@@ -160,22 +120,15 @@ void read$Query$GetLostReports$getLostReports$data(const ::pos::json::OJson& o, 
     gql::readField<decltype(S::measureUnitCode)>(o, "measureUnitCode", r, [](auto& d) -> decltype((d.measureUnitCode)) { return d.measureUnitCode; });
     gql::readField<decltype(S::ratio)>(o, "ratio", r, [](auto& d) -> decltype((d.ratio)) { return d.ratio; });
     gql::readField<decltype(S::createdAt)>(o, "createdAt", r, [](auto& d) -> decltype((d.createdAt)) { return d.createdAt; });
-    gql::readNestedField<decltype(S::warehouse)>(o, "warehouse", r, [](auto& d) -> decltype((d.warehouse)) { return d.warehouse; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$warehouse(v, into); });
+    gql::readNestedField<decltype(S::warehouse)>(o, "warehouse", r, [](auto& d) -> decltype((d.warehouse)) { return d.warehouse; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$warehouse(v, into); });
     gql::readNestedField<decltype(S::ingredient)>(o, "ingredient", r, [](auto& d) -> decltype((d.ingredient)) { return d.ingredient; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$ingredient(v, into); });
-    gql::readNestedField<decltype(S::unit)>(o, "unit", r, [](auto& d) -> decltype((d.unit)) { return d.unit; }, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data$unit(v, into); });
+    gql::readNestedField<decltype(S::unit)>(o, "unit", r, [](auto& d) -> decltype((d.unit)) { return d.unit; }, [](const ::pos::json::OJson& v, auto& into) { read$Shape$name(v, into); });
     gql::readField<decltype(S::__typename)>(o, "__typename", r, [](auto& d) -> decltype((d.__typename)) { return d.__typename; });
-}
-
-void read$Rows$Query$GetLostReports$getLostReports(const ::pos::json::OJson& o, Rows$Query$GetLostReports$getLostReports& r) {
-    using S = Query$GetLostReports$getLostReports;
-    gql::readSelectedNested<decltype(S::data)>(o, "data", r.data, [](const ::pos::json::OJson& v, auto& into) { read$Query$GetLostReports$getLostReports$data(v, into); });
-    gql::readSelected<decltype(S::total)>(o, "total", r.total);
-    gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
 }
 
 void read$Rows$Query$GetLostReports(const ::pos::json::OJson& o, Rows$Query$GetLostReports& r) {
     using S = Query$GetLostReports;
-    gql::readSelectedNested<decltype(S::getLostReports)>(o, "getLostReports", r.getLostReports, [](const ::pos::json::OJson& v, auto& into) { read$Rows$Query$GetLostReports$getLostReports(v, into); });
+    gql::readSelectedNested<decltype(S::getLostReports)>(o, "getLostReports", r.getLostReports, [](const ::pos::json::OJson& v, auto& into) { read$Shape$page(v, into, [](const ::pos::json::OJson& e, auto& row) { read$Query$GetLostReports$getLostReports$data(e, row); }); });
     gql::readSelected<decltype(S::__typename)>(o, "__typename", r.__typename);
 }
 
@@ -215,43 +168,7 @@ Variables$Query$GetLostReports::Variables$Query$GetLostReports(const Args& args)
     put("warehouseId", args.warehouseId);
 }
 
-const gql::Document& document$Query$GetLostReports() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetLostReports"),
-                                 QStringLiteral(R"gql(query GetLostReports($start: Int! = 0, $limit: Int! = 10, $sort: String, $filter: String, $dateRange: [String!], $warehouseId: String) {
-  getLostReports(start: $start, limit: $limit, sort: $sort, filter: $filter, dateRange: $dateRange, warehouseId: $warehouseId) {
-    data {
-      id
-      ingredientId
-      warehouseId
-      qtyLost
-      createdByName
-      measureUnitCode
-      ratio
-      createdAt
-      warehouse {
-        name
-        deletedAt
-        __typename
-      }
-      ingredient {
-        id
-        name
-        active
-        __typename
-      }
-      unit {
-        name
-        __typename
-      }
-      __typename
-    }
-    total
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetLostReports() { static const auto d = operation$lost_goods(QStringLiteral("GetLostReports")); return d; }
 QCoro::Task<gql::Result<Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Query$GetLostReports options) { return gql::run<Query$GetLostReports>(client, std::move(options)); }
 
 Rows$Query$GetLostReports Rows$Query$GetLostReports::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetLostReports>(object, &read$Rows$Query$GetLostReports); }
@@ -266,43 +183,10 @@ Input$CreateLostReportRequest::Input$CreateLostReportRequest(const Args& args) {
     put("ratio", args.ratio);
 }
 
-Variables$Mutation$CreateLostReport::Variables$Mutation$CreateLostReport(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$CreateLostReport() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("CreateLostReport"),
-                                 QStringLiteral(R"gql(mutation CreateLostReport($request: CreateLostReportRequest!) {
-  createLostReport(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$CreateLostReport() { static const auto d = operation$lost_goods(QStringLiteral("CreateLostReport")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateLostReport>> mutate$CreateLostReport(gql::Client& client, Options$Mutation$CreateLostReport options) { return gql::run<Mutation$CreateLostReport>(client, std::move(options)); }
 
-Variables$Query$GetTransactionByLostId::Variables$Query$GetTransactionByLostId(const Args& args) {
-    put("id", args.id);
-}
-
-const gql::Document& document$Query$GetTransactionByLostId() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetTransactionByLostId"),
-                                 QStringLiteral(R"gql(query GetTransactionByLostId($id: ID!) {
-  getTransactionByLostId(id: $id) {
-    id
-    code
-    createdAt
-    transactionType
-    ingredients {
-      requestQuantity
-      ingredientName
-      __typename
-    }
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetTransactionByLostId() { static const auto d = operation$lost_goods(QStringLiteral("GetTransactionByLostId")); return d; }
 QCoro::Task<gql::Result<Query$GetTransactionByLostId>> query$GetTransactionByLostId(gql::Client& client, Options$Query$GetTransactionByLostId options) { return gql::run<Query$GetTransactionByLostId>(client, std::move(options)); }
 
 Rows$Query$GetTransactionByLostId Rows$Query$GetTransactionByLostId::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetTransactionByLostId>(object, &read$Rows$Query$GetTransactionByLostId); }

@@ -6,18 +6,14 @@
 // A report's status travels as text: "lost" (a quantity of an ingredient lost in a warehouse) or
 // "make_up" (a lost quantity made up again). Its quantity is in the report's unit, whose ratio
 // relates it to the ingredient's purchase unit.
-#include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/shared_graphql.h"
 #include "data/models/inventory/lost_goods_models.h"
 
 namespace pos::inventory {
 
 // ---- GetLostReports --------------------------------------------------------------------------
 
-struct Query$GetLostReports$getLostReports$data$warehouse : gql::Record<Query$GetLostReports$getLostReports$data$warehouse> {
-    QString name;
-    std::optional<DateTime> deletedAt;
-    QString __typename;
-};
+using Query$GetLostReports$getLostReports$data$warehouse = Shape$warehouse;
 
 struct Query$GetLostReports$getLostReports$data$ingredient : gql::Record<Query$GetLostReports$getLostReports$data$ingredient> {
     QString id;
@@ -26,10 +22,7 @@ struct Query$GetLostReports$getLostReports$data$ingredient : gql::Record<Query$G
     QString __typename;
 };
 
-struct Query$GetLostReports$getLostReports$data$unit : gql::Record<Query$GetLostReports$getLostReports$data$unit> {
-    QString name;
-    QString __typename;
-};
+using Query$GetLostReports$getLostReports$data$unit = Shape$name;
 
 struct Query$GetLostReports$getLostReports$data : gql::Record<Query$GetLostReports$getLostReports$data> {
     std::optional<QString> id;
@@ -46,11 +39,7 @@ struct Query$GetLostReports$getLostReports$data : gql::Record<Query$GetLostRepor
     QString __typename;
 };
 
-struct Query$GetLostReports$getLostReports : gql::Record<Query$GetLostReports$getLostReports> {
-    std::vector<Query$GetLostReports$getLostReports$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetLostReports$getLostReports = Shape$page<Query$GetLostReports$getLostReports$data>;
 
 struct Query$GetLostReports : gql::Record<Query$GetLostReports> {
     Query$GetLostReports$getLostReports getLostReports;
@@ -88,11 +77,7 @@ inline constexpr auto& _parserFn$Query$GetLostReports = gql::parseResult<Query$G
 QCoro::Task<gql::Result<Query$GetLostReports>> query$GetLostReports(gql::Client& client, Options$Query$GetLostReports options);
 
 // GetLostReports with its rows read straight into LostReportModel.
-struct Rows$Query$GetLostReports$getLostReports {
-    std::vector<LostReportModel> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Rows$Query$GetLostReports$getLostReports = Shape$page<LostReportModel>;
 
 struct Rows$Query$GetLostReports {
     Rows$Query$GetLostReports$getLostReports getLostReports;
@@ -132,16 +117,7 @@ public:
     static constexpr std::array<std::string_view, 6> keys{"ingredientId", "warehouseId", "qtyLost", "status", "measureUnitCode", "ratio"};
 };
 
-class Variables$Mutation$CreateLostReport : public gql::InputRecord<Variables$Mutation$CreateLostReport> {
-public:
-    struct Args {
-        Input$CreateLostReportRequest request{Input$CreateLostReportRequest::Args{}};
-    };
-    explicit Variables$Mutation$CreateLostReport(const Args& args);
-    using InputRecord::InputRecord;
-    Input$CreateLostReportRequest request() const { return Input$CreateLostReportRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$CreateLostReport = Variables$request<Input$CreateLostReportRequest>;
 
 const gql::Document& document$Mutation$CreateLostReport();
 using Options$Mutation$CreateLostReport = gql::Options<Mutation$CreateLostReport, &document$Mutation$CreateLostReport, Variables$Mutation$CreateLostReport>;
@@ -170,16 +146,7 @@ struct Query$GetTransactionByLostId : gql::Record<Query$GetTransactionByLostId> 
     QString __typename;
 };
 
-class Variables$Query$GetTransactionByLostId : public gql::InputRecord<Variables$Query$GetTransactionByLostId> {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetTransactionByLostId(const Args& args);
-    using InputRecord::InputRecord;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-};
+using Variables$Query$GetTransactionByLostId = Variables$id;
 
 const gql::Document& document$Query$GetTransactionByLostId();
 using Options$Query$GetTransactionByLostId = gql::Options<Query$GetTransactionByLostId, &document$Query$GetTransactionByLostId, Variables$Query$GetTransactionByLostId>;
@@ -199,14 +166,12 @@ QCoro::Task<gql::Result<Rows$Query$GetTransactionByLostId>> query$GetTransaction
 
 }  // namespace pos::inventory
 
-// The records' members are made in the area's source alone, after their field tables.
+// The records' members are made in their source alone, after their field tables.
 namespace pos {
 
-extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$warehouse>;
 extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$ingredient>;
-extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data$unit>;
 extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports$data>;
-extern template struct gql::Record<inventory::Query$GetLostReports$getLostReports>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetLostReports$getLostReports$data>>;
 extern template struct gql::Record<inventory::Query$GetLostReports>;
 extern template struct gql::Record<inventory::Mutation$CreateLostReport>;
 extern template struct gql::Record<inventory::Query$GetTransactionByLostId$getTransactionByLostId$ingredients>;

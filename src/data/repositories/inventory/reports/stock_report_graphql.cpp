@@ -6,6 +6,7 @@
 #include "common/core/codec/json_reader.h"
 #include "common/core/json_library.h"
 #include "data/models/inventory/graphql_engine.h"
+#include "data/models/inventory/shared_source_graphql.h"
 
 namespace pos {
 
@@ -27,15 +28,6 @@ struct codec::Fields<inventory::Query$GetIngredientStock$getIngredientStock$data
                                             codec::field(&R::amountExport, "amountExport"),
                                             codec::field(&R::amountEnd, "amountEnd"),
                                             codec::field(&R::measureUnits, "measureUnits"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
-struct codec::Fields<inventory::Query$GetIngredientStock$getIngredientStock> {
-    using R = inventory::Query$GetIngredientStock$getIngredientStock;
-    static constexpr std::string_view name = "Query$GetIngredientStock$getIngredientStock";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
                                             codec::field(&R::__typename, "__typename")};
 };
 
@@ -83,15 +75,6 @@ struct codec::Fields<inventory::Query$GetWarningStock$getWarningStock$data> {
                                             codec::field(&R::inStock, "inStock"),
                                             codec::field(&R::measureUnits, "measureUnits"),
                                             codec::field(&R::warningStock, "warningStock"),
-                                            codec::field(&R::__typename, "__typename")};
-};
-
-template <>
-struct codec::Fields<inventory::Query$GetWarningStock$getWarningStock> {
-    using R = inventory::Query$GetWarningStock$getWarningStock;
-    static constexpr std::string_view name = "Query$GetWarningStock$getWarningStock";
-    static constexpr auto list = std::tuple{codec::field(&R::data, "data"),
-                                            codec::field(&R::total, "total"),
                                             codec::field(&R::__typename, "__typename")};
 };
 
@@ -158,13 +141,13 @@ struct codec::Fields<inventory::Query$GetWarehousesInStockReport> {
 };
 
 template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock$data>;
-template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetIngredientStock$getIngredientStock$data>>;
 template struct gql::Record<inventory::Query$GetIngredientStock>;
 template struct gql::Record<inventory::Mutation$UpdateRecreateStockReport>;
 template struct gql::Record<inventory::Query$GetSummaryWarningStock$getSummaryWarningStock>;
 template struct gql::Record<inventory::Query$GetSummaryWarningStock>;
 template struct gql::Record<inventory::Query$GetWarningStock$getWarningStock$data>;
-template struct gql::Record<inventory::Query$GetWarningStock$getWarningStock>;
+template struct gql::Record<inventory::Shape$page<inventory::Query$GetWarningStock$getWarningStock$data>>;
 template struct gql::Record<inventory::Query$GetWarningStock>;
 template struct gql::Record<inventory::Query$GetWarehouseStockValues$getWarehouseStockValues>;
 template struct gql::Record<inventory::Query$GetWarehouseStockValues>;
@@ -176,6 +159,12 @@ template struct gql::Record<inventory::Query$GetWarehousesInStockReport>;
 }  // namespace pos
 
 namespace pos::inventory {
+
+namespace {
+// The operations of the area's document, read from its resource.
+gql::Document operation$stock_report(const QString& name) { return gql::loadDocument(QStringLiteral(":/inventory/graphql/stock_report.graphql"), name); }
+
+}  // namespace
 
 Variables$Query$GetIngredientStock::Variables$Query$GetIngredientStock(const Args& args) {
     put("start", args.start);
@@ -190,52 +179,14 @@ Variables$Query$GetIngredientStock::Variables$Query$GetIngredientStock(const Arg
     put("isActive", args.isActive);
 }
 
-const gql::Document& document$Query$GetIngredientStock() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetIngredientStock"),
-                                 QStringLiteral(R"gql(query GetIngredientStock($start: Int! = 0, $limit: Int! = 10, $sort: String, $filter: String, $dateRange: [String!], $warehouseId: String, $ingredientId: String, $ingredientName: String, $shopId: String, $isActive: Boolean) {
-  getIngredientStock(start: $start, limit: $limit, sort: $sort, filter: $filter, dateRange: $dateRange, warehouseId: $warehouseId, ingredientId: $ingredientId, ingredientName: $ingredientName, shopId: $shopId, isActive: $isActive) {
-    data {
-      ingredientId
-      ingredientName
-      inStock
-      inStockBegin
-      inStockImport
-      inStockLost
-      inStockExport
-      inStockEnd
-      amountBegin
-      amountImport
-      amountLost
-      amountExport
-      amountEnd
-      measureUnits
-      __typename
-    }
-    total
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetIngredientStock() { static const auto d = operation$stock_report(QStringLiteral("GetIngredientStock")); return d; }
 QCoro::Task<gql::Result<Query$GetIngredientStock>> query$GetIngredientStock(gql::Client& client, Options$Query$GetIngredientStock options) { return gql::run<Query$GetIngredientStock>(client, std::move(options)); }
 
 Input$UpdateRecreateStockReportRequest::Input$UpdateRecreateStockReportRequest(const Args& args) {
     put("id", args.id);
 }
 
-Variables$Mutation$UpdateRecreateStockReport::Variables$Mutation$UpdateRecreateStockReport(const Args& args) {
-    put("request", args.request);
-}
-
-const gql::Document& document$Mutation$UpdateRecreateStockReport() {
-    static const gql::Document d{gql::OperationType::mutation, QStringLiteral("UpdateRecreateStockReport"),
-                                 QStringLiteral(R"gql(mutation UpdateRecreateStockReport($request: UpdateRecreateStockReportRequest!) {
-  updateRecreateStockReport(request: $request)
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Mutation$UpdateRecreateStockReport() { static const auto d = operation$stock_report(QStringLiteral("UpdateRecreateStockReport")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateRecreateStockReport>> mutate$UpdateRecreateStockReport(gql::Client& client, Options$Mutation$UpdateRecreateStockReport options) { return gql::run<Mutation$UpdateRecreateStockReport>(client, std::move(options)); }
 
 Variables$Query$GetSummaryWarningStock::Variables$Query$GetSummaryWarningStock(const Args& args) {
@@ -243,19 +194,7 @@ Variables$Query$GetSummaryWarningStock::Variables$Query$GetSummaryWarningStock(c
     put("shopId", args.shopId);
 }
 
-const gql::Document& document$Query$GetSummaryWarningStock() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetSummaryWarningStock"),
-                                 QStringLiteral(R"gql(query GetSummaryWarningStock($warehouseId: String, $shopId: String) {
-  getSummaryWarningStock(warehouseId: $warehouseId, shopId: $shopId) {
-    amountInStock
-    amountWarningStock
-    amountOutOfStock
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetSummaryWarningStock() { static const auto d = operation$stock_report(QStringLiteral("GetSummaryWarningStock")); return d; }
 QCoro::Task<gql::Result<Query$GetSummaryWarningStock>> query$GetSummaryWarningStock(gql::Client& client, Options$Query$GetSummaryWarningStock options) { return gql::run<Query$GetSummaryWarningStock>(client, std::move(options)); }
 
 Variables$Query$GetWarningStock::Variables$Query$GetWarningStock(const Args& args) {
@@ -267,26 +206,7 @@ Variables$Query$GetWarningStock::Variables$Query$GetWarningStock(const Args& arg
     put("ingredientName", args.ingredientName);
 }
 
-const gql::Document& document$Query$GetWarningStock() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetWarningStock"),
-                                 QStringLiteral(R"gql(query GetWarningStock($start: Int! = 0, $limit: Int! = 10, $warehouseId: String, $shopId: String, $status: [String!], $ingredientName: String) {
-  getWarningStock(start: $start, limit: $limit, warehouseId: $warehouseId, shopId: $shopId, status: $status, ingredientName: $ingredientName) {
-    data {
-      ingredientId
-      ingredientName
-      status
-      inStock
-      measureUnits
-      warningStock
-      __typename
-    }
-    total
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetWarningStock() { static const auto d = operation$stock_report(QStringLiteral("GetWarningStock")); return d; }
 QCoro::Task<gql::Result<Query$GetWarningStock>> query$GetWarningStock(gql::Client& client, Options$Query$GetWarningStock options) { return gql::run<Query$GetWarningStock>(client, std::move(options)); }
 
 Variables$Query$GetWarehouseStockValues::Variables$Query$GetWarehouseStockValues(const Args& args) {
@@ -294,21 +214,7 @@ Variables$Query$GetWarehouseStockValues::Variables$Query$GetWarehouseStockValues
     put("onlyGetActive", args.onlyGetActive);
 }
 
-const gql::Document& document$Query$GetWarehouseStockValues() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetWarehouseStockValues"),
-                                 QStringLiteral(R"gql(query GetWarehouseStockValues($warehouseId: String, $onlyGetActive: Boolean = false) {
-  getWarehouseStockValues(warehouseId: $warehouseId, onlyGetActive: $onlyGetActive) {
-    warehouseId
-    warehouseName
-    warehouseStatus
-    totalStockValue
-    totalIngredientCount
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetWarehouseStockValues() { static const auto d = operation$stock_report(QStringLiteral("GetWarehouseStockValues")); return d; }
 QCoro::Task<gql::Result<Query$GetWarehouseStockValues>> query$GetWarehouseStockValues(gql::Client& client, Options$Query$GetWarehouseStockValues options) { return gql::run<Query$GetWarehouseStockValues>(client, std::move(options)); }
 
 Variables$Query$GetTopIngredientsByTransactions::Variables$Query$GetTopIngredientsByTransactions(const Args& args) {
@@ -316,49 +222,13 @@ Variables$Query$GetTopIngredientsByTransactions::Variables$Query$GetTopIngredien
     put("dateRange", args.dateRange);
 }
 
-const gql::Document& document$Query$GetTopIngredientsByTransactions() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetTopIngredientsByTransactions"),
-                                 QStringLiteral(R"gql(query GetTopIngredientsByTransactions($limit: Int, $dateRange: [String!]) {
-  getTopIngredientsByTransactions(limit: $limit, dateRange: $dateRange) {
-    ingredientId
-    ingredientName
-    transactionCount
-    totalQty
-    medianQty
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetTopIngredientsByTransactions() { static const auto d = operation$stock_report(QStringLiteral("GetTopIngredientsByTransactions")); return d; }
 QCoro::Task<gql::Result<Query$GetTopIngredientsByTransactions>> query$GetTopIngredientsByTransactions(gql::Client& client, Options$Query$GetTopIngredientsByTransactions options) { return gql::run<Query$GetTopIngredientsByTransactions>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetIngredientsInStockReport() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetIngredientsInStockReport"),
-                                 QStringLiteral(R"gql(query GetIngredientsInStockReport {
-  getIngredientsInStockReport {
-    id
-    name
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetIngredientsInStockReport() { static const auto d = operation$stock_report(QStringLiteral("GetIngredientsInStockReport")); return d; }
 QCoro::Task<gql::Result<Query$GetIngredientsInStockReport>> query$GetIngredientsInStockReport(gql::Client& client, Options$Query$GetIngredientsInStockReport options) { return gql::run<Query$GetIngredientsInStockReport>(client, std::move(options)); }
 
-const gql::Document& document$Query$GetWarehousesInStockReport() {
-    static const gql::Document d{gql::OperationType::query, QStringLiteral("GetWarehousesInStockReport"),
-                                 QStringLiteral(R"gql(query GetWarehousesInStockReport {
-  getWarehousesInStockReport {
-    id
-    name
-    __typename
-  }
-  __typename
-})gql")};
-    return d;
-}
+const gql::Document& document$Query$GetWarehousesInStockReport() { static const auto d = operation$stock_report(QStringLiteral("GetWarehousesInStockReport")); return d; }
 QCoro::Task<gql::Result<Query$GetWarehousesInStockReport>> query$GetWarehousesInStockReport(gql::Client& client, Options$Query$GetWarehousesInStockReport options) { return gql::run<Query$GetWarehousesInStockReport>(client, std::move(options)); }
 
 }  // namespace pos::inventory

@@ -7,7 +7,7 @@
 // arrived, in the reply's key order. Report amounts are in cents, a warehouse's stock value in
 // whole currency units. Stock statuses travel as text: "in_stock", "warning_stock",
 // "out_of_stock", "unknown".
-#include "data/models/inventory/graphql_generated.h"
+#include "data/models/inventory/shared_graphql.h"
 #include "data/models/inventory/stock_report_top_ingredients.h"
 
 namespace pos::inventory {
@@ -32,11 +32,7 @@ struct Query$GetIngredientStock$getIngredientStock$data : gql::Record<Query$GetI
     QString __typename;
 };
 
-struct Query$GetIngredientStock$getIngredientStock : gql::Record<Query$GetIngredientStock$getIngredientStock> {
-    std::vector<Query$GetIngredientStock$getIngredientStock$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetIngredientStock$getIngredientStock = Shape$page<Query$GetIngredientStock$getIngredientStock$data>;
 
 struct Query$GetIngredientStock : gql::Record<Query$GetIngredientStock> {
     Query$GetIngredientStock$getIngredientStock getIngredientStock;
@@ -102,16 +98,7 @@ public:
     static constexpr std::array<std::string_view, 1> keys{"id"};
 };
 
-class Variables$Mutation$UpdateRecreateStockReport : public gql::InputRecord<Variables$Mutation$UpdateRecreateStockReport> {
-public:
-    struct Args {
-        Input$UpdateRecreateStockReportRequest request{Input$UpdateRecreateStockReportRequest::Args{}};
-    };
-    explicit Variables$Mutation$UpdateRecreateStockReport(const Args& args);
-    using InputRecord::InputRecord;
-    Input$UpdateRecreateStockReportRequest request() const { return Input$UpdateRecreateStockReportRequest(gql::storedForm, nested("request")); }
-    static constexpr std::array<std::string_view, 1> keys{"request"};
-};
+using Variables$Mutation$UpdateRecreateStockReport = Variables$request<Input$UpdateRecreateStockReportRequest>;
 
 const gql::Document& document$Mutation$UpdateRecreateStockReport();
 using Options$Mutation$UpdateRecreateStockReport = gql::Options<Mutation$UpdateRecreateStockReport, &document$Mutation$UpdateRecreateStockReport, Variables$Mutation$UpdateRecreateStockReport>;
@@ -162,11 +149,7 @@ struct Query$GetWarningStock$getWarningStock$data : gql::Record<Query$GetWarning
     QString __typename;
 };
 
-struct Query$GetWarningStock$getWarningStock : gql::Record<Query$GetWarningStock$getWarningStock> {
-    std::vector<Query$GetWarningStock$getWarningStock$data> data;
-    qint64 total = 0;
-    QString __typename;
-};
+using Query$GetWarningStock$getWarningStock = Shape$page<Query$GetWarningStock$getWarningStock$data>;
 
 struct Query$GetWarningStock : gql::Record<Query$GetWarningStock> {
     Query$GetWarningStock$getWarningStock getWarningStock;
@@ -297,17 +280,17 @@ QCoro::Task<gql::Result<Query$GetWarehousesInStockReport>> query$GetWarehousesIn
 
 }  // namespace pos::inventory
 
-// The records' members are made in the area's source alone, after their field tables.
+// The records' members are made in their source alone, after their field tables.
 namespace pos {
 
 extern template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock$data>;
-extern template struct gql::Record<inventory::Query$GetIngredientStock$getIngredientStock>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetIngredientStock$getIngredientStock$data>>;
 extern template struct gql::Record<inventory::Query$GetIngredientStock>;
 extern template struct gql::Record<inventory::Mutation$UpdateRecreateStockReport>;
 extern template struct gql::Record<inventory::Query$GetSummaryWarningStock$getSummaryWarningStock>;
 extern template struct gql::Record<inventory::Query$GetSummaryWarningStock>;
 extern template struct gql::Record<inventory::Query$GetWarningStock$getWarningStock$data>;
-extern template struct gql::Record<inventory::Query$GetWarningStock$getWarningStock>;
+extern template struct gql::Record<inventory::Shape$page<inventory::Query$GetWarningStock$getWarningStock$data>>;
 extern template struct gql::Record<inventory::Query$GetWarningStock>;
 extern template struct gql::Record<inventory::Query$GetWarehouseStockValues$getWarehouseStockValues>;
 extern template struct gql::Record<inventory::Query$GetWarehouseStockValues>;
