@@ -159,6 +159,25 @@ protected:
         return reply.body ? reply.body->value("data", nlohmann::json()) : nlohmann::json();
     }
 
+    // A dine-in order placed at a table from another terminal: one butter croissant and two flans
+    // (70 000 đ); its id.
+    std::string placeCroissantAndTwoFlans(const char* tableId, const char* tableName) {
+        const nlohmann::json placed = send("POST", "/api/v1/kiosk/orders/place-order",
+                                           {{"shopId", "shop-hcm"},
+                                            {"toGo", false},
+                                            {"tableId", tableId},
+                                            {"tableName", tableName},
+                                            {"orderItems", nlohmann::json::array({{{"productId", "p23"},
+                                                                                   {"productName", "Bánh croissant bơ"},
+                                                                                   {"qty", 1},
+                                                                                   {"price", dong(35'000)}},
+                                                                                  {{"productId", "p25"},
+                                                                                   {"productName", "Bánh flan"},
+                                                                                   {"qty", 2},
+                                                                                   {"price", dong(20'000)}}})}});
+        return placed.value("orderId", std::string());
+    }
+
     bool toastSays(const QString& message) {
         for (const QVariant& t : root->toasts()->toasts())
             if (t.toMap().value("message").toString() == message) return true;

@@ -179,20 +179,7 @@ TEST_F(KdsTableRoads, ARefundedUnitLeavesTheCountAndAToGoCardNamesItsTicket) {
 TEST_F(KdsTableRoads, ARefundedUnitStaysOutOfTheCardWhenItsDishIsMade) {
     send("PUT", "/api/v1/kds/management/served-all-orders");
     // A croissant and two flans at T2, paid in cash at the table.
-    const Json placed = send("POST", "/api/v1/kiosk/orders/place-order",
-                             {{"shopId", "shop-hcm"},
-                              {"toGo", false},
-                              {"tableId", "tbl-hcm-2"},
-                              {"tableName", "T2"},
-                              {"orderItems", Json::array({{{"productId", "p23"},
-                                                           {"productName", "Bánh croissant bơ"},
-                                                           {"qty", 1},
-                                                           {"price", dong(35'000)}},
-                                                          {{"productId", "p25"},
-                                                           {"productName", "Bánh flan"},
-                                                           {"qty", 2},
-                                                           {"price", dong(20'000)}}})}});
-    const std::string id = placed.value("orderId", "");
+    const std::string id = placeCroissantAndTwoFlans("tbl-hcm-2", "T2");
     ASSERT_FALSE(id.empty());
     send("PUT", "/api/v1/kiosk/orders/payment", {{"orderId", id}, {"paymentMethod", "cash"}, {"proceeds", dong(75'000)}});
     const std::string flan = lineId(order(id), "Bánh flan");

@@ -64,6 +64,15 @@ protected:
         clock->set(clock->now().addMSecs(320));
         return ui->click(name);
     }
+    // Taps a tab and waits until it is the one shown, loaded.
+    bool openTab(const char* name, int index) {
+        if (!tap(QString::fromLatin1(name))) return false;
+        return ui->waitFor(
+            [&] {
+                return vm()->tabIndex() == index && !vm()->ordersLoading() && !vm()->tablesLoading() && !vm()->itemsLoading();
+            },
+            8000);
+    }
     int requests(const char* method, const std::string& path) {
         int n = 0;
         for (const auto& r : demo->requests())

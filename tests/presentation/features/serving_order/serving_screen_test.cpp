@@ -187,12 +187,7 @@ TEST_F(ServingScreens, AnOrderPlacedElsewhereIsMergedIntoEachTabThroughTheBroker
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
-        ASSERT_TRUE(tap(c.tab));
-        ASSERT_TRUE(ui->waitFor(
-            [&] {
-                return vm()->tabIndex() == c.index && !vm()->ordersLoading() && !vm()->tablesLoading() && !vm()->itemsLoading();
-            },
-            8000));
+        ASSERT_TRUE(openTab(c.tab, c.index));
         if (c.index == 2) {
             // A product card of the placed coffee would be there from the earlier placements. The
             // clearing reloads the tab: counted once that reload is done.
@@ -283,12 +278,7 @@ TEST_F(ServingScreens, ARefundedUnitIsNeverCountedOnAnyTabWhateverRefreshesTheCa
     int tickets = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
-        ASSERT_TRUE(tap(c.tab));
-        ASSERT_TRUE(ui->waitFor(
-            [&] {
-                return vm()->tabIndex() == c.index && !vm()->ordersLoading() && !vm()->tablesLoading() && !vm()->itemsLoading();
-            },
-            8000));
+        ASSERT_TRUE(openTab(c.tab, c.index));
         if (c.index == 2) {
             // The product cards of the kitchen's own and the earlier cases' orders would push the
             // flan's below the fold: the runner clears the pass first.
@@ -297,20 +287,7 @@ TEST_F(ServingScreens, ARefundedUnitIsNeverCountedOnAnyTabWhateverRefreshesTheCa
             DialogCenter::instance().top()->confirm();
             ASSERT_TRUE(ui->waitFor([&] { return vm()->itemCards().isEmpty() && !vm()->itemsLoading(); }, 8000));
         }
-        const Json placed = send("POST", "/api/v1/kiosk/orders/place-order",
-                                 {{"shopId", "shop-hcm"},
-                                  {"toGo", false},
-                                  {"tableId", c.table},
-                                  {"tableName", c.tableName},
-                                  {"orderItems", Json::array({{{"productId", "p23"},
-                                                               {"productName", "Bánh croissant bơ"},
-                                                               {"qty", 1},
-                                                               {"price", dong(35'000)}},
-                                                              {{"productId", "p25"},
-                                                               {"productName", "Bánh flan"},
-                                                               {"qty", 2},
-                                                               {"price", dong(20'000)}}})}});
-        const QString id = QString::fromStdString(placed.value("orderId", ""));
+        const QString id = QString::fromStdString(placeCroissantAndTwoFlans(c.table, c.tableName));
         ASSERT_FALSE(id.isEmpty());
         QString flan;
         const Json record = send("GET", ("/api/v1/kiosk/orders/" + id.toStdString()).c_str());
