@@ -56,11 +56,7 @@ Item {
         faceColor: "white"
         faceRadius: root.first || root.last ? 11 : 0
         actionsButton: !AppHandler.isSmallDevice
-        actions: [
-            { key: "edit", icon: "edit", color: root.card.canModify ? Theme.editAction : Theme.inactiveIcon, background: Theme.surfaceMuted },
-            { key: "balance", icon: "scale", color: root.card.canBalance ? Theme.positive : Theme.inactiveIcon, background: Theme.surfaceMuted },
-            { key: "delete", icon: "delete", color: root.card.canDelete ? Theme.negative : Theme.inactiveIcon, background: Theme.surfaceMuted }
-        ]
+        actions: InventorySlideActions.audit(root.card.canModify, root.card.canBalance, root.card.canDelete)
         onTapped: root.tapped()
         onTriggered: function (key) {
             if (key === "edit") root.editRequested()
@@ -83,7 +79,7 @@ Item {
             Column {
                 id: info
                 anchors.verticalCenter: parent.verticalCenter
-                width: root.width - 32 - badge.width - 12 - slider.buttonRoom
+                width: slider.faceWidth + 2 - 32 - badge.width - 12 - slider.buttonRoom
                 spacing: 6
                 Row {
                     width: info.width

@@ -41,13 +41,6 @@ Item {
     implicitWidth: 800
     implicitHeight: Math.max(76, info.implicitHeight + 24)
 
-    readonly property var slideActions: {
-        const list = []
-        if (root.card.hasSku) list.push({ key: "print", icon: "print", color: Theme.warning, background: Theme.primarySurface })
-        if (root.card.canDelete) list.push({ key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: Theme.card })
-        return list
-    }
-
     // The frame: white, the sides and the bottom edge of every card, the top edge of the first.
     Rectangle {
         id: frame
@@ -82,7 +75,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 1
         group: root.slideGroup
-        actions: root.smallDevice ? root.slideActions : []
+        actions: InventorySlideActions.ingredient(root.smallDevice, root.card.hasSku, root.card.canDelete)
         faceColor: "white"
         onTapped: root.tapped()
         onTriggered: (key) => { if (key === "print") root.printRequested(); else root.removeRequested() }
@@ -102,7 +95,7 @@ Item {
             Column {
                 id: info
                 anchors.verticalCenter: parent.verticalCenter
-                width: root.width - 32 - badge.width - 12 - (root.smallDevice ? 0 : rightSide.width + 12)
+                width: slider.faceWidth + 2 - 32 - badge.width - 12 - (root.smallDevice ? 0 : rightSide.width + 12)
                 spacing: 6
                 Row {
                     width: parent.width
