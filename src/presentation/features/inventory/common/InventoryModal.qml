@@ -144,7 +144,8 @@ Item {
             required property list<var> vendors
             required property list<var> warehouses
             required property string selectedId
-            required property list<string> disabledIds
+            // The ids of the parties that cannot be chosen (texts).
+            required property list<var> disabledIds
             fillsMaxHeight: true
             content: Component {
                 SelectVendorAndWarehouseBottomContent {
