@@ -81,25 +81,35 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: slider.faceWidth + 2 - 32 - badge.width - 12 - slider.buttonRoom
                 spacing: 6
-                Row {
+                // The name beside its status while enough of it fits there (96 px, or the whole
+                // name); else the status goes to the next line and the name takes this one.
+                Flow {
+                    id: heading
                     width: info.width
                     spacing: 8
-                    Text {
-                        objectName: "auditName"
-                        width: Math.min(implicitWidth, info.width - (status.visible ? status.width + 8 : 0))
-                        text: root.card.name
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: Theme.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.bodyLarge
-                        font.weight: Font.DemiBold
+                    readonly property real besideStatus: info.width - (status.visible ? status.width + 8 : 0)
+                    Item {
+                        width: Math.min(nameText.implicitWidth,
+                                        heading.besideStatus >= Math.min(nameText.implicitWidth, 96) ? heading.besideStatus : info.width)
+                        height: Math.max(status.visible ? status.height : 0, nameText.implicitHeight)
+                        Text {
+                            id: nameText
+                            objectName: "auditName"
+                            width: parent.width
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.card.name
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.bodyLarge
+                            font.weight: Font.DemiBold
+                        }
                     }
                     Rectangle {
                         id: status
                         objectName: "auditStatusBadge"
                         visible: root.card.statusKey.length > 0
-                        anchors.verticalCenter: parent.verticalCenter
                         width: statusText.implicitWidth + 16
                         height: 22
                         radius: 11

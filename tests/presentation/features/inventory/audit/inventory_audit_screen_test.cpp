@@ -342,7 +342,8 @@ TEST_F(AuditScreenTest, AnOpenRowKeepsItsNameInSightBesideItsActions) {
         const double paneLeft = pane->mapToScene(QPointF(0, 0)).x();
         EXPECT_GE(name->mapToScene(QPointF(0, 0)).x(), slide->mapToScene(QPointF(0, 0)).x());
         EXPECT_LE(name->mapToScene(QPointF(name->width(), 0)).x(), paneLeft + 0.5) << "the actions cover no part of the name";
-        EXPECT_GT(name->width(), 40) << "enough of the name shows to read it";
+        // Enough of it to read: 96 px at least (the status goes below rather than leave less).
+        EXPECT_GE(name->width(), std::min(96.0, name->property("implicitWidth").toDouble()) - 0.5);
         EXPECT_FALSE(shot(QStringLiteral("row-open"), kAuditLanguages[0]).isEmpty());
     }
 }

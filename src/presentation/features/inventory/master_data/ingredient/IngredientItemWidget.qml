@@ -97,24 +97,33 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: slider.faceWidth + 2 - 32 - badge.width - 12 - (root.smallDevice ? 0 : rightSide.width + 12)
                 spacing: 6
-                Row {
+                // The name beside its status while enough of it fits there (96 px, or the whole
+                // name); else the status goes to the next line and the name takes this one.
+                Flow {
+                    id: heading
                     width: parent.width
                     spacing: 8
-                    Text {
-                        objectName: "ingredientName"
-                        width: Math.min(implicitWidth, parent.width - status.width - 8)
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.card.name
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: Theme.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.titleSmall
-                        font.weight: Font.DemiBold
+                    readonly property real besideStatus: heading.width - status.width - 8
+                    Item {
+                        width: Math.min(nameText.implicitWidth,
+                                        heading.besideStatus >= Math.min(nameText.implicitWidth, 96) ? heading.besideStatus : heading.width)
+                        height: Math.max(22, nameText.implicitHeight)
+                        Text {
+                            id: nameText
+                            objectName: "ingredientName"
+                            width: parent.width
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.card.name
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.titleSmall
+                            font.weight: Font.DemiBold
+                        }
                     }
                     Rectangle {
                         id: status
-                        anchors.verticalCenter: parent.verticalCenter
                         width: statusRow.implicitWidth + 12; height: 22; radius: 11
                         color: root.card.active ? Theme.primarySurface : Theme.background
                         Row {
