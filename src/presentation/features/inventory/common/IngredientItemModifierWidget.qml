@@ -17,7 +17,7 @@ SlidableRow {
     required property string sku
     required property string inStockText
     required property string unitCode
-    required property var unitOptions
+    required property list<var> unitOptions
     required property string actualText
     required property bool invalid
     required property string differenceText
