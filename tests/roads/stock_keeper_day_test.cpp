@@ -542,7 +542,8 @@ public:
         typeInto(inside(QStringLiteral("lineCard_0"), QStringLiteral("lineQuantity")), QStringLiteral("2500"));
         if (HasFatalFailure()) return;
         EXPECT_EQ(textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineTotalFormula")), QStringLiteral("2500 × ") + money("0.015") + QStringLiteral(" = "));
-        EXPECT_EQ(textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineTotalText")), money("37.5"));
+        // The total is an amount as the request's list and detail write it: whole dong, the half up.
+        EXPECT_EQ(textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineTotalText")), money("38"));
         walk->shot(QStringLiteral("inbound_line"));
 
         const int creates = sent("CreateTransaction");
@@ -566,13 +567,13 @@ public:
         EXPECT_DOUBLE_EQ(kept["ingredients"][0].value("total", 0.0), 3750) << "2500 ml at 0,015 đ: " << kept.dump();
         EXPECT_DOUBLE_EQ(kept.value("totalAmount", 0.0), 3750) << kept.dump();
 
-        // The detail: 2500 ml at 0,015 đ, 37,5 đ.
+        // The detail: 2500 ml at 0,015 đ, 37,5 đ written as the list writes it: 38 đ.
         ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("requestInboundModifyScreen")); }, 8000));
         ASSERT_TRUE(tap(QStringLiteral("inboundRow_") + QString::fromStdString(inboundCode)));
         ASSERT_TRUE(ui.waitFor([&] { return !cellText("unitCost", 0).startsWith(QLatin1Char('<')); }, 8000)) << stuck().toStdString();
         EXPECT_EQ(cellText("quantity", 0), QStringLiteral("2500"));
         EXPECT_EQ(cellText("unitCost", 0), money("0.015"));
-        EXPECT_EQ(cellText("total", 0), money("37.5"));
+        EXPECT_EQ(cellText("total", 0), money("38"));
     }
 
     // Approval: the stock keeper's own PIN is refused (he may not approve his own request), the
@@ -988,8 +989,8 @@ public:
         EXPECT_TRUE(texts.contains(money("0.015"))) << "the unit cost " << line.dump() << " in " << all.toStdString();
         EXPECT_TRUE(texts.contains(money("30"))) << "the total " << line.dump() << " in " << all.toStdString();
 
-        // The audit's balance moved 2,5 l of milk out at 15 đ: 37,5 đ, as the request's lines
-        // write such an amount, not rounded to 38 đ.
+        // The audit's balance moved 2,5 l of milk out at 15 đ: 37,5 đ, written as the request's
+        // list, detail and lines write an amount: 38 đ.
         QQuickItem* balance = nullptr;
         for (QQuickItem* name : walk->shownStartingWith(QStringLiteral("transactionName"))) {
             if (name->property("text").toString() != QLatin1String("Milk")) continue;
@@ -1009,7 +1010,7 @@ public:
         }
         ASSERT_NE(balance, nullptr) << "no card of the balance's 2,5 l " << stuck().toStdString();
         bringIntoView(balance);
-        EXPECT_TRUE(test::RoadWalk::textsOf(balance).contains(money("37.5"))) << test::RoadWalk::textsOf(balance).join(" ").toStdString();
+        EXPECT_TRUE(test::RoadWalk::textsOf(balance).contains(money("38"))) << test::RoadWalk::textsOf(balance).join(" ").toStdString();
         walk->shot(QStringLiteral("in_out_balance"));
     }
 

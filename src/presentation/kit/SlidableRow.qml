@@ -3,8 +3,10 @@ import QtQuick
 import Pos.Widgets
 import Pos.Shell
 
-// A list row that slides towards its start side to reveal its actions at its end side, from
-// behind the row. Each action takes `actionFraction` of the row's width; a row without actions
+// A list row that slides towards its start side to reveal its actions at its end side: the row's
+// face narrows to leave them room, so its content stays in sight beside them (a content laid out
+// on `faceWidth` elides its texts rather than slide them away). Each action takes
+// `actionFraction` of the row's width; a row without actions
 // does not slide. A tap on an action closes the row and emits `triggered(key)`; a tap on the
 // row itself, beside the controls its content holds, emits `tapped()` (and closes it when open);
 // a tap on one of those controls is the control's alone. Rows of one `group` open one at a time.
@@ -25,7 +27,11 @@ Item {
     property bool actionsButton: false
     readonly property real buttonRoom: root.actionsButton && root.actionCount > 0 ? 44 : 0
     readonly property real paneWidth: root.width * root.actionFraction * root.actionCount
-    readonly property bool isOpen: root.actionCount > 0 && face.x <= -root.paneWidth + 1
+    // How much of the actions shows, from 0 (closed) to paneWidth (open), and the face's width
+    // beside them, which the content lays itself out on.
+    readonly property real revealed: -slide.x
+    readonly property real faceWidth: root.width - root.revealed
+    readonly property bool isOpen: root.actionCount > 0 && root.revealed >= root.paneWidth - 1
     signal triggered(string key)
     signal tapped()
     implicitWidth: 375
@@ -38,14 +44,14 @@ Item {
             root.group.closeAll()
             root.group.openRow = root
         }
-        face.x = -root.paneWidth
+        slide.x = -root.paneWidth
     }
     // A press on this row closes the group's row that is open, if another.
     function closeOthers() {
         if (root.group !== null && root.group.openRow !== null && root.group.openRow !== root) root.group.closeAll()
     }
     function close() {
-        face.x = 0
+        slide.x = 0
         if (root.group !== null && root.group.openRow === root) root.group.openRow = null
     }
     onActionCountChanged: if (root.actionCount === 0) root.close()
@@ -56,7 +62,7 @@ Item {
         anchors.right: parent.right
         width: root.paneWidth
         height: parent.height
-        visible: face.x < 0
+        visible: root.revealed > 0
         Repeater {
             model: root.actionRows
             delegate: Rectangle {
@@ -86,13 +92,19 @@ Item {
             }
         }
     }
+    // Where the swipe stands: its x (from -paneWidth to 0) is how far the face gives way.
+    Item {
+        id: slide
+        width: 0
+        height: 0
+        Behavior on x { enabled: !swipe.active; NumberAnimation { duration: 150 } }
+    }
     Rectangle {
         id: face
-        width: root.width
+        width: root.faceWidth
         height: root.height
         color: root.faceColor
         radius: root.faceRadius
-        Behavior on x { enabled: !swipe.active; NumberAnimation { duration: 150 } }
         // The row's own tap, under its content: a control of the content (a button, a field)
         // keeps its taps to itself, and only a tap beside the controls is the row's.
         MouseArea {
@@ -100,7 +112,7 @@ Item {
             anchors.fill: parent
             onPressed: root.closeOthers()
             onClicked: {
-                if (face.x < 0) { root.close(); return }
+                if (root.revealed > 0) { root.close(); return }
                 root.tapped()
             }
         }
@@ -110,21 +122,22 @@ Item {
         // up and down.
         DragHandler {
             id: swipe
+            // Where the slide stood when the finger took it.
+            property real startX: 0
             enabled: root.actionCount > 0
-            target: face
+            target: null
             yAxis.enabled: false
-            xAxis.minimum: -root.paneWidth
-            xAxis.maximum: 0
             onGrabChanged: function (transition, point) { if (transition === PointerDevice.GrabPassive) root.closeOthers() }
+            onTranslationChanged: if (swipe.active) slide.x = Math.max(-root.paneWidth, Math.min(0, swipe.startX + swipe.translation.x))
             onActiveChanged: {
-                if (swipe.active) return
-                if (face.x < -root.paneWidth / 2) root.open()
+                if (swipe.active) { swipe.startX = slide.x; return }
+                if (root.revealed > root.paneWidth / 2) root.open()
                 else root.close()
             }
         }
         Item {
             objectName: "slideOpenButton"
-            visible: root.buttonRoom > 0 && face.x === 0
+            visible: root.buttonRoom > 0 && root.revealed === 0
             z: 2
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: 44

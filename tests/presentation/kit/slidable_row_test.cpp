@@ -70,12 +70,15 @@ Rectangle {
         for (int i = 1; i <= steps; ++i) QTest::mouseMove(ui.window(), from + QPoint(dx * i / steps, 0), 16);
         QTest::mouseRelease(ui.window(), Qt::LeftButton, {}, from + QPoint(dx, 0), 16);
     }
-    // The row's face, which slides over its actions.
-    QQuickItem* face(const char* name) { return row(name)->childItems().at(1); }
-    // Whether the face of a row came to rest open or closed (its slide animation ended).
+    // The row's face, which narrows beside its actions.
+    QQuickItem* face(const char* name) { return row(name)->childItems().at(2); }
+    // Whether a row came to rest open or closed (its slide animation ended): its face stays at the
+    // row's start and leaves the actions' room at its end.
     bool settled(const char* name, bool open) {
-        const double rest = open ? -row(name)->property("paneWidth").toDouble() : 0.0;
-        return ui.waitFor([&] { return qAbs(face(name)->x() - rest) < 0.5; }) && isOpen(name) == open;
+        const double pane = row(name)->property("paneWidth").toDouble();
+        const double rest = open ? row(name)->width() - pane : row(name)->width();
+        return ui.waitFor([&] { return qAbs(face(name)->width() - rest) < 0.5; }) && face(name)->x() == 0 &&
+               isOpen(name) == open;
     }
 
     test::QuickFixture ui;
@@ -94,6 +97,10 @@ TEST_F(SlidableRowTest, ASwipeRevealsTheActionsAndATapRunsOneAndCloses) {
     swipe("both", -200);
     ASSERT_TRUE(settled("both", true));
     EXPECT_EQ(tapped.count(), 0);
+    // The actions stand beside the face, which covers none of them.
+    QQuickItem* pane = row("both")->childItems().at(0);
+    EXPECT_DOUBLE_EQ(face("both")->x() + face("both")->width(), pane->x());
+    EXPECT_DOUBLE_EQ(row("both")->property("faceWidth").toDouble(), 375 - 375 * 0.36);
     ASSERT_TRUE(ui.click(QStringLiteral("slideAction_print")));
     ASSERT_EQ(triggered.count(), 1);
     EXPECT_EQ(triggered[0][0].toString(), QStringLiteral("print"));
@@ -138,6 +145,7 @@ TEST_F(SlidableRowTest, ARowWithoutActionsDoesNotSlide) {
     ASSERT_TRUE(ui.waitForFrame());
     EXPECT_FALSE(isOpen("none"));
     EXPECT_EQ(face("none")->x(), 0);
+    EXPECT_EQ(face("none")->width(), row("none")->width());
 }
 
 TEST_F(SlidableRowTest, RowsOfOneGroupOpenOneAtATimeAndTheListClosesThem) {

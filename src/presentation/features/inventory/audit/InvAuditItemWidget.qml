@@ -56,11 +56,7 @@ Item {
         faceColor: "white"
         faceRadius: root.first || root.last ? 11 : 0
         actionsButton: !AppHandler.isSmallDevice
-        actions: [
-            { key: "edit", icon: "edit", color: root.card.canModify ? Theme.editAction : Theme.inactiveIcon, background: Theme.surfaceMuted },
-            { key: "balance", icon: "scale", color: root.card.canBalance ? Theme.positive : Theme.inactiveIcon, background: Theme.surfaceMuted },
-            { key: "delete", icon: "delete", color: root.card.canDelete ? Theme.negative : Theme.inactiveIcon, background: Theme.surfaceMuted }
-        ]
+        actions: InventorySlideActions.audit(root.card.canModify, root.card.canBalance, root.card.canDelete)
         onTapped: root.tapped()
         onTriggered: function (key) {
             if (key === "edit") root.editRequested()
@@ -83,27 +79,37 @@ Item {
             Column {
                 id: info
                 anchors.verticalCenter: parent.verticalCenter
-                width: root.width - 32 - badge.width - 12 - slider.buttonRoom
+                width: slider.faceWidth + 2 - 32 - badge.width - 12 - slider.buttonRoom
                 spacing: 6
-                Row {
+                // The name beside its status while enough of it fits there (96 px, or the whole
+                // name); else the status goes to the next line and the name takes this one.
+                Flow {
+                    id: heading
                     width: info.width
                     spacing: 8
-                    Text {
-                        objectName: "auditName"
-                        width: Math.min(implicitWidth, info.width - (status.visible ? status.width + 8 : 0))
-                        text: root.card.name
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: Theme.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.bodyLarge
-                        font.weight: Font.DemiBold
+                    readonly property real besideStatus: info.width - (status.visible ? status.width + 8 : 0)
+                    Item {
+                        width: Math.min(nameText.implicitWidth,
+                                        heading.besideStatus >= Math.min(nameText.implicitWidth, 96) ? heading.besideStatus : info.width)
+                        height: Math.max(status.visible ? status.height : 0, nameText.implicitHeight)
+                        Text {
+                            id: nameText
+                            objectName: "auditName"
+                            width: parent.width
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.card.name
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.bodyLarge
+                            font.weight: Font.DemiBold
+                        }
                     }
                     Rectangle {
                         id: status
                         objectName: "auditStatusBadge"
                         visible: root.card.statusKey.length > 0
-                        anchors.verticalCenter: parent.verticalCenter
                         width: statusText.implicitWidth + 16
                         height: 22
                         radius: 11

@@ -29,7 +29,7 @@ ListView {
         required property string sku
         required property string inStockText
         required property string unitCode
-        required property var unitOptions
+        required property list<var> unitOptions
         required property string actualText
         required property bool invalid
         required property string differenceText

@@ -17,7 +17,7 @@ SlidableRow {
     required property string sku
     required property string inStockText
     required property string unitCode
-    required property var unitOptions
+    required property list<var> unitOptions
     required property string actualText
     required property bool invalid
     required property string differenceText
@@ -26,14 +26,14 @@ SlidableRow {
     objectName: "countedCard_" + card.index
     implicitHeight: body.implicitHeight + 24
     actionFraction: 0.3
-    actions: [{ key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: Theme.dangerSurface }]
+    actions: InventorySlideActions.countedRow()
     onTriggered: card.rows.remove(card.index)
 
     Column {
         id: body
         x: 12
         y: 12
-        width: card.width - 24
+        width: card.faceWidth - 24
         spacing: 10
 
         // The ingredient and what is held of it.

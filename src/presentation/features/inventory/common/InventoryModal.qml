@@ -11,7 +11,7 @@ import Pos.Widgets
 // gives no result). A screen places one and hands it its state holders; the sheets use them as
 // they are and never close them.
 Item {
-    id: modal
+    id: inventoryModal
     // The stock request detail's holder, for confirming quantities.
     property QtObject requestDetailBloc
     // The small-device in-and-out history's holder and the section's inventory holder, for the
@@ -24,54 +24,58 @@ Item {
     property Component confirmQuantityContent
     property Component inOutFilterContent
 
-    function showConfirmQuantity() {
-        return modal._openHolderSheet(S.invModalsConfirmQuantity, 0.7, modal.confirmQuantityContent,
-                                      { bloc: modal.requestDetailBloc })
+    // The tapped option's value, after the option sheet has closed.
+    signal optionChosen(var value)
+    // A party other than the current one, after the picker has closed.
+    signal partyChosen(string id, bool isVendor)
+
+    function showConfirmQuantity(): InventorySheet {
+        return inventoryModal._openHolderSheet(S.invModalsConfirmQuantity, 0.7, inventoryModal.confirmQuantityContent, false)
     }
-    function showInOutFilterBottomSheet() {
-        return modal._openHolderSheet(S.invModalsFilter, 0.9, modal.inOutFilterContent,
-                                      { inOutBloc: modal.inOutBloc, inventoryCubit: modal.inventoryCubit })
+    function showInOutFilterBottomSheet(): InventorySheet {
+        return inventoryModal._openHolderSheet(S.invModalsFilter, 0.9, inventoryModal.inOutFilterContent, true)
     }
-    // onSelected(value) receives the tapped option's value, after the sheet has closed.
-    function showSelectBottomSheet(onSelected, options, searchHint, selectedValue, showSearch, title) {
-        return modal._open(selectSheet, {
+    // The options are {title, value, selected}; an absent or empty hint shows "Search". The choice
+    // comes as optionChosen(value).
+    function showSelectBottomSheet(options: var, searchHint: var, selectedValue: var, showSearch: var,
+                                   title: string): InventorySheet {
+        return inventoryModal._open(selectSheet, {
             title: title,
             options: options ? options : [],
             selectedValue: selectedValue,
             showSearch: showSearch === true,
-            searchHint: searchHint,
-            callback: onSelected
+            searchHint: searchHint ? String(searchHint) : ""
         })
     }
-    // onSelected(id, isVendor) receives a party other than the current one, after the sheet has
-    // closed.
-    function showSelectVendorAndWarehouse(onSelected, selectedId, vendors, warehouses) {
-        return modal.showPartyPicker(onSelected, selectedId, vendors, warehouses, S.selectWarehouseOrVendor, [])
+    // The choice comes as partyChosen(id, isVendor).
+    function showSelectVendorAndWarehouse(selectedId: var, vendors: var, warehouses: var): InventorySheet {
+        return inventoryModal.showPartyPicker(selectedId, vendors, warehouses, S.selectWarehouseOrVendor, [])
     }
     // The same picker under another title, with parties that cannot be chosen (the form field's).
-    function showPartyPicker(onSelected, selectedId, vendors, warehouses, title, disabledIds) {
-        return modal._open(pickerSheet, {
+    // An id that is not a text is no choice.
+    function showPartyPicker(selectedId: var, vendors: var, warehouses: var, title: string,
+                             disabledIds: var): InventorySheet {
+        return inventoryModal._open(pickerSheet, {
             title: title,
             vendors: vendors ? vendors : [],
             warehouses: warehouses ? warehouses : [],
-            selectedId: selectedId,
-            disabledIds: disabledIds ? disabledIds : [],
-            callback: onSelected
+            selectedId: typeof selectedId === "string" ? selectedId : "",
+            disabledIds: disabledIds ? disabledIds : []
         })
     }
 
-    function _open(component, properties) {
-        const sheet = component.createObject(modal, properties)
+    function _open(component: Component, properties: var): InventorySheet {
+        const sheet = component.createObject(inventoryModal, properties)
         sheet.finished.connect(function () { sheet.destroy() })
         sheet.show()
         return sheet
     }
-    function _openHolderSheet(title, factor, content, holders) {
+    function _openHolderSheet(title: string, factor: real, content: Component, filter: bool): InventorySheet {
         if (!content) {
             console.warn("InventoryModal: no content for " + title)
             return null
         }
-        return modal._open(holderSheet, { title: title, maxHeightFactor: factor, inner: content, holders: holders })
+        return inventoryModal._open(holderSheet, { title: title, maxHeightFactor: factor, inner: content, filter: filter })
     }
 
     Component {
@@ -80,7 +84,9 @@ Item {
             id: held
             objectName: "inventoryHolderSheet"
             required property Component inner
-            required property var holders
+            // The filter's content takes the in-and-out and inventory holders, the confirmation's
+            // the request detail's.
+            required property bool filter
             content: Component {
                 Flickable {
                     id: scroller
@@ -95,8 +101,10 @@ Item {
                         height: made ? made.implicitHeight : 0
                         property Item made: null
                         Component.onCompleted: {
-                            const props = Object.assign({ sheet: held }, held.holders)
-                            body.made = held.inner.createObject(body, props)
+                            body.made = held.filter
+                                    ? held.inner.createObject(body, { sheet: held, inOutBloc: inventoryModal.inOutBloc,
+                                                                      inventoryCubit: inventoryModal.inventoryCubit })
+                                    : held.inner.createObject(body, { sheet: held, bloc: inventoryModal.requestDetailBloc })
                             if (body.made) body.made.width = Qt.binding(function () { return body.width })
                         }
                     }
@@ -109,11 +117,11 @@ Item {
         InventorySheet {
             id: select
             objectName: "inventorySelectSheet"
-            required property var options
+            required property list<var> options
+            // Any value an option may hold (an id, a unit code, a number).
             required property var selectedValue
             required property bool showSearch
-            required property var searchHint
-            required property var callback
+            required property string searchHint
             fillsMaxHeight: true
             content: Component {
                 SelectOptionBottomContent {
@@ -122,8 +130,8 @@ Item {
                     options: select.options
                     selectedValue: select.selectedValue
                     showSearch: select.showSearch
-                    searchHint: select.searchHint
-                    onSelected: function (value) { if (select.callback) select.callback(value) }
+                    searchHint: select.searchHint.length > 0 ? select.searchHint : S.search
+                    onSelected: (value) => inventoryModal.optionChosen(value)
                 }
             }
         }
@@ -133,11 +141,11 @@ Item {
         InventorySheet {
             id: picker
             objectName: "inventoryPickerSheet"
-            required property var vendors
-            required property var warehouses
-            required property var selectedId
-            required property var disabledIds
-            required property var callback
+            required property list<var> vendors
+            required property list<var> warehouses
+            required property string selectedId
+            // The ids of the parties that cannot be chosen (texts).
+            required property list<var> disabledIds
             fillsMaxHeight: true
             content: Component {
                 SelectVendorAndWarehouseBottomContent {
@@ -147,7 +155,7 @@ Item {
                     warehouses: picker.warehouses
                     selectedId: picker.selectedId
                     disabledIds: picker.disabledIds
-                    onSelected: function (id, isVendor) { if (picker.callback) picker.callback(id, isVendor) }
+                    onSelected: (id, isVendor) => inventoryModal.partyChosen(id, isVendor)
                 }
             }
         }

@@ -33,11 +33,13 @@ Item {
         selectedValue: root.selectedValue
         clearable: root.clearable
     }
-    InventoryModal { id: modal }
+    InventoryModal {
+        id: modal
+        onOptionChosen: (value) => root.changed(value)
+    }
 
-    function openSheet() {
-        return modal.showSelectBottomSheet(function (value) { root.changed(value) }, root.options, root.searchHint,
-                                           root.selectedValue, root.showSearch, root.title)
+    function openSheet(): InventorySheet {
+        return modal.showSelectBottomSheet(root.options, root.searchHint, root.selectedValue, root.showSearch, root.title)
     }
 
     Rectangle {

@@ -14,7 +14,8 @@ Item {
     property BaseBottomSheet sheet
     property var vendors: []
     property var warehouses: []
-    property var selectedId
+    // "" for none.
+    property string selectedId
     property var disabledIds: []
     readonly property VendorWarehousePickerModel model: picker
     signal selected(string id, bool isVendor)

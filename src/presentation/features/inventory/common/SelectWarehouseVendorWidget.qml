@@ -25,11 +25,13 @@ Item {
         selectedId: root.selectedId
         hintText: root.hintText
     }
-    InventoryModal { id: modal }
+    InventoryModal {
+        id: modal
+        onPartyChosen: (id, isVendor) => root.changed(id, isVendor)
+    }
 
-    function openPicker() {
-        return modal.showSelectVendorAndWarehouse(function (id, isVendor) { root.changed(id, isVendor) },
-                                                  root.selectedId, root.vendors, root.warehouses)
+    function openPicker(): InventorySheet {
+        return modal.showSelectVendorAndWarehouse(root.selectedId, root.vendors, root.warehouses)
     }
 
     Rectangle {

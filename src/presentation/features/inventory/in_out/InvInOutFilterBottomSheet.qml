@@ -12,7 +12,7 @@ Item {
     objectName: "inOutFilterSheet"
     required property QtObject inOutBloc
     required property QtObject inventoryCubit
-    required property var sheet
+    required property BaseBottomSheet sheet
     readonly property real margin: AppHandler.isSmallDevice ? 16 : 24
     readonly property alias model: sheetModel
     implicitHeight: column.implicitHeight + root.margin

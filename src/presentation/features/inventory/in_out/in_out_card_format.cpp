@@ -63,10 +63,10 @@ QString inOutOrderId(const std::optional<QString>& code) {
     return out.remove(kOrderPrefix);
 }
 
-// A small measure's cost keeps its decimals (0,015 đ a millilitre), and so does the total
-// (2,5 l at 15 đ is 37,5 đ, as the request's line reads it), so that the card adds up.
+// A small measure's cost keeps its decimals (0,015 đ a millilitre); the total is an amount as
+// the request's list and detail write it, in the currency's own decimals (2,5 l at 15 đ is 38 đ).
 QString inOutUnitCostText(const InOutTransactionItemModel& row) { return unitCostText(row.unitCost.value_or(0) / 100.0); }
-QString inOutTotalText(const InOutTransactionItemModel& row) { return unitCostText(row.total.value_or(0) / 100.0); }
+QString inOutTotalText(const InOutTransactionItemModel& row) { return formatCurrency(row.total.value_or(0)); }
 
 std::optional<DateTime> InOutCodeGroup::transferDate() const {
     if (transactions.empty()) return std::nullopt;

@@ -15,7 +15,7 @@ Item {
     // The detail screen's holder, used as it is.
     required property QtObject bloc
     // The sheet this content stands in.
-    required property var sheet
+    required property BaseBottomSheet sheet
     readonly property real margin: AppHandler.isSmallDevice ? 16 : 24
     implicitHeight: content.height + root.margin
 

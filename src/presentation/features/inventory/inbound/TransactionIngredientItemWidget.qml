@@ -44,7 +44,7 @@ SlidableRow {
     readonly property string focusedField: quantity.activeFocus ? "quantity" : (cost.activeFocus ? "unitCost" : "")
 
     height: card.height
-    actions: [{ key: "delete", icon: "delete", color: "white", background: Theme.shortage }]
+    actions: InventorySlideActions.requestLine()
     actionFraction: 0.2
     faceColor: "transparent"
     Connections {
@@ -52,7 +52,10 @@ SlidableRow {
         function onTriggered(key: string) { if (key === "delete") root.lines.remove(root.index) }
     }
 
-    InventoryModal { id: modal }
+    InventoryModal {
+        id: modal
+        onOptionChosen: (value) => root.lines.chooseUnit(root.index, value)
+    }
 
     function insertIntoQuantity(label: string) {
         const at = Math.min(quantity.selectionStart, quantity.selectionEnd)
@@ -75,8 +78,7 @@ SlidableRow {
         // The sheet takes the place of the typing: its bar goes.
         quantity.focus = false
         cost.focus = false
-        modal.showSelectBottomSheet(function (value) { root.lines.chooseUnit(root.index, value) },
-                                    root.lines.unitOptions(root.index), S.findByName, undefined, false,
+        modal.showSelectBottomSheet(root.lines.unitOptions(root.index), S.findByName, undefined, false,
                                     S.invActionsChangeMeasureUnit)
     }
     onQuantityTextChanged: if (!quantity.activeFocus) quantity.text = root.quantityText
@@ -96,7 +98,7 @@ SlidableRow {
     Rectangle {
         id: card
         objectName: "lineCardFace"
-        width: root.width
+        width: root.faceWidth
         height: content.height + 24
         radius: 12
         color: root.invalid ? Theme.negativeSurface : Theme.surfaceSubtle

@@ -28,12 +28,14 @@ Item {
         vendors: root.vendors
         warehouses: root.warehouses
     }
-    InventoryModal { id: modal }
+    InventoryModal {
+        id: modal
+        onPartyChosen: (id, isVendor) => { if (field.applyChoice(id)) root.changed(id) }
+    }
 
-    function openPicker() {
+    function openPicker(): InventorySheet {
         if (!field.canOpen) return null
-        return modal.showPartyPicker(function (id) { if (field.applyChoice(id)) root.changed(id) },
-                                     field.currentValue, root.vendors, root.warehouses, root.title, root.disabledIds)
+        return modal.showPartyPicker(field.currentValue, root.vendors, root.warehouses, root.title, root.disabledIds)
     }
 
     DropdownField {

@@ -28,14 +28,15 @@ namespace {
 // A quantity as a quantity in the shop language's decimals; nothing for a value the line does
 // not have.
 QString detailQtyText(const std::optional<double>& v) { return v ? quantityText(*v) : QString(); }
-// An amount in cents with the decimals a small measure's line needs (37,5 đ).
-QString detailMoneyText(const std::optional<double>& v) { return v ? unitCostText(*v / 100.0) : QString(); }
+// An amount in cents as every amount of the shop reads, the list's total included: in the shop
+// currency's own decimals, halves away from zero (37,5 đ reads 38 đ).
+QString detailMoneyText(const std::optional<double>& v) { return v ? formatCurrency(*v) : QString(); }
 bool hasDiscount(const TransactionItemModel& line) { return line.discountAmount.value_or(0) > 0; }
 // What a line takes off: "10 %" of a percentage, else the amount (cents); "" for none.
 QString detailDiscountText(const TransactionItemModel& line) {
     if (!hasDiscount(line)) return {};
     if (line.isPercentageDiscount.value_or(false)) return quantityText(*line.discountAmount) + QStringLiteral(" %");
-    return unitCostText(*line.discountAmount / 100.0);
+    return formatCurrency(*line.discountAmount);
 }
 }  // namespace
 

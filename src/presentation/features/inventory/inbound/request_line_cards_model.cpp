@@ -173,8 +173,9 @@ QVariant RequestLineCardsModel::data(const QModelIndex& index, int role) const {
     case ShowTotalRole: return cost > 0 && requested > 0;
     case TotalFormulaRole:
         return quantityText(requested) + QStringLiteral(" × ") + unitCostText(cost) + QStringLiteral(" = ");
-    // With the decimals a small measure's cost needs (2500 × 0,015 đ = 37,5 đ).
-    case TotalTextRole: return unitCostText(cost * requested);
+    // The cost keeps the decimals a small measure needs, the total is an amount as the request's
+    // list and detail write it (2500 × 0,015 đ = 38 đ).
+    case TotalTextRole: return formatCurrency(cost * requested, CurrencyFormat{.isCent = false});
     case HasStockRole: return r.hasStock;
     case InStockTextRole: return quantityText(r.inStock);
     case RequestedTextRole: return quantityText(r.requested);

@@ -12,7 +12,7 @@ Item {
     required property QtObject cubit
     required property string reportId
     // The sheet this content stands in.
-    required property var sheet
+    required property BaseBottomSheet sheet
     // The make-up was booked (the list reloads).
     signal succeeded()
     readonly property real margin: AppHandler.isSmallDevice ? 16 : 24

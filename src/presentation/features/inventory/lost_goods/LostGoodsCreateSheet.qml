@@ -13,7 +13,7 @@ Item {
     objectName: "lostGoodsCreateSheet"
     required property QtObject cubit
     // The sheet this content stands in.
-    required property var sheet
+    required property BaseBottomSheet sheet
     // Every loss was booked (the list reloads).
     signal succeeded()
     readonly property alias model: create

@@ -86,15 +86,12 @@ Item {
         actionFraction: 0.15
         faceColor: "transparent"
         actionsButton: !AppHandler.isSmallDevice
-        actions: [
-            { key: "balance", icon: "balance", color: Theme.primary, background: Theme.surfaceMuted },
-            { key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: Theme.card }
-        ]
+        actions: InventorySlideActions.lostGoods()
         onTapped: root.tapped()
         onTriggered: (key) => { if (key === "balance") root.balanceRequested(); else root.deleteRequested() }
 
         Rectangle {
-            width: slider.width
+            width: slider.faceWidth
             height: slider.height
             radius: frame.radius
             color: "white"

@@ -12,7 +12,7 @@ Item {
     required property QtObject cubit
     required property string reportId
     // The sheet this content stands in.
-    required property var sheet
+    required property BaseBottomSheet sheet
     readonly property real margin: AppHandler.isSmallDevice ? 16 : 24
     readonly property alias model: transaction
     implicitHeight: transaction.loaded ? content.height + root.margin : 0

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.Inventory
 import Pos.Shell
 import Pos.Widgets
 
@@ -20,7 +21,8 @@ Item {
     property bool showButtons: true
     property bool deletable: true
     property real actionFraction: 0.2
-    readonly property real bodyWidth: root.width - 32 - (buttons.visible ? buttons.width + 12 : 0)
+    // The body's room on the card's face, which narrows beside the actions while they show.
+    readonly property real bodyWidth: slider.faceWidth + 2 - 32 - (buttons.visible ? buttons.width + 12 : 0)
     default property alias body: holder.data
     signal editRequested()
     signal removeRequested()
@@ -57,7 +59,7 @@ Item {
         anchors.margins: 1
         group: root.slideGroup
         actionFraction: root.actionFraction
-        actions: root.smallDevice && root.deletable ? [{ key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: Theme.card }] : []
+        actions: InventorySlideActions.masterData(root.smallDevice && root.deletable)
         faceColor: "white"
         onTapped: if (root.tappable) root.editRequested()
         onTriggered: (key) => root.removeRequested()

@@ -15,7 +15,7 @@ Rectangle {
     required property string name
     required property string idText
     required property bool hasId
-    required property var unitChoices
+    required property list<var> unitChoices
     required property int unitIndex
     required property string stock
     required property string begin

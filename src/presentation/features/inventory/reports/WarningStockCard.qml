@@ -19,7 +19,7 @@ Rectangle {
     required property string stock
     required property bool hasWarning
     required property string warning
-    required property var unitChoices
+    required property list<var> unitChoices
     required property int unitIndex
     required property string singleUnit
     signal unitChosen(int row, string code)

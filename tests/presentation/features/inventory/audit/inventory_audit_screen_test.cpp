@@ -319,6 +319,35 @@ TEST_F(AuditScreenTest, OnADesktopTheRowsButtonOpensItsActionsWithoutASwipe) {
     }
 }
 
+// An audit slid open keeps its name in sight: the face narrows beside edit, balance and delete,
+// and the name, elided where it must be, lies between the row's start and the actions; on both
+// canvases.
+TEST_F(AuditScreenTest, AnOpenRowKeepsItsNameInSightBesideItsActions) {
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        open(c);
+        ASSERT_TRUE(swipe(0));
+        ASSERT_TRUE(ui->settle());
+        QQuickItem* r = ui->findVisible(QStringLiteral("auditRow_0"));
+        ASSERT_NE(r, nullptr);
+        QQuickItem *slide = nullptr, *pane = nullptr, *name = nullptr;
+        for (QQuickItem* k : r->findChildren<QQuickItem*>(QStringLiteral("auditSlide"))) slide = k;
+        ASSERT_NE(slide, nullptr);
+        for (QQuickItem* k : slide->findChildren<QQuickItem*>(QStringLiteral("slideActions"))) pane = k;
+        for (QQuickItem* k : r->findChildren<QQuickItem*>(QStringLiteral("auditName"))) name = k;
+        ASSERT_NE(pane, nullptr);
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(pane->isVisible());
+        EXPECT_FALSE(name->property("text").toString().isEmpty());
+        const double paneLeft = pane->mapToScene(QPointF(0, 0)).x();
+        EXPECT_GE(name->mapToScene(QPointF(0, 0)).x(), slide->mapToScene(QPointF(0, 0)).x());
+        EXPECT_LE(name->mapToScene(QPointF(name->width(), 0)).x(), paneLeft + 0.5) << "the actions cover no part of the name";
+        // Enough of it to read: 96 px at least (the status goes below rather than leave less).
+        EXPECT_GE(name->width(), std::min(96.0, name->property("implicitWidth").toDouble()) - 0.5);
+        EXPECT_FALSE(shot(QStringLiteral("row-open"), kAuditLanguages[0]).isEmpty());
+    }
+}
+
 TEST_F(AuditScreenTest, SearchFiltersAndPageSize) {
     test::ScopedFakeClock clock(DateTime::local(2026, 6, 1, 9, 0));
     clock->driveWaits();

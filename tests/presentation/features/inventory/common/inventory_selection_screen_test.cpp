@@ -626,6 +626,8 @@ protected:
         load(c, QStringLiteral(
                     "property QtObject detailBloc\n  property QtObject inOutBloc\n  property QtObject inventoryCubit\n"
                     "  InventoryModal {\n    objectName: 'modal'\n"
+                    "    onOptionChosen: (v) => host.note(v)\n"
+                    "    onPartyChosen: (id, isVendor) => { host.note(id); host.note(isVendor) }\n"
                     "    requestDetailBloc: host.detailBloc; inOutBloc: host.inOutBloc; inventoryCubit: host.inventoryCubit\n"
                     "    confirmQuantityContent: Component { Column { objectName: 'confirmStandIn'\n"
                     "      required property QtObject bloc; required property var sheet\n"
@@ -639,8 +641,8 @@ protected:
         host()->setProperty("inOutBloc", QVariant::fromValue<QObject*>(inOut.get()));
         host()->setProperty("inventoryCubit", QVariant::fromValue<QObject*>(inventory.get()));
     }
-    // Calls an opener as a screen's script does, so that it gets its callbacks as functions; the
-    // arguments are QML expressions in the page.
+    // Calls an opener as a screen's script does; the arguments are QML expressions in the page.
+    // The modal's choices reach the page's log.
     QObject* call(const char* opener, const QString& args = {}) {
         QObject* modal = host()->findChild<QObject*>(QStringLiteral("modal"));
         EXPECT_NE(modal, nullptr);
@@ -714,7 +716,7 @@ TEST_F(OpenerScreens, TheSelectionOpenersHandChoicesOnOnlyAsTheSheetsSay) {
         loadModal(c);
         // Options, no hint, a current value, no search, a title.
         QPointer<QObject> s =
-            call("showSelectBottomSheet", QStringLiteral("function (v) { host.note(v) }, %1, undefined, 'g', false, 'Unit'")
+            call("showSelectBottomSheet", QStringLiteral("%1, undefined, 'g', false, 'Unit'")
                                               .arg(QString::fromLatin1(kFruitOptions)));
         ASSERT_TRUE(s);
         EXPECT_EQ(s->property("title").toString(), QStringLiteral("Unit"));
@@ -727,9 +729,7 @@ TEST_F(OpenerScreens, TheSelectionOpenersHandChoicesOnOnlyAsTheSheetsSay) {
 
         host()->setProperty("vendors", screenVendors());
         host()->setProperty("warehouses", screenWarehouses());
-        s = call("showSelectVendorAndWarehouse",
-                 QStringLiteral("function (id, isVendor) { host.note(id); host.note(isVendor) }, 'w2', host.vendors,"
-                                " host.warehouses"));
+        s = call("showSelectVendorAndWarehouse", QStringLiteral("'w2', host.vendors, host.warehouses"));
         ASSERT_TRUE(s);
         EXPECT_EQ(s->property("title").toString(), S::current().selectWarehouseOrVendor());
         EXPECT_DOUBLE_EQ(s->property("height").toDouble(), c.size.height() * 0.7);
@@ -738,9 +738,7 @@ TEST_F(OpenerScreens, TheSelectionOpenersHandChoicesOnOnlyAsTheSheetsSay) {
         ASSERT_TRUE(tap("pickerCard_3"));
         ASSERT_TRUE(ui->waitFor([&] { return s.isNull(); }));
         EXPECT_EQ(log().size(), 1);
-        s = call("showSelectVendorAndWarehouse",
-                 QStringLiteral("function (id, isVendor) { host.note(id); host.note(isVendor) }, 'w2', host.vendors,"
-                                " host.warehouses"));
+        s = call("showSelectVendorAndWarehouse", QStringLiteral("'w2', host.vendors, host.warehouses"));
         ASSERT_TRUE(tap("pickerCard_1"));
         ASSERT_TRUE(ui->waitFor([&] { return s.isNull(); }));
         EXPECT_EQ(log(), (QVariantList{QStringLiteral("b"), QStringLiteral("v2"), true}));

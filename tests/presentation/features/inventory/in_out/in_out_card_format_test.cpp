@@ -83,9 +83,12 @@ TEST(InOutCard, NumbersDatesCodesAndAmounts) {
     EXPECT_EQ(inOutTotalText(row), formatCurrency(0));
     row.total = 250000;
     EXPECT_EQ(inOutTotalText(row), formatCurrency(250000));
-    // A total of half a dong keeps it, as the request's line shows it: 2,5 l at 15 đ.
+    // A total of half a dong is an amount as the request's list and detail write it: 2,5 l at
+    // 15 đ, in the currency's own decimals; the cost keeps the decimals it needs.
     row.total = 3750;
-    EXPECT_EQ(inOutTotalText(row), unitCostText(37.5));
+    EXPECT_EQ(inOutTotalText(row), formatCurrency(3750));
+    row.unitCost = 1.5;
+    EXPECT_EQ(inOutUnitCostText(row), unitCostText(0.015));
 
     // The transfer date before the creation date, in the zone the row carries; else "-"; in the
     // language's order: month first in English, day first in Vietnamese.

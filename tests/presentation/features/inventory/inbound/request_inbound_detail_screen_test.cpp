@@ -13,6 +13,8 @@
 #include "presentation/features/inventory/shell/inventory_navigator.h"
 
 #include "common/core/json_library.h"
+#include "common/core/shop_context.h"
+#include "presentation/features/inventory/inbound/inbound_rows.h"
 #include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/inbound/request_inbound_repository.h"
 #include "generated/s.h"
@@ -423,6 +425,56 @@ TEST_F(DetailScreenTest, ATableWiderThanThePhoneSaysItScrollsAndItsTotalIsReache
 
     open(test::kDesktopCanvas, "rt-3", "RT0003");
     EXPECT_EQ(ui->findVisible(QStringLiteral("tableMoreRight")), nullptr) << "the whole table fits";
+}
+
+// One amount, one text: a request of half a dong (2,5 l of milk at 15 đ, 3750 cents) reads as the
+// list's row reads it, in the shop currency's own decimals rounded half away from zero (38 đ), on
+// its line, in its total value and in dollars alike.
+TEST_F(DetailScreenTest, AnAmountReadsAsTheRequestListReadsIt) {
+    struct AmountCase {
+        Currency currency;
+        const char16_t* shown;
+    };
+    const AmountCase cases[] = {{Currency::vnd, u"38\u00A0đ"}, {Currency::usd, u"$37.50"}};
+    // The form sends a line's cost in currency units; the service keeps cents.
+    json::OJson milk = {{"ingredientId", "ing-milk"}, {"measureUnitCode", "l"}, {"ratio", 1}, {"requestQuantity", 2.5}, {"unitCost", 15}};
+    json::OJson request = {{"sourceId", "wh-main"},
+                           {"destinationId", "wh-bar"},
+                           {"code", "RTHALF"},
+                           {"transactionType", "transfer_from_warehouses_to_warehouses"},
+                           {"execDate", "2026-05-02T07:30:00.000Z"}};
+    request["ingredients"] = json::OJson::array({milk});
+    const auto made = test::await(repository->createRequestTransaction(request));
+    ASSERT_TRUE(made.value.value_or(false)) << made.failure.value_or(QString()).toStdString();
+    const auto page = test::await(repository->getRequestTransactions({.filter = requestCodeFilter(QStringLiteral("RTHALF"))}));
+    ASSERT_TRUE(page.value.has_value());
+    ASSERT_EQ(page.value->transactions.size(), 1u);
+    const RequestTransactionModel listed = page.value->transactions.front();
+    ASSERT_EQ(listed.totalAmount.value_or(0), 3750);
+    const QString id = listed.id.value_or(QString());
+
+    for (const AmountCase& c : cases) {
+        SCOPED_TRACE(c.currency == Currency::vnd ? "dong" : "dollars");
+        setShopContextProvider([c] { return ShopContext{.currency = c.currency}; });
+        RequestInboundRowModel rows;
+        rows.show({listed});
+        const QString inList = rows.data(rows.index(0), RequestInboundRowModel::TotalTextRole).toString();
+        EXPECT_EQ(inList, QString::fromUtf16(c.shown));
+        for (const auto& canvas : test::kCanvases) {
+            SCOPED_TRACE(canvas.name);
+            open(canvas, id.toUtf8().constData(), "RTHALF");
+            if (HasFatalFailure()) break;
+            EXPECT_EQ(textOf("requestDetailSummary_total"), inList) << "the total value";
+            QQuickItem* cell = ui->findVisible(QStringLiteral("tableCell_total_0"));
+            QQuickItem* text = cell ? cell->findChild<QQuickItem*>(QStringLiteral("tableCellText")) : nullptr;
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->property("text").toString(), inList) << "the line's total";
+            if (c.currency == Currency::vnd) {
+                EXPECT_FALSE(shot(QStringLiteral("half-dong"), kDetailLanguages[0]).isEmpty());
+            }
+        }
+    }
+    setShopContextProvider({});
 }
 
 TEST_F(DetailScreenTest, TheEditIconNeedsBothEndsInPlaceAndARequestedRequestCannotBeConfirmed) {

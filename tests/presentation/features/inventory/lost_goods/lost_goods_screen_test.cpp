@@ -402,6 +402,37 @@ TEST_F(LostGoodsScreenTest, AFailedPullWithReportsOnShowKeepsThemAndOnlyMarksThe
     ASSERT_TRUE(ui->waitFor([&] { return headerStatus() == QLatin1String("completed"); }));
 }
 
+// A report slid open keeps its name in sight: the face narrows beside Balance and Delete, and the
+// name, elided where it must be, lies between the row's start and the actions; on both canvases.
+TEST_F(LostGoodsScreenTest, AnOpenReportKeepsItsNameInSightBesideItsActions) {
+    service->seed(QStringLiteral("tenant-demo"), {{"lostReports", lostScreenReports(3)}});
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        open(c);
+        ASSERT_TRUE(swipe("lost-s1"));
+        ASSERT_TRUE(ui->settle());
+        QQuickItem* r = row("lost-s1");
+        QQuickItem* slide = inside(r, QStringLiteral("lostGoodsSlide"));
+        QQuickItem* pane = inside(slide, QStringLiteral("slideActions"));
+        QQuickItem* name = inside(r, QStringLiteral("lostIngredientName"));
+        ASSERT_NE(pane, nullptr);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->property("text").toString(), QStringLiteral("Milk"));
+        const double paneLeft = pane->mapToScene(QPointF(0, 0)).x();
+        EXPECT_NEAR(paneLeft, slide->mapToScene(QPointF(slide->width(), 0)).x() - slide->property("paneWidth").toDouble(), 0.5);
+        EXPECT_GE(name->mapToScene(QPointF(0, 0)).x(), slide->mapToScene(QPointF(0, 0)).x());
+        EXPECT_LE(name->mapToScene(QPointF(name->width(), 0)).x(), paneLeft + 0.5) << "the actions cover no part of the name";
+        EXPECT_GE(name->width(), name->property("implicitWidth").toDouble() - 0.5) << "a short name is whole";
+        for (const char* other : {"lostTime", "lostQuantity"}) {
+            QQuickItem* item = inside(r, QString::fromLatin1(other));
+            ASSERT_NE(item, nullptr) << other;
+            EXPECT_LE(item->mapToScene(QPointF(item->width(), 0)).x(), paneLeft + 0.5) << other << " stays beside the actions";
+        }
+        EXPECT_FALSE(shot(QStringLiteral("row-open"), "en").isEmpty());
+        closeScreenHost();
+    }
+}
+
 TEST_F(LostGoodsScreenTest, TheSearchWaitsForItsPauseAndTheWarehouseFilterClearsToAll) {
     test::ScopedFakeClock clock(DateTime::local(2026, 12, 14, 9, 0));
     open(test::kDesktopCanvas);

@@ -343,6 +343,35 @@ TEST_F(IngredientScreenTest, OnThePhoneTheLabelPrintsToastStaysInsideTheWindow) 
     EXPECT_FALSE(shot(test::kSmallCanvas, kIngredientLanguages[2], "print-toast").isEmpty());
 }
 
+// On the phone a card slid open keeps its name in sight beside print and delete: a long name is
+// elided where the actions start, never covered by them.
+TEST_F(IngredientScreenTest, OnThePhoneAnOpenCardKeepsItsNameBesideItsActions) {
+    open(test::kSmallCanvas, kIngredientLanguages[2]);
+    QQuickItem* sugar = nullptr;
+    int index = -1;
+    for (int i = 0; i < 4 && !sugar; ++i) {
+        QQuickItem* card = ui->findVisible(QStringLiteral("ingredientCard_%1").arg(i));
+        QQuickItem* name = card ? inside(card, QStringLiteral("ingredientName")) : nullptr;
+        if (name && name->property("text").toString().startsWith(QStringLiteral("Đường"))) {
+            sugar = card;
+            index = i;
+        }
+    }
+    ASSERT_NE(sugar, nullptr);
+    ASSERT_TRUE(swipeCard(index));
+    ASSERT_TRUE(ui->settle());
+    QQuickItem* pane = inside(sugar, QStringLiteral("slideActions"));
+    QQuickItem* name = inside(sugar, QStringLiteral("ingredientName"));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(name, nullptr);
+    const double paneLeft = pane->mapToScene(QPointF(0, 0)).x();
+    EXPECT_LE(name->mapToScene(QPointF(name->width(), 0)).x(), paneLeft + 0.5) << "the actions cover no part of the name";
+    EXPECT_TRUE(name->property("truncated").toBool()) << "the long name is elided beside the actions";
+    // Enough of it to read: 96 px at least (the status goes below rather than leave less).
+    EXPECT_GE(name->width(), std::min(96.0, name->property("implicitWidth").toDouble()) - 0.5);
+    EXPECT_FALSE(shot(test::kSmallCanvas, kIngredientLanguages[2], "card-open").isEmpty());
+}
+
 // A swipe on a card of the small layout and its delete action: the question, then the delete at
 // the service and the list without it.
 TEST_F(IngredientScreenTest, ASwipedCardsDeleteAsksAndRemovesIt) {

@@ -41,13 +41,6 @@ Item {
     implicitWidth: 800
     implicitHeight: Math.max(76, info.implicitHeight + 24)
 
-    readonly property var slideActions: {
-        const list = []
-        if (root.card.hasSku) list.push({ key: "print", icon: "print", color: Theme.warning, background: Theme.primarySurface })
-        if (root.card.canDelete) list.push({ key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: Theme.card })
-        return list
-    }
-
     // The frame: white, the sides and the bottom edge of every card, the top edge of the first.
     Rectangle {
         id: frame
@@ -82,7 +75,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 1
         group: root.slideGroup
-        actions: root.smallDevice ? root.slideActions : []
+        actions: InventorySlideActions.ingredient(root.smallDevice, root.card.hasSku, root.card.canDelete)
         faceColor: "white"
         onTapped: root.tapped()
         onTriggered: (key) => { if (key === "print") root.printRequested(); else root.removeRequested() }
@@ -102,26 +95,35 @@ Item {
             Column {
                 id: info
                 anchors.verticalCenter: parent.verticalCenter
-                width: root.width - 32 - badge.width - 12 - (root.smallDevice ? 0 : rightSide.width + 12)
+                width: slider.faceWidth + 2 - 32 - badge.width - 12 - (root.smallDevice ? 0 : rightSide.width + 12)
                 spacing: 6
-                Row {
+                // The name beside its status while enough of it fits there (96 px, or the whole
+                // name); else the status goes to the next line and the name takes this one.
+                Flow {
+                    id: heading
                     width: parent.width
                     spacing: 8
-                    Text {
-                        objectName: "ingredientName"
-                        width: Math.min(implicitWidth, parent.width - status.width - 8)
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.card.name
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: Theme.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.titleSmall
-                        font.weight: Font.DemiBold
+                    readonly property real besideStatus: heading.width - status.width - 8
+                    Item {
+                        width: Math.min(nameText.implicitWidth,
+                                        heading.besideStatus >= Math.min(nameText.implicitWidth, 96) ? heading.besideStatus : heading.width)
+                        height: Math.max(22, nameText.implicitHeight)
+                        Text {
+                            id: nameText
+                            objectName: "ingredientName"
+                            width: parent.width
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.card.name
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.titleSmall
+                            font.weight: Font.DemiBold
+                        }
                     }
                     Rectangle {
                         id: status
-                        anchors.verticalCenter: parent.verticalCenter
                         width: statusRow.implicitWidth + 12; height: 22; radius: 11
                         color: root.card.active ? Theme.primarySurface : Theme.background
                         Row {
