@@ -183,7 +183,7 @@ void InventoryAuditModifyViewModel::chooseWarehouse(const QVariant& value) {
     if (!cubit_) return;
     const QString id = value.isValid() && !value.isNull() ? value.toString() : QString();
     cubit_->setWarehouseId(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
-    unfoldWhileIncomplete();
+    syncMetadataCollapsed();
     Q_EMIT changed();
 }
 
@@ -207,12 +207,13 @@ void InventoryAuditModifyViewModel::editName(const QString& text) {
 
 void InventoryAuditModifyViewModel::nameEditingComplete() {
     validateName();
-    unfoldWhileIncomplete();
+    syncMetadataCollapsed();
 }
 
-void InventoryAuditModifyViewModel::unfoldWhileIncomplete() {
-    if (completeMetadata() || metadataExpanded_) return;
-    metadataExpanded_ = true;
+void InventoryAuditModifyViewModel::syncMetadataCollapsed() {
+    const bool wanted = !completeMetadata();
+    if (wanted == metadataExpanded_) return;
+    metadataExpanded_ = wanted;
     Q_EMIT changed();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // The audit form ("/audit/modify"): a new audit without an id, else the audit of that id. The
 // header holds the warehouse (the section's warehouses that are not deleted) and the name; its
-// fields stay as they are until the person folds them with the summary bar (the end of the
-// name's editing or a warehouse choice folds nothing), and unfold when one of the two is missing.
-// The counted rows live in the page's AuditDetailCubit; the page shows them through a
+// fields fold away once both are given, at the end of the name's editing or at a warehouse
+// choice. The counted rows live in the page's AuditDetailCubit; the page shows them through a
 // card model (filtered by the rows' search), offers the warehouse's stock through two quick adds
 // (the one beside or above the rows, the one in the side drawer) and saves as Draft or
 // Completed.
@@ -102,8 +101,8 @@ public:
     Q_INVOKABLE void start();
     // The warehouse field: an id, or nothing (undefined) when it was cleared.
     Q_INVOKABLE void chooseWarehouse(const QVariant& value);
-    // Every change of the name validates the name alone, as does the end of its editing (which
-    // leaves the header as it is).
+    // Every change of the name validates the name alone; the end of its editing also folds or
+    // unfolds the header.
     Q_INVOKABLE void editName(const QString& text);
     Q_INVOKABLE void nameEditingComplete();
     Q_INVOKABLE void toggleMetadata();
@@ -130,8 +129,7 @@ private:
     void apply(const AuditDetailState& state);
     void showRows();
     bool validateName();
-    // The header unfolds when the warehouse or the name is missing; it never folds by itself.
-    void unfoldWhileIncomplete();
+    void syncMetadataCollapsed();
     bool validateForm();
     QCoro::Task<> runSave(bool isDraft);
     ToastCenter* toastCenter() const;

@@ -260,7 +260,7 @@ TEST_F(AuditModifyScreenTest, ADraftAndACompletedAuditAreCreatedOnceEveryPartIsG
         typeName(QStringLiteral("  Spot check  "));
         EXPECT_FALSE(shown("auditNameError"));
         EXPECT_EQ(textOf("auditSummaryTitle"), QStringLiteral("Spot check"));
-        EXPECT_TRUE(shown("auditSetupFields")) << "both given, the fields stay until the person folds them";
+        EXPECT_FALSE(shown("auditSetupFields")) << "both given: the fields fold away";
         vm()->rowModel()->remove(0);
         ASSERT_TRUE(ui->waitFor([&] { return vm()->rowModel()->count() == 0; }));
         expectRefused("no row");
@@ -525,11 +525,9 @@ TEST_F(AuditModifyScreenTest, AnotherWarehouseKeepsTheRowsAndAClearedFieldDropsT
     EXPECT_EQ(cubit->state().selectedIngredientQuantities.front().actualQty, 5.0);
     EXPECT_EQ(vm()->rowModel()->count(), 1);
     EXPECT_EQ(vm()->quickAddModel()->offeredCount(), 1) << "the bar's stock on offer";
-    EXPECT_TRUE(shown("auditSetupFields")) << "a choice leaves the fields as they are";
+    EXPECT_FALSE(shown("auditSetupFields")) << "with a name, a choice folds the fields";
 
-    // Folded by the person, the header unfolds once the warehouse is cleared.
     vm()->toggleMetadata();
-    ASSERT_TRUE(ui->waitFor([&] { return !shown("auditSetupFields"); }));
     vm()->chooseWarehouse(QVariant());
     ASSERT_TRUE(ui->waitForFrame());
     EXPECT_FALSE(vm()->hasWarehouse());
@@ -537,47 +535,6 @@ TEST_F(AuditModifyScreenTest, AnotherWarehouseKeepsTheRowsAndAClearedFieldDropsT
     EXPECT_TRUE(shown("auditWarehouseHint"));
     EXPECT_TRUE(ui->waitFor([&] { return shown("auditSetupFields"); })) << "the header unfolds";
     EXPECT_FALSE(shown("auditNameField")) << "the name goes with the warehouse";
-}
-
-// The header's fields stay as they are until the person folds them: typing a name and leaving the
-// field (Enter, or a tap beside it) folds nothing; a tap on the summary bar folds them and
-// another unfolds them, the name kept; on both canvases.
-TEST_F(AuditModifyScreenTest, TheHeaderStaysAsItIsUntilThePersonFoldsIt) {
-    for (const auto& c : test::kCanvases) {
-        for (const bool byEnter : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (byEnter ? " enter" : " tap beside"));
-            open(c);
-            choose("wh-main");
-            ASSERT_TRUE(tap("auditNameField"));
-            QQuickItem* field = ui->findVisible(QStringLiteral("auditNameField"));
-            ASSERT_TRUE(ui->waitFor([&] { return field->hasActiveFocus(); }));
-            ui->type(QStringLiteral("Evening count"));
-            ASSERT_TRUE(ui->waitFor([&] { return vm()->name() == QStringLiteral("Evening count"); }));
-            if (byEnter) {
-                QTest::keyClick(ui->window(), Qt::Key_Return);
-            } else {
-                // Beside the field, in the body below the header.
-                QQuickItem* header = ui->findVisible(QStringLiteral("auditSetupHeader"));
-                ASSERT_NE(header, nullptr);
-                QTest::qWait(320);
-                ui->clickAt(header->mapToScene(QPointF(header->width() / 2, header->height() + 200)));
-                ASSERT_TRUE(ui->waitFor([&] { return !field->hasActiveFocus(); }));
-            }
-            ASSERT_TRUE(ui->settle());
-            EXPECT_TRUE(shown("auditSetupFields")) << "the end of the name's editing folds nothing";
-            EXPECT_TRUE(shown("auditNameField"));
-            EXPECT_EQ(textOf("auditSummaryTitle"), QStringLiteral("Evening count"));
-            if (!byEnter) shot("named", c.name, kFormLanguages[0]);
-
-            ASSERT_TRUE(tap("auditSummaryToggle"));
-            ASSERT_TRUE(ui->waitFor([&] { return !shown("auditSetupFields"); })) << "the person folds them";
-            ASSERT_TRUE(tap("auditSummaryToggle"));
-            ASSERT_TRUE(ui->waitFor([&] { return shown("auditSetupFields"); })) << "and unfolds them";
-            EXPECT_EQ(textOf("auditNameField"), QStringLiteral("Evening count"));
-            closeScreenHost();
-            navigator->pop();
-        }
-    }
 }
 
 TEST_F(AuditModifyScreenTest, TheLayoutSwitchesAt600AndTheDrawerFollowsTheDevice) {
@@ -617,8 +574,9 @@ TEST_F(AuditModifyScreenTest, PicturesOfTheFormWideNarrowAndTheDrawer) {
             scan("MILK-1L");
             scan("COF-1KG");
             ASSERT_TRUE(typeActual(0, QStringLiteral("20")));
-            // The figure reaches the row after its pause; the fields stay unfolded.
+            // The figure reaches the row after its pause; the fields unfold again.
             ASSERT_TRUE(ui->waitFor([&] { return cubit->state().selectedIngredientQuantities.front().actualQty == 20.0; }));
+            vm()->toggleMetadata();
             QTest::qWait(300);
             shot("rows", c.name, l);
             if (c.small) {
