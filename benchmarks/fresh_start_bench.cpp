@@ -22,7 +22,8 @@
 // graphics driver's shader cache as a terminal that ran before has it, each running on for
 // kSettleMs after its key or its catalogue; the runs are interleaved at random. The platform
 // is the caller's: offscreen unless a display is set (run under xvfb-run for X11).
-// POS_BENCH_GAPS=1 prints every gap over 50 ms with the terminal's log lines written during it.
+// POS_BENCH_GAPS=1 prints every gap over 50 ms with the terminal's log lines written during it;
+// POS_BENCH_DUMP=<prefix> keeps each run's whole stderr in a file.
 #include "home_session.h"
 #include "data/local/box/box_store.h"
 #include "data/models/history/stored_forms.h"
@@ -162,6 +163,18 @@ void report(benchmark::State& state, const char* name, const Reading& r, double 
     if (qEnvironmentVariableIsSet("POS_BENCH_GAPS") && !r.gaps.empty()) std::fprintf(stderr, "%s:\n%s", name, r.gaps.c_str());
 }
 
+// POS_BENCH_DUMP=<prefix> keeps each run's whole stderr in <prefix>-<name>-<n>.txt.
+void dump(const char* name, const std::string& out) {
+    static std::map<std::string, int> runs;
+    const char* prefix = std::getenv("POS_BENCH_DUMP");
+    if (!prefix || !*prefix) return;
+    const std::string path = std::string(prefix) + "-" + name + "-" + std::to_string(runs[name]++) + ".txt";
+    if (std::FILE* f = std::fopen(path.c_str(), "w")) {
+        std::fwrite(out.data(), 1, out.size(), f);
+        std::fclose(f);
+    }
+}
+
 // One start to the sign-in form's first key; false (the run skipped) when none came.
 bool signInRun(benchmark::State& state, bool counted) {
     RunEnvironment env(signedOutData, signedOutBus, "brandField");
@@ -177,6 +190,7 @@ bool signInRun(benchmark::State& state, bool counted) {
     child.drainFor(std::chrono::milliseconds(counted ? 200 : kSettleMs));
     const Reading r = readRun(child.output(), "first frame", "key in field");
     if (counted) report(state, "sign-in key", r, double(r.marks.at("key in field") - begin) / 1e3);
+    dump("sign-in", child.output());
     return true;
 }
 
@@ -203,6 +217,7 @@ bool homeRun(benchmark::State& state, bool counted) {
     child.drainFor(std::chrono::milliseconds(kSettleMs));
     const Reading r = readRun(child.output(), "first frame", nullptr);
     if (counted) report(state, "home", r, double(held - begin) / 1e3);
+    dump("home", child.output());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "common/network/http_client.h"
 
+#include "common/core/async.h"
 #include "common/core/json_depth.h"
 #include "common/core/off_thread.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace pos::net {
@@ -282,17 +284,37 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     // The body is kept as the blocks the network stack hands over: a block read whole is taken
     // without a copy, so this thread neither copies a large reply nor touches the fresh memory
     // of one; the blocks are joined once the reply is complete (a large body on a worker).
+    // Blocks that arrived together are read as one copy, so one turn of the event loop reads at
+    // most kReadPerTurn bytes and leaves the rest to the next turn: a large reply that came in
+    // while this thread was busy (a catalogue of tens of megabytes) is copied out between the
+    // window's frames instead of in one piece.
+    constexpr qint64 kReadPerTurn = qint64(2) << 20;
     std::vector<QByteArray> blocks;
     qint64 received = 0;
+    // Reads up to kReadPerTurn bytes; true when bytes are left for a later turn.
     const auto take = [&]() {
+        qint64 taken = 0;
         for (qint64 available = raw->bytesAvailable(); available > 0; available = raw->bytesAvailable()) {
-            QByteArray block = raw->read(available);
-            if (block.isEmpty()) return;
+            if (taken >= kReadPerTurn) return true;
+            QByteArray block = raw->read(std::min(available, kReadPerTurn - taken));
+            if (block.isEmpty()) return false;
+            taken += block.size();
             received += block.size();
             blocks.push_back(std::move(block));
         }
+        return false;
     };
-    QObject::connect(raw, &QNetworkReply::readyRead, &timer, take);
+    bool readingOn = false;  // a later turn is to read what is left
+    std::function<void()> readOn = [&]() {
+        readingOn = false;
+        if (take() && !readingOn) {
+            readingOn = true;
+            QTimer::singleShot(0, &timer, readOn);
+        }
+    };
+    QObject::connect(raw, &QNetworkReply::readyRead, &timer, [&]() {
+        if (!readingOn) readOn();
+    });
     bool sslFailed = false;
     QObject::connect(raw, &QNetworkReply::sslErrors, &timer, [&](const QList<QSslError>&) { sslFailed = true; });
     timer.start(int(options_.connectTimeout.count()));
@@ -300,9 +322,12 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     if (!raw->isFinished()) co_await raw;
     timer.stop();
 
+    // What is left is read in the same turns; a wait on `timer` ends at once if the call's
+    // frame goes first.
+    while (take()) co_await delay(&timer, std::chrono::milliseconds(0));
+
     HttpResponse response;
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    take();
     if (received >= qint64(kStreamOffThreadBytes)) {
         auto join = [parts = std::move(blocks), received]() mutable { return joinedBody(parts, received); };
         response.rawBody = co_await offThread(std::move(join));

@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 using namespace pos;
 using namespace pos::net;
@@ -453,6 +457,29 @@ TEST_F(HttpClientTest, StreamedReplyIsHandedWithPaddingAfterIt) {
         EXPECT_TRUE(padded);
         EXPECT_EQ(read, std::size_t(items));
     }
+}
+
+// A large reply that came in whole while the UI thread was busy is read out over several turns
+// of the event loop, a few megabytes a turn, and still reaches its reader whole and in order.
+TEST_F(HttpClientTest, LargeReplyTakenWhileBusyArrivesWhole) {
+    auto c = client();
+    std::string body = R"({"data":[)";
+    for (int i = 0; i < 600000; ++i) body += (i ? R"(,{"id":"item-)" : R"({"id":"item-)") + std::to_string(i) + R"("})";
+    body += "]}";
+    ASSERT_GT(body.size(), std::size_t(8) << 20);
+    demo->clearFaults();
+    demo->fault({{"path", kProducts}, {"status", 200}, {"rawBody", body}});
+    // The UI thread is held on the first turns while the network stack takes in the reply.
+    for (int i = 1; i <= 3; ++i)
+        QTimer::singleShot(i * 10, [] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); });
+    std::string handed;
+    std::function<bool(std::string_view)> reader = [&](std::string_view bytes) {
+        handed = std::string(bytes);
+        return true;
+    };
+    test::await(c->sendForStream(get(QString::fromLatin1(kProducts)), reader));
+    EXPECT_EQ(handed.size(), body.size());
+    EXPECT_TRUE(handed == body);
 }
 
 TEST_F(HttpClientTest, LogNamesPathStatusAndCodeButNoSecrets) {
