@@ -13,8 +13,9 @@
 // (src/data/models/inventory/shared_graphql.{h,cpp} and, for the areas' sources,
 // shared_source_graphql.h): the shapes that several areas select, the page of a list query
 // (`Shape$page<Row>`) and the variables records of operations with the same variables
-// (`Variables$id`, `Variables$request<Input$…>`). The areas, and what the C++ side adds by hand to
-// a generated record, are in areas.js.
+// (`Variables$id`, `Variables$request<Input$…>`) and the accessors of the keys that records of
+// several areas begin with (`Keys$…`). The areas, and what the C++ side adds by hand to a
+// generated record, are in areas.js.
 const fs = require('fs');
 const path = require('path');
 
@@ -197,13 +198,47 @@ const readerKind = (k) => {
   return { QString: 'text', DateTime: 'dateTime', double: 'number', qint64: 'integer', bool: 'boolean', '::pos::json::OJson': 'object' }[k.kind];
 };
 
+// The put lines of a record's constructor body, in its keys' order.
+function putLines(cls, keys, cfg) {
+  const c = (cfg.records || {})[cls] || {};
+  return keys.filter((k) => !(c.argsOmit || []).includes(k.name))
+    .map((k) => `    ${(c.alwaysPut || []).includes(k.name) ? 'putOrNull' : 'put'}("${k.name}", args.${k.name});`);
+}
+
+// The class of the accessors of the keys that several records begin with (`Keys$…`): each such
+// record is a gql::InputRecord over it and declares only the accessors of its further keys.
+// Its `putKeys(args)` writes those keys as each of the records does, from the record's Args.
+function keysClass(name, keys, users, puts) {
+  return [
+    ...commentLines(`The accessors of the keys that ${users.slice(0, -1).join(', ')} and ${users[users.length - 1]} begin with.`),
+    `struct ${name} : gql::InputObject {`,
+    '    using InputObject::InputObject;',
+    ...keys.map((k) => `    ${accessor(k)}`),
+    ...(puts ? ['', 'protected:', '    template <class Args>', '    void putKeys(const Args& args) {', ...puts.map((l) => `    ${l}`), '    }'] : []),
+    '};',
+  ].join('\n');
+}
+
+// The put lines of the first `count` keys where every record ([{ cls, keys, cfg }]) writes them
+// so (none where one does not).
+function commonPuts(records, count) {
+  const lines = records.map(({ cls, keys, cfg }) => {
+    const omitted = ((cfg.records || {})[cls] || {}).argsOmit || [];
+    return keys.slice(0, count).some((k) => omitted.includes(k.name)) ? null : putLines(cls, keys, cfg).slice(0, count);
+  });
+  return lines.every((l) => l && JSON.stringify(l) === JSON.stringify(lines[0])) ? lines[0] : null;
+}
+
 // A record of the keys given: declaration, constructor body and (where asked) a reader of maps.
+// Where its keys begin with keys whose accessors one class holds (cfg.keysBaseOf), it takes
+// them from that class, and its constructor writes them by that class's putKeys where it can.
 function inputRecord(cls, keys, cfg) {
   const c = (cfg.records || {})[cls] || {};
   const argKeys = keys.filter((k) => !(c.argsOmit || []).includes(k.name));
+  const kb = cfg.keysBaseOf ? cfg.keysBaseOf(cls) : null;
   const h = [];
   const cpp = [];
-  h.push(`class ${cls} : public gql::InputRecord<${cls}> {`, 'public:');
+  h.push(`struct ${cls} : gql::InputRecord<${cls}${kb ? `, ${kb.name}` : ''}> {`);
   let baseKeys = [];
   if (c.argsBase) {
     baseKeys = cfg.inputKeysOf(c.argsBase).filter((k) => !(((cfg.records || {})[c.argsBase] || {}).argsOmit || []).includes(k.name));
@@ -221,7 +256,7 @@ function inputRecord(cls, keys, cfg) {
   h.push('    using InputRecord::InputRecord;');
   if (c.reader) h.push(`    static ${cls} fromJson(const ::pos::json::OJson& map);`);
   for (const e of c.members || []) h.push(`    ${e}`);
-  for (const k of keys) if (!(c.customAccessors || []).includes(k.name)) h.push(`    ${accessor(k)}`);
+  for (const [i, k] of keys.entries()) if (!(kb && i < kb.count) && !(c.customAccessors || []).includes(k.name)) h.push(`    ${accessor(k)}`);
   for (const name of c.customAccessors || []) {
     const k = keys.find((x) => x.name === name);
     h.push(`    std::optional<std::vector<QString>> ${k.name}() const;`);
@@ -229,11 +264,9 @@ function inputRecord(cls, keys, cfg) {
   h.push(`    static constexpr std::array<std::string_view, ${keys.length}> keys{${keys.map((k) => `"${k.name}"`).join(', ')}};`);
   h.push('};');
 
-  cpp.push(`${cls}::${cls}(const Args& args) {`);
-  for (const k of argKeys) {
-    if ((c.alwaysPut || []).includes(k.name)) cpp.push(`    putOrNull("${k.name}", args.${k.name});`);
-    else cpp.push(`    put("${k.name}", args.${k.name});`);
-  }
+  const own = putLines(cls, keys, cfg);
+  if (kb && kb.puts) cpp.push(`${cls}::${cls}(const Args& args) {`, '    putKeys(args);', ...own.slice(kb.count));
+  else cpp.push(`${cls}::${cls}(const Args& args) {`, ...own);
   cpp.push('}');
   return { h: h.join('\n'), cpp: cpp.join('\n') };
 }
@@ -429,7 +462,9 @@ const variableKeysOf = (op) => (op.def.variableDefinitions || [])
 // share one variables record (`Variables$id` for those with `$id: ID!` alone), which each
 // operation's variables record names (`using Variables$Query$… = Variables$id;`); and those
 // whose one variable is an input object of the same name share one template over the input
-// (`Variables$request<Input$…>`). A variables record that an area adds to by hand is its own.
+// (`Variables$request<Input$…>`). A variables record that an area adds members to by hand
+// extends the shared one (`struct Variables$Query$… : Variables$start$limit$sort$filter {…}`); one
+// with other hand-kept settings is its own.
 const sharedVariables = (() => {
   const byKey = new Map();
   const inputTemplates = new Map();  // key name -> [{ cls, input }]
@@ -437,8 +472,12 @@ const sharedVariables = (() => {
     const cls = `Variables$${recordsOf.get(op.def.name.value).rootName}`;
     const keys = variableKeysOf(op);
     const cfg = op.area;
-    const own = ((cfg.records || {})[cls]) || Object.keys(cfg.argDefaults || {}).some((k) => k.startsWith(`${cls}.`));
-    if (!keys.length || own) continue;
+    const settings = (cfg.records || {})[cls];
+    const own = settings || Object.keys(cfg.argDefaults || {}).some((k) => k.startsWith(`${cls}.`));
+    // A record that only adds members of its own extends the shared one.
+    const extending = own && !Object.keys(cfg.argDefaults || {}).some((k) => k.startsWith(`${cls}.`)) &&
+      Object.keys(settings).every((k) => k === 'members') && !keys.some((k) => k.input);
+    if (!keys.length || (own && !extending)) continue;
     if (keys.length === 1 && keys[0].input && keys[0].required && !keys[0].list) {
       if (!inputTemplates.has(keys[0].name)) inputTemplates.set(keys[0].name, []);
       inputTemplates.get(keys[0].name).push({ cls, input: keys[0].input });
@@ -446,21 +485,23 @@ const sharedVariables = (() => {
     }
     if (keys.some((k) => k.input)) continue;
     const key = JSON.stringify(keys.map((k) => [k.name, k.required, k.list, k.kind, k.nullAllowed]));
-    if (!byKey.has(key)) byKey.set(key, { keys, classes: [], operations: [] });
+    if (!byKey.has(key)) byKey.set(key, { keys, classes: [], operations: [], extending: new Set() });
     byKey.get(key).classes.push(cls);
+    if (extending) byKey.get(key).extending.add(cls);
     byKey.get(key).operations.push(op.def.name.value);
   }
   const nameOf = new Map();  // variables record -> the shared one
+  const extendsOf = new Map();  // variables record with members of its own -> the shared one it extends
   const records = [];        // [{ name, keys, users: the operations' names }]
   const taken = new Set();
-  for (const { keys, classes, operations: users } of byKey.values()) {
+  for (const { keys, classes, operations: users, extending } of byKey.values()) {
     if (classes.length < 2) continue;
     const base = `Variables$${keys.map((k) => k.name).join('$')}`;
     let name = base;
     for (let n = 2; taken.has(name); ++n) name = `${base}$${n}`;
     taken.add(name);
     records.push({ name, keys, users });
-    for (const cls of classes) nameOf.set(cls, name);
+    for (const cls of classes) (extending.has(cls) ? extendsOf : nameOf).set(cls, name);
   }
   const templates = [];  // the keys of the templates over an input
   for (const [key, uses] of inputTemplates) {
@@ -468,7 +509,7 @@ const sharedVariables = (() => {
     templates.push(key);
     for (const { cls, input } of uses) nameOf.set(cls, `Variables$${key}<${input}>`);
   }
-  return { nameOf, records, templates };
+  return { nameOf, extendsOf, records, templates };
 })();
 
 // The template of the variables records whose one variable `key` is a required input object.
@@ -477,8 +518,7 @@ function inputVariablesTemplate(key) {
   return [
     `// The variables of the operations whose one variable is \`$${key}\`, an input object.`,
     'template <class Input>',
-    `class ${cls} : public gql::InputRecord<${cls}<Input>> {`,
-    'public:',
+    `struct ${cls} : gql::InputRecord<${cls}<Input>> {`,
     '    struct Args {',
     `        Input ${key}{typename Input::Args{}};`,
     '    };',
@@ -490,17 +530,99 @@ function inputVariablesTemplate(key) {
   ].join('\n');
 }
 
+// What a key's accessor is made of (two keys of the same signature have the same accessor), and
+// all that is written of it (its reader's as well).
+const accessorSignature = (k) => JSON.stringify([k.name, k.required, k.list, k.kind]);
+const keySignature = (k) => JSON.stringify([k.name, k.required, k.list, k.kind, k.nullAllowed]);
+const beginsWith = (keys, lead) => lead.length <= keys.length && lead.every((k, i) => accessorSignature(k) === accessorSignature(keys[i]));
+const sameKeys = (a, b) => a.length === b.length && a.every((k, i) => keySignature(k) === keySignature(b[i]));
+const inputKeysOfType = (cls) => Object.values(schema.getType(cls.replace(/^Input\$/, '')).getFields())
+  .map((f) => inputKey(f.name, f.type, f.defaultValue !== undefined));
+
+// Variables records of their own that begin with the same four keys of the same kinds (a list
+// query's `start`, `limit`, `sort` and `filter`) take those keys' accessors from one class
+// (`Keys$start$limit$sort$filter`): the shared file's when records of several areas begin with
+// them, else their area's. of: variables record -> { name, count }; classes: [{ name, keys,
+// users, areas }].
+const variablesKeys = (() => {
+  const groups = new Map();
+  for (const op of operations.values()) {
+    const cls = `Variables$${recordsOf.get(op.def.name.value).rootName}`;
+    const keys = variableKeysOf(op);
+    const custom = (((op.area.records || {})[cls]) || {}).customAccessors || [];
+    if (sharedVariables.nameOf.has(cls) || sharedVariables.extendsOf.has(cls) || keys.length < 4) continue;
+    const lead = keys.slice(0, 4);
+    if (lead.some((k) => k.input || custom.includes(k.name))) continue;
+    const sig = JSON.stringify(lead.map(accessorSignature));
+    if (!groups.has(sig)) groups.set(sig, { keys: lead, users: [], records: [], areas: new Set() });
+    groups.get(sig).users.push(cls);
+    groups.get(sig).records.push({ cls, keys, cfg: op.area });
+    groups.get(sig).areas.add(op.area.name);
+  }
+  const of = new Map();
+  const classes = [];
+  const taken = new Set();
+  for (const g of groups.values()) {
+    if (g.users.length < 2) continue;
+    const base = `Keys$${g.keys.map((k) => k.name).join('$')}`;
+    let name = base;
+    for (let n = 2; taken.has(name); ++n) name = `${base}$${n}`;
+    taken.add(name);
+    const puts = commonPuts(g.records, g.keys.length);
+    classes.push({ name, puts, ...g });
+    for (const cls of g.users) of.set(cls, { name, count: g.keys.length, puts, shared: g.areas.size > 1 });
+  }
+  return { of, classes };
+})();
+
+// An area's inputs in the order they are written (the nested ones first). An input whose keys
+// are another's, of the same kinds and with the same hand-kept settings, is that one
+// (`using Input$… = Input$…;`); inputs whose keys begin with all the keys (four or more) of
+// another take those keys' accessors from one class (`Keys$<that input>`).
+function areaInputs(area) {
+  const order = [];
+  const walk = (cls) => {
+    if (order.includes(cls)) return;
+    for (const k of inputKeysOfType(cls)) if (k.input) walk(k.input);
+    order.push(cls);
+  };
+  for (const op of operations.values()) if (op.area === area) for (const k of variableKeysOf(op)) if (k.input) walk(k.input);
+  const settings = (cls) => JSON.stringify((area.records || {})[cls] || {});
+  const aliasOf = new Map();
+  const keysOf = new Map();  // input -> { name, count, users }
+  for (const [j, cls] of order.entries()) {
+    const keys = inputKeysOfType(cls);
+    for (const lead of order.slice(0, j)) {
+      if (aliasOf.has(lead) || keysOf.has(cls)) continue;
+      const leadKeys = inputKeysOfType(lead);
+      if (!beginsWith(keys, leadKeys)) continue;
+      const custom = [lead, cls].flatMap((x) => ((area.records || {})[x] || {}).customAccessors || []);
+      if (sameKeys(keys, leadKeys) && settings(lead) === settings(cls)) { aliasOf.set(cls, lead); break; }
+      if (leadKeys.length < 4 || leadKeys.some((k) => custom.includes(k.name))) continue;
+      if (keysOf.has(lead) && keysOf.get(lead).name !== `Keys$${lead.replace(/^Input\$/, '')}`) continue;
+      const entry = keysOf.get(lead) || { name: `Keys$${lead.replace(/^Input\$/, '')}`, count: leadKeys.length, users: [lead], keys: leadKeys };
+      entry.users.push(cls);
+      keysOf.set(lead, entry);
+      keysOf.set(cls, entry);
+      break;
+    }
+  }
+  for (const entry of new Set(keysOf.values())) {
+    entry.puts = commonPuts(entry.users.map((cls) => ({ cls, keys: inputKeysOfType(cls), cfg: area })), entry.count);
+  }
+  return { aliasOf, keysOf };
+}
+
 const sharedFolder = 'src/data/models/inventory';
 const sharedInclude = 'data/models/inventory/shared_graphql.h';
 const sharedSourceInclude = 'data/models/inventory/shared_source_graphql.h';
 
 function generateArea(area) {
+  const inputs = areaInputs(area);
   const cfg = {
     ...area,
-    inputKeysOf(cls) {
-      const t = schema.getType(cls.replace(/^Input\$/, ''));
-      return Object.values(t.getFields()).map((f) => inputKey(f.name, f.type, f.defaultValue !== undefined));
-    },
+    inputKeysOf: inputKeysOfType,
+    keysBaseOf: (cls) => inputs.keysOf.get(cls) || variablesKeys.of.get(cls) || null,
   };
   const h = [];
   const cpp = [];
@@ -513,11 +635,26 @@ function generateArea(area) {
   const ops = [...operations.values()].filter((o) => o.area === area);
   const emittedShapes = new Set();
 
+  // The area's classes of accessors, each before the first record over it.
+  const emittedKeys = new Set();
+  function emitKeysOf(cls) {
+    const kb = cfg.keysBaseOf(cls);
+    if (!kb || kb.shared || emittedKeys.has(kb.name)) return;
+    emittedKeys.add(kb.name);
+    const own = variablesKeys.classes.find((x) => x.name === kb.name) || kb;
+    h.push(keysClass(kb.name, own.keys, own.users, own.puts), '');
+  }
+
   function emitInput(cls) {
     if (emittedInputs.has(cls)) return;
     const keys = cfg.inputKeysOf(cls);
     for (const k of keys) if (k.input) emitInput(k.input);
     emittedInputs.add(cls);
+    if (inputs.aliasOf.has(cls)) {
+      h.push(`// The keys of ${inputs.aliasOf.get(cls)}, of the same kinds: one record.`, `using ${cls} = ${inputs.aliasOf.get(cls)};`, '');
+      return;
+    }
+    emitKeysOf(cls);
     const r = inputRecord(cls, keys, cfg);
     h.push(r.h, '');
     cpp.push(r.cpp, '');
@@ -562,7 +699,11 @@ function generateArea(area) {
     for (const k of keys) if (k.input) emitInput(k.input);
     if (sharedVariables.nameOf.has(varsCls)) {
       h.push(`using ${varsCls} = ${sharedVariables.nameOf.get(varsCls)};`, '');
+    } else if (sharedVariables.extendsOf.has(varsCls)) {
+      const base = sharedVariables.extendsOf.get(varsCls);
+      h.push(`struct ${varsCls} : ${base} {`, `    using ${base}::${base};`, ...area.records[varsCls].members.map((m) => `    ${m}`), '};', '');
     } else if (keys.length) {
+      emitKeysOf(varsCls);
       const r = inputRecord(varsCls, keys, cfg);
       h.push(r.h, '');
       cpp.push(r.cpp, '');
@@ -710,6 +851,7 @@ function generateShared() {
     cpp.push(r.cpp, '');
   }
   for (const key of sharedVariables.templates) h.push(inputVariablesTemplate(key), '');
+  for (const { name, keys, users, areas, puts } of variablesKeys.classes) if (areas.size > 1) h.push(keysClass(name, keys, users, puts), '');
   const header = headerFile([sharedBanner.trimEnd(), '#include "data/models/inventory/graphql_generated.h"'], h, instantiations);
   const source = sourceFile([sharedBanner.trimEnd(), `#include "${sharedInclude}"`], instantiations, cpp);
   const forSources = [

@@ -109,12 +109,13 @@ private:
 
 // What every variables and input record Self has by its declared keys (`Self::keys`): the
 // constructors of the stored form, its equality and its hash
-// (`class Self : public gql::InputRecord<Self> { … };`).
-template <class Self>
-class InputRecord : public InputObject {
+// (`struct Self : gql::InputRecord<Self> { … };`). Records whose keys begin with the same keys
+// take those keys' accessors from one class over InputObject (`Keys`, `Keys$…`).
+template <class Self, class Keys = InputObject>
+class InputRecord : public Keys {
 public:
-    using InputObject::InputObject;
-    std::size_t hash() const { return hashOver(Self::keys); }
+    using Keys::Keys;
+    std::size_t hash() const { return this->hashOver(Self::keys); }
     friend bool operator==(const Self& a, const Self& b) {
         return static_cast<const InputRecord&>(a).sameValues(b);
     }

@@ -559,13 +559,6 @@ QCoro::Task<gql::Result<Query$GetUnits>> query$GetUnits(gql::Client& client) { r
 Rows$Query$GetUnits Rows$Query$GetUnits::fromJson(const ::pos::json::OJson& object) { return gql::readTwin<Rows$Query$GetUnits>(object, &read$Rows$Query$GetUnits); }
 QCoro::Task<gql::Result<Rows$Query$GetUnits>> query$GetUnits(gql::Client& client, Options$Rows$Query$GetUnits options) { return gql::run<Rows$Query$GetUnits>(client, std::move(options)); }
 
-Variables$Query$GetWarehousesPaginated::Variables$Query$GetWarehousesPaginated(const Args& args) {
-    put("start", args.start);
-    put("limit", args.limit);
-    put("sort", args.sort);
-    put("filter", args.filter);
-}
-
 const gql::Document& document$Query$GetWarehousesPaginated() { static const auto d = operation$master_data(QStringLiteral("GetWarehousesPaginated")); return d; }
 QCoro::Task<gql::Result<Query$GetWarehousesPaginated>> query$GetWarehousesPaginated(gql::Client& client, Options$Query$GetWarehousesPaginated options) { return gql::run<Query$GetWarehousesPaginated>(client, std::move(options)); }
 
@@ -591,24 +584,14 @@ Input$CreateLocationDto::Input$CreateLocationDto(const Args& args) {
 }
 
 Input$CreateWarehouseRequest::Input$CreateWarehouseRequest(const Args& args) {
-    put("postalCode", args.postalCode);
-    put("name", args.name);
-    put("phoneNumber", args.phoneNumber);
-    put("status", args.status);
-    put("code", args.code);
-    put("location", args.location);
+    putKeys(args);
 }
 
 const gql::Document& document$Mutation$CreateWarehouse() { static const auto d = operation$master_data(QStringLiteral("CreateWarehouse")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateWarehouse>> mutate$CreateWarehouse(gql::Client& client, Options$Mutation$CreateWarehouse options) { return gql::run<Mutation$CreateWarehouse>(client, std::move(options)); }
 
 Input$UpdateWarehouseRequest::Input$UpdateWarehouseRequest(const Args& args) {
-    put("postalCode", args.postalCode);
-    put("name", args.name);
-    put("phoneNumber", args.phoneNumber);
-    put("status", args.status);
-    put("code", args.code);
-    put("location", args.location);
+    putKeys(args);
     put("id", args.id);
 }
 
@@ -622,20 +605,14 @@ const gql::Document& document$Query$GetDuplicateCode() { static const auto d = o
 QCoro::Task<gql::Result<Query$GetDuplicateCode>> query$GetDuplicateCode(gql::Client& client, Options$Query$GetDuplicateCode options) { return gql::run<Query$GetDuplicateCode>(client, std::move(options)); }
 
 Input$CreateVendorRequest::Input$CreateVendorRequest(const Args& args) {
-    putOrNull("location", args.location);
-    put("name", args.name);
-    put("phoneNumber", args.phoneNumber);
-    put("code", args.code);
+    putKeys(args);
 }
 
 const gql::Document& document$Mutation$CreateVendor() { static const auto d = operation$master_data(QStringLiteral("CreateVendor")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateVendor>> mutate$CreateVendor(gql::Client& client, Options$Mutation$CreateVendor options) { return gql::run<Mutation$CreateVendor>(client, std::move(options)); }
 
 Input$UpdateVendorRequest::Input$UpdateVendorRequest(const Args& args) {
-    putOrNull("location", args.location);
-    put("name", args.name);
-    put("phoneNumber", args.phoneNumber);
-    put("code", args.code);
+    putKeys(args);
     put("id", args.id);
 }
 
@@ -665,13 +642,6 @@ QCoro::Task<gql::Result<Mutation$UpdateUnit>> mutate$UpdateUnit(gql::Client& cli
 const gql::Document& document$Mutation$DeleteUnit() { static const auto d = operation$master_data(QStringLiteral("DeleteUnit")); return d; }
 QCoro::Task<gql::Result<Mutation$DeleteUnit>> mutate$DeleteUnit(gql::Client& client, Options$Mutation$DeleteUnit options) { return gql::run<Mutation$DeleteUnit>(client, std::move(options)); }
 
-Variables$Query$GetIngredients::Variables$Query$GetIngredients(const Args& args) {
-    put("start", args.start);
-    put("limit", args.limit);
-    put("sort", args.sort);
-    put("filter", args.filter);
-}
-
 const gql::Document& document$Query$GetIngredients() { static const auto d = operation$master_data(QStringLiteral("GetIngredients")); return d; }
 QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Query$GetIngredients options) { return gql::run<Query$GetIngredients>(client, std::move(options)); }
 
@@ -679,10 +649,7 @@ Rows$Query$GetIngredients Rows$Query$GetIngredients::fromJson(const ::pos::json:
 QCoro::Task<gql::Result<Rows$Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Rows$Query$GetIngredients options) { return gql::run<Rows$Query$GetIngredients>(client, std::move(options)); }
 
 Variables$Query$GetIngredientQuantityByWarehouseId::Variables$Query$GetIngredientQuantityByWarehouseId(const Args& args) {
-    put("start", args.start);
-    put("limit", args.limit);
-    put("sort", args.sort);
-    put("filter", args.filter);
+    putKeys(args);
     put("warehouseId", args.warehouseId);
     put("onlyGetInStockItem", args.onlyGetInStockItem);
 }
@@ -705,26 +672,14 @@ Input$RecipeMeasure::Input$RecipeMeasure(const Args& args) {
 }
 
 Input$CreateIngredientRequest::Input$CreateIngredientRequest(const Args& args) {
-    put("name", args.name);
-    put("purchaseMeasureCode", args.purchaseMeasureCode);
-    put("costPerUnit", args.costPerUnit);
-    put("warningStock", args.warningStock);
-    put("sku", args.sku);
-    put("recipeMeasures", args.recipeMeasures);
-    put("active", args.active);
+    putKeys(args);
 }
 
 const gql::Document& document$Mutation$CreateIngredient() { static const auto d = operation$master_data(QStringLiteral("CreateIngredient")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateIngredient>> mutate$CreateIngredient(gql::Client& client, Options$Mutation$CreateIngredient options) { return gql::run<Mutation$CreateIngredient>(client, std::move(options)); }
 
 Input$UpdateIngredientRequest::Input$UpdateIngredientRequest(const Args& args) {
-    put("name", args.name);
-    put("purchaseMeasureCode", args.purchaseMeasureCode);
-    put("costPerUnit", args.costPerUnit);
-    put("warningStock", args.warningStock);
-    put("sku", args.sku);
-    put("recipeMeasures", args.recipeMeasures);
-    put("active", args.active);
+    putKeys(args);
     put("id", args.id);
 }
 

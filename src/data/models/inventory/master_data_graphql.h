@@ -179,24 +179,11 @@ struct Query$GetWarehousesPaginated : gql::Record<Query$GetWarehousesPaginated> 
     QString __typename;
 };
 
-class Variables$Query$GetWarehousesPaginated : public gql::InputRecord<Variables$Query$GetWarehousesPaginated> {
-public:
-    struct Args {
-        qint64 start = 0;
-        qint64 limit = 0;
-        std::optional<QString> sort{};
-        std::optional<QString> filter{};
-    };
-    explicit Variables$Query$GetWarehousesPaginated(const Args& args);
-    using InputRecord::InputRecord;
+struct Variables$Query$GetWarehousesPaginated : Variables$start$limit$sort$filter {
+    using Variables$start$limit$sort$filter::Variables$start$limit$sort$filter;
     // The warehouse list's page: ten warehouses from `start` by name, and the search text in
     // lower case as the filter unless it is empty.
     static Variables$Query$GetWarehousesPaginated listPage(qint64 start, const QString& search);
-    qint64 start() const { return optInteger("start").value_or(0); }
-    qint64 limit() const { return optInteger("limit").value_or(0); }
-    std::optional<QString> sort() const { return optText("sort"); }
-    std::optional<QString> filter() const { return optText("filter"); }
-    static constexpr std::array<std::string_view, 4> keys{"start", "limit", "sort", "filter"};
 };
 
 const gql::Document& document$Query$GetWarehousesPaginated();
@@ -236,8 +223,7 @@ struct Mutation$CreateWarehouse : gql::Record<Mutation$CreateWarehouse> {
     QString __typename;
 };
 
-class Input$CreateLocationData : public gql::InputRecord<Input$CreateLocationData> {
-public:
+struct Input$CreateLocationData : gql::InputRecord<Input$CreateLocationData> {
     struct Args {
         QString value{};
         std::optional<QString> name{};
@@ -249,8 +235,7 @@ public:
     static constexpr std::array<std::string_view, 2> keys{"value", "name"};
 };
 
-class Input$CreateLocationDto : public gql::InputRecord<Input$CreateLocationDto> {
-public:
+struct Input$CreateLocationDto : gql::InputRecord<Input$CreateLocationDto> {
     struct Args {
         Input$CreateLocationData country{Input$CreateLocationData::Args{}};
         std::optional<Input$CreateLocationData> state{};
@@ -272,8 +257,30 @@ public:
     static constexpr std::array<std::string_view, 7> keys{"country", "state", "city", "district", "ward", "address", "postalCode"};
 };
 
-class Input$CreateWarehouseRequest : public gql::InputRecord<Input$CreateWarehouseRequest> {
-public:
+// The accessors of the keys that Input$CreateWarehouseRequest and Input$UpdateWarehouseRequest
+// begin with.
+struct Keys$CreateWarehouseRequest : gql::InputObject {
+    using InputObject::InputObject;
+    std::optional<QString> postalCode() const { return optText("postalCode"); }
+    QString name() const { return text("name"); }
+    QString phoneNumber() const { return text("phoneNumber"); }
+    QString status() const { return text("status"); }
+    std::optional<QString> code() const { return optText("code"); }
+    std::optional<Input$CreateLocationDto> location() const { return optNested<Input$CreateLocationDto>("location"); }
+
+protected:
+    template <class Args>
+    void putKeys(const Args& args) {
+        put("postalCode", args.postalCode);
+        put("name", args.name);
+        put("phoneNumber", args.phoneNumber);
+        put("status", args.status);
+        put("code", args.code);
+        put("location", args.location);
+    }
+};
+
+struct Input$CreateWarehouseRequest : gql::InputRecord<Input$CreateWarehouseRequest, Keys$CreateWarehouseRequest> {
     struct Args {
         std::optional<QString> postalCode{};
         QString name{};
@@ -284,12 +291,6 @@ public:
     };
     explicit Input$CreateWarehouseRequest(const Args& args);
     using InputRecord::InputRecord;
-    std::optional<QString> postalCode() const { return optText("postalCode"); }
-    QString name() const { return text("name"); }
-    QString phoneNumber() const { return text("phoneNumber"); }
-    QString status() const { return text("status"); }
-    std::optional<QString> code() const { return optText("code"); }
-    std::optional<Input$CreateLocationDto> location() const { return optNested<Input$CreateLocationDto>("location"); }
     static constexpr std::array<std::string_view, 6> keys{"postalCode", "name", "phoneNumber", "status", "code", "location"};
 };
 
@@ -307,19 +308,12 @@ struct Mutation$UpdateWarehouse : gql::Record<Mutation$UpdateWarehouse> {
     QString __typename;
 };
 
-class Input$UpdateWarehouseRequest : public gql::InputRecord<Input$UpdateWarehouseRequest> {
-public:
+struct Input$UpdateWarehouseRequest : gql::InputRecord<Input$UpdateWarehouseRequest, Keys$CreateWarehouseRequest> {
     struct Args : Input$CreateWarehouseRequest::Args {
         QString id{};
     };
     explicit Input$UpdateWarehouseRequest(const Args& args);
     using InputRecord::InputRecord;
-    std::optional<QString> postalCode() const { return optText("postalCode"); }
-    QString name() const { return text("name"); }
-    QString phoneNumber() const { return text("phoneNumber"); }
-    QString status() const { return text("status"); }
-    std::optional<QString> code() const { return optText("code"); }
-    std::optional<Input$CreateLocationDto> location() const { return optNested<Input$CreateLocationDto>("location"); }
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 7> keys{"postalCode", "name", "phoneNumber", "status", "code", "location", "id"};
 };
@@ -373,8 +367,26 @@ struct Mutation$CreateVendor : gql::Record<Mutation$CreateVendor> {
     QString __typename;
 };
 
-class Input$CreateVendorRequest : public gql::InputRecord<Input$CreateVendorRequest> {
-public:
+// The accessors of the keys that Input$CreateVendorRequest and Input$UpdateVendorRequest begin
+// with.
+struct Keys$CreateVendorRequest : gql::InputObject {
+    using InputObject::InputObject;
+    std::optional<Input$CreateLocationDto> location() const { return optNested<Input$CreateLocationDto>("location"); }
+    QString name() const { return text("name"); }
+    QString phoneNumber() const { return text("phoneNumber"); }
+    std::optional<QString> code() const { return optText("code"); }
+
+protected:
+    template <class Args>
+    void putKeys(const Args& args) {
+        putOrNull("location", args.location);
+        put("name", args.name);
+        put("phoneNumber", args.phoneNumber);
+        put("code", args.code);
+    }
+};
+
+struct Input$CreateVendorRequest : gql::InputRecord<Input$CreateVendorRequest, Keys$CreateVendorRequest> {
     struct Args {
         std::optional<Input$CreateLocationDto> location{};
         QString name{};
@@ -383,10 +395,6 @@ public:
     };
     explicit Input$CreateVendorRequest(const Args& args);
     using InputRecord::InputRecord;
-    std::optional<Input$CreateLocationDto> location() const { return optNested<Input$CreateLocationDto>("location"); }
-    QString name() const { return text("name"); }
-    QString phoneNumber() const { return text("phoneNumber"); }
-    std::optional<QString> code() const { return optText("code"); }
     static constexpr std::array<std::string_view, 4> keys{"location", "name", "phoneNumber", "code"};
 };
 
@@ -404,17 +412,12 @@ struct Mutation$UpdateVendor : gql::Record<Mutation$UpdateVendor> {
     QString __typename;
 };
 
-class Input$UpdateVendorRequest : public gql::InputRecord<Input$UpdateVendorRequest> {
-public:
+struct Input$UpdateVendorRequest : gql::InputRecord<Input$UpdateVendorRequest, Keys$CreateVendorRequest> {
     struct Args : Input$CreateVendorRequest::Args {
         QString id{};
     };
     explicit Input$UpdateVendorRequest(const Args& args);
     using InputRecord::InputRecord;
-    std::optional<Input$CreateLocationDto> location() const { return optNested<Input$CreateLocationDto>("location"); }
-    QString name() const { return text("name"); }
-    QString phoneNumber() const { return text("phoneNumber"); }
-    std::optional<QString> code() const { return optText("code"); }
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 5> keys{"location", "name", "phoneNumber", "code", "id"};
 };
@@ -447,8 +450,7 @@ struct Mutation$CreateUnit : gql::Record<Mutation$CreateUnit> {
     QString __typename;
 };
 
-class Input$CreateUnitRequest : public gql::InputRecord<Input$CreateUnitRequest> {
-public:
+struct Input$CreateUnitRequest : gql::InputRecord<Input$CreateUnitRequest> {
     struct Args {
         QString name{};
         QString code{};
@@ -474,8 +476,7 @@ struct Mutation$UpdateUnit : gql::Record<Mutation$UpdateUnit> {
     QString __typename;
 };
 
-class Input$UpdateUnitRequest : public gql::InputRecord<Input$UpdateUnitRequest> {
-public:
+struct Input$UpdateUnitRequest : gql::InputRecord<Input$UpdateUnitRequest> {
     struct Args {
         QString name{};
         QString code{};
@@ -552,22 +553,7 @@ struct Query$GetIngredients : gql::Record<Query$GetIngredients> {
     QString __typename;
 };
 
-class Variables$Query$GetIngredients : public gql::InputRecord<Variables$Query$GetIngredients> {
-public:
-    struct Args {
-        qint64 start = 0;
-        qint64 limit = 0;
-        std::optional<QString> sort{};
-        std::optional<QString> filter{};
-    };
-    explicit Variables$Query$GetIngredients(const Args& args);
-    using InputRecord::InputRecord;
-    qint64 start() const { return optInteger("start").value_or(0); }
-    qint64 limit() const { return optInteger("limit").value_or(0); }
-    std::optional<QString> sort() const { return optText("sort"); }
-    std::optional<QString> filter() const { return optText("filter"); }
-    static constexpr std::array<std::string_view, 4> keys{"start", "limit", "sort", "filter"};
-};
+using Variables$Query$GetIngredients = Variables$start$limit$sort$filter;
 
 const gql::Document& document$Query$GetIngredients();
 using Options$Query$GetIngredients = gql::Options<Query$GetIngredients, &document$Query$GetIngredients, Variables$Query$GetIngredients>;
@@ -628,8 +614,7 @@ struct Query$GetIngredientQuantityByWarehouseId : gql::Record<Query$GetIngredien
     QString __typename;
 };
 
-class Variables$Query$GetIngredientQuantityByWarehouseId : public gql::InputRecord<Variables$Query$GetIngredientQuantityByWarehouseId> {
-public:
+struct Variables$Query$GetIngredientQuantityByWarehouseId : gql::InputRecord<Variables$Query$GetIngredientQuantityByWarehouseId, Keys$start$limit$sort$filter> {
     struct Args {
         std::optional<qint64> start{};
         std::optional<qint64> limit{};
@@ -640,10 +625,6 @@ public:
     };
     explicit Variables$Query$GetIngredientQuantityByWarehouseId(const Args& args);
     using InputRecord::InputRecord;
-    std::optional<qint64> start() const { return optInteger("start"); }
-    std::optional<qint64> limit() const { return optInteger("limit"); }
-    std::optional<QString> sort() const { return optText("sort"); }
-    std::optional<QString> filter() const { return optText("filter"); }
     std::optional<QString> warehouseId() const { return optText("warehouseId"); }
     std::optional<bool> onlyGetInStockItem() const { return optBoolean("onlyGetInStockItem"); }
     static constexpr std::array<std::string_view, 6> keys{"start", "limit", "sort", "filter", "warehouseId", "onlyGetInStockItem"};
@@ -699,8 +680,7 @@ struct Mutation$CreateIngredient : gql::Record<Mutation$CreateIngredient> {
     QString __typename;
 };
 
-class Input$RecipeMeasure : public gql::InputRecord<Input$RecipeMeasure> {
-public:
+struct Input$RecipeMeasure : gql::InputRecord<Input$RecipeMeasure> {
     struct Args {
         QString measureUnitCode{};
         double ratio = 0;
@@ -714,8 +694,32 @@ public:
     static constexpr std::array<std::string_view, 4> keys{"id", "ingredientId", "measureUnitCode", "ratio"};
 };
 
-class Input$CreateIngredientRequest : public gql::InputRecord<Input$CreateIngredientRequest> {
-public:
+// The accessors of the keys that Input$CreateIngredientRequest and Input$UpdateIngredientRequest
+// begin with.
+struct Keys$CreateIngredientRequest : gql::InputObject {
+    using InputObject::InputObject;
+    QString name() const { return text("name"); }
+    QString purchaseMeasureCode() const { return text("purchaseMeasureCode"); }
+    std::optional<double> costPerUnit() const { return optNumber("costPerUnit"); }
+    std::optional<double> warningStock() const { return optNumber("warningStock"); }
+    std::optional<QString> sku() const { return optText("sku"); }
+    std::vector<Input$RecipeMeasure> recipeMeasures() const { return inputList<Input$RecipeMeasure>("recipeMeasures"); }
+    std::optional<bool> active() const { return optBoolean("active"); }
+
+protected:
+    template <class Args>
+    void putKeys(const Args& args) {
+        put("name", args.name);
+        put("purchaseMeasureCode", args.purchaseMeasureCode);
+        put("costPerUnit", args.costPerUnit);
+        put("warningStock", args.warningStock);
+        put("sku", args.sku);
+        put("recipeMeasures", args.recipeMeasures);
+        put("active", args.active);
+    }
+};
+
+struct Input$CreateIngredientRequest : gql::InputRecord<Input$CreateIngredientRequest, Keys$CreateIngredientRequest> {
     struct Args {
         QString name{};
         QString purchaseMeasureCode{};
@@ -727,13 +731,6 @@ public:
     };
     explicit Input$CreateIngredientRequest(const Args& args);
     using InputRecord::InputRecord;
-    QString name() const { return text("name"); }
-    QString purchaseMeasureCode() const { return text("purchaseMeasureCode"); }
-    std::optional<double> costPerUnit() const { return optNumber("costPerUnit"); }
-    std::optional<double> warningStock() const { return optNumber("warningStock"); }
-    std::optional<QString> sku() const { return optText("sku"); }
-    std::vector<Input$RecipeMeasure> recipeMeasures() const { return inputList<Input$RecipeMeasure>("recipeMeasures"); }
-    std::optional<bool> active() const { return optBoolean("active"); }
     static constexpr std::array<std::string_view, 7> keys{"name", "purchaseMeasureCode", "costPerUnit", "warningStock", "sku", "recipeMeasures", "active"};
 };
 
@@ -751,20 +748,12 @@ struct Mutation$UpdateIngredient : gql::Record<Mutation$UpdateIngredient> {
     QString __typename;
 };
 
-class Input$UpdateIngredientRequest : public gql::InputRecord<Input$UpdateIngredientRequest> {
-public:
+struct Input$UpdateIngredientRequest : gql::InputRecord<Input$UpdateIngredientRequest, Keys$CreateIngredientRequest> {
     struct Args : Input$CreateIngredientRequest::Args {
         QString id{};
     };
     explicit Input$UpdateIngredientRequest(const Args& args);
     using InputRecord::InputRecord;
-    QString name() const { return text("name"); }
-    QString purchaseMeasureCode() const { return text("purchaseMeasureCode"); }
-    std::optional<double> costPerUnit() const { return optNumber("costPerUnit"); }
-    std::optional<double> warningStock() const { return optNumber("warningStock"); }
-    std::optional<QString> sku() const { return optText("sku"); }
-    std::vector<Input$RecipeMeasure> recipeMeasures() const { return inputList<Input$RecipeMeasure>("recipeMeasures"); }
-    std::optional<bool> active() const { return optBoolean("active"); }
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 8> keys{"name", "purchaseMeasureCode", "costPerUnit", "warningStock", "sku", "recipeMeasures", "active", "id"};
 };

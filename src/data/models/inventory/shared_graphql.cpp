@@ -21,4 +21,11 @@ Variables$id::Variables$id(const Args& args) {
     put("id", args.id);
 }
 
+Variables$start$limit$sort$filter::Variables$start$limit$sort$filter(const Args& args) {
+    put("start", args.start);
+    put("limit", args.limit);
+    put("sort", args.sort);
+    put("filter", args.filter);
+}
+
 }  // namespace pos::inventory

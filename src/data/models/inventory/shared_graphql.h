@@ -31,8 +31,7 @@ struct Shape$page : gql::Record<Shape$page<Row>> {
 // The variables of GetInventoryAudit, DeleteInventoryAudit, GetTransactionByLostId,
 // DeleteWarehouse, GetDuplicateCode, DeleteVendor, DeleteUnit, GetDuplicateSku, DeleteIngredient,
 // DeleteRequestTransaction, GetRequestTransactionDetail.
-class Variables$id : public gql::InputRecord<Variables$id> {
-public:
+struct Variables$id : gql::InputRecord<Variables$id> {
     struct Args {
         QString id{};
     };
@@ -42,10 +41,26 @@ public:
     static constexpr std::array<std::string_view, 1> keys{"id"};
 };
 
+// The variables of GetWarehousesPaginated, GetIngredients.
+struct Variables$start$limit$sort$filter : gql::InputRecord<Variables$start$limit$sort$filter> {
+    struct Args {
+        qint64 start = 0;
+        qint64 limit = 0;
+        std::optional<QString> sort{};
+        std::optional<QString> filter{};
+    };
+    explicit Variables$start$limit$sort$filter(const Args& args);
+    using InputRecord::InputRecord;
+    qint64 start() const { return optInteger("start").value_or(0); }
+    qint64 limit() const { return optInteger("limit").value_or(0); }
+    std::optional<QString> sort() const { return optText("sort"); }
+    std::optional<QString> filter() const { return optText("filter"); }
+    static constexpr std::array<std::string_view, 4> keys{"start", "limit", "sort", "filter"};
+};
+
 // The variables of the operations whose one variable is `$request`, an input object.
 template <class Input>
-class Variables$request : public gql::InputRecord<Variables$request<Input>> {
-public:
+struct Variables$request : gql::InputRecord<Variables$request<Input>> {
     struct Args {
         Input request{typename Input::Args{}};
     };
@@ -53,6 +68,26 @@ public:
     using gql::InputRecord<Variables$request<Input>>::InputRecord;
     Input request() const { return Input(gql::storedForm, this->nested("request")); }
     static constexpr std::array<std::string_view, 1> keys{"request"};
+};
+
+// The accessors of the keys that Variables$Query$GetAudits, Variables$Query$GetLostReports,
+// Variables$Query$GetIngredientQuantityByWarehouseId, Variables$Query$GetRequestTransactions,
+// Variables$Query$GetIngredientStock and Variables$Query$GetTransactions begin with.
+struct Keys$start$limit$sort$filter : gql::InputObject {
+    using InputObject::InputObject;
+    std::optional<qint64> start() const { return optInteger("start"); }
+    std::optional<qint64> limit() const { return optInteger("limit"); }
+    std::optional<QString> sort() const { return optText("sort"); }
+    std::optional<QString> filter() const { return optText("filter"); }
+
+protected:
+    template <class Args>
+    void putKeys(const Args& args) {
+        put("start", args.start);
+        put("limit", args.limit);
+        put("sort", args.sort);
+        put("filter", args.filter);
+    }
 };
 
 }  // namespace pos::inventory

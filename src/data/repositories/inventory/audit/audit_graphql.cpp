@@ -193,10 +193,7 @@ void read$Rows$Query$GetInventoryAudit(const ::pos::json::OJson& o, Rows$Query$G
 }  // namespace
 
 Variables$Query$GetAudits::Variables$Query$GetAudits(const Args& args) {
-    put("start", args.start);
-    put("limit", args.limit);
-    put("sort", args.sort);
-    put("filter", args.filter);
+    putKeys(args);
     put("warehouseId", args.warehouseId);
     put("status", args.status);
 }
@@ -222,20 +219,14 @@ Input$CreateInventoryAuditItemRequest::Input$CreateInventoryAuditItemRequest(con
 }
 
 Input$CreateInventoryAuditRequest::Input$CreateInventoryAuditRequest(const Args& args) {
-    put("name", args.name);
-    put("warehouseId", args.warehouseId);
-    put("status", args.status);
-    put("inventoryAuditItems", args.inventoryAuditItems);
+    putKeys(args);
 }
 
 const gql::Document& document$Mutation$CreateInventoryAudit() { static const auto d = operation$audit(QStringLiteral("CreateInventoryAudit")); return d; }
 QCoro::Task<gql::Result<Mutation$CreateInventoryAudit>> mutate$CreateInventoryAudit(gql::Client& client, Options$Mutation$CreateInventoryAudit options) { return gql::run<Mutation$CreateInventoryAudit>(client, std::move(options)); }
 
 Input$UpdateInventoryAuditRequest::Input$UpdateInventoryAuditRequest(const Args& args) {
-    put("name", args.name);
-    put("warehouseId", args.warehouseId);
-    put("status", args.status);
-    put("inventoryAuditItems", args.inventoryAuditItems);
+    putKeys(args);
     put("id", args.id);
 }
 

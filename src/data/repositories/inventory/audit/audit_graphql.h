@@ -39,8 +39,7 @@ struct Query$GetAudits : gql::Record<Query$GetAudits> {
     QString __typename;
 };
 
-class Variables$Query$GetAudits : public gql::InputRecord<Variables$Query$GetAudits> {
-public:
+struct Variables$Query$GetAudits : gql::InputRecord<Variables$Query$GetAudits, Keys$start$limit$sort$filter> {
     struct Args {
         std::optional<qint64> start{};
         std::optional<qint64> limit{};
@@ -51,10 +50,6 @@ public:
     };
     explicit Variables$Query$GetAudits(const Args& args);
     using InputRecord::InputRecord;
-    std::optional<qint64> start() const { return optInteger("start"); }
-    std::optional<qint64> limit() const { return optInteger("limit"); }
-    std::optional<QString> sort() const { return optText("sort"); }
-    std::optional<QString> filter() const { return optText("filter"); }
     std::optional<QString> warehouseId() const { return optText("warehouseId"); }
     std::optional<QString> status() const { return optText("status"); }
     static constexpr std::array<std::string_view, 6> keys{"start", "limit", "sort", "filter", "warehouseId", "status"};
@@ -133,8 +128,7 @@ struct Mutation$CreateInventoryAudit : gql::Record<Mutation$CreateInventoryAudit
     QString __typename;
 };
 
-class Input$CreateInventoryAuditItemRequest : public gql::InputRecord<Input$CreateInventoryAuditItemRequest> {
-public:
+struct Input$CreateInventoryAuditItemRequest : gql::InputRecord<Input$CreateInventoryAuditItemRequest> {
     struct Args {
         QString ingredientId{};
         double actualQty = 0;
@@ -152,8 +146,26 @@ public:
     static constexpr std::array<std::string_view, 5> keys{"ingredientId", "actualQty", "inStockQty", "differenceQty", "measureUnitCode"};
 };
 
-class Input$CreateInventoryAuditRequest : public gql::InputRecord<Input$CreateInventoryAuditRequest> {
-public:
+// The accessors of the keys that Input$CreateInventoryAuditRequest and
+// Input$UpdateInventoryAuditRequest begin with.
+struct Keys$CreateInventoryAuditRequest : gql::InputObject {
+    using InputObject::InputObject;
+    QString name() const { return text("name"); }
+    QString warehouseId() const { return text("warehouseId"); }
+    QString status() const { return text("status"); }
+    std::vector<Input$CreateInventoryAuditItemRequest> inventoryAuditItems() const { return inputList<Input$CreateInventoryAuditItemRequest>("inventoryAuditItems"); }
+
+protected:
+    template <class Args>
+    void putKeys(const Args& args) {
+        put("name", args.name);
+        put("warehouseId", args.warehouseId);
+        put("status", args.status);
+        put("inventoryAuditItems", args.inventoryAuditItems);
+    }
+};
+
+struct Input$CreateInventoryAuditRequest : gql::InputRecord<Input$CreateInventoryAuditRequest, Keys$CreateInventoryAuditRequest> {
     struct Args {
         QString name{};
         QString warehouseId{};
@@ -162,10 +174,6 @@ public:
     };
     explicit Input$CreateInventoryAuditRequest(const Args& args);
     using InputRecord::InputRecord;
-    QString name() const { return text("name"); }
-    QString warehouseId() const { return text("warehouseId"); }
-    QString status() const { return text("status"); }
-    std::vector<Input$CreateInventoryAuditItemRequest> inventoryAuditItems() const { return inputList<Input$CreateInventoryAuditItemRequest>("inventoryAuditItems"); }
     static constexpr std::array<std::string_view, 4> keys{"name", "warehouseId", "status", "inventoryAuditItems"};
 };
 
@@ -183,8 +191,7 @@ struct Mutation$UpdateInventoryAudit : gql::Record<Mutation$UpdateInventoryAudit
     QString __typename;
 };
 
-class Input$UpdateInventoryAuditRequest : public gql::InputRecord<Input$UpdateInventoryAuditRequest> {
-public:
+struct Input$UpdateInventoryAuditRequest : gql::InputRecord<Input$UpdateInventoryAuditRequest, Keys$CreateInventoryAuditRequest> {
     struct Args {
         QString name{};
         QString warehouseId{};
@@ -194,10 +201,6 @@ public:
     };
     explicit Input$UpdateInventoryAuditRequest(const Args& args);
     using InputRecord::InputRecord;
-    QString name() const { return text("name"); }
-    QString warehouseId() const { return text("warehouseId"); }
-    QString status() const { return text("status"); }
-    std::vector<Input$CreateInventoryAuditItemRequest> inventoryAuditItems() const { return inputList<Input$CreateInventoryAuditItemRequest>("inventoryAuditItems"); }
     QString id() const { return text("id"); }
     static constexpr std::array<std::string_view, 5> keys{"name", "warehouseId", "status", "inventoryAuditItems", "id"};
 };
@@ -230,8 +233,7 @@ struct Mutation$UpdateBalanceAudit : gql::Record<Mutation$UpdateBalanceAudit> {
     QString __typename;
 };
 
-class Input$UpdateBalanceAuditRequest : public gql::InputRecord<Input$UpdateBalanceAuditRequest> {
-public:
+struct Input$UpdateBalanceAuditRequest : gql::InputRecord<Input$UpdateBalanceAuditRequest> {
     struct Args {
         QString id{};
     };

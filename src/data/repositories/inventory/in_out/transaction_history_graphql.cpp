@@ -92,10 +92,7 @@ void read$Rows$Query$GetTransactions(const ::pos::json::OJson& o, Rows$Query$Get
 }  // namespace
 
 Variables$Query$GetTransactions::Variables$Query$GetTransactions(const Args& args) {
-    put("start", args.start);
-    put("limit", args.limit);
-    put("sort", args.sort);
-    put("filter", args.filter);
+    putKeys(args);
     put("transactionType", args.transactionType);
     put("ingredientName", args.ingredientName);
     put("transactionCode", args.transactionCode);

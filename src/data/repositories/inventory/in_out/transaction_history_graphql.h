@@ -45,8 +45,7 @@ struct Query$GetTransactions : gql::Record<Query$GetTransactions> {
     QString __typename;
 };
 
-class Variables$Query$GetTransactions : public gql::InputRecord<Variables$Query$GetTransactions> {
-public:
+struct Variables$Query$GetTransactions : gql::InputRecord<Variables$Query$GetTransactions, Keys$start$limit$sort$filter> {
     struct Args {
         std::optional<qint64> start{};
         std::optional<qint64> limit{};
@@ -68,10 +67,6 @@ public:
     // from date: the epoch; no to date: `now`).
     static Variables$Query$GetTransactions historyPage(qint64 start, qint64 limit, const TransactionHistoryFilter& filter,
                                                        const DateTime& now);
-    std::optional<qint64> start() const { return optInteger("start"); }
-    std::optional<qint64> limit() const { return optInteger("limit"); }
-    std::optional<QString> sort() const { return optText("sort"); }
-    std::optional<QString> filter() const { return optText("filter"); }
     std::optional<QString> transactionType() const { return optText("transactionType"); }
     std::optional<QString> ingredientName() const { return optText("ingredientName"); }
     std::optional<QString> transactionCode() const { return optText("transactionCode"); }

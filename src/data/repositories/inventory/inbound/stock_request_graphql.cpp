@@ -189,15 +189,6 @@ constexpr InputKey kInputUpdateRequestTransactionRequestKeys[] = {
     {"execDate", InputKind::dateTime, false},
     {"code", InputKind::text, false},
 };
-constexpr InputKey kInputConfirmQuantityRequestTransactionRequestKeys[] = {
-    {"id", InputKind::text, true},
-    {"ingredients", InputKind::objectList, true, kInputUpdateTransactionItemRequestKeys},
-    {"sourceId", InputKind::text, false},
-    {"destinationId", InputKind::text, false},
-    {"transactionType", InputKind::text, false},
-    {"execDate", InputKind::dateTime, false},
-    {"code", InputKind::text, false},
-};
 constexpr InputKey kInputCreateTransactionItemRequestKeys[] = {
     {"ingredientId", InputKind::text, true},
     {"measureUnitCode", InputKind::text, true},
@@ -292,10 +283,7 @@ void read$Rows$Query$GetRequestTransactionDetail(const ::pos::json::OJson& o, Ro
 }  // namespace
 
 Variables$Query$GetRequestTransactions::Variables$Query$GetRequestTransactions(const Args& args) {
-    put("start", args.start);
-    put("limit", args.limit);
-    put("sort", args.sort);
-    put("filter", args.filter);
+    putKeys(args);
     put("type", args.type);
     put("objectId", args.objectId);
     put("status", args.status);
@@ -357,20 +345,6 @@ Input$UpdateRequestTransactionRequest Input$UpdateRequestTransactionRequest::fro
 
 const gql::Document& document$Mutation$UpdateRequestTransaction() { static const auto d = operation$stock_request(QStringLiteral("UpdateRequestTransaction")); return d; }
 QCoro::Task<gql::Result<Mutation$UpdateRequestTransaction>> mutate$UpdateRequestTransaction(gql::Client& client, Options$Mutation$UpdateRequestTransaction options) { return gql::run<Mutation$UpdateRequestTransaction>(client, std::move(options)); }
-
-Input$ConfirmQuantityRequestTransactionRequest::Input$ConfirmQuantityRequestTransactionRequest(const Args& args) {
-    put("id", args.id);
-    put("ingredients", args.ingredients);
-    put("sourceId", args.sourceId);
-    put("destinationId", args.destinationId);
-    put("transactionType", args.transactionType);
-    put("execDate", args.execDate);
-    put("code", args.code);
-}
-
-Input$ConfirmQuantityRequestTransactionRequest Input$ConfirmQuantityRequestTransactionRequest::fromJson(const ::pos::json::OJson& map) {
-    return Input$ConfirmQuantityRequestTransactionRequest(gql::storedForm, gql::readInputObject(map, kInputConfirmQuantityRequestTransactionRequestKeys));
-}
 
 const gql::Document& document$Mutation$ConfirmQuantityRequestTransaction() { static const auto d = operation$stock_request(QStringLiteral("ConfirmQuantityRequestTransaction")); return d; }
 QCoro::Task<gql::Result<Mutation$ConfirmQuantityRequestTransaction>> mutate$ConfirmQuantityRequestTransaction(gql::Client& client, Options$Mutation$ConfirmQuantityRequestTransaction options) { return gql::run<Mutation$ConfirmQuantityRequestTransaction>(client, std::move(options)); }

@@ -38,8 +38,7 @@ struct Query$GetRequestTransactions : gql::Record<Query$GetRequestTransactions> 
     QString __typename;
 };
 
-class Variables$Query$GetRequestTransactions : public gql::InputRecord<Variables$Query$GetRequestTransactions> {
-public:
+struct Variables$Query$GetRequestTransactions : gql::InputRecord<Variables$Query$GetRequestTransactions, Keys$start$limit$sort$filter> {
     struct Args {
         std::optional<qint64> start{};
         std::optional<qint64> limit{};
@@ -51,10 +50,6 @@ public:
     };
     explicit Variables$Query$GetRequestTransactions(const Args& args);
     using InputRecord::InputRecord;
-    std::optional<qint64> start() const { return optInteger("start"); }
-    std::optional<qint64> limit() const { return optInteger("limit"); }
-    std::optional<QString> sort() const { return optText("sort"); }
-    std::optional<QString> filter() const { return optText("filter"); }
     std::optional<QString> type() const { return optText("type"); }
     std::optional<QString> objectId() const { return optText("objectId"); }
     std::optional<QString> status() const { return optText("status"); }
@@ -92,8 +87,7 @@ struct Query$GetReport : gql::Record<Query$GetReport> {
     QString __typename;
 };
 
-class Variables$Query$GetReport : public gql::InputRecord<Variables$Query$GetReport> {
-public:
+struct Variables$Query$GetReport : gql::InputRecord<Variables$Query$GetReport> {
     struct Args {
         QString type{};
         std::optional<QString> requestTransactionId{};
@@ -191,8 +185,7 @@ struct Mutation$UpdateRequestTransaction : gql::Record<Mutation$UpdateRequestTra
     QString __typename;
 };
 
-class Input$UpdateTransactionItemRequest : public gql::InputRecord<Input$UpdateTransactionItemRequest> {
-public:
+struct Input$UpdateTransactionItemRequest : gql::InputRecord<Input$UpdateTransactionItemRequest> {
     struct Args {
         std::optional<QString> id{};
         std::optional<QString> ingredientId{};
@@ -221,8 +214,7 @@ public:
     static constexpr std::array<std::string_view, 10> keys{"id", "ingredientId", "sku", "unitCost", "requestQuantity", "isPercentageDiscount", "discountAmount", "measureUnitCode", "ratio", "actualQuantity"};
 };
 
-class Input$UpdateRequestTransactionRequest : public gql::InputRecord<Input$UpdateRequestTransactionRequest> {
-public:
+struct Input$UpdateRequestTransactionRequest : gql::InputRecord<Input$UpdateRequestTransactionRequest> {
     struct Args {
         QString id{};
         std::vector<Input$UpdateTransactionItemRequest> ingredients{};
@@ -259,29 +251,8 @@ struct Mutation$ConfirmQuantityRequestTransaction : gql::Record<Mutation$Confirm
     QString __typename;
 };
 
-class Input$ConfirmQuantityRequestTransactionRequest : public gql::InputRecord<Input$ConfirmQuantityRequestTransactionRequest> {
-public:
-    struct Args {
-        QString id{};
-        std::vector<Input$UpdateTransactionItemRequest> ingredients{};
-        std::optional<QString> sourceId{};
-        std::optional<QString> destinationId{};
-        std::optional<QString> transactionType{};
-        std::optional<DateTime> execDate{};
-        std::optional<QString> code{};
-    };
-    explicit Input$ConfirmQuantityRequestTransactionRequest(const Args& args);
-    using InputRecord::InputRecord;
-    static Input$ConfirmQuantityRequestTransactionRequest fromJson(const ::pos::json::OJson& map);
-    QString id() const { return text("id"); }
-    std::vector<Input$UpdateTransactionItemRequest> ingredients() const { return inputList<Input$UpdateTransactionItemRequest>("ingredients"); }
-    std::optional<QString> sourceId() const { return optText("sourceId"); }
-    std::optional<QString> destinationId() const { return optText("destinationId"); }
-    std::optional<QString> transactionType() const { return optText("transactionType"); }
-    std::optional<QString> execDate() const { return optText("execDate"); }
-    std::optional<QString> code() const { return optText("code"); }
-    static constexpr std::array<std::string_view, 7> keys{"id", "ingredients", "sourceId", "destinationId", "transactionType", "execDate", "code"};
-};
+// The keys of Input$UpdateRequestTransactionRequest, of the same kinds: one record.
+using Input$ConfirmQuantityRequestTransactionRequest = Input$UpdateRequestTransactionRequest;
 
 using Variables$Mutation$ConfirmQuantityRequestTransaction = Variables$request<Input$ConfirmQuantityRequestTransactionRequest>;
 
@@ -297,8 +268,7 @@ struct Mutation$UpdateRequestTransactionStatus : gql::Record<Mutation$UpdateRequ
     QString __typename;
 };
 
-class Input$UpdateRequestTransactionStatusRequest : public gql::InputRecord<Input$UpdateRequestTransactionStatusRequest> {
-public:
+struct Input$UpdateRequestTransactionStatusRequest : gql::InputRecord<Input$UpdateRequestTransactionStatusRequest> {
     struct Args {
         QString id{};
         QString status{};
@@ -324,8 +294,7 @@ struct Mutation$CreateTransaction : gql::Record<Mutation$CreateTransaction> {
     QString __typename;
 };
 
-class Input$CreateTransactionItemRequest : public gql::InputRecord<Input$CreateTransactionItemRequest> {
-public:
+struct Input$CreateTransactionItemRequest : gql::InputRecord<Input$CreateTransactionItemRequest> {
     struct Args {
         QString ingredientId{};
         QString measureUnitCode{};
@@ -354,8 +323,7 @@ public:
     static constexpr std::array<std::string_view, 10> keys{"ingredientId", "measureUnitCode", "ratio", "requestQuantity", "unitCost", "isPercentageDiscount", "discountAmount", "sku", "ingredientActive", "recipeActive"};
 };
 
-class Input$CreateTransactionRequest : public gql::InputRecord<Input$CreateTransactionRequest> {
-public:
+struct Input$CreateTransactionRequest : gql::InputRecord<Input$CreateTransactionRequest> {
     struct Args {
         QString sourceId{};
         std::optional<QString> destinationId{};

@@ -160,10 +160,7 @@ void read$Rows$Query$GetTransactionByLostId(const ::pos::json::OJson& o, Rows$Qu
 }  // namespace
 
 Variables$Query$GetLostReports::Variables$Query$GetLostReports(const Args& args) {
-    put("start", args.start);
-    put("limit", args.limit);
-    put("sort", args.sort);
-    put("filter", args.filter);
+    putKeys(args);
     put("dateRange", args.dateRange);
     put("warehouseId", args.warehouseId);
 }

@@ -46,8 +46,7 @@ struct Query$GetLostReports : gql::Record<Query$GetLostReports> {
     QString __typename;
 };
 
-class Variables$Query$GetLostReports : public gql::InputRecord<Variables$Query$GetLostReports> {
-public:
+struct Variables$Query$GetLostReports : gql::InputRecord<Variables$Query$GetLostReports, Keys$start$limit$sort$filter> {
     struct Args {
         std::optional<qint64> start{};
         std::optional<qint64> limit{};
@@ -62,10 +61,6 @@ public:
     // when there is one and the chosen warehouse.
     static Variables$Query$GetLostReports listPage(qint64 page, const std::optional<QString>& search,
                                                    const std::optional<QString>& warehouseId);
-    std::optional<qint64> start() const { return optInteger("start"); }
-    std::optional<qint64> limit() const { return optInteger("limit"); }
-    std::optional<QString> sort() const { return optText("sort"); }
-    std::optional<QString> filter() const { return optText("filter"); }
     std::optional<std::vector<QString>> dateRange() const { return optTextList("dateRange"); }
     std::optional<QString> warehouseId() const { return optText("warehouseId"); }
     static constexpr std::array<std::string_view, 6> keys{"start", "limit", "sort", "filter", "dateRange", "warehouseId"};
@@ -96,8 +91,7 @@ struct Mutation$CreateLostReport : gql::Record<Mutation$CreateLostReport> {
     QString __typename;
 };
 
-class Input$CreateLostReportRequest : public gql::InputRecord<Input$CreateLostReportRequest> {
-public:
+struct Input$CreateLostReportRequest : gql::InputRecord<Input$CreateLostReportRequest> {
     struct Args {
         QString ingredientId{};
         QString warehouseId{};

@@ -24,9 +24,9 @@ class Client;
 
 namespace pos::inventory {
 
-class Input$CreateIngredientRequest;
-class Input$UpdateIngredientRequest;
-class Input$CreateLocationDto;
+struct Input$CreateIngredientRequest;
+struct Input$UpdateIngredientRequest;
+struct Input$CreateLocationDto;
 
 template <class T>
 using ListOutcome = gql::CallOutcome<std::vector<T>>;

@@ -167,10 +167,7 @@ gql::Document operation$stock_report(const QString& name) { return gql::loadDocu
 }  // namespace
 
 Variables$Query$GetIngredientStock::Variables$Query$GetIngredientStock(const Args& args) {
-    put("start", args.start);
-    put("limit", args.limit);
-    put("sort", args.sort);
-    put("filter", args.filter);
+    putKeys(args);
     put("dateRange", args.dateRange);
     put("warehouseId", args.warehouseId);
     put("ingredientId", args.ingredientId);

@@ -39,8 +39,7 @@ struct Query$GetIngredientStock : gql::Record<Query$GetIngredientStock> {
     QString __typename;
 };
 
-class Variables$Query$GetIngredientStock : public gql::InputRecord<Variables$Query$GetIngredientStock> {
-public:
+struct Variables$Query$GetIngredientStock : gql::InputRecord<Variables$Query$GetIngredientStock, Keys$start$limit$sort$filter> {
     struct Args {
         std::optional<qint64> start{};
         std::optional<qint64> limit{};
@@ -62,10 +61,6 @@ public:
                                                          const std::optional<QString>& ingredientId);
     // The dashboard's: the first hundred lines, nothing else.
     static Variables$Query$GetIngredientStock dashboard();
-    std::optional<qint64> start() const { return optInteger("start"); }
-    std::optional<qint64> limit() const { return optInteger("limit"); }
-    std::optional<QString> sort() const { return optText("sort"); }
-    std::optional<QString> filter() const { return optText("filter"); }
     std::optional<std::vector<QString>> dateRange() const { return optTextList("dateRange"); }
     std::optional<QString> warehouseId() const { return optText("warehouseId"); }
     std::optional<QString> ingredientId() const { return optText("ingredientId"); }
@@ -87,8 +82,7 @@ struct Mutation$UpdateRecreateStockReport : gql::Record<Mutation$UpdateRecreateS
     QString __typename;
 };
 
-class Input$UpdateRecreateStockReportRequest : public gql::InputRecord<Input$UpdateRecreateStockReportRequest> {
-public:
+struct Input$UpdateRecreateStockReportRequest : gql::InputRecord<Input$UpdateRecreateStockReportRequest> {
     struct Args {
         QString id{};
     };
@@ -119,8 +113,7 @@ struct Query$GetSummaryWarningStock : gql::Record<Query$GetSummaryWarningStock> 
     QString __typename;
 };
 
-class Variables$Query$GetSummaryWarningStock : public gql::InputRecord<Variables$Query$GetSummaryWarningStock> {
-public:
+struct Variables$Query$GetSummaryWarningStock : gql::InputRecord<Variables$Query$GetSummaryWarningStock> {
     struct Args {
         std::optional<QString> warehouseId{};
         std::optional<QString> shopId{};
@@ -156,8 +149,7 @@ struct Query$GetWarningStock : gql::Record<Query$GetWarningStock> {
     QString __typename;
 };
 
-class Variables$Query$GetWarningStock : public gql::InputRecord<Variables$Query$GetWarningStock> {
-public:
+struct Variables$Query$GetWarningStock : gql::InputRecord<Variables$Query$GetWarningStock> {
     struct Args {
         std::optional<qint64> start{};
         std::optional<qint64> limit{};
@@ -204,8 +196,7 @@ struct Query$GetWarehouseStockValues : gql::Record<Query$GetWarehouseStockValues
     QString __typename;
 };
 
-class Variables$Query$GetWarehouseStockValues : public gql::InputRecord<Variables$Query$GetWarehouseStockValues> {
-public:
+struct Variables$Query$GetWarehouseStockValues : gql::InputRecord<Variables$Query$GetWarehouseStockValues> {
     struct Args {
         std::optional<QString> warehouseId{};
         std::optional<bool> onlyGetActive{};
@@ -224,8 +215,7 @@ QCoro::Task<gql::Result<Query$GetWarehouseStockValues>> query$GetWarehouseStockV
 
 // ---- GetTopIngredientsByTransactions ---------------------------------------------------------
 
-class Variables$Query$GetTopIngredientsByTransactions : public gql::InputRecord<Variables$Query$GetTopIngredientsByTransactions> {
-public:
+struct Variables$Query$GetTopIngredientsByTransactions : gql::InputRecord<Variables$Query$GetTopIngredientsByTransactions> {
     struct Args {
         std::optional<qint64> limit{};
         std::optional<std::vector<QString>> dateRange{};

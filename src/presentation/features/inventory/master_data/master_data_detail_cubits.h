@@ -23,8 +23,8 @@ class IngredientRepository;
 class UnitRepository;
 class VendorRepository;
 class WarehouseRepository;
-class Input$CreateIngredientRequest;
-class Input$UpdateIngredientRequest;
+struct Input$CreateIngredientRequest;
+struct Input$UpdateIngredientRequest;
 
 enum class MasterDetailStatus { initial, loading, success, error };
 using IngredientDetailStatus = MasterDetailStatus;
