@@ -61,7 +61,7 @@ double creditReceived(const Order& o) {
 std::vector<OrderItem> remainItems(const Order& o) {
     std::vector<OrderItem> out;
     for (const auto& i : o.orderItems)
-        if (!voided(i) && i.qty.value_or(0) - i.qtyRefunded > 0) out.push_back(i);
+        if (!voided(i) && i.unitsLeft() > 0) out.push_back(i);
     return out;
 }
 

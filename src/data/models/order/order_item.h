@@ -9,6 +9,7 @@
 #include "data/models/order/record_codec.h"
 
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -123,6 +124,8 @@ struct OrderItem {
         std::optional<double> productTax{};
     };
     OrderItem copyWith(const Patch& p) const;
+    // The units of the line not given back (never below 0).
+    qint64 unitsLeft() const { return std::max<qint64>(0, qty.value_or(0) - qtyRefunded); }
 
     static OrderItem fromJson(const json::Json& j);
     json::OJson toJson() const;

@@ -168,7 +168,7 @@ std::vector<OrderTransaction> validTransactions(const PosOrder& o) {
 std::vector<OrderItem> remainItems(const PosOrder& o) {
     std::vector<OrderItem> out;
     for (const auto& i : o.orderItems)
-        if (!i.deletedAt && i.qty.value_or(0) - i.qtyRefunded > 0) out.push_back(i);
+        if (!i.deletedAt && i.unitsLeft() > 0) out.push_back(i);
     return out;
 }
 

@@ -56,7 +56,7 @@ QVariantList rows(const std::vector<OrderItem>& lines) {
             .id = line.id.value_or(QString()),
             .name = name,
             // What is left of the line once its refunds are taken off (a voided line keeps none).
-            .quantityText = QStringLiteral("x") + QString::number(std::max<qint64>(0, line.qty.value_or(0) - line.qtyRefunded)),
+            .quantityText = QStringLiteral("x") + QString::number(line.unitsLeft()),
             .sizeText = QString(),
             .optionsText = lineOptionsText(line.optionTypes.value_or(std::vector<OrderOptionType>{})),
             .linkedText = linked.join(QStringLiteral("\n")),

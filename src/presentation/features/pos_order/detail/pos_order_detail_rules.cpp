@@ -90,7 +90,7 @@ qint64 itemCount(const PosOrder& o) {
 qint64 keptItemCount(const PosOrder& o) {
     qint64 n = 0;
     for (const OrderItem& line : o.orderItems)
-        if (!line.deletedAt) n += std::max<qint64>(0, line.qty.value_or(0) - line.qtyRefunded);
+        if (!line.deletedAt) n += line.unitsLeft();
     return n;
 }
 

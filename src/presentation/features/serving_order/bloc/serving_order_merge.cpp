@@ -38,13 +38,11 @@ bool itemOpen(const std::optional<qint64>& qty, const std::optional<qint64>& del
     return delivered.value_or(0) < qty.value_or(0);
 }
 
-// The units of a line the kitchen makes and serves: a refunded unit is neither made nor served.
-qint64 toServe(const OrderItem& item) { return std::max<qint64>(0, item.qty.value_or(0) - item.qtyRefunded); }
-
-// The kitchen lines with something left to make or serve once the refunded units are taken out.
+// The kitchen lines with something left to make or serve once the refunded units are taken out: a
+// refunded unit is neither made nor served.
 std::vector<OrderItem> servingItems(const Order& order) {
     std::vector<OrderItem> out = OrderExt::kitchenItems(order);
-    std::erase_if(out, [](const OrderItem& i) { return toServe(i) <= 0; });
+    std::erase_if(out, [](const OrderItem& i) { return i.unitsLeft() <= 0; });
     return out;
 }
 
@@ -106,7 +104,7 @@ bool isStillServing(const Order& order) {
         }
     }
     if (order.deletedAt) return false;
-    return std::any_of(items.begin(), items.end(), [](const OrderItem& i) { return i.deliveryQty.value_or(0) < toServe(i); });
+    return std::any_of(items.begin(), items.end(), [](const OrderItem& i) { return i.deliveryQty.value_or(0) < i.unitsLeft(); });
 }
 
 ServingOrderItem mapItem(const OrderItem& item) {
@@ -117,7 +115,7 @@ ServingOrderItem mapItem(const OrderItem& item) {
     s.productSizeName = item.productSizeName;
     // Counted without the refunded units, as the serving reads count them; a line served before
     // a refund reads all served.
-    s.qty = item.qty ? std::optional<qint64>(toServe(item)) : std::nullopt;
+    s.qty = item.qty ? std::optional<qint64>(item.unitsLeft()) : std::nullopt;
     s.deliveryQty = item.deliveryQty && s.qty ? std::optional<qint64>(std::min(*item.deliveryQty, *s.qty)) : item.deliveryQty;
     s.note = item.note;
     s.optionTypes = optionTypesOf(item.optionTypes.value_or(std::vector<OrderOptionType>{}), false);
@@ -133,7 +131,7 @@ std::vector<ServingOrderItem> mappedItems(const Order& order) {
 }
 qint64 unitsToServe(const Order& order) {
     qint64 n = 0;
-    for (const auto& i : servingItems(order)) n += toServe(i);
+    for (const auto& i : servingItems(order)) n += i.unitsLeft();
     return n;
 }
 }  // namespace
