@@ -5,6 +5,7 @@
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/utils/date_time_utils.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/order_topic/order_topic_listener.h"
@@ -149,6 +150,17 @@ ServingOrderViewModel::ServingOrderViewModel(QObject* parent) : QObject(parent),
         Q_EMIT headerChanged();
     });
     user_ = fromRegistry<UserCubit>(kScreen);
+    rebuildAll();
+    // The tabs, the counters' labels and the cards' texts are made here: a language switch while
+    // the screen is open makes them again.
+    messages::addLanguageListener(this, [this] {
+        Q_EMIT changed();
+        Q_EMIT headerChanged();
+        rebuildAll();
+    });
+}
+
+void ServingOrderViewModel::rebuildAll() {
     rebuildOrders();
     rebuildTables();
     rebuildItems();
@@ -156,6 +168,7 @@ ServingOrderViewModel::ServingOrderViewModel(QObject* parent) : QObject(parent),
 }
 
 ServingOrderViewModel::~ServingOrderViewModel() {
+    messages::removeLanguageListener(this);
     ordersSub_ = {};
     if (listener_) listener_->close();
     if (orders_) orders_->close();

@@ -120,6 +120,7 @@ Q_SIGNALS:
 
 private:
     void onState(const ServingOrderState& s);
+    void rebuildAll();
     void rebuildOrders();
     void rebuildTables();
     void rebuildItems();

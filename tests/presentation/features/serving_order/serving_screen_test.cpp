@@ -351,6 +351,32 @@ TEST_F(ServingScreens, ARefundedUnitIsNeverCountedOnAnyTabWhateverRefreshesTheCa
     }
 }
 
+// The language switched while the screen is open: the tabs, the counters' labels and the cards
+// are drawn again in the new language, as the screen would draw them freshly opened.
+TEST_F(ServingScreens, ALanguageSwitchWhileOpenDrawsEveryTextAgain) {
+    S::load(QStringLiteral("en_US"));
+    open();
+    ASSERT_TRUE(ui->waitFor([&] { return !vm()->orderCards().isEmpty(); }, 8000));
+    const QString card = QStringLiteral("servingOrderCard_") + vm()->orderCards().value(0).toMap().value("id").toString();
+    // A text of the catalogue reads the current language when it is asked: keep the English ones.
+    const QStringList english{S::current().dineIn(), S::current().toGo()};
+    const auto drawsOneOf = [&](const QStringList& texts) {
+        const QStringList drawn = drawnTexts(ui->find(card));
+        return drawn.contains(texts.value(0)) || drawn.contains(texts.value(1));
+    };
+    EXPECT_TRUE(drawsOneOf(english)) << drawnTexts(ui->find(card)).join('|').toStdString();
+    const QString englishTab = vm()->tabs().value(0).title;
+
+    S::load(QStringLiteral("vi_VN"));
+    const QStringList vietnamese{S::current().dineIn(), S::current().toGo()};
+    ASSERT_NE(vietnamese, english);
+    EXPECT_NE(vm()->tabs().value(0).title, englishTab);
+    EXPECT_EQ(vm()->counts().value(0).label, toName(OrderServingType::unserved));
+    ASSERT_TRUE(ui->waitFor([&] { return drawsOneOf(vietnamese); }, 5000)) << drawnTexts(ui->find(card)).join('|').toStdString();
+    const QStringList tabTexts = drawnTexts(ui->find(QStringLiteral("tab_0")));
+    EXPECT_TRUE(tabTexts.contains(vm()->tabs().value(0).title)) << tabTexts.join('|').toStdString();
+}
+
 TEST_F(ServingScreens, PhotosOfEachTabAndTheTableSheetInEveryLanguage) {
     for (const QString& lang : kServingLanguages) {
         S::load(lang);
