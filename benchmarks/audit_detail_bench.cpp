@@ -120,7 +120,7 @@ QCoro::Task<std::size_t> formerStockRead(gql::Client& client, QString warehouseI
     std::size_t rows = 0;
     for (qint64 start = 0;;) {
         const Options$Query$GetIngredientQuantityByWarehouseId options{Variables$Query$GetIngredientQuantityByWarehouseId(
-            {.start = start, .limit = kFormerStockPage, .warehouseId = warehouseId})};
+            {.paging = {.start = start, .limit = kFormerStockPage}, .warehouseId = warehouseId})};
         const auto result = co_await query$GetIngredientQuantityByWarehouseId(client, options);
         const auto page = gql::settle<std::size_t>(
             gql::CallShape::readRethrown, result,

@@ -14,8 +14,9 @@
 // shared_source_graphql.h): the shapes that several areas select, the page of a list query
 // (`Shape$page<Row>`) and the variables records of operations with the same variables
 // (`Variables$id`, `Variables$request<Input$…>`) and the accessors of the keys that records of
-// several areas begin with (`Keys$…`). The areas, and what the C++ side adds by hand to a
-// generated record, are in areas.js.
+// several areas begin with (`Keys$…`; a list query's paging keys with their values, `Args`, which
+// each of its variables records' Args holds as `paging`). The areas, and what the C++ side adds
+// by hand to a generated record, are in areas.js.
 const fs = require('fs');
 const path = require('path');
 
@@ -207,14 +208,19 @@ function putLines(cls, keys, cfg) {
 
 // The class of the accessors of the keys that several records begin with (`Keys$…`): each such
 // record is a gql::InputRecord over it and declares only the accessors of its further keys.
-// Its `putKeys(args)` writes those keys as each of the records does, from the record's Args.
-function keysClass(name, keys, users, puts) {
+// Its `putKeys(args)` writes those keys as each of the records does: for inputs, from the
+// record's Args, which hold the keys' members themselves; for variables records, whose Args hold
+// the keys' values as one member of the class's own Args (`member`, e.g. `paging`), from that.
+function keysClass(name, keys, users, puts, member) {
+  const who = `${users.slice(0, -1).join(', ')} and ${users[users.length - 1]}`;
   return [
-    ...commentLines(`The accessors of the keys that ${users.slice(0, -1).join(', ')} and ${users[users.length - 1]} begin with.`),
+    ...commentLines(member ? `The keys that ${who} begin with: their accessors, and their values (\`Args\`), which each of those records' Args holds as \`${member.name}\`.` :
+      `The accessors of the keys that ${who} begin with.`),
     `struct ${name} : gql::InputObject {`,
+    ...(member ? ['    struct Args {', ...member.args.map((a) => `        ${a}`), '    };', ''] : []),
     '    using InputObject::InputObject;',
     ...keys.map((k) => `    ${accessor(k)}`),
-    ...(puts ? ['', 'protected:', '    template <class Args>', '    void putKeys(const Args& args) {', ...puts.map((l) => `    ${l}`), '    }'] : []),
+    ...(puts ? ['', 'protected:', ...(member ? [] : ['    template <class Args>']), '    void putKeys(const Args& args) {', ...puts.map((l) => `    ${l}`), '    }'] : []),
     '};',
   ].join('\n');
 }
@@ -246,6 +252,12 @@ function inputRecord(cls, keys, cfg) {
   } else {
     h.push('    struct Args {');
   }
+  // The leading keys' values are one member, of their class's Args.
+  const member = kb && kb.member;
+  if (member) {
+    baseKeys = keys.slice(0, kb.count);
+    h.push(`        ${kb.name}::Args ${member.name}{};`);
+  }
   for (const k of argKeys) {
     if (baseKeys.some((b) => b.name === k.name)) continue;
     const a = argType(k, cls, cfg);
@@ -265,7 +277,7 @@ function inputRecord(cls, keys, cfg) {
   h.push('};');
 
   const own = putLines(cls, keys, cfg);
-  if (kb && kb.puts) cpp.push(`${cls}::${cls}(const Args& args) {`, '    putKeys(args);', ...own.slice(kb.count));
+  if (kb && kb.puts) cpp.push(`${cls}::${cls}(const Args& args) {`, `    putKeys(${member ? `args.${member.name}` : 'args'});`, ...own.slice(kb.count));
   else cpp.push(`${cls}::${cls}(const Args& args) {`, ...own);
   cpp.push('}');
   return { h: h.join('\n'), cpp: cpp.join('\n') };
@@ -539,24 +551,31 @@ const sameKeys = (a, b) => a.length === b.length && a.every((k, i) => keySignatu
 const inputKeysOfType = (cls) => Object.values(schema.getType(cls.replace(/^Input\$/, '')).getFields())
   .map((f) => inputKey(f.name, f.type, f.defaultValue !== undefined));
 
-// Variables records of their own that begin with the same four keys of the same kinds (a list
-// query's `start`, `limit`, `sort` and `filter`) take those keys' accessors from one class
-// (`Keys$start$limit$sort$filter`): the shared file's when records of several areas begin with
-// them, else their area's. of: variables record -> { name, count }; classes: [{ name, keys,
-// users, areas }].
+// The member of a variables record's Args that holds the values of the keys it begins with, by
+// those keys (a list query's page: where it starts, how many rows, their order and the search).
+const keysMembers = { 'start$limit$sort$filter': 'paging' };
+
+// Variables records of their own that begin with the same four keys of the same kinds, given and
+// written alike (a list query's `start`, `limit`, `sort` and `filter`), take those keys from one
+// class (`Keys$start$limit$sort$filter`): their accessors, their values as its Args, which each
+// record's Args hold as one member (`paging`, keysMembers), and their writing. The class is the
+// shared file's when records of several areas begin with them, else their area's.
+// of: variables record -> { name, count, puts, member, shared }; classes: [{ name, keys, users,
+// areas, puts, member }].
 const variablesKeys = (() => {
   const groups = new Map();
   for (const op of operations.values()) {
     const cls = `Variables$${recordsOf.get(op.def.name.value).rootName}`;
     const keys = variableKeysOf(op);
-    const custom = (((op.area.records || {})[cls]) || {}).customAccessors || [];
+    const own = ((op.area.records || {})[cls]) || {};
     if (sharedVariables.nameOf.has(cls) || sharedVariables.extendsOf.has(cls) || keys.length < 4) continue;
     const lead = keys.slice(0, 4);
-    if (lead.some((k) => k.input || custom.includes(k.name))) continue;
-    const sig = JSON.stringify(lead.map(accessorSignature));
-    if (!groups.has(sig)) groups.set(sig, { keys: lead, users: [], records: [], areas: new Set() });
+    if (lead.some((k) => k.input || (own.customAccessors || []).includes(k.name) || (own.argsOmit || []).includes(k.name))) continue;
+    const args = lead.map((k) => { const a = argType(k, cls, op.area); return `${a.type} ${k.name}${a.init};`; });
+    const puts = putLines(cls, keys, op.area).slice(0, lead.length);
+    const sig = JSON.stringify([lead.map(accessorSignature), args, puts]);
+    if (!groups.has(sig)) groups.set(sig, { keys: lead, args, puts, users: [], areas: new Set() });
     groups.get(sig).users.push(cls);
-    groups.get(sig).records.push({ cls, keys, cfg: op.area });
     groups.get(sig).areas.add(op.area.name);
   }
   const of = new Map();
@@ -564,13 +583,15 @@ const variablesKeys = (() => {
   const taken = new Set();
   for (const g of groups.values()) {
     if (g.users.length < 2) continue;
-    const base = `Keys$${g.keys.map((k) => k.name).join('$')}`;
+    const keyNames = g.keys.map((k) => k.name).join('$');
+    const base = `Keys$${keyNames}`;
     let name = base;
     for (let n = 2; taken.has(name); ++n) name = `${base}$${n}`;
     taken.add(name);
-    const puts = commonPuts(g.records, g.keys.length);
-    classes.push({ name, puts, ...g });
-    for (const cls of g.users) of.set(cls, { name, count: g.keys.length, puts, shared: g.areas.size > 1 });
+    if (!keysMembers[keyNames]) throw new Error(`${g.users.join(', ')}: no member named for the keys ${keyNames} (keysMembers)`);
+    const member = { name: keysMembers[keyNames], args: g.args };
+    classes.push({ name, member, ...g });
+    for (const cls of g.users) of.set(cls, { name, count: g.keys.length, puts: g.puts, member, shared: g.areas.size > 1 });
   }
   return { of, classes };
 })();
@@ -642,7 +663,7 @@ function generateArea(area) {
     if (!kb || kb.shared || emittedKeys.has(kb.name)) return;
     emittedKeys.add(kb.name);
     const own = variablesKeys.classes.find((x) => x.name === kb.name) || kb;
-    h.push(keysClass(kb.name, own.keys, own.users, own.puts), '');
+    h.push(keysClass(kb.name, own.keys, own.users, own.puts, own.member), '');
   }
 
   function emitInput(cls) {
@@ -851,7 +872,7 @@ function generateShared() {
     cpp.push(r.cpp, '');
   }
   for (const key of sharedVariables.templates) h.push(inputVariablesTemplate(key), '');
-  for (const { name, keys, users, areas, puts } of variablesKeys.classes) if (areas.size > 1) h.push(keysClass(name, keys, users, puts), '');
+  for (const { name, keys, users, areas, puts, member } of variablesKeys.classes) if (areas.size > 1) h.push(keysClass(name, keys, users, puts, member), '');
   const header = headerFile([sharedBanner.trimEnd(), '#include "data/models/inventory/graphql_generated.h"'], h, instantiations);
   const source = sourceFile([sharedBanner.trimEnd(), `#include "${sharedInclude}"`], instantiations, cpp);
   const forSources = [

@@ -649,7 +649,7 @@ Rows$Query$GetIngredients Rows$Query$GetIngredients::fromJson(const ::pos::json:
 QCoro::Task<gql::Result<Rows$Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Rows$Query$GetIngredients options) { return gql::run<Rows$Query$GetIngredients>(client, std::move(options)); }
 
 Variables$Query$GetIngredientQuantityByWarehouseId::Variables$Query$GetIngredientQuantityByWarehouseId(const Args& args) {
-    putKeys(args);
+    putKeys(args.paging);
     put("warehouseId", args.warehouseId);
     put("onlyGetInStockItem", args.onlyGetInStockItem);
 }

@@ -616,10 +616,7 @@ struct Query$GetIngredientQuantityByWarehouseId : gql::Record<Query$GetIngredien
 
 struct Variables$Query$GetIngredientQuantityByWarehouseId : gql::InputRecord<Variables$Query$GetIngredientQuantityByWarehouseId, Keys$start$limit$sort$filter> {
     struct Args {
-        std::optional<qint64> start{};
-        std::optional<qint64> limit{};
-        std::optional<QString> sort{};
-        std::optional<QString> filter{};
+        Keys$start$limit$sort$filter::Args paging{};
         std::optional<QString> warehouseId{};
         std::optional<bool> onlyGetInStockItem{};
     };

@@ -70,10 +70,18 @@ struct Variables$request : gql::InputRecord<Variables$request<Input>> {
     static constexpr std::array<std::string_view, 1> keys{"request"};
 };
 
-// The accessors of the keys that Variables$Query$GetAudits, Variables$Query$GetLostReports,
+// The keys that Variables$Query$GetAudits, Variables$Query$GetLostReports,
 // Variables$Query$GetIngredientQuantityByWarehouseId, Variables$Query$GetRequestTransactions,
-// Variables$Query$GetIngredientStock and Variables$Query$GetTransactions begin with.
+// Variables$Query$GetIngredientStock and Variables$Query$GetTransactions begin with: their
+// accessors, and their values (`Args`), which each of those records' Args holds as `paging`.
 struct Keys$start$limit$sort$filter : gql::InputObject {
+    struct Args {
+        std::optional<qint64> start{};
+        std::optional<qint64> limit{};
+        std::optional<QString> sort{};
+        std::optional<QString> filter{};
+    };
+
     using InputObject::InputObject;
     std::optional<qint64> start() const { return optInteger("start"); }
     std::optional<qint64> limit() const { return optInteger("limit"); }
@@ -81,7 +89,6 @@ struct Keys$start$limit$sort$filter : gql::InputObject {
     std::optional<QString> filter() const { return optText("filter"); }
 
 protected:
-    template <class Args>
     void putKeys(const Args& args) {
         put("start", args.start);
         put("limit", args.limit);

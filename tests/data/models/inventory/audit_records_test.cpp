@@ -39,13 +39,10 @@ TEST(InventoryAuditVariables, HoldOnlyTheGivenKeysInDeclarationOrder) {
     };
     const Case cases[] = {
         {"nothing", {}, "{}"},
-        {"start and limit", {.start = 0, .limit = 20}, R"({"start":0,"limit":20})"},
+        {"start and limit", {.paging = {.start = 0, .limit = 20}}, R"({"start":0,"limit":20})"},
         {"a status alone", {.status = QStringLiteral("balance")}, R"({"status":"balance"})"},
         {"every key",
-         {.start = 0,
-          .limit = 20,
-          .sort = QStringLiteral("createdAt:desc"),
-          .filter = QStringLiteral("x"),
+         {.paging = {.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc"), .filter = QStringLiteral("x")},
           .warehouseId = QStringLiteral("w"),
           .status = QStringLiteral("draft")},
          R"({"start":0,"limit":20,"sort":"createdAt:desc","filter":"x","warehouseId":"w","status":"draft"})"},
@@ -56,7 +53,7 @@ TEST(InventoryAuditVariables, HoldOnlyTheGivenKeysInDeclarationOrder) {
         EXPECT_EQ(v.toJson().dump(), OJson::parse(c.json).dump());
         EXPECT_EQ(Options$Query$GetAudits(v).variables->dump(), v.toJson().dump());
     }
-    const Variables$Query$GetAudits some({.start = 0, .limit = 20});
+    const Variables$Query$GetAudits some({.paging = {.start = 0, .limit = 20}});
     EXPECT_EQ(some.start(), 0);
     EXPECT_FALSE(some.sort().has_value());
 }

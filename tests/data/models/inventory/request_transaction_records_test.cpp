@@ -124,8 +124,9 @@ TEST(StockRequestReaders, DatesAndNumbersTakeTheirWireForms) {
 
 TEST(StockRequestVariables, OptionalVariablesGivenAsNoneStayAbsent) {
     EXPECT_EQ(Variables$Query$GetRequestTransactions(Variables$Query$GetRequestTransactions::Args{}).toJson().dump(), "{}");
-    EXPECT_EQ(Variables$Query$GetRequestTransactions({.start = 0, .limit = 10, .filter = std::nullopt}).toJson().dump(),
-              R"({"start":0,"limit":10})");
+    EXPECT_EQ(
+        Variables$Query$GetRequestTransactions({.paging = {.start = 0, .limit = 10, .filter = std::nullopt}}).toJson().dump(),
+        R"({"start":0,"limit":10})");
     EXPECT_EQ(Variables$Query$GetReport({.type = QStringLiteral("request_transaction_items")}).toJson().dump(),
               R"({"type":"request_transaction_items"})");
     // The variables of a mutation hold the input's own object under "request".

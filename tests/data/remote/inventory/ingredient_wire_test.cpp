@@ -98,11 +98,11 @@ TEST_F(IngredientWire, AWarehousesStockRowsTakeTheDocumentsDefaultsAndTheInStock
          {"warehouseId"},
          10},
         {"the stock-request screens' page",
-         Variables$Query$GetIngredientQuantityByWarehouseId({.start = 0, .limit = 100, .warehouseId = main}),
+         Variables$Query$GetIngredientQuantityByWarehouseId({.paging = {.start = 0, .limit = 100}, .warehouseId = main}),
          {"start", "limit", "warehouseId"},
          100},
         {"every row",
-         Variables$Query$GetIngredientQuantityByWarehouseId({.start = 0, .limit = 500, .warehouseId = main}),
+         Variables$Query$GetIngredientQuantityByWarehouseId({.paging = {.start = 0, .limit = 500}, .warehouseId = main}),
          {"start", "limit", "warehouseId"},
          153},
         {"in stock only",
@@ -110,7 +110,8 @@ TEST_F(IngredientWire, AWarehousesStockRowsTakeTheDocumentsDefaultsAndTheInStock
          {"start", "limit", "warehouseId", "onlyGetInStockItem"},
          131},
         {"a second warehouse over a hundred rows",
-         Variables$Query$GetIngredientQuantityByWarehouseId({.start = 0, .limit = 500, .warehouseId = QStringLiteral("wh-old")}),
+         Variables$Query$GetIngredientQuantityByWarehouseId(
+             {.paging = {.start = 0, .limit = 500}, .warehouseId = QStringLiteral("wh-old")}),
          {"start", "limit", "warehouseId"},
          120},
     };

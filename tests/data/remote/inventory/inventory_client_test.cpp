@@ -52,7 +52,7 @@ protected:
         client = std::make_unique<InventoryGraphQLClient>(std::move(o));
     }
     gql::Result<Query$GetAudits> firstPage(Variables$Query$GetAudits::Args args = {
-                                               .start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc")}) {
+                                               .paging = {.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc")}}) {
         return await(query$GetAudits(*client, Options$Query$GetAudits(Variables$Query$GetAudits(args))));
     }
     // The headers and the body of the last request the service saw.
@@ -119,18 +119,18 @@ TEST_F(InventoryWire, FiltersAddOnlyTheirOwnKeys) {
     const QString sort = QStringLiteral("createdAt:desc");
     const Case cases[] = {
         {"status",
-         {.start = 0, .limit = 20, .sort = sort, .status = QStringLiteral("success")},
+         {.paging = {.start = 0, .limit = 20, .sort = sort}, .status = QStringLiteral("success")},
          {"start", "limit", "sort", "status"},
          1},
         {"warehouse",
-         {.start = 0, .limit = 20, .sort = sort, .warehouseId = QStringLiteral("wh-main")},
+         {.paging = {.start = 0, .limit = 20, .sort = sort}, .warehouseId = QStringLiteral("wh-main")},
          {"start", "limit", "sort", "warehouseId"},
          1},
         {"search",
-         {.start = 0, .limit = 20, .sort = sort, .filter = QStringLiteral("bar")},
+         {.paging = {.start = 0, .limit = 20, .sort = sort, .filter = QStringLiteral("bar")}},
          {"start", "limit", "sort", "filter"},
          1},
-        {"start and limit only", {.start = 2, .limit = 20}, {"start", "limit"}, 3},
+        {"start and limit only", {.paging = {.start = 2, .limit = 20}}, {"start", "limit"}, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,7 +259,7 @@ TEST_F(InventoryWire, SilencePastTheLimitEndsInATimeout) {
 TEST_F(InventoryWire, RequestsOnTheirWayWhenTheClientClosesEndAsFailures) {
     const auto call = [this] {
         return query$GetAudits(*client, Options$Query$GetAudits(Variables$Query$GetAudits(
-                                            {.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc")})));
+                                            {.paging = {.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc")}})));
     };
     // Sent and waiting for a late answer: the close ends it there and then.
     service->fault({{"operationName", "GetAudits"}, {"kind", "delay"}, {"delayMs", 3000}, {"times", 1}});
@@ -324,7 +324,7 @@ TEST_F(InventoryWire, RepliesNestedTooDeepOrListingMoreThanTheyCountAreMalformed
         SCOPED_TRACE(c.what);
         proxy.spoilNext(QStringLiteral("GetAudits"), {{"kind", "raw"}, {"body", c.body}});
         const auto result = await(query$GetAudits(
-            spoiled, Options$Query$GetAudits(Variables$Query$GetAudits({.start = 0, .limit = c.limit}))));
+            spoiled, Options$Query$GetAudits(Variables$Query$GetAudits({.paging = {.start = 0, .limit = c.limit}}))));
         ASSERT_TRUE(result.hasException());
         EXPECT_EQ(result.exception()->kind, gql::OperationFailure::Kind::server);
         EXPECT_TRUE(result.exception()->toString().contains(QString::fromLatin1(c.says))) << result.exception()->toString().toStdString();
@@ -338,7 +338,8 @@ TEST_F(InventoryWire, RepliesNestedTooDeepOrListingMoreThanTheyCountAreMalformed
     // A page within its total and its size reads.
     proxy.spoilNext(QStringLiteral("GetAudits"), {{"kind", "raw"}, {"body", page(0, 3)}});
     EXPECT_FALSE(
-        await(query$GetAudits(spoiled, Options$Query$GetAudits(Variables$Query$GetAudits({.start = 0, .limit = 2})))).hasException());
+        await(query$GetAudits(spoiled, Options$Query$GetAudits(Variables$Query$GetAudits({.paging = {.start = 0, .limit = 2}}))))
+            .hasException());
 }
 
 // A draft audit as the service lists it.
@@ -392,7 +393,7 @@ TEST_F(InventoryWire, ALargeReplyReadsWholeAndADefectAnywhereInItFailsAtTheFirst
         return json{{"data", {{"getAudits", {{"data", list}, {"total", list.size()}, {"__typename", "AuditPage"}}}, {"__typename", "Query"}}}};
     };
     ASSERT_GE(answer(rows).dump().size(), gql::kReadOffThreadBytes);
-    const Variables$Query$GetAudits::Args all{.start = 0, .limit = 2000};
+    const Variables$Query$GetAudits::Args all{.paging = {.start = 0, .limit = 2000}};
 
     service->fault({{"operationName", "GetAudits"}, {"kind", "answer"}, {"body", answer(rows)}, {"times", 1}});
     const auto read = firstPage(all);
@@ -447,8 +448,8 @@ TEST_F(InventoryWire, AuditRoadFromDraftToBalance) {
                                                                     .status = QStringLiteral("draft"),
                                                                     .inventoryAuditItems = {item("ing-coffee", 12.5, 10)}})}))));
     ASSERT_TRUE(doneFlag(created, [](const Mutation$CreateInventoryAudit& r) { return r.createInventoryAudit; }));
-    const auto drafts =
-        firstPage({.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc"), .status = QStringLiteral("draft")});
+    const auto drafts = firstPage(
+        {.paging = {.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc")}, .status = QStringLiteral("draft")});
     ASSERT_EQ(drafts.parsedData()->getAudits.total, 2);
     const QString id = drafts.parsedData()->getAudits.data[0].id;
 
@@ -503,8 +504,8 @@ TEST_F(InventoryWire, AuditRoadFromDraftToBalance) {
             *client, Options$Mutation$DeleteInventoryAudit(Variables$Mutation$DeleteInventoryAudit({.id = auditId}))));
     };
     EXPECT_FALSE(doneFlag(deleteOf(id), removed));
-    const auto balancedRow =
-        firstPage({.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc"), .status = QStringLiteral("balance")});
+    const auto balancedRow = firstPage(
+        {.paging = {.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc")}, .status = QStringLiteral("balance")});
     ASSERT_EQ(balancedRow.parsedData()->getAudits.total, 2);
     EXPECT_TRUE(balancedRow.parsedData()->getAudits.data[0].balanceDate.has_value());
 

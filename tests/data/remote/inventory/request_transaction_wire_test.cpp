@@ -73,7 +73,7 @@ const auto statusSet = [](const Mutation$UpdateRequestTransactionStatus& r) { re
 const auto deleted = [](const Mutation$DeleteRequestTransaction& r) { return r.deleteRequestTransaction; };
 
 TEST_F(RequestTransactionWire, PagesSendOnlyTheGivenVariablesAndReadTheRows) {
-    const auto first = page({.start = 0, .limit = 10, .sort = QStringLiteral("createdAt:desc")});
+    const auto first = page({.paging = {.start = 0, .limit = 10, .sort = QStringLiteral("createdAt:desc")}});
     ASSERT_FALSE(first.hasException()) << first.exception()->toString().toStdString();
     const auto body = lastBody();
     EXPECT_EQ(body["operationName"], "GetRequestTransactions");
@@ -123,27 +123,27 @@ TEST_F(RequestTransactionWire, FiltersAddOnlyTheirOwnKeys) {
     const QString range = QStringLiteral("execDate>=1775001600&execDate<=1776038400");
     const Case cases[] = {
         {"code search",
-         {.start = 0, .limit = 10, .sort = sort, .filter = QStringLiteral("rt0003")},
+         {.paging = {.start = 0, .limit = 10, .sort = sort, .filter = QStringLiteral("rt0003")}},
          {"start", "limit", "sort", "filter"},
          {QStringLiteral("rt-3")}},
         {"status",
-         {.start = 0, .limit = 10, .sort = sort, .status = QStringLiteral("requested")},
+         {.paging = {.start = 0, .limit = 10, .sort = sort}, .status = QStringLiteral("requested")},
          {"start", "limit", "sort", "status"},
          {QStringLiteral("rt-5"), QStringLiteral("rt-4")}},
         {"type",
-         {.start = 0, .limit = 10, .sort = sort, .type = QStringLiteral("import_from_vendors_to_warehouses")},
+         {.paging = {.start = 0, .limit = 10, .sort = sort}, .type = QStringLiteral("import_from_vendors_to_warehouses")},
          {"start", "limit", "sort", "type"},
          {QStringLiteral("rt-3"), QStringLiteral("rt-1")}},
         {"vendor or warehouse",
-         {.start = 0, .limit = 10, .sort = sort, .objectId = QStringLiteral("wh-bar")},
+         {.paging = {.start = 0, .limit = 10, .sort = sort}, .objectId = QStringLiteral("wh-bar")},
          {"start", "limit", "sort", "objectId"},
          {QStringLiteral("rt-4"), QStringLiteral("rt-2")}},
         {"execution-date range",
-         {.start = 0, .limit = 10, .sort = sort, .filter = range},
+         {.paging = {.start = 0, .limit = 10, .sort = sort, .filter = range}},
          {"start", "limit", "sort", "filter"},
          {QStringLiteral("rt-4"), QStringLiteral("rt-3")}},
         {"second page",
-         {.start = 3, .limit = 3, .sort = sort},
+         {.paging = {.start = 3, .limit = 3, .sort = sort}},
          {"start", "limit", "sort"},
          {QStringLiteral("rt-2"), QStringLiteral("rt-1")}},
     };
@@ -195,7 +195,7 @@ TEST_F(RequestTransactionWire, OneBadRowFailsTheWholePage) {
                            {"__typename", "Query"}};
         service->fault(
             {{"operationName", "GetRequestTransactions"}, {"kind", "answer"}, {"body", {{"data", data}}}, {"times", 1}});
-        const auto result = page({.start = 0, .limit = 10});
+        const auto result = page({.paging = {.start = 0, .limit = 10}});
         ASSERT_FALSE(result.hasException());
         if (c.fails) {
             EXPECT_THROW(result.parsedData(), pos::json::ReadError);
@@ -290,7 +290,7 @@ TEST_F(RequestTransactionWire, CreateSendsTheMapsFieldsInSchemaOrderAndNothingEl
     EXPECT_NE(lastBodyText().find(R"("ratio":1.0)"), std::string::npos) << lastBodyText();
 
     // The new request is the newest, requested, its amounts in cents.
-    const auto list = page({.start = 0, .limit = 1, .sort = QStringLiteral("createdAt:desc")});
+    const auto list = page({.paging = {.start = 0, .limit = 1, .sort = QStringLiteral("createdAt:desc")}});
     const auto& row = list.parsedData()->getRequestTransactions.data.at(0);
     EXPECT_EQ(row.code, QStringLiteral("RT-NEW"));
     EXPECT_EQ(row.status, QStringLiteral("requested"));
@@ -369,8 +369,8 @@ TEST_F(RequestTransactionWire, RequestRoadFromCreationToConfirmedStock) {
         "ingredients": [{"ingredientId": "ing-milk", "measureUnitCode": "l", "ratio": 1, "requestQuantity": 12,
                          "unitCost": 15, "isPercentageDiscount": false, "discountAmount": 0, "sku": "MILK-1L"}]})")),
                             created));
-    const auto requested =
-        page({.start = 0, .limit = 10, .sort = QStringLiteral("createdAt:desc"), .filter = QStringLiteral("RT-MOVE")});
+    const auto requested = page(
+        {.paging = {.start = 0, .limit = 10, .sort = QStringLiteral("createdAt:desc"), .filter = QStringLiteral("RT-MOVE")}});
     ASSERT_EQ(requested.parsedData()->getRequestTransactions.total, 1);
     const QString id = *requested.parsedData()->getRequestTransactions.data[0].id;
     const auto opened = detail(id);

@@ -68,7 +68,7 @@ protected:
     double heldIn(const char* warehouseId, const char* ingredientId) {
         const auto r = await(query$GetIngredientQuantityByWarehouseId(
             *client, Options$Query$GetIngredientQuantityByWarehouseId(Variables$Query$GetIngredientQuantityByWarehouseId(
-                         {.start = 0, .limit = 500, .warehouseId = QString::fromUtf8(warehouseId)}))));
+                         {.paging = {.start = 0, .limit = 500}, .warehouseId = QString::fromUtf8(warehouseId)}))));
         for (const auto& row : r.parsedData()->getIngredientQuantityByWarehouseId)
             if (row.ingredientId == QLatin1String(ingredientId)) return row.inStockQty;
         return 0;
@@ -194,7 +194,8 @@ TEST_F(StockReportWire, TheDashboardsStockValueIsTheReportsFinalAmountInCurrency
     EXPECT_EQ(lastBody()["variables"].dump(), R"({"start":0,"limit":100})");
     EXPECT_EQ(dashboard.size(), 100u);
     double amountEnd = 0;
-    for (const auto& line : report(Variables$Query$GetIngredientStock({.start = 0, .limit = 1000}))) amountEnd += line.amountEnd;
+    for (const auto& line : report(Variables$Query$GetIngredientStock({.paging = {.start = 0, .limit = 1000}})))
+        amountEnd += line.amountEnd;
     EXPECT_GT(total, 0);
     EXPECT_DOUBLE_EQ(total, amountEnd / 100);
 

@@ -193,7 +193,7 @@ void read$Rows$Query$GetInventoryAudit(const ::pos::json::OJson& o, Rows$Query$G
 }  // namespace
 
 Variables$Query$GetAudits::Variables$Query$GetAudits(const Args& args) {
-    putKeys(args);
+    putKeys(args.paging);
     put("warehouseId", args.warehouseId);
     put("status", args.status);
 }

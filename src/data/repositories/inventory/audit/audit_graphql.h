@@ -41,10 +41,7 @@ struct Query$GetAudits : gql::Record<Query$GetAudits> {
 
 struct Variables$Query$GetAudits : gql::InputRecord<Variables$Query$GetAudits, Keys$start$limit$sort$filter> {
     struct Args {
-        std::optional<qint64> start{};
-        std::optional<qint64> limit{};
-        std::optional<QString> sort{};
-        std::optional<QString> filter{};
+        Keys$start$limit$sort$filter::Args paging{};
         std::optional<QString> warehouseId{};
         std::optional<QString> status{};
     };

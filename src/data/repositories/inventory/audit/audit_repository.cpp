@@ -24,10 +24,10 @@ using gql::CallText;
 
 QCoro::Task<AuditListResult> AuditRepositoryImpl::getAudits(AuditsQuery query) {
     Variables$Query$GetAudits::Args args;
-    args.start = query.start;
-    args.limit = query.limit;
-    args.sort = query.sort;
-    args.filter = query.filter;
+    args.paging.start = query.start;
+    args.paging.limit = query.limit;
+    args.paging.sort = query.sort;
+    args.paging.filter = query.filter;
     args.warehouseId = query.warehouseId;
     if (query.status) args.status = value(*query.status);
     const Options$Rows$Query$GetAudits options{Variables$Query$GetAudits(args)};
@@ -78,8 +78,8 @@ namespace {
 // One page of a warehouse's stock; nothing when the answer holds no data.
 QCoro::Task<std::optional<std::vector<IngredientQuantityModel>>> auditStockPage(gql::Client& client, QString warehouseId,
                                                                                 qint64 start, qint64 limit) {
-    const Options$Rows$Query$GetIngredientQuantityByWarehouseId options{
-        Variables$Query$GetIngredientQuantityByWarehouseId({.start = start, .limit = limit, .warehouseId = warehouseId})};
+    const Options$Rows$Query$GetIngredientQuantityByWarehouseId options{Variables$Query$GetIngredientQuantityByWarehouseId(
+        {.paging = {.start = start, .limit = limit}, .warehouseId = warehouseId})};
     const auto result = co_await query$GetIngredientQuantityByWarehouseId(client, options);
     const CallText text{QStringLiteral("Failed to load the warehouse stock: ")};
     auto page = gql::settle<std::vector<IngredientQuantityModel>>(

@@ -18,9 +18,9 @@ const QString& inOutFailureText() {
 
 QCoro::Task<InvInOutResult> InvInOutRepositoryImpl::getTransactions(InOutTransactionsQuery query) {
     Variables$Query$GetTransactions::Args args;
-    args.start = query.start;
-    args.limit = query.limit;
-    args.sort = query.sort;
+    args.paging.start = query.start;
+    args.paging.limit = query.limit;
+    args.paging.sort = query.sort;
     try {
         if (query.transactionType) args.transactionType = value(*query.transactionType);
     } catch (const std::exception& error) {

@@ -92,7 +92,7 @@ void read$Rows$Query$GetTransactions(const ::pos::json::OJson& o, Rows$Query$Get
 }  // namespace
 
 Variables$Query$GetTransactions::Variables$Query$GetTransactions(const Args& args) {
-    putKeys(args);
+    putKeys(args.paging);
     put("transactionType", args.transactionType);
     put("ingredientName", args.ingredientName);
     put("transactionCode", args.transactionCode);

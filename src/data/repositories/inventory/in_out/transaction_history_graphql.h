@@ -47,10 +47,7 @@ struct Query$GetTransactions : gql::Record<Query$GetTransactions> {
 
 struct Variables$Query$GetTransactions : gql::InputRecord<Variables$Query$GetTransactions, Keys$start$limit$sort$filter> {
     struct Args {
-        std::optional<qint64> start{};
-        std::optional<qint64> limit{};
-        std::optional<QString> sort{};
-        std::optional<QString> filter{};
+        Keys$start$limit$sort$filter::Args paging{};
         std::optional<QString> transactionType{};
         std::optional<QString> ingredientName{};
         std::optional<QString> transactionCode{};

@@ -6,9 +6,9 @@ Variables$Query$GetTransactions Variables$Query$GetTransactions::historyPage(qin
                                                                              const TransactionHistoryFilter& filter,
                                                                              const DateTime& now) {
     Args args;
-    args.start = start;
-    args.limit = limit;
-    args.sort = QStringLiteral("createdAt:desc");
+    args.paging.start = start;
+    args.paging.limit = limit;
+    args.paging.sort = QStringLiteral("createdAt:desc");
     args.transactionType = filter.transactionType;
     args.ingredientName = filter.ingredientName;
     args.transactionCode = filter.transactionCode;

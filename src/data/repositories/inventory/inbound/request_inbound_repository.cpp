@@ -58,10 +58,10 @@ std::optional<QString> requestCodeFilter(const QString& typed) {
 QCoro::Task<CallOutcome<RequestTransactionListResult>> RequestInboundRepositoryImpl::getRequestTransactions(
     RequestTransactionsQuery query) {
     Variables$Query$GetRequestTransactions::Args args;
-    args.start = query.start;
-    args.limit = query.limit;
-    args.sort = query.sort;
-    args.filter = query.filter;
+    args.paging.start = query.start;
+    args.paging.limit = query.limit;
+    args.paging.sort = query.sort;
+    args.paging.filter = query.filter;
     args.objectId = query.objectId;
     try {
         if (query.status) args.status = value(*query.status);
@@ -243,8 +243,9 @@ RequestInboundRepositoryImpl::getIngredientQuantityByWarehouseId(QString warehou
     // ingredient not seen before ends the read.
     QSet<QString> seen;
     for (qint64 start = 0;;) {
-        const Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId options{Variables$Query$GetIngredientQuantityByWarehouseId(
-            {.start = start, .limit = kRequestLookupPage, .warehouseId = warehouseId})};
+        const Options$Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId options{
+            Variables$Query$GetIngredientQuantityByWarehouseId(
+                {.paging = {.start = start, .limit = kRequestLookupPage}, .warehouseId = warehouseId})};
         const auto result = co_await query$GetIngredientQuantityByWarehouseId(client_, options);
         auto page = gql::settle<std::vector<IngredientQuantityItemModel>>(
             CallShape::listSilent, result, [](const Rows$IngredientQuantityItemModel$Query$GetIngredientQuantityByWarehouseId& data) {

@@ -283,7 +283,7 @@ void read$Rows$Query$GetRequestTransactionDetail(const ::pos::json::OJson& o, Ro
 }  // namespace
 
 Variables$Query$GetRequestTransactions::Variables$Query$GetRequestTransactions(const Args& args) {
-    putKeys(args);
+    putKeys(args.paging);
     put("type", args.type);
     put("objectId", args.objectId);
     put("status", args.status);

@@ -40,10 +40,7 @@ struct Query$GetRequestTransactions : gql::Record<Query$GetRequestTransactions> 
 
 struct Variables$Query$GetRequestTransactions : gql::InputRecord<Variables$Query$GetRequestTransactions, Keys$start$limit$sort$filter> {
     struct Args {
-        std::optional<qint64> start{};
-        std::optional<qint64> limit{};
-        std::optional<QString> sort{};
-        std::optional<QString> filter{};
+        Keys$start$limit$sort$filter::Args paging{};
         std::optional<QString> type{};
         std::optional<QString> objectId{};
         std::optional<QString> status{};

@@ -160,7 +160,7 @@ void read$Rows$Query$GetTransactionByLostId(const ::pos::json::OJson& o, Rows$Qu
 }  // namespace
 
 Variables$Query$GetLostReports::Variables$Query$GetLostReports(const Args& args) {
-    putKeys(args);
+    putKeys(args.paging);
     put("dateRange", args.dateRange);
     put("warehouseId", args.warehouseId);
 }

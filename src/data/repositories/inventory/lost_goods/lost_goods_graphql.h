@@ -48,10 +48,7 @@ struct Query$GetLostReports : gql::Record<Query$GetLostReports> {
 
 struct Variables$Query$GetLostReports : gql::InputRecord<Variables$Query$GetLostReports, Keys$start$limit$sort$filter> {
     struct Args {
-        std::optional<qint64> start{};
-        std::optional<qint64> limit{};
-        std::optional<QString> sort{};
-        std::optional<QString> filter{};
+        Keys$start$limit$sort$filter::Args paging{};
         std::optional<std::vector<QString>> dateRange{};
         std::optional<QString> warehouseId{};
     };

@@ -12,10 +12,10 @@ using gql::CallText;
 
 QCoro::Task<LostReportPageOutcome> LostGoodsRepositoryImpl::getLostReports(LostReportsQuery query) {
     Variables$Query$GetLostReports::Args args;
-    args.start = query.start;
-    args.limit = query.limit;
-    args.sort = query.sort;
-    args.filter = query.filter;
+    args.paging.start = query.start;
+    args.paging.limit = query.limit;
+    args.paging.sort = query.sort;
+    args.paging.filter = query.filter;
     args.warehouseId = query.warehouseId;
     const Options$Rows$Query$GetLostReports options{Variables$Query$GetLostReports(args)};
     const auto result = co_await query$GetLostReports(client_, options);

@@ -7,10 +7,10 @@ namespace pos::inventory {
 Variables$Query$GetLostReports Variables$Query$GetLostReports::listPage(qint64 page, const std::optional<QString>& search,
                                                                         const std::optional<QString>& warehouseId) {
     Args args;
-    args.start = (std::max<qint64>(page, 1) - 1) * 10;
-    args.limit = 10;
-    args.sort = QStringLiteral("createdAt:desc");
-    if (search && !search->isEmpty()) args.filter = search;
+    args.paging.start = (std::max<qint64>(page, 1) - 1) * 10;
+    args.paging.limit = 10;
+    args.paging.sort = QStringLiteral("createdAt:desc");
+    if (search && !search->isEmpty()) args.paging.filter = search;
     args.warehouseId = warehouseId;
     return Variables$Query$GetLostReports(args);
 }

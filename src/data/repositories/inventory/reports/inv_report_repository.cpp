@@ -67,8 +67,8 @@ QString reportErrorText(std::exception_ptr error) {
 
 QCoro::Task<IngredientStockListModel> InvReportRepositoryImpl::getIngredientStock(IngredientStockQuery query) {
     Variables$Query$GetIngredientStock::Args args;
-    args.start = query.start;
-    args.limit = query.limit;
+    args.paging.start = query.start;
+    args.paging.limit = query.limit;
     args.dateRange = query.dateRange;
     args.warehouseId = query.warehouseId;
     args.ingredientId = query.ingredientId;

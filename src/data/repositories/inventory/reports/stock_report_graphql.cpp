@@ -167,7 +167,7 @@ gql::Document operation$stock_report(const QString& name) { return gql::loadDocu
 }  // namespace
 
 Variables$Query$GetIngredientStock::Variables$Query$GetIngredientStock(const Args& args) {
-    putKeys(args);
+    putKeys(args.paging);
     put("dateRange", args.dateRange);
     put("warehouseId", args.warehouseId);
     put("ingredientId", args.ingredientId);

@@ -41,10 +41,7 @@ struct Query$GetIngredientStock : gql::Record<Query$GetIngredientStock> {
 
 struct Variables$Query$GetIngredientStock : gql::InputRecord<Variables$Query$GetIngredientStock, Keys$start$limit$sort$filter> {
     struct Args {
-        std::optional<qint64> start{};
-        std::optional<qint64> limit{};
-        std::optional<QString> sort{};
-        std::optional<QString> filter{};
+        Keys$start$limit$sort$filter::Args paging{};
         std::optional<std::vector<QString>> dateRange{};
         std::optional<QString> warehouseId{};
         std::optional<QString> ingredientId{};

@@ -12,8 +12,8 @@ Variables$Query$GetIngredientStock Variables$Query$GetIngredientStock::reportPag
                                                                                   const std::optional<QString>& warehouseId,
                                                                                   const std::optional<QString>& ingredientId) {
     Args args;
-    args.start = (std::max<qint64>(page, 1) - 1) * pageSize;
-    args.limit = pageSize;
+    args.paging.start = (std::max<qint64>(page, 1) - 1) * pageSize;
+    args.paging.limit = pageSize;
     args.dateRange = period;
     args.warehouseId = warehouseId;
     args.ingredientId = ingredientId;
@@ -22,7 +22,7 @@ Variables$Query$GetIngredientStock Variables$Query$GetIngredientStock::reportPag
 }
 
 Variables$Query$GetIngredientStock Variables$Query$GetIngredientStock::dashboard() {
-    return Variables$Query$GetIngredientStock({.start = 0, .limit = 100});
+    return Variables$Query$GetIngredientStock({.paging = {.start = 0, .limit = 100}});
 }
 
 Variables$Query$GetWarningStock Variables$Query$GetWarningStock::screenPage(qint64 page, qint64 pageSize,
