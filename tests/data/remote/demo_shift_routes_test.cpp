@@ -543,7 +543,7 @@ TEST_F(DemoShiftRoutes, AManagerWithdrawalIntoTheSafeLeavesTheDrawerAndTheSlipsL
     EXPECT_EQ(counted["shortOverAmount"].get<double>(), 0);
     EXPECT_EQ(raw("GET", "/api/v1/kiosk/management/shift/summary", {}, token).second["data"]["cashOverAndShortAmount"].get<double>(), 0);
 
-    const auto dollars = [](double cents) { return "$" + QString::number(cents / 100.0, 'f', 2).toStdString(); };
+    const auto dollars = [](double cents) { return (QStringLiteral("$") + QString::number(cents / 100.0, 'f', 2)).toStdString(); };
     const auto printed = [&](const char* path) {
         EXPECT_EQ(raw("GET", QString::fromLatin1(path) + QStringLiteral("?types[]=size80"), {}, token).first, 200);
         const Json kept = test::controlReplyData(demo->call("GET", QStringLiteral("/__control/rendered-receipts")));
