@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
         for (const ListEntry& entry : kEntries) {
             auto* b = benchmark::RegisterBenchmark((std::string("BM_InventoryList/") + entry.name).c_str(), BM_InventoryList, entry);
             for (int rows : sizesOf(entry)) b->Arg(rows);
-            b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+            b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
         }
     };
     return bench::runScreenBenchmarks(argc, argv, "en_US", registerLists, [] { made.reset(); });
