@@ -4,7 +4,7 @@
 // costs no allocation of its own; a longer one moves to the heap as std::vector would.
 //
 // It answers to the calls of std::vector that records and their readers make (begin/end, size,
-// empty, data, [], front/back, reserve, push_back, emplace_back, clear, shrink_to_fit, comparison)
+// empty, data, [], at, front/back, reserve, push_back, emplace_back, clear, shrink_to_fit, comparison)
 // and is made from an initializer list or a std::vector, so code that fills or walks the list
 // does not change; the record codec and the stored forms read and write it as a list. Its
 // elements are contiguous, so it is a std::span's range.
@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -84,6 +85,8 @@ public:
     bool empty() const noexcept { return size_ == 0; }
     T& operator[](size_type i) { return data_[i]; }
     const T& operator[](size_type i) const { return data_[i]; }
+    T& at(size_type i) { return data_[checked(i)]; }
+    const T& at(size_type i) const { return data_[checked(i)]; }
     T& front() { return data_[0]; }
     const T& front() const { return data_[0]; }
     T& back() { return data_[size_ - 1]; }
@@ -119,6 +122,10 @@ public:
     }
 
 private:
+    size_type checked(size_type i) const {
+        if (i >= size_) throw std::out_of_range("InlineList::at");
+        return i;
+    }
     T* inlineData() noexcept { return std::launder(reinterpret_cast<T*>(storage_)); }
     bool isInline() const noexcept { return data_ == reinterpret_cast<const T*>(storage_); }
 

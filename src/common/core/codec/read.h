@@ -60,9 +60,9 @@ concept HasFields = requires {
 
 // What readValue reads as a nested record (its last branch).
 template <class T>
-concept IsNestedRecord = !std::is_same_v<T, QString> && !std::is_same_v<T, bool> && !std::is_arithmetic_v<T> &&
-                         !std::is_same_v<T, DateTime> && !std::is_same_v<T, json::Json> && !RecordEnum<T> && !IsVector<T>::value &&
-                         !IsLazyList<T>::value;
+concept IsNestedRecord =
+    !std::is_same_v<T, QString> && !std::is_same_v<T, bool> && !std::is_arithmetic_v<T> && !std::is_same_v<T, DateTime> &&
+    !std::is_same_v<T, json::Json> && !RecordEnum<T> && !IsVector<T>::value && !IsLazyList<T>::value;
 
 template <class I, class In>
 I readWhole(In& v, std::string_view key) {

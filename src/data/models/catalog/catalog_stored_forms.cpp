@@ -84,8 +84,8 @@ public:
         return TimeRange{f.optText(0), f.optText(1), f.optText(2), f.optReal(3), f.records<SizePrice>(4)};
     }
     void write(BinaryWriter& w, const TimeRange& v) const override {
-        box::writeRecord(w, {Value::optText(v.id), Value::optText(v.fromHour.text()), Value::optText(v.toHour.text()), Value::optReal(v.price),
-                             Value::records(v.sizePrices)});
+        box::writeRecord(w, {Value::optText(v.id), Value::optText(v.fromHour.text()), Value::optText(v.toHour.text()),
+                             Value::optReal(v.price), Value::records(v.sizePrices)});
     }
 };
 

@@ -25,7 +25,8 @@ int plainMinute(std::size_t size, At&& at) {
 }  // namespace
 
 ScheduleTime::ScheduleTime(const QString& text) : present_(true) {
-    const int plain = plainMinute(std::size_t(text.size()), [&](std::size_t i) { return char16_t(text.at(qsizetype(i)).unicode()); });
+    const int plain =
+        plainMinute(std::size_t(text.size()), [&](std::size_t i) { return char16_t(text.at(qsizetype(i)).unicode()); });
     if (plain >= 0) {
         minute_ = qint16(plain);
         return;

@@ -20,11 +20,11 @@ namespace pos {
 // back as it was read; its minute is the one "HH:mm" at its start gives, if any.
 class ScheduleTime {
 public:
-    ScheduleTime() = default;  // absent
-    ScheduleTime(std::nullopt_t) {}                      // NOLINT: as std::optional
-    ScheduleTime(const QString& text);                   // NOLINT: a time is given as its text
-    ScheduleTime(const char* text);                      // NOLINT
-    ScheduleTime(const std::optional<QString>& text);    // NOLINT
+    ScheduleTime() = default;                          // absent
+    ScheduleTime(std::nullopt_t) {}                    // NOLINT: as std::optional
+    ScheduleTime(const QString& text);                 // NOLINT: a time is given as its text
+    ScheduleTime(const char* text);                    // NOLINT
+    ScheduleTime(const std::optional<QString>& text);  // NOLINT
     static ScheduleTime fromUtf8(std::string_view text);
 
     bool has_value() const { return present_; }

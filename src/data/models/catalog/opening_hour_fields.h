@@ -30,10 +30,10 @@ struct codec::Fields<SizePrice> {
 template <>
 struct codec::Fields<TimeRange> {
     static constexpr std::string_view name = "TimeRange";
-    static constexpr auto list = std::tuple{
-        field(&TimeRange::id, "id"), custom<ScheduleTimeRule>(&TimeRange::fromHour, "fromHour"),
-        custom<ScheduleTimeRule>(&TimeRange::toHour, "toHour"), field(&TimeRange::price, "price"),
-        field(&TimeRange::sizePrices, "sizePrices")};
+    static constexpr auto list =
+        std::tuple{field(&TimeRange::id, "id"), custom<ScheduleTimeRule>(&TimeRange::fromHour, "fromHour"),
+                   custom<ScheduleTimeRule>(&TimeRange::toHour, "toHour"), field(&TimeRange::price, "price"),
+                   field(&TimeRange::sizePrices, "sizePrices")};
 };
 
 template <>

@@ -22,7 +22,6 @@ constexpr qint64 kMsPerMinute = 60LL * 1000;
 
 using DateOnlyCompare::withoutSecond;
 
-
 // The shop's zone; absent when the shop has none. An unknown name throws so the caller logs it
 // and answers its neutral result.
 std::optional<QTimeZone> shopZone() {
