@@ -3,9 +3,9 @@
 // for every day) with its TimeRanges; a window may carry per-size prices.
 //
 // A catalogue holds these for every product (its sale hours and each price schedule's days), so
-// they are kept small: a window's times are minutes of the day, and each list below a product's
-// own keeps its first element inside the record that holds it (InlineList), so the usual one day
-// with one window and one size price costs one allocation, the product's list.
+// they are kept small: a window's times are minutes of the day, and each list keeps its first
+// element inside the record that holds it (InlineList), so the usual one day with one window
+// and one size price costs no allocation.
 #include "common/core/codec.h"
 #include "common/core/inline_list.h"
 
@@ -85,7 +85,7 @@ struct OpeningHour {
     bool operator==(const OpeningHour&) const = default;
 };
 
-// A price schedule's days.
+// A product's sale hours (empty: always on sale) and a schedule's days.
 using SaleHours = InlineList<OpeningHour>;
 
 }  // namespace pos

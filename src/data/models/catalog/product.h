@@ -79,10 +79,8 @@ struct Product {
     bool isCreateQuickly = false;
     HeapOptional<BillableProductMetadata> metaData;  // not in JSON
     bool isInventoryTracking = false;
-    // Held as vectors: a product without sale hours or price schedules (most of a catalogue) holds
-    // no room for them; their days, windows and size prices keep their first element inline.
-    std::vector<OpeningHour> openingHours;  // empty: always on sale
-    std::vector<ProductSettingPrice> settingPrices;
+    SaleHours openingHours;  // empty: always on sale
+    PriceSchedules settingPrices;
     std::vector<ProductPriority> priority;
     std::vector<DiscountModel> discounts;
     std::optional<QString> skuCode;

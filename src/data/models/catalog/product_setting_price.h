@@ -23,6 +23,9 @@ struct ProductSettingPrice {
     bool operator==(const ProductSettingPrice&) const = default;
 };
 
+// A product's price schedules (mostly one), held as compactly as its sale hours.
+using PriceSchedules = InlineList<ProductSettingPrice>;
+
 struct ProductPriority {
     std::optional<QString> shopId;
     std::optional<ChannelEnum> channel;  // an unknown text reads as absent
