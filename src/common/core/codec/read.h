@@ -16,9 +16,9 @@
 #include "common/core/date_time.h"
 #include "common/core/date_time_utf8.h"
 #include "common/core/heap_optional.h"
-#include "common/core/inline_list.h"
 #include "common/core/lazy_list.h"
 
+#include <QVarLengthArray>
 #include <QtGlobal>
 #include <cmath>
 #include <cstdint>
@@ -45,8 +45,8 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
-template <class T, std::size_t N>
-struct IsVector<InlineList<T, N>> : std::true_type {};
+template <class T, qsizetype N>
+struct IsVector<QVarLengthArray<T, N>> : std::true_type {};
 
 template <class T>
 struct IsLazyList : std::false_type {};

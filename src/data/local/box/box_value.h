@@ -94,7 +94,7 @@ public:
     static Value record(const T& v) {
         return Value(Data(RecordValue{std::type_index(typeid(T)), -1, std::any(v)}));
     }
-    // Of any list of records (std::vector, InlineList).
+    // Of any list of records (std::vector, QVarLengthArray).
     template <class List>
     static Value records(const List& v) {
         std::vector<Value> out;

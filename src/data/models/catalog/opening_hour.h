@@ -4,12 +4,12 @@
 //
 // A catalogue holds these for every product (its sale hours and each price schedule's days), so
 // they are kept small: a window's times are minutes of the day, and each list keeps its first
-// element inside the record that holds it (InlineList), so the usual one day with one window
-// and one size price costs no allocation.
+// element inside the record that holds it (QVarLengthArray of one), so the usual one day with
+// one window and one size price costs no allocation.
 #include "common/core/codec.h"
-#include "common/core/inline_list.h"
 
 #include <QString>
+#include <QVarLengthArray>
 #include <optional>
 #include <string_view>
 
@@ -61,24 +61,30 @@ struct SizePrice {
     bool operator==(const SizePrice&) const = default;
 };
 
+// A window's per-size prices (mostly one).
+using SizePrices = QVarLengthArray<SizePrice, 1>;
+
 struct TimeRange {
     std::optional<QString> id{};
     ScheduleTime fromHour{};  // "HH:mm"
     ScheduleTime toHour{};    // "HH:mm", inclusive
     std::optional<double> price{};
-    InlineList<SizePrice> sizePrices{};
+    SizePrices sizePrices{};
 
     static TimeRange fromJson(const json::Json& j);
     json::OJson toJson() const;
     bool operator==(const TimeRange&) const = default;
 };
 
+// A day's windows (mostly one).
+using TimeRanges = QVarLengthArray<TimeRange, 1>;
+
 struct OpeningHour {
     static constexpr qint64 kEveryDay = 99;
 
     std::optional<qint64> type;  // weekday number or kEveryDay
     std::optional<QString> name;
-    InlineList<TimeRange> timeRanges;
+    TimeRanges timeRanges;
 
     static OpeningHour fromJson(const json::Json& j);
     json::OJson toJson() const;
@@ -86,6 +92,6 @@ struct OpeningHour {
 };
 
 // A product's sale hours (empty: always on sale) and a schedule's days.
-using SaleHours = InlineList<OpeningHour>;
+using SaleHours = QVarLengthArray<OpeningHour, 1>;
 
 }  // namespace pos

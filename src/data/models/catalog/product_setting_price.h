@@ -24,7 +24,7 @@ struct ProductSettingPrice {
 };
 
 // A product's price schedules (mostly one), held as compactly as its sale hours.
-using PriceSchedules = InlineList<ProductSettingPrice>;
+using PriceSchedules = QVarLengthArray<ProductSettingPrice, 1>;
 
 struct ProductPriority {
     std::optional<QString> shopId;

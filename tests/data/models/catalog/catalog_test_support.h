@@ -37,7 +37,7 @@ public:
     }
 };
 
-inline TimeRange range(const char* from, const char* to, std::optional<double> price, InlineList<SizePrice> sizes = {}) {
+inline TimeRange range(const char* from, const char* to, std::optional<double> price, SizePrices sizes = {}) {
     TimeRange r;
     r.fromHour = QString::fromLatin1(from);
     r.toHour = QString::fromLatin1(to);
@@ -46,7 +46,7 @@ inline TimeRange range(const char* from, const char* to, std::optional<double> p
     return r;
 }
 
-inline OpeningHour day(qint64 type, InlineList<TimeRange> ranges) {
+inline OpeningHour day(qint64 type, TimeRanges ranges) {
     OpeningHour h;
     h.type = type;
     h.timeRanges = std::move(ranges);

@@ -83,7 +83,7 @@ inline TimeRange range(const char* from, const char* to, std::optional<double> p
     return r;
 }
 
-inline OpeningHour everyDay(InlineList<TimeRange> ranges) {
+inline OpeningHour everyDay(TimeRanges ranges) {
     OpeningHour h;
     h.type = 99;
     h.timeRanges = std::move(ranges);
