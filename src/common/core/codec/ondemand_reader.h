@@ -321,17 +321,33 @@ private:
             f(fld);
         }
     }
-    // The size of the list of one kind and key read last on this thread (0 at first).
+    // The size of the list of one kind and key read last on this thread (0 at first). Its place
+    // is the first of a few from the one its kind and key give that holds it or is free: with one
+    // place each, two lists of one record could share it and wipe each other's size (a catalogue's
+    // product sizes and their time ranges did, so the sizes were never told theirs and took four
+    // allocations a product instead of one). Only when those few are all taken by others does the
+    // first give way.
     static std::size_t& lastListSize(const void* kind, const char* key) {
         struct Last {
             const void* kind = nullptr;
             const char* key = nullptr;
             std::size_t size = 0;
         };
-        static thread_local std::array<Last, 64> lasts{};
+        static constexpr std::size_t kPlaces = 128;
+        static constexpr std::size_t kTried = 8;
+        static thread_local std::array<Last, kPlaces> lasts{};
         const auto mix = (reinterpret_cast<std::uintptr_t>(kind) ^ reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
-        Last& slot = lasts[std::size_t(mix >> 58)];
-        if (slot.kind != kind || slot.key != key) slot = {kind, key, 0};
+        const auto first = std::size_t(mix >> 57);  // the top 7 bits: 0 .. kPlaces - 1
+        for (std::size_t i = 0; i < kTried; ++i) {
+            Last& slot = lasts[(first + i) % kPlaces];
+            if (slot.kind == kind && slot.key == key) return slot.size;
+            if (slot.kind == nullptr) {
+                slot = {kind, key, 0};
+                return slot.size;
+            }
+        }
+        Last& slot = lasts[first];
+        slot = {kind, key, 0};
         return slot.size;
     }
     // A string without escapes, read as it stands in the text (as get_string() would give it,

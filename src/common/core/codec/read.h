@@ -18,6 +18,7 @@
 #include "common/core/heap_optional.h"
 #include "common/core/lazy_list.h"
 
+#include <QVarLengthArray>
 #include <QtGlobal>
 #include <cmath>
 #include <cstdint>
@@ -44,6 +45,8 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <class T, qsizetype N>
+struct IsVector<QVarLengthArray<T, N>> : std::true_type {};
 
 template <class T>
 struct IsLazyList : std::false_type {};
@@ -57,9 +60,9 @@ concept HasFields = requires {
 
 // What readValue reads as a nested record (its last branch).
 template <class T>
-concept IsNestedRecord = !std::is_same_v<T, QString> && !std::is_same_v<T, bool> && !std::is_arithmetic_v<T> &&
-                         !std::is_same_v<T, DateTime> && !std::is_same_v<T, json::Json> && !RecordEnum<T> && !IsVector<T>::value &&
-                         !IsLazyList<T>::value;
+concept IsNestedRecord =
+    !std::is_same_v<T, QString> && !std::is_same_v<T, bool> && !std::is_arithmetic_v<T> && !std::is_same_v<T, DateTime> &&
+    !std::is_same_v<T, json::Json> && !RecordEnum<T> && !IsVector<T>::value && !IsLazyList<T>::value;
 
 template <class I, class In>
 I readWhole(In& v, std::string_view key) {
@@ -94,6 +97,8 @@ std::optional<E> readEnum(In& v, std::string_view key, unsigned flags) {
 
 template <class T, class In>
 void readRecord(In& v, T& out, std::string_view what);
+template <class T, class In>
+void readList(In& v, std::string_view key, unsigned flags, T& out);
 
 // One present, non-null value of type T.
 template <class T, class In>
@@ -122,24 +127,8 @@ T readValue(In& v, std::string_view key, unsigned flags) {
         auto e = readEnum<T>(v, key, flags | strictEnum);
         return *e;
     } else if constexpr (IsVector<T>::value) {
-        if (!v.isArray()) wrongKind(key, "a list");
         T out;
-        using E = typename T::value_type;
-        v.elements([&](std::size_t n) { out.reserve(n); },
-                   [&](In& e) {
-                       if (e.isNull()) wrongKind(key, "a list without nulls");
-                       if constexpr (IsNestedRecord<E>) {
-                           // Read in place: a record is large, a move and a destroyed husk per element
-                           // showed in catalogue reads.
-                           if (!e.isObject()) wrongKind(key, "an object");
-                           e.nested(out.emplace_back());
-                       } else {
-                           out.push_back(readValue<E>(e, key, flags));
-                       }
-                   });
-        // A list the reader could not count first grew as it was read; it is kept for as long
-        // as its record, so it gives back the room it grew into.
-        if (out.capacity() > out.size()) out.shrink_to_fit();
+        readList(v, key, flags, out);
         return out;
     } else {
         if (!v.isObject()) wrongKind(key, "an object");
@@ -147,6 +136,29 @@ T readValue(In& v, std::string_view key, unsigned flags) {
         v.nested(out);
         return out;
     }
+}
+
+// A present, non-null list read into `out` (empty before), where it lies: a list that keeps its
+// first elements inline would otherwise be moved element by element into its field.
+template <class T, class In>
+void readList(In& v, std::string_view key, unsigned flags, T& out) {
+    if (!v.isArray()) wrongKind(key, "a list");
+    using E = typename T::value_type;
+    v.elements([&](std::size_t n) { out.reserve(n); },
+               [&](In& e) {
+                   if (e.isNull()) wrongKind(key, "a list without nulls");
+                   if constexpr (IsNestedRecord<E>) {
+                       // Read in place: a record is large, a move and a destroyed husk per element
+                       // showed in catalogue reads.
+                       if (!e.isObject()) wrongKind(key, "an object");
+                       e.nested(out.emplace_back());
+                   } else {
+                       out.push_back(readValue<E>(e, key, flags));
+                   }
+               });
+    // A list the reader could not count first grew as it was read; it is kept for as long
+    // as its record, so it gives back the room it grew into.
+    if (out.capacity() > out.size()) out.shrink_to_fit();
 }
 
 // A list a record holds as read until it is looked at: the tree reader builds it at once (its
@@ -176,6 +188,9 @@ void readInto(In& v, std::string_view key, unsigned flags, M& field) {
         if (v.isNull()) return;  // keeps the record's default
         if constexpr (RecordEnum<M>) {
             if (auto e = readEnum<M>(v, key, flags)) field = *e;
+        } else if constexpr (IsVector<M>::value) {
+            field.clear();
+            readList(v, key, flags, field);
         } else {
             field = readValue<M>(v, key, flags);
         }

@@ -94,8 +94,9 @@ public:
     static Value record(const T& v) {
         return Value(Data(RecordValue{std::type_index(typeid(T)), -1, std::any(v)}));
     }
-    template <class T>
-    static Value records(const std::vector<T>& v) {
+    // Of any list of records (std::vector, QVarLengthArray).
+    template <class List>
+    static Value records(const List& v) {
         std::vector<Value> out;
         out.reserve(v.size());
         for (const auto& e : v) out.push_back(record(e));

@@ -11,11 +11,13 @@
 #include <QByteArrayView>
 #include <any>
 #include <cstddef>
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -91,12 +93,18 @@ public:
     T record(int n, const T& missing) const {
         return optRecord<T>(n).value_or(missing);
     }
-    // A list of records; empty when missing.
-    template <class T>
-    std::vector<T> records(int n) const {
+    // A list of records; empty when missing. A list other than std::vector (one that keeps its
+    // first records inline) is filled from the read ones.
+    template <class T, class List = std::vector<T>>
+    List records(int n) const {
         const Value* v = get(n);
         if (!v) return {};
-        return v->toRecords<T>();
+        if constexpr (std::is_same_v<List, std::vector<T>>) {
+            return v->toRecords<T>();
+        } else {
+            std::vector<T> read = v->toRecords<T>();
+            return List(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+        }
     }
 
     std::size_t size() const { return fields_.size(); }

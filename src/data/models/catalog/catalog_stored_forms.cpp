@@ -81,11 +81,11 @@ public:
     int typeId() const override { return typeid_::timeRange; }
     TimeRange read(BinaryReader& r) const override {
         const FieldMap f = FieldMap::read(r);
-        return TimeRange{f.optText(0), f.optText(1), f.optText(2), f.optReal(3), f.records<SizePrice>(4)};
+        return TimeRange{f.optText(0), f.optText(1), f.optText(2), f.optReal(3), f.records<SizePrice, SizePrices>(4)};
     }
     void write(BinaryWriter& w, const TimeRange& v) const override {
-        box::writeRecord(w, {Value::optText(v.id), Value::optText(v.fromHour), Value::optText(v.toHour), Value::optReal(v.price),
-                             Value::records(v.sizePrices)});
+        box::writeRecord(w, {Value::optText(v.id), Value::optText(v.fromHour.text()), Value::optText(v.toHour.text()),
+                             Value::optReal(v.price), Value::records(v.sizePrices)});
     }
 };
 
@@ -97,7 +97,7 @@ public:
         OpeningHour h;
         h.type = f.optInteger(0);
         h.name = f.optText(1);
-        h.timeRanges = f.records<TimeRange>(2);
+        h.timeRanges = f.records<TimeRange, TimeRanges>(2);
         return h;
     }
     void write(BinaryWriter& w, const OpeningHour& v) const override {
@@ -115,7 +115,7 @@ public:
         p.name = f.optText(kProductNameField);
         p.startAt = f.optDateTime(2);
         p.endAt = f.optDateTime(3);
-        p.jsonOpeningHourPrices = f.records<OpeningHour>(4);
+        p.jsonOpeningHourPrices = f.records<OpeningHour, SaleHours>(4);
         return p;
     }
     void write(BinaryWriter& w, const ProductSettingPrice& v) const override {
@@ -383,8 +383,8 @@ public:
         p.isCreateQuickly = f.flag(26, false);
         p.metaData = f.optRecord<BillableProductMetadata>(27);
         p.isInventoryTracking = f.flag(28, false);
-        p.openingHours = f.records<OpeningHour>(29);
-        p.settingPrices = f.records<ProductSettingPrice>(30);
+        p.openingHours = f.records<OpeningHour, SaleHours>(29);
+        p.settingPrices = f.records<ProductSettingPrice, PriceSchedules>(30);
         p.priority = f.records<ProductPriority>(31);
         p.discounts = f.records<DiscountModel>(32);
         p.skuCode = f.optText(33);

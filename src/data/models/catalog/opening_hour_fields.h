@@ -6,6 +6,20 @@
 
 namespace pos {
 
+// A window's time travels as its "HH:mm" text (null when absent).
+struct ScheduleTimeRule {
+    template <class In>
+    static void read(In& value, std::string_view key, ScheduleTime& out) {
+        if (value.isNull()) {
+            out = {};
+            return;
+        }
+        if (!value.isString()) codec::wrongKind(key, "text");
+        out = ScheduleTime::fromUtf8(value.string());
+    }
+    static json::OJson write(const ScheduleTime& time);
+};
+
 template <>
 struct codec::Fields<SizePrice> {
     static constexpr std::string_view name = "SizePrice";
@@ -17,8 +31,9 @@ template <>
 struct codec::Fields<TimeRange> {
     static constexpr std::string_view name = "TimeRange";
     static constexpr auto list =
-        std::tuple{field(&TimeRange::id, "id"), field(&TimeRange::fromHour, "fromHour"), field(&TimeRange::toHour, "toHour"),
-                   field(&TimeRange::price, "price"), field(&TimeRange::sizePrices, "sizePrices")};
+        std::tuple{field(&TimeRange::id, "id"), custom<ScheduleTimeRule>(&TimeRange::fromHour, "fromHour"),
+                   custom<ScheduleTimeRule>(&TimeRange::toHour, "toHour"), field(&TimeRange::price, "price"),
+                   field(&TimeRange::sizePrices, "sizePrices")};
 };
 
 template <>

@@ -157,7 +157,7 @@ double basePrice(const ProductSize& s) {
     return s.price;
 }
 
-double getBasePriceWithDynamic(const ProductSize& s, const std::vector<ProductSettingPrice>& settingPrices) {
+double getBasePriceWithDynamic(const ProductSize& s, std::span<const ProductSettingPrice> settingPrices) {
     if (s.manualDiscount) return s.manualDiscount->price;
     if (const DiscountModel* d = discountHeld(s.discounts, s.discount)) return d->price;
     if (!settingPrices.empty() && s.id) {
@@ -187,7 +187,7 @@ double taxAmount(const ProductSize& s, bool priceIncludesTax, double taxRate) {
 }
 
 double taxAmountWithDynamic(const ProductSize& s, bool priceIncludesTax,
-                            const std::optional<std::vector<ProductSettingPrice>>& settingPrices, double taxRate) {
+                            std::optional<std::span<const ProductSettingPrice>> settingPrices, double taxRate) {
     if (!settingPrices || settingPrices->empty()) return taxAmount(s, priceIncludesTax, taxRate);
     try {
         return unitTax(getBasePriceWithDynamic(s, *settingPrices), taxRate, priceIncludesTax);

@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace pos {
@@ -78,8 +79,8 @@ struct Product {
     bool isCreateQuickly = false;
     HeapOptional<BillableProductMetadata> metaData;  // not in JSON
     bool isInventoryTracking = false;
-    std::vector<OpeningHour> openingHours;  // empty: always on sale
-    std::vector<ProductSettingPrice> settingPrices;
+    SaleHours openingHours;  // empty: always on sale
+    PriceSchedules settingPrices;
     std::vector<ProductPriority> priority;
     std::vector<DiscountModel> discounts;
     std::optional<QString> skuCode;
@@ -133,13 +134,13 @@ namespace ProductSizeExt {
 QStringList configureOptions(const ProductSize& s);
 std::optional<DiscountModel> validDiscount(const ProductSize& s);
 double basePrice(const ProductSize& s);
-double getBasePriceWithDynamic(const ProductSize& s, const std::vector<ProductSettingPrice>& settingPrices);
+double getBasePriceWithDynamic(const ProductSize& s, std::span<const ProductSettingPrice> settingPrices);
 double basePriceWithoutManualDiscount(const ProductSize& s);
 bool isDiscount(const ProductSize& s);
 QStringList discountIds(const ProductSize& s);
 double taxAmount(const ProductSize& s, bool priceIncludesTax, double taxRate);
 double taxAmountWithDynamic(const ProductSize& s, bool priceIncludesTax,
-                            const std::optional<std::vector<ProductSettingPrice>>& settingPrices, double taxRate);
+                            std::optional<std::span<const ProductSettingPrice>> settingPrices, double taxRate);
 }  // namespace ProductSizeExt
 
 namespace ProductExt {

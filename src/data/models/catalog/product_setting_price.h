@@ -16,12 +16,15 @@ struct ProductSettingPrice {
     std::optional<QString> name;
     std::optional<DateTime> startAt;  // absent: open start
     std::optional<DateTime> endAt;    // absent: open end
-    std::vector<OpeningHour> jsonOpeningHourPrices;
+    SaleHours jsonOpeningHourPrices;
 
     static ProductSettingPrice fromJson(const json::Json& j);
     json::OJson toJson() const;
     bool operator==(const ProductSettingPrice&) const = default;
 };
+
+// A product's price schedules (mostly one), held as compactly as its sale hours.
+using PriceSchedules = QVarLengthArray<ProductSettingPrice, 1>;
 
 struct ProductPriority {
     std::optional<QString> shopId;

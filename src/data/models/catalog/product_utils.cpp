@@ -22,14 +22,6 @@ constexpr qint64 kMsPerMinute = 60LL * 1000;
 
 using DateOnlyCompare::withoutSecond;
 
-// "HH:mm" as minutes since midnight; an absent or unreadable text matches no time.
-std::optional<int> parseTimeOfDay(const std::optional<QString>& text) {
-    if (!text) return std::nullopt;
-    const auto t = DateTimeUtils::stringToTimeOfDay(*text);
-    if (!t) return std::nullopt;
-    return t->hour * 60 + t->minute;
-}
-
 // The shop's zone; absent when the shop has none. An unknown name throws so the caller logs it
 // and answers its neutral result.
 std::optional<QTimeZone> shopZone() {
@@ -42,7 +34,7 @@ std::optional<QTimeZone> shopZone() {
 
 int weekdayNumber(const QDate& date) { return date.dayOfWeek() % 7; }  // Sunday 0 .. Saturday 6
 
-const OpeningHour* hourForWeekday(const std::vector<OpeningHour>& hours, int weekday) {
+const OpeningHour* hourForWeekday(std::span<const OpeningHour> hours, int weekday) {
     for (const auto& h : hours)
         if (h.type && (*h.type == weekday || *h.type == OpeningHour::kEveryDay)) return &h;
     return nullptr;
@@ -74,14 +66,14 @@ ShopTime shopTimeAt(qint64 msSinceEpoch) {
     }
 }
 
-DynamicPrice dynamicPriceAt(const std::vector<OpeningHour>& hours, const std::optional<QString>& sizeId, const ShopTime& at) {
+DynamicPrice dynamicPriceAt(std::span<const OpeningHour> hours, const std::optional<QString>& sizeId, const ShopTime& at) {
     if (at.zone == ShopTime::Zone::unknown) return {};
     if (at.zone == ShopTime::Zone::none || hours.empty()) return {true, std::nullopt, std::nullopt};
     const OpeningHour* hour = hourForWeekday(hours, at.weekday);
     if (!hour || hour->timeRanges.empty()) return {};
     for (const auto& range : hour->timeRanges) {
-        const auto from = parseTimeOfDay(range.fromHour);
-        const auto to = parseTimeOfDay(range.toHour);
+        const auto from = range.fromHour.minuteOfDay();
+        const auto to = range.toHour.minuteOfDay();
         if (!from || !to) continue;
         if (*from > at.minute || at.minute > *to) continue;
         DynamicPrice out{true, range.price, std::nullopt};
@@ -98,16 +90,16 @@ DynamicPrice dynamicPriceAt(const std::vector<OpeningHour>& hours, const std::op
     return {};
 }
 
-DynamicPrice getDynamicPrice(const std::vector<OpeningHour>& hours, const std::optional<QString>& sizeId) {
+DynamicPrice getDynamicPrice(std::span<const OpeningHour> hours, const std::optional<QString>& sizeId) {
     return dynamicPriceAt(hours, sizeId, shopTimeAt(appClock().nowMs()));
 }
 
-std::pair<bool, std::optional<double>> getValidOpeningHour(const std::vector<OpeningHour>& hours) {
+std::pair<bool, std::optional<double>> getValidOpeningHour(std::span<const OpeningHour> hours) {
     const auto r = getDynamicPrice(hours);
     return {r.valid, r.price};
 }
 
-bool validateOpeningHour(const std::vector<OpeningHour>& hours) { return getDynamicPrice(hours).valid; }
+bool validateOpeningHour(std::span<const OpeningHour> hours) { return getDynamicPrice(hours).valid; }
 
 bool validateDiscount(const std::optional<DiscountModel>& discount) { return !discount || validateDiscount(*discount); }
 
@@ -155,7 +147,7 @@ const DiscountModel* validDiscountIn(const std::vector<DiscountModel>& discounts
 }
 
 double calBillablePrice(const std::optional<DateTime>& startTime, const std::optional<DateTime>& endTime,
-                        const std::vector<ProductSettingPrice>& settingPrices, double hourlyBase) {
+                        std::span<const ProductSettingPrice> settingPrices, double hourlyBase) {
     const DateTime now = appClock().now().toUtc();
     const DateTime start = withoutSecond(startTime.value_or(now));
     const DateTime end = withoutSecond(endTime.value_or(now));
@@ -168,7 +160,7 @@ double calculatePricePerMinutes(const DateTime& start, const DateTime& end, doub
     return double(minutes) / 60.0 * hourlyPrice;
 }
 
-double calculatePerDayPrice(const DateTime& start, const DateTime& end, const std::vector<ProductSettingPrice>& settingPrices,
+double calculatePerDayPrice(const DateTime& start, const DateTime& end, std::span<const ProductSettingPrice> settingPrices,
                             double hourlyBase) {
     if (!end.isAfter(start)) return 0;
     try {
@@ -199,8 +191,8 @@ double calculatePerDayPrice(const DateTime& start, const DateTime& end, const st
                 const OpeningHour* hour = hourForWeekday(sp->jsonOpeningHourPrices, weekday);
                 if (!hour) continue;
                 for (const auto& range : hour->timeRanges) {
-                    const auto from = parseTimeOfDay(range.fromHour);
-                    const auto to = parseTimeOfDay(range.toHour);
+                    const auto from = range.fromHour.minuteOfDay();
+                    const auto to = range.toHour.minuteOfDay();
                     if (!from || !to || !range.price) continue;
                     const QDateTime rangeFrom = atTimeOfDay(date, *from, *zone);
                     const QDateTime rangeTo = atTimeOfDay(date, *to, *zone);

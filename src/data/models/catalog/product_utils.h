@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,12 +33,12 @@ namespace ProductUtils {
 // The shop's time at `msSinceEpoch` (an unknown zone is logged here).
 ShopTime shopTimeAt(qint64 msSinceEpoch);
 // getDynamicPrice at `at` instead of now.
-DynamicPrice dynamicPriceAt(const std::vector<OpeningHour>& hours, const std::optional<QString>& sizeId, const ShopTime& at);
+DynamicPrice dynamicPriceAt(std::span<const OpeningHour> hours, const std::optional<QString>& sizeId, const ShopTime& at);
 
-DynamicPrice getDynamicPrice(const std::vector<OpeningHour>& hours, const std::optional<QString>& sizeId = std::nullopt);
+DynamicPrice getDynamicPrice(std::span<const OpeningHour> hours, const std::optional<QString>& sizeId = std::nullopt);
 // (valid, window price) of getDynamicPrice without a size.
-std::pair<bool, std::optional<double>> getValidOpeningHour(const std::vector<OpeningHour>& hours);
-bool validateOpeningHour(const std::vector<OpeningHour>& hours);
+std::pair<bool, std::optional<double>> getValidOpeningHour(std::span<const OpeningHour> hours);
+bool validateOpeningHour(std::span<const OpeningHour> hours);
 
 bool validateDiscount(const std::optional<DiscountModel>& discount);
 bool validateDiscount(const DiscountModel& discount);
@@ -54,8 +55,8 @@ const DiscountModel* discountInForce(const std::vector<DiscountModel>& discounts
 // one), both cut to the whole minute. Minutes inside a priced window of a schedule that covers
 // the whole period are charged at the window's hourly price, the rest at hourlyBase.
 double calBillablePrice(const std::optional<DateTime>& startTime, const std::optional<DateTime>& endTime,
-                        const std::vector<ProductSettingPrice>& settingPrices, double hourlyBase);
-double calculatePerDayPrice(const DateTime& start, const DateTime& end, const std::vector<ProductSettingPrice>& settingPrices,
+                        std::span<const ProductSettingPrice> settingPrices, double hourlyBase);
+double calculatePerDayPrice(const DateTime& start, const DateTime& end, std::span<const ProductSettingPrice> settingPrices,
                             double hourlyBase);
 double calculatePricePerMinutes(const DateTime& start, const DateTime& end, double hourlyPrice);
 

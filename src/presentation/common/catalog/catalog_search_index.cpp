@@ -1,7 +1,6 @@
 #include "presentation/common/catalog/catalog_search_index.h"
 
 #include "common/core/clock.h"
-#include "common/utils/date_time_utils.h"
 #include "common/utils/phone_utils.h"
 #include "data/models/catalog/product.h"
 #include "data/models/catalog/product_utils.h"
@@ -15,13 +14,6 @@ namespace pos {
 namespace {
 // A non-character: no typed text carries it, so no match runs across two keys.
 constexpr QChar kSeparator(0xFFFF);
-
-// "HH:mm" as minutes since midnight; -1 when absent or unreadable (such a range matches no time).
-int minuteOfDay(const std::optional<QString>& text) {
-    if (!text) return -1;
-    const auto t = DateTimeUtils::stringToTimeOfDay(*text);
-    return t ? t->hour * 60 + t->minute : -1;
-}
 }  // namespace
 
 QString CatalogSearchIndex::searchKey(const QString& text) { return PhoneNumberStringExt::clean(text); }
@@ -89,9 +81,10 @@ CatalogSearchIndex::CatalogSearchIndex(const std::vector<Product>& products) {
         for (const OpeningHour& hour : p.openingHours) {
             const auto first = std::uint32_t(saleRanges_.size());
             for (const TimeRange& range : hour.timeRanges) {
-                const int from = minuteOfDay(range.fromHour);
-                const int to = minuteOfDay(range.toHour);
-                if (from >= 0 && to >= 0) saleRanges_.push_back({std::int16_t(from), std::int16_t(to)});
+                // A range whose times name no minute matches no time.
+                const auto from = range.fromHour.minuteOfDay();
+                const auto to = range.toHour.minuteOfDay();
+                if (from && to) saleRanges_.push_back({std::int16_t(*from), std::int16_t(*to)});
             }
             saleDays_.push_back({hour.type.value_or(-1), first, std::uint32_t(saleRanges_.size()) - first});
         }

@@ -37,7 +37,7 @@ public:
     }
 };
 
-inline TimeRange range(const char* from, const char* to, std::optional<double> price, std::vector<SizePrice> sizes = {}) {
+inline TimeRange range(const char* from, const char* to, std::optional<double> price, SizePrices sizes = {}) {
     TimeRange r;
     r.fromHour = QString::fromLatin1(from);
     r.toHour = QString::fromLatin1(to);
@@ -46,14 +46,14 @@ inline TimeRange range(const char* from, const char* to, std::optional<double> p
     return r;
 }
 
-inline OpeningHour day(qint64 type, std::vector<TimeRange> ranges) {
+inline OpeningHour day(qint64 type, TimeRanges ranges) {
     OpeningHour h;
     h.type = type;
     h.timeRanges = std::move(ranges);
     return h;
 }
 
-inline ProductSettingPrice schedule(std::vector<OpeningHour> hours, std::optional<DateTime> startAt = std::nullopt,
+inline ProductSettingPrice schedule(SaleHours hours, std::optional<DateTime> startAt = std::nullopt,
                                     std::optional<DateTime> endAt = std::nullopt) {
     ProductSettingPrice s;
     s.startAt = startAt;

@@ -184,7 +184,7 @@ TEST_F(ProductPricing, scheduleEndsCutToMinute) {
     ScopedShop shop(kSaigon);
     Product p;
     p.price = 1000;
-    const auto hours = std::vector<OpeningHour>{day(99, {range("00:00", "23:59", 500)})};
+    const auto hours = SaleHours{day(99, {range("00:00", "23:59", 500)})};
     p.settingPrices = {schedule(hours, std::nullopt, DateTime::utcOf(2024, 3, 4, 3, 30, 45))};
     EXPECT_EQ(ProductExt::getDynamicPrice(p), std::nullopt);  // 10:30:45 cut to 10:30:00, now 10:30:20
     p.settingPrices = {schedule(hours, DateTime::utcOf(2024, 3, 4, 3, 30, 45))};

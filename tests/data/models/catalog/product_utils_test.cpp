@@ -11,7 +11,7 @@ struct DynamicCase {
     const char* label;
     std::optional<QString> zone;
     DateTime nowUtc;
-    std::vector<OpeningHour> hours;
+    SaleHours hours;
     std::optional<QString> sizeId;
     DynamicPrice expected;
 };
@@ -26,10 +26,10 @@ TEST_P(DynamicPriceTest, windowInForceInShopZone) {
     EXPECT_EQ(ProductUtils::validateOpeningHour(c.hours), c.expected.valid) << c.label;
 }
 
-const std::vector<OpeningHour> kAllDay8to22{day(99, {range("08:00", "22:00", 500)})};
-const std::vector<OpeningHour> kMondayFirst{day(1, {range("10:00", "12:00", 100)}), day(99, {range("00:00", "23:59", 200)})};
-const std::vector<OpeningHour> kEveryDayFirst{day(99, {range("00:00", "23:59", 200)}), day(1, {range("10:00", "12:00", 100)})};
-const std::vector<OpeningHour> kSized{
+const SaleHours kAllDay8to22{day(99, {range("08:00", "22:00", 500)})};
+const SaleHours kMondayFirst{day(1, {range("10:00", "12:00", 100)}), day(99, {range("00:00", "23:59", 200)})};
+const SaleHours kEveryDayFirst{day(99, {range("00:00", "23:59", 200)}), day(1, {range("10:00", "12:00", 100)})};
+const SaleHours kSized{
     day(99, {range("00:00", "23:59", 900, {SizePrice{QStringLiteral("s1"), 10, {}}, SizePrice{QStringLiteral("s2"), 20, {}}})})};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 DiscountModel discount(const char* id, double price, std::optional<qint64> priority, std::optional<DiscountAction> action,
-                       std::vector<OpeningHour> hours = {}) {
+                       SaleHours hours = {}) {
     DiscountModel d;
     d.id = QString::fromLatin1(id);
     d.price = price;
     d.priority = priority;
     d.discountAction = action;
-    d.jsonOpeningHours = std::move(hours);
+    d.jsonOpeningHours.assign(hours.begin(), hours.end());
     return d;
 }
 
@@ -124,8 +124,8 @@ TEST_P(ValidDiscountTest, picksWinner) {
 }
 
 using DA = DiscountAction;
-const std::vector<OpeningHour> kMorning{day(99, {range("08:00", "11:00", {})})};
-const std::vector<OpeningHour> kEvening{day(99, {range("18:00", "21:00", {})})};
+const SaleHours kMorning{day(99, {range("08:00", "11:00", {})})};
+const SaleHours kEvening{day(99, {range("18:00", "21:00", {})})};
 
 INSTANTIATE_TEST_SUITE_P(
     Discounts, ValidDiscountTest,
@@ -169,7 +169,7 @@ struct BillCase {
     std::optional<QString> zone;
     std::optional<DateTime> start;
     std::optional<DateTime> end;
-    std::vector<ProductSettingPrice> schedules;
+    PriceSchedules schedules;
     double rate;
     double expected;
 };

@@ -2,8 +2,8 @@
 #include "common/core/codec/ondemand_reader.h"
 #include "common/core/json.h"
 #include "data/models/catalog/catalog_stored_forms.h"
-#include "data/models/catalog/product_fields.h"
 #include "data/models/catalog/product.h"
+#include "data/models/catalog/product_fields.h"
 #include "data/models/history/printing/printer_device.h"
 #include "fakes/log_capture.h"
 
@@ -226,6 +226,71 @@ TEST_F(StoredForms, SettingWithoutCopiesAndNumbersStoredAsAnyKind) {
     EXPECT_EQ(s.paperHeight, 31);
     EXPECT_THROW(read<PosPrinterSetting>(hex("30 01 01 04 00000000")), box::TypeError);  // text for a flag
     EXPECT_THROW(read<PosPrinterSetting>(hex("30 02 01 03 01")), box::RangeError);       // ends early
+}
+
+// A window's times are held as minutes of the day, yet every text is written back as it came: by
+// the tree reader, the streaming reader and the stored forms alike. The minute is the one the
+// text's "HH:mm" start names, if any.
+TEST_F(StoredForms, ScheduleTimesGoBackAsTheyCame) {
+    struct Case {
+        const char* time;  // the value as it stands in the JSON
+        std::optional<int> minute;
+    };
+    const Case cases[] = {
+        {R"("08:00")", 480},           {R"("00:00")", 0},
+        {R"("23:59")", 1439},          {R"("08:00:00")", 480},
+        {R"("08:30 pm")", 510},        {R"("8:00")", std::nullopt},
+        {R"("24:00")", std::nullopt},  {R"("12:60")", std::nullopt},
+        {R"("")", std::nullopt},       {R"("08-00")", std::nullopt},
+        {R"("é08:00")", std::nullopt}, {"null", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        const std::string text =
+            std::string(R"({"id":"r","fromHour":)") + c.time +
+            R"(,"toHour":"22:00","price":900.0,"sizePrices":[{"sizeId":"s","price":800.0,"sizeName":null}]})";
+        const std::string written = json::OJson::parse(text).dump();  // escapes as the writer does
+        const TimeRange tree = TimeRange::fromJson(json::Json::parse(text));
+        const TimeRange streamed = codec::readOnDemand<TimeRange>(text);
+        EXPECT_EQ(tree, streamed);
+        EXPECT_EQ(tree.fromHour.minuteOfDay(), c.minute);
+        EXPECT_EQ(tree.fromHour.has_value(), std::string_view(c.time) != "null");
+        EXPECT_EQ(tree.toHour.minuteOfDay(), 22 * 60);
+        EXPECT_EQ(tree.toJson().dump(), written);
+        EXPECT_EQ(streamed.toJson().dump(), written);
+        const TimeRange stored = read<TimeRange>(write(streamed));
+        EXPECT_EQ(stored, streamed);
+        EXPECT_EQ(stored.toJson().dump(), written);
+    }
+}
+
+// A product's sale hours and price schedule as the back office sends them, two days of two
+// windows each: read either way and written back (as JSON or through the stored forms), they
+// give the same JSON.
+TEST_F(StoredForms, SaleHoursAndPriceSchedulesGoBackAsTheyCame) {
+    const std::string hours =
+        R"([{"type":1,"name":"Mon","timeRanges":[{"id":"a","fromHour":"07:00","toHour":"11:00","price":500.0,"sizePrices":[)"
+        R"({"sizeId":"s1","price":450.0,"sizeName":"S"},{"sizeId":"s2","price":550.0,"sizeName":null}]},)"
+        R"({"id":"b","fromHour":"17:00:00","toHour":"23:59","price":null,"sizePrices":[]}]},)"
+        R"({"type":99,"name":null,"timeRanges":[{"id":null,"fromHour":null,"toHour":"9:5","price":1.5,"sizePrices":[]}]}])";
+    const std::string text =
+        R"({"id":"p","openingHours":)" + hours +
+        R"(,"settingPrices":[{"id":"sp","name":"Happy hour","startAt":"2024-01-01T00:00:00.000Z","endAt":null,)"
+        R"("jsonOpeningHourPrices":)" +
+        hours + R"(},{"id":"sp2","name":null,"startAt":null,"endAt":null,"jsonOpeningHourPrices":[]}]})";
+    const json::OJson sent = json::OJson::parse(text);
+    const Product tree = Product::fromJson(json::Json::parse(text));
+    const Product streamed = codec::readOnDemand<Product>(text);
+    EXPECT_EQ(tree, streamed);
+    ASSERT_EQ(streamed.openingHours.size(), 2u);
+    EXPECT_EQ(streamed.openingHours[0].timeRanges[1].fromHour.minuteOfDay(), 17 * 60);
+    EXPECT_EQ(streamed.settingPrices.size(), 2u);
+    const Product stored = read<Product>(write(streamed));
+    EXPECT_EQ(stored, streamed);
+    for (const Product* p : {&tree, &streamed, &stored}) {
+        const json::OJson back = p->toJson();
+        for (const char* key : {"openingHours", "settingPrices"}) EXPECT_EQ(back[key].dump(), sent[key].dump()) << key;
+    }
 }
 
 TEST_F(StoredForms, CatalogueRecordsRoundTripWithTheirNesting) {

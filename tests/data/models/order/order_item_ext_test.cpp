@@ -204,18 +204,21 @@ TEST_F(BillableLine, SchedulesComeFromTheLogUnlessThePeriodChanged) {
     OrderItem item = billable(meta(start, end, 1000));
     item.settingPrices = {lineSchedule};
     // Without a log the line's own schedules apply.
-    EXPECT_DOUBLE_EQ(OrderItemEx::totalPriceAndBillable(item), ProductUtils::calBillablePrice(start, end, {lineSchedule}, 1000));
+    EXPECT_DOUBLE_EQ(OrderItemEx::totalPriceAndBillable(item),
+                     ProductUtils::calBillablePrice(start, end, PriceSchedules{lineSchedule}, 1000));
     EXPECT_GT(OrderItemEx::totalPriceAndBillable(item), 1000);
 
     // With a log (even with an empty schedule list) the log's list applies.
     item.metaData->log = BillableMetadataLog{};
     EXPECT_DOUBLE_EQ(OrderItemEx::totalPriceAndBillable(item), 1000);
     item.metaData->log->setting = {logSchedule};
-    EXPECT_DOUBLE_EQ(OrderItemEx::totalPriceAndBillable(item), ProductUtils::calBillablePrice(start, end, {logSchedule}, 1000));
+    EXPECT_DOUBLE_EQ(OrderItemEx::totalPriceAndBillable(item),
+                     ProductUtils::calBillablePrice(start, end, PriceSchedules{logSchedule}, 1000));
 
     // A period changed on the terminal prices by the line's schedules again.
     item.isUpdateMetadata = true;
-    EXPECT_DOUBLE_EQ(OrderItemEx::totalPriceAndBillable(item), ProductUtils::calBillablePrice(start, end, {lineSchedule}, 1000));
+    EXPECT_DOUBLE_EQ(OrderItemEx::totalPriceAndBillable(item),
+                     ProductUtils::calBillablePrice(start, end, PriceSchedules{lineSchedule}, 1000));
 
     // Without a shop time zone the schedules do not apply.
     env_.pricesIncludeTax(false);

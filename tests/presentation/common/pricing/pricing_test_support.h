@@ -83,14 +83,14 @@ inline TimeRange range(const char* from, const char* to, std::optional<double> p
     return r;
 }
 
-inline OpeningHour everyDay(std::vector<TimeRange> ranges) {
+inline OpeningHour everyDay(TimeRanges ranges) {
     OpeningHour h;
     h.type = 99;
     h.timeRanges = std::move(ranges);
     return h;
 }
 
-inline ProductSettingPrice schedule(std::vector<OpeningHour> hours) {
+inline ProductSettingPrice schedule(SaleHours hours) {
     ProductSettingPrice s;
     s.jsonOpeningHourPrices = std::move(hours);
     return s;
