@@ -98,7 +98,9 @@ TEST(ProductCopies, copyWithKeepsAndNullableClears) {
 }
 
 TEST(ProductCopies, freshLineFromAProduct) {
-    Product p;
+    // Value-initialised: GCC 12's optimiser otherwise takes the lists' inline room for read
+    // before it is written and warns on the assignments below.
+    Product p{};
     p.id = QStringLiteral("p");
     p.quantity = 3;
     p.totalPrice = 900;
