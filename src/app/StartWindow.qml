@@ -12,6 +12,39 @@ T.ApplicationWindow {
     color: "white"
     title: ""
 
+    // Each kind of drawing the screens use, drawn once in the first frame under a white cover and
+    // gone with the logo: a software renderer compiles its code for a kind of drawing the first
+    // time it draws one (tens of milliseconds each, while the UI thread waits for the frame), and
+    // the first screens after the splash would otherwise meet those compiles as they open.
+    Item {
+        objectName: "startWarmUp"
+        width: 48
+        height: 48
+        Rectangle { width: 8; height: 8; color: "gray" }
+        Rectangle { width: 8; height: 8; color: "gray"; opacity: 0.5 }
+        Rectangle { width: 8; height: 8; radius: 3; color: "gray" }
+        Rectangle { width: 8; height: 8; radius: 3; color: "gray"; border.width: 1; border.color: "black" }
+        Rectangle { width: 8; height: 8; radius: 3; color: "transparent"; border.width: 1; border.color: "black"; opacity: 0.5 }
+        Rectangle {
+            width: 8
+            height: 8
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "white" }
+                GradientStop { position: 1; color: "gray" }
+            }
+        }
+        Text { text: "Ag1"; font.pixelSize: 12 }
+        Text { text: "Ag1"; font.pixelSize: 12; font.bold: true; color: "gray"; opacity: 0.5 }
+        Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize: Qt.size(8, 8) }
+        Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize: Qt.size(8, 8); opacity: 0.5 }
+        Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize: Qt.size(8, 8); smooth: false }
+        Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize: Qt.size(8, 8); rotation: 30; antialiasing: true }
+        Rectangle { width: 8; height: 8; color: "gray"; rotation: 30; antialiasing: true }
+        Item { width: 8; height: 8; clip: true; Rectangle { width: 16; height: 16; color: "gray" } }
+        Rectangle { anchors.fill: parent; color: "white" }
+    }
+
     Image {
         objectName: "startLogo"
         anchors.centerIn: parent

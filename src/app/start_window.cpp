@@ -53,6 +53,7 @@ StartWindow::~StartWindow() { delete window_.data(); }
 void StartWindow::handOver() {
     if (!window_) return;
     if (auto* logo = window_->findChild<QQuickItem*>(QStringLiteral("startLogo"))) logo->deleteLater();
+    if (auto* warmUp = window_->findChild<QQuickItem*>(QStringLiteral("startWarmUp"))) warmUp->deleteLater();
 }
 
 }  // namespace pos

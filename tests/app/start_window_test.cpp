@@ -48,9 +48,11 @@ TEST(StartWindow, ShowsTheLogoWhereTheMainWindowWillStandThenLetsItGoAndStaysOnS
         // The logo is found and decoded; once drawn, it stands in the middle of the page.
         auto* content = window->property("contentItem").value<QQuickItem*>();
         ASSERT_NE(content, nullptr) << "an application window, with the content item the root view goes into";
+        // The logo and, under a cover, the first frame's drawings of each kind (nothing else).
         const auto items = content->childItems();
-        ASSERT_EQ(items.size(), 1);
-        QQuickItem* logo = items.front();
+        ASSERT_EQ(items.size(), 2);
+        QQuickItem* logo = window->findChild<QQuickItem*>(QStringLiteral("startLogo"));
+        ASSERT_NE(logo, nullptr);
         EXPECT_EQ(logo->property("status").toInt(), 1) << "the logo did not load";  // Image.Ready
         EXPECT_GT(logo->property("implicitWidth").toReal(), 0);
 
@@ -66,7 +68,11 @@ TEST(StartWindow, ShowsTheLogoWhereTheMainWindowWillStandThenLetsItGoAndStaysOnS
         ASSERT_FALSE(shot.isNull());
         QDir().mkpath(QStringLiteral(POS_BINARY_DIR "/screenshots"));
         shot.save(QStringLiteral(POS_BINARY_DIR "/screenshots/start_window_%1.png").arg(c.width));
-        EXPECT_EQ(shot.pixelColor(4, 4), QColor(Qt::white));
+        // White around: the drawings made under a cover in the first frame (each kind of drawing the
+        // screens use, so that a software renderer has compiled them before the screens move) show
+        // nowhere.
+        for (int y = 0; y < 64; y += 2)
+            for (int x = 0; x < 64; x += 2) ASSERT_EQ(shot.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
         int coloured = 0;
         for (int y = 350; y < 550; y += 4)
             for (int x = c.width / 2 - 100; x < c.width / 2 + 100; x += 4)
@@ -76,8 +82,11 @@ TEST(StartWindow, ShowsTheLogoWhereTheMainWindowWillStandThenLetsItGoAndStaysOnS
         // Handed over, the logo goes and the window stays: it is the main window from then on.
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         QPointer<QQuickItem> gone = logo;
+        QPointer<QQuickItem> warmUp = window->findChild<QQuickItem*>(QStringLiteral("startWarmUp"));
+        ASSERT_FALSE(warmUp.isNull());
         start.handOver();
         EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 5000)) << "the logo was not let go";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return warmUp.isNull(); }, 5000)) << "the first frame's drawings were not let go";
         EXPECT_EQ(start.window(), window);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(lastClosed.count(), 0);
