@@ -144,6 +144,21 @@ TEST_F(PreferenceStoreTest, DamagedStoredValueReadsAbsentIsLoggedAndRemoved) {
     const ShopContext c = prefs.shopContext();
     EXPECT_EQ(c.timeZone, QStringLiteral("Asia/Ho_Chi_Minh"));
     EXPECT_TRUE(c.priceIncludedTax);
+    // The zone is read from the record once, and follows every record stored after it.
+    EXPECT_EQ(prefs.shopContext().timeZone, QStringLiteral("Asia/Ho_Chi_Minh"));
+    shop.timeZone = QStringLiteral("Asia/Tokyo");
+    prefs.saveShop(shop);
+    EXPECT_EQ(prefs.shopContext().timeZone, QStringLiteral("Asia/Tokyo"));
+    shop.timeZone.reset();
+    prefs.saveShop(shop);
+    EXPECT_EQ(prefs.shopContext().timeZone, std::nullopt);
+    shop.timeZone = QStringLiteral("Asia/Ho_Chi_Minh");
+    prefs.saveShop(shop);
+    EXPECT_EQ(prefs.shopContext().timeZone, QStringLiteral("Asia/Ho_Chi_Minh"));
+    prefs.removeShop();
+    EXPECT_EQ(prefs.shopContext().timeZone, std::nullopt);
+    prefs.store().setString(QStringLiteral("shop"), QStringLiteral("{\"shopId\": "));
+    EXPECT_EQ(prefs.shopContext().timeZone, std::nullopt);
 }
 
 class TokenStoreTest : public ::testing::Test {

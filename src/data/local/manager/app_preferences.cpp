@@ -101,8 +101,21 @@ ShopContext AppPreferencesImpl::shopContext() {
     ShopContext c;
     c.currency = getCurrency();
     c.priceIncludedTax = getPriceIncludedTax();
-    if (auto shop = getShop()) c.timeZone = shop->timeZone;
+    c.timeZone = shopTimeZone();
     return c;
+}
+
+std::optional<QString> AppPreferencesImpl::shopTimeZone() {
+    const std::optional<QString> record = store_->getString(k(kShop));
+    {
+        QMutexLocker lock(&zoneMutex_);
+        if (zoneOfShop_.read && zoneOfShop_.record == record) return zoneOfShop_.zone;
+    }
+    std::optional<QString> zone;
+    if (auto shop = getShop()) zone = shop->timeZone;
+    QMutexLocker lock(&zoneMutex_);
+    zoneOfShop_ = ZoneOfShop{record, zone, true};
+    return zone;
 }
 
 }  // namespace pos

@@ -9,6 +9,7 @@
 #include "data/models/catalog/shop.h"
 #include "data/models/catalog/user_info.h"
 
+#include <QMutex>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -90,8 +91,19 @@ private:
     template <class T>
     std::optional<T> readRecord(const char* key);
 
+    // The stored shop's time zone, read from its record once for each record stored: prices and
+    // dates ask for it for every line they show, and the record is the whole shop's JSON.
+    std::optional<QString> shopTimeZone();
+
     std::shared_ptr<PreferenceStore> store_;
     std::function<QString()> defaultLanguage_;
+    struct ZoneOfShop {
+        std::optional<QString> record;  // the stored text it was read from
+        std::optional<QString> zone;
+        bool read = false;
+    };
+    QMutex zoneMutex_;
+    ZoneOfShop zoneOfShop_;
 };
 
 }  // namespace pos
