@@ -36,7 +36,7 @@ TEST(TextPoolSharing, KeepingHereSharesBlocksOnlyInsideASharingScope) {
 // reads as the text Qt would make of the bytes, outlives the pool and its read, and changes as a
 // text of its own, never into the text beside it.
 TEST(TextPoolTexts, OwnTextsReadAndChangeAsTextsOfTheirOwn) {
-    const std::vector<std::string> given{"p1", "Product 1", "", "Caf\xC3\xA9 s\xE1\xBB\xAFa", std::string(300, 'x'), "p1s0"};
+    const std::vector<std::string> given{"p1", "Product 1", "", "Caf\xC3\xA9 s\xE1\xBB\xAF" "a", std::string(300, 'x'), "p1s0"};
     std::vector<QString> made;
     {
         codec::TextPool pool;
@@ -68,7 +68,7 @@ TEST(TextPoolTexts, OwnTextsReadAndChangeAsTextsOfTheirOwn) {
     made.clear();
     last.prepend(u"A ");
     last.append(QString(100, u'y'));
-    EXPECT_EQ(last, u"A Product 1" + QString(100, u'y'));
+    EXPECT_EQ(last, QStringLiteral("A Product 1") + QString(100, u'y'));
 }
 
 }  // namespace
