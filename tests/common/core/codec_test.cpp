@@ -276,11 +276,10 @@ TEST(Codec, StreamingReaderFindsKeysOfEveryLengthByAllTheirBytes) {
 }
 
 TEST(Codec, MalformedTextFailsBothReaders) {
-    for (const char* text :
-         {R"({"count":NaN})", R"({"count":Infinity})", R"({"count":1)", R"({"id":nul})", R"({} x)", R"({"other":nul})",
-          R"({"\u00zz":1})", R"({"i\u0064":nul})", R"({"id":"a\x"})", R"({"count":012})", R"({"count":-012})", R"({"count":-})",
-          R"({"numbers":[1,00]})", R"({"count":12a})", R"({"price":-0012})", R"({"price":7-})", R"({"price":3.})",
-          R"({"numbers":[2,-]})"}) {
+    for (const char* text : {R"({"count":NaN})", R"({"count":Infinity})", R"({"count":1)", R"({"id":nul})", R"({} x)",
+                             R"({"other":nul})", R"({"\u00zz":1})", R"({"i\u0064":nul})", R"({"id":"a\x"})", R"({"count":012})",
+                             R"({"count":-012})", R"({"count":-})", R"({"numbers":[1,00]})", R"({"count":12a})",
+                             R"({"price":-0012})", R"({"price":7-})", R"({"price":3.})", R"({"numbers":[2,-]})"}) {
         EXPECT_THROW(viaTree(text), json::ReadError) << text;
         EXPECT_THROW(viaStream(text), json::ReadError) << text;
         EXPECT_THROW(viaStreamInPlace(text), json::ReadError) << text;

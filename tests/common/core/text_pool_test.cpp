@@ -1,8 +1,8 @@
 // A bulk read's scope: the strings its thread keeps share the scope's blocks, and only there.
 #include "common/core/text_pool.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,7 +36,7 @@ TEST(TextPoolSharing, KeepingHereSharesBlocksOnlyInsideASharingScope) {
 // reads as the text Qt would make of the bytes, outlives the pool and its read, and changes as a
 // text of its own, never into the text beside it.
 TEST(TextPoolTexts, OwnTextsReadAndChangeAsTextsOfTheirOwn) {
-    const std::vector<std::string> given{"p1", "Product 1", "", "Caf\xC3\xA9 s\xE1\xBB\xAF" "a", std::string(300, 'x'), "p1s0"};
+    const std::vector<std::string> given{"p1", "Product 1", "", "Caf\xC3\xA9 s\xE1\xBB\xAF!", std::string(300, 'x'), "p1s0"};
     std::vector<QString> made;
     {
         codec::TextPool pool;

@@ -404,7 +404,16 @@ private:
             if (p - digits > 15) return false;
         }
         switch (*p) {
-        case ',': case '}': case ']': case ':': case '{': case '[': case ' ': case '\t': case '\n': case '\r': break;
+        case ',':
+        case '}':
+        case ']':
+        case ':':
+        case '{':
+        case '[':
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r': break;
         default: return false;  // a fraction, an exponent, a leading zero or a malformed number
         }
         magnitude = value;
