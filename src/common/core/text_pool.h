@@ -68,7 +68,7 @@ public:
         switch (use) {
         case TextUse::shared: break;
         case TextUse::parentRef: return identifier(s);
-        case TextUse::own: return make(s);
+        case TextUse::own: return cut(s);
         }
         if (s.size() > kMaxPooledSize) return make(s);
         if (hashes_.empty()) {
@@ -103,8 +103,13 @@ public:
     std::shared_ptr<const T> keepBeside(std::string_view s, Make&& make) {
         return kept_.keepBeside<T>(s, make);
     }
-    // The end of a read: the block being filled is left to the records holding pieces of it.
-    void endRead() { kept_.reset(); }
+    // The end of a read: the blocks being filled are left to the records holding pieces of them,
+    // and the recent identifiers, cut from such a block, let go of it.
+    void endRead() {
+        kept_.reset();
+        texts_ = QStringPrivate();
+        forgetRecentIds();
+    }
 
     // While one lives, its pool is the thread's shared pool; at its end the pool goes (the records
     // keep their texts and pieces). Not nested.
@@ -123,8 +128,8 @@ public:
         std::vector<Slot>().swap(slots_);
         std::string().swap(bytes_);
         count_ = 0;
-        for (RecentId& id : recentIds_) id = RecentId{};
-        std::fill(std::begin(recentLows_), std::end(recentLows_), 0);
+        texts_ = QStringPrivate();
+        forgetRecentIds();
     }
 
 private:
@@ -162,6 +167,28 @@ private:
         }
         for (; i < s.size(); ++i) high |= std::uint8_t(s[i]);
         return (high & 0x8080808080808080ull) == 0;
+    }
+
+    // A text of one record (an id, a name), cut from the block of texts being filled: each text
+    // holds a reference to the block, which goes with the last of them. A catalogue's own texts
+    // were a block each, two thirds of the allocations of its read, and as many frees when it is
+    // replaced. Qt reads a text that shares its block as it reads any other: it copies it before
+    // a change. A text kept after its record (a cart line's name) keeps its block, a few KiB, as
+    // long. Empty, long and non-ASCII texts are made on their own.
+    QString cut(std::string_view s) {
+        const auto n = qsizetype(s.size());
+        if (n == 0 || n > kLongestCut || !isAscii(s)) return make(s);
+        if (!texts_.d || textsUsed_ + n + 1 > kTextBlockUnits) {
+            texts_ = QStringPrivate(QTypedArrayData<char16_t>::allocate(kTextBlockUnits));
+            if (!texts_.d) return make(s);
+            textsUsed_ = 0;
+        }
+        char16_t* at = texts_.ptr + textsUsed_;
+        for (qsizetype i = 0; i < n; ++i) at[i] = char16_t(std::uint8_t(s[std::size_t(i)]));
+        at[n] = u'\0';  // a QString's text ends in a zero past its end
+        textsUsed_ += n + 1;
+        texts_.d->ref();
+        return QString(QStringPrivate(texts_.d, at, n));
     }
 
     // Eight bytes at a time; the texts are short and the table only needs them spread. Never 0
@@ -218,7 +245,7 @@ private:
             const RecentId& id = recentIds_[std::countr_zero(candidates)];
             if (id.hash == h && id.length == s.size() && sameBytes(id.bytes, s.data(), s.size())) return id.text;
         }
-        return remember(s, make(s), h);
+        return remember(s, cut(s), h);
     }
     // The places among the recent identifiers whose hash has these low 32 bits, as bits: four
     // compared at a time (most look-ups are of an identifier not seen yet, which passes all 32).
@@ -247,13 +274,24 @@ private:
         nextId_ = (nextId_ + 1) % kRecentIds;
         return text;
     }
+    void forgetRecentIds() {
+        for (RecentId& id : recentIds_) {
+            id.text = QString();
+            id.hash = 0;
+        }
+        std::fill(std::begin(recentLows_), std::end(recentLows_), 0);
+    }
     static constexpr std::size_t kMaxPooledSize = 48;
+    static constexpr qsizetype kLongestCut = 200;
+    static constexpr qsizetype kTextBlockUnits = 2000;  // about 4 KiB
     static constexpr std::size_t kMaxEntries = 1 << 16;
     static constexpr std::size_t kFirstSlots = 256;
     static constexpr std::size_t kRecentIds = 32;  // the bits of one 32-bit word
     std::vector<std::uint64_t> hashes_;
     std::vector<Slot> slots_;
     KeptBytes kept_;
+    QStringPrivate texts_;  // the block the own texts are cut from (holding one reference)
+    qsizetype textsUsed_ = 0;
     std::string bytes_;
     std::size_t count_ = 0;
     RecentId recentIds_[kRecentIds];

@@ -5,6 +5,8 @@
 #include "common/core/json.h"
 #include "common/core/text_pool.h"
 
+#include "support/same_text.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -274,10 +276,10 @@ TEST(Codec, StreamingReaderFindsKeysOfEveryLengthByAllTheirBytes) {
 }
 
 TEST(Codec, MalformedTextFailsBothReaders) {
-    for (const char* text :
-         {R"({"count":NaN})", R"({"count":Infinity})", R"({"count":1)", R"({"id":nul})", R"({} x)", R"({"other":nul})",
-          R"({"\u00zz":1})", R"({"i\u0064":nul})", R"({"id":"a\x"})", R"({"count":012})", R"({"count":-012})", R"({"count":-})",
-          R"({"numbers":[1,00]})", R"({"count":12a})", R"({"price":-0012})"}) {
+    for (const char* text : {R"({"count":NaN})", R"({"count":Infinity})", R"({"count":1)", R"({"id":nul})", R"({} x)",
+                             R"({"other":nul})", R"({"\u00zz":1})", R"({"i\u0064":nul})", R"({"id":"a\x"})", R"({"count":012})",
+                             R"({"count":-012})", R"({"count":-})", R"({"numbers":[1,00]})", R"({"count":12a})",
+                             R"({"price":-0012})", R"({"price":7-})", R"({"price":3.})", R"({"numbers":[2,-]})"}) {
         EXPECT_THROW(viaTree(text), json::ReadError) << text;
         EXPECT_THROW(viaStream(text), json::ReadError) << text;
         EXPECT_THROW(viaStreamInPlace(text), json::ReadError) << text;
@@ -314,7 +316,7 @@ TEST(Codec, StreamingReaderSharesRepeatedTexts) {
     });
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].name, out[1].name);
-    EXPECT_TRUE(out[0].name->isSharedWith(*out[1].name));
+    EXPECT_TRUE(test::sameText(*out[0].name, *out[1].name));
 }
 
 // Texts repeated across many records (more than the pool's first table holds) are shared with
@@ -340,10 +342,10 @@ TEST(Codec, StreamingReaderSharesTextsAcrossAGrowingPool) {
         const Inner& again = out[std::size_t(6000 + 2 * i)];
         ASSERT_EQ(*first.name, QStringLiteral("Tên %1").arg(i));
         ASSERT_EQ(*again.name, *first.name);
-        ASSERT_TRUE(again.name->isSharedWith(*first.name)) << i;
+        ASSERT_TRUE(test::sameText(*again.name, *first.name)) << i;
         ASSERT_EQ(*out[std::size_t(2 * i + 1)].name, longName);
     }
-    EXPECT_FALSE(out[1].name->isSharedWith(*out[3].name));
+    EXPECT_FALSE(test::sameText(*out[1].name, *out[3].name));
     EXPECT_TRUE(out[12000].name->isEmpty());
     EXPECT_TRUE(out[12001].name->isEmpty());
 
@@ -357,8 +359,8 @@ TEST(Codec, StreamingReaderSharesTextsAcrossAGrowingPool) {
     });
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(ids[0].first, QStringLiteral("p-ữ1"));
-    EXPECT_TRUE(ids[0].second.isSharedWith(ids[0].first));
-    EXPECT_TRUE(ids[1].second.isSharedWith(ids[0].first));
+    EXPECT_TRUE(test::sameText(ids[0].second, ids[0].first));
+    EXPECT_TRUE(test::sameText(ids[1].second, ids[0].first));
     EXPECT_EQ(ids[1].first, QStringLiteral("p2"));
 }
 
@@ -383,7 +385,7 @@ TEST(Codec, StreamingReaderKeepsTextsThatDifferInOneByteApart) {
         EXPECT_EQ(*out[i].name, expected) << names[i];
         EXPECT_EQ(*out[names.size() + i].name, expected) << names[i];
         if (!expected.isEmpty()) {
-            EXPECT_TRUE(out[names.size() + i].name->isSharedWith(*out[i].name)) << names[i];
+            EXPECT_TRUE(test::sameText(*out[names.size() + i].name, *out[i].name)) << names[i];
         }
     }
 
@@ -397,8 +399,8 @@ TEST(Codec, StreamingReaderKeepsTextsThatDifferInOneByteApart) {
              });
     ASSERT_EQ(ids, (std::vector<QString>{QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("b1"),
                                          QStringLiteral("a1"), QStringLiteral("c1")}));
-    EXPECT_TRUE(ids[3].isSharedWith(ids[1]));
-    EXPECT_TRUE(ids[4].isSharedWith(ids[0]));
+    EXPECT_TRUE(test::sameText(ids[3], ids[1]));
+    EXPECT_TRUE(test::sameText(ids[4], ids[0]));
 }
 
 // An escape anywhere in a text, in the first, a middle or the last of its 16-byte blocks, is
@@ -430,7 +432,7 @@ TEST(Codec, StreamingReaderFindsAnEscapeAtEveryPlaceOfAText) {
     });
     ASSERT_EQ(out.size(), expected.size());
     for (std::size_t i = 0; i < out.size(); ++i) EXPECT_EQ(*out[i].name, expected[i]) << i;
-    EXPECT_TRUE(out[1].name->isSharedWith(*out[0].name));
+    EXPECT_TRUE(test::sameText(*out[1].name, *out[0].name));
 }
 
 // The recent identifiers and the shared texts tell apart texts of every length they hold that
@@ -448,11 +450,11 @@ TEST(Codec, TextPoolTellsApartTextsThatDifferInAnyOneByte) {
                 other[at] = 'b';
                 const QString read = pool.get(use, other);
                 ASSERT_EQ(read, QString::fromStdString(other)) << at;
-                EXPECT_FALSE(read.isSharedWith(first)) << at;
-                EXPECT_TRUE(pool.get(use, other).isSharedWith(read)) << at;
+                EXPECT_FALSE(test::sameText(read, first)) << at;
+                EXPECT_TRUE(test::sameText(pool.get(use, other), read)) << at;
             }
             if (use == codec::TextUse::shared) {
-                EXPECT_TRUE(pool.get(use, base).isSharedWith(first));
+                EXPECT_TRUE(test::sameText(pool.get(use, base), first));
             }
         }
     }
@@ -482,7 +484,7 @@ TEST(Codec, StreamingReaderSharesReferencesToOtherEntries) {
         ASSERT_EQ(refs.size(), 2u);
         EXPECT_EQ(refs[1], QStringLiteral("topping-ữ"));
         const bool reference = key != "id" && key != "productId";
-        EXPECT_EQ(refs[1].isSharedWith(refs[0]), reference);
+        EXPECT_EQ(test::sameText(refs[1], refs[0]), reference);
     }
 }
 
@@ -507,7 +509,7 @@ TEST(Codec, StreamingReaderReadsOnAfterALargeRead) {
         ASSERT_EQ(out.size(), 40000u);
         EXPECT_EQ(out[39999].n, 39999);
         EXPECT_EQ(*out[39999].name, QStringLiteral("item 499"));
-        EXPECT_TRUE(out[39999].name->isSharedWith(*out[499].name));
+        EXPECT_TRUE(test::sameText(*out[39999].name, *out[499].name));
     }
     const std::string broken = large.substr(0, large.size() - 12);  // the last element cut short
     EXPECT_THROW(readAll(broken), json::ReadError);

@@ -180,11 +180,17 @@ public:
         return b;
     }
     double real() {
+        std::int64_t magnitude = 0;
+        bool negative = false;
+        if (shortInteger(magnitude, negative)) return negative ? -double(magnitude) : double(magnitude);
         double d = 0;
         check(v_.get_double().get(d));
         return d;
     }
     Whole whole() {
+        std::int64_t magnitude = 0;
+        bool negative = false;
+        if (shortInteger(magnitude, negative)) return {negative ? -magnitude : magnitude, false};
         simdjson::ondemand::number_type kind{};
         check(v_.get_number_type().get(kind));
         if (kind == simdjson::ondemand::number_type::floating_point_number) return {};
@@ -380,6 +386,38 @@ private:
         out = std::string_view(text, std::size_t(end - text));
         return true;
 #endif
+    }
+    // A whole number of up to fifteen digits, the kind most numbers of a catalogue are (prices,
+    // quantities, priorities), read as it stands in the text; false for anything else, which
+    // simdjson reads (and rejects where it is malformed). Every such number is exact as a double.
+    // It ends where simdjson's own reading requires it to: at a structural character or a space.
+    // (simdjson's full number reading was a twentieth of a catalogue read.)
+    bool shortInteger(std::int64_t& magnitude, bool& negative) {
+        const char* p = v_.raw_json_token().data();
+        negative = *p == '-';
+        p += negative;
+        std::int64_t value = *p - '0';
+        if (value < 0 || value > 9) return false;
+        const char* digits = p++;
+        if (value != 0) {
+            while (unsigned(*p - '0') <= 9) value = value * 10 + (*p++ - '0');
+            if (p - digits > 15) return false;
+        }
+        switch (*p) {
+        case ',':
+        case '}':
+        case ']':
+        case ':':
+        case '{':
+        case '[':
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r': break;
+        default: return false;  // a fraction, an exponent, a leading zero or a malformed number
+        }
+        magnitude = value;
+        return true;
     }
     std::string_view rawText();
     simdjson::ondemand::value v_;

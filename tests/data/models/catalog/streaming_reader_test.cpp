@@ -4,6 +4,8 @@
 #include "common/core/json.h"
 #include "data/models/catalog/product_fields.h"
 
+#include "support/same_text.h"
+
 #include <gtest/gtest.h>
 
 namespace pos {
@@ -71,19 +73,19 @@ TEST(StreamingCatalogue, SharesTheTextsAProductNamesAgain) {
         ASSERT_EQ(p.productSizes.size(), 20u);
         for (int s = 0; s < 20; ++s) {
             EXPECT_EQ(*p.productSizes[std::size_t(s)].id, *p.id + QStringLiteral("s%1").arg(s));
-            EXPECT_TRUE(p.productSizes[std::size_t(s)].productId->isSharedWith(*p.id));
+            EXPECT_TRUE(test::sameText(*p.productSizes[std::size_t(s)].productId, *p.id));
         }
         const auto& prices = p.openingHours.at(0).timeRanges.at(0).sizePrices;
         ASSERT_EQ(prices.size(), 3u);
         EXPECT_EQ(*prices[0].sizeId, *p.id + QStringLiteral("s3"));
-        EXPECT_TRUE(prices[0].sizeId->isSharedWith(*p.productSizes[3].id));
+        EXPECT_TRUE(test::sameText(*prices[0].sizeId, *p.productSizes[3].id));
         EXPECT_EQ(*prices[1].sizeId, *p.id + QStringLiteral("s4"));
-        EXPECT_TRUE(prices[1].sizeId->isSharedWith(*p.productSizes[4].id));
+        EXPECT_TRUE(test::sameText(*prices[1].sizeId, *p.productSizes[4].id));
         EXPECT_EQ(*prices[2].sizeId, QStringLiteral("elsewhere"));
         EXPECT_EQ(*p.name, QStringLiteral("Tea"));
     }
-    EXPECT_TRUE(products[1].priority.at(0).shopId->isSharedWith(*products[0].priority.at(0).shopId));
-    EXPECT_TRUE(products[1].priority.at(0).categoryId->isSharedWith(*products[0].priority.at(0).categoryId));
+    EXPECT_TRUE(test::sameText(*products[1].priority.at(0).shopId, *products[0].priority.at(0).shopId));
+    EXPECT_TRUE(test::sameText(*products[1].priority.at(0).categoryId, *products[0].priority.at(0).categoryId));
     EXPECT_EQ(*products[1].priority[0].categoryId, QStringLiteral("c1"));
 }
 
