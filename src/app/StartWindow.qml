@@ -36,10 +36,10 @@ T.ApplicationWindow {
         }
         Text { text: "Ag1"; font.pixelSize: 12 }
         Text { text: "Ag1"; font.pixelSize: 12; font.bold: true; color: "gray"; opacity: 0.5 }
-        Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize: Qt.size(8, 8) }
-        Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize: Qt.size(8, 8); opacity: 0.5 }
-        Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize: Qt.size(8, 8); smooth: false }
-        Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize: Qt.size(8, 8); rotation: 30; antialiasing: true }
+        Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize.width: 8; sourceSize.height: 8 }
+        Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize.width: 8; sourceSize.height: 8; opacity: 0.5 }
+        Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize.width: 8; sourceSize.height: 8; smooth: false }
+        Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize.width: 8; sourceSize.height: 8; rotation: 30; antialiasing: true }
         Rectangle { width: 8; height: 8; color: "gray"; rotation: 30; antialiasing: true }
         Item { width: 8; height: 8; clip: true; Rectangle { width: 16; height: 16; color: "gray" } }
         Rectangle { anchors.fill: parent; color: "white" }

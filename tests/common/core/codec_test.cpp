@@ -224,6 +224,8 @@ const ReadCase kReadCases[] = {
                 s.numbers == std::vector<qint64>{0, -7, 1234567890123456, 12, 3};
      },
      nullptr},
+    {"a whole number far past sixty-four bits, read as a real", R"({"price":123456789012345678901234567890})",
+     [](const Sample& s) { return s.price == 123456789012345678901234567890.0; }, nullptr},
     {"whole numbers followed by spacing", "{ \"count\" : 12\n, \"price\" :\t-3 ,\"small\":4\r}",
      [](const Sample& s) { return s.count == 12 && s.price == -3.0 && s.small == 4; }, nullptr},
     {"a key given twice: the later value", R"({"id":"a","count":1,"id":"b"})",

@@ -400,8 +400,10 @@ private:
         if (value < 0 || value > 9) return false;
         const char* digits = p++;
         if (value != 0) {
-            while (unsigned(*p - '0') <= 9) value = value * 10 + (*p++ - '0');
-            if (p - digits > 15) return false;
+            while (unsigned(*p - '0') <= 9) {
+                if (p - digits == 15) return false;  // longer: simdjson reads it (no overflow here)
+                value = value * 10 + (*p++ - '0');
+            }
         }
         switch (*p) {
         case ',':

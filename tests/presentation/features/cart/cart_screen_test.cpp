@@ -847,7 +847,10 @@ TEST_F(CartScreens, APhoneLineDraggedOpenTakesFifteenPercentOffItsPrice) {
     // 41,650 + 20,000 = 61,650.
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("rowTotalValue")->property("text").toString() == formatCurrency(6165000); }, 6000))
         << ui->findVisible("rowTotalValue")->property("text").toString().toStdString();
-    EXPECT_FALSE(slide->property("isOpen").toBool()) << "the line closes behind its action";
+    // The line shown now (its row may have been made anew for the new price) is closed.
+    QQuickItem* discounted = ui->findVisible("cartScreenLine_0");
+    ASSERT_NE(discounted, nullptr);
+    EXPECT_FALSE(discounted->property("isOpen").toBool()) << "the line closes behind its action";
     shot(QStringLiteral("line_discounted"), kSmallCanvas);
 }
 
