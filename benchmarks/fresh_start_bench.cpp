@@ -17,16 +17,16 @@
 //   BM_BareWindowFirstFrame the reference: the bare Qt Quick window's process from its start to
 //                           its first frame
 //
-// Starts that are not counted go first (one for the home, which stores its catalogue, and
-// kWarmStarts for the sign-in form): they bring the files into the page cache and leave the
-// graphics driver's shader cache as a terminal that ran before has it, each running on for
-// kSettleMs after its key or its catalogue; the runs are interleaved at random. The platform
-// is the caller's: offscreen unless a display is set (run under xvfb-run for X11).
+// Starts that are not counted go first (kWarmStarts for each; the home's first stores its
+// catalogue, the others show it from the store as the counted ones do): they bring the files into
+// the page cache and leave the graphics driver's shader cache as a terminal that ran before has
+// it, each running on for kSettleMs after its key or its catalogue; the runs are interleaved at
+// random. The platform is the caller's: offscreen unless a display is set (run under xvfb-run for X11).
 // POS_BENCH_GAPS=1 prints every gap over 50 ms with the terminal's log lines written during it;
 // POS_BENCH_DUMP=<prefix> keeps each run's whole stderr in a file.
-#include "home_session.h"
 #include "data/local/box/box_store.h"
 #include "data/models/history/stored_forms.h"
+#include "home_session.h"
 #include "large_catalogue.h"
 
 #include <benchmark/benchmark.h>
@@ -48,9 +48,10 @@ constexpr int kProducts = 80000;
 constexpr int kSettleMs = 3000;
 constexpr double kReportedGapMs = 50;
 // The starts before the counted ones: the first leaves the graphics driver's compiled shaders and
-// the scene graph's program binaries in their caches, the second the driver's shaders for the
-// programs read back from those binaries; a terminal that ran before starts with both.
-constexpr int kWarmStarts = 2;
+// the scene graph's program binaries in their caches, the next ones the driver's shaders for the
+// programs read back from those binaries (with llvmpipe, the second and the third start each still
+// compiled two of them); a terminal that ran before starts with all of them.
+constexpr int kWarmStarts = 3;
 
 std::map<std::string, std::vector<double>>& samples() {
     static std::map<std::string, std::vector<double>> s;
@@ -99,13 +100,15 @@ Reading readRun(const std::string& out, const char* fromMark, const char* toMark
         const double gap = double(b - a) / 1e3;
         r.longestGapMs = std::max(r.longestGapMs, gap);
         if (gap > kReportedGapMs) {
-            r.gaps += "  gap " + std::to_string(int(gap)) + " ms at " + std::to_string((a - from) / 1000) + " ms after the first frame\n";
+            r.gaps += "  gap " + std::to_string(int(gap)) + " ms at " + std::to_string((a - from) / 1000) +
+                      " ms after the first frame\n";
             for (const auto& [tick, line] : between)
                 if (tick == r.ticks[i - 1]) r.gaps += "    | " + line.substr(0, 160) + "\n";
         }
     }
     // The gap from the last tick to the end mark (the UI thread may be held right up to it).
-    if (to && !r.ticks.empty() && r.ticks.back() < to) r.longestGapMs = std::max(r.longestGapMs, double(to - r.ticks.back()) / 1e3);
+    if (to && !r.ticks.empty() && r.ticks.back() < to)
+        r.longestGapMs = std::max(r.longestGapMs, double(to - r.ticks.back()) / 1e3);
     return r;
 }
 
@@ -224,7 +227,8 @@ bool homeRun(benchmark::State& state, bool counted) {
 void BM_HomeAtRest(benchmark::State& state) {
     static bool warmed = false;
     if (!ready(state)) return;
-    if (!warmed && !homeRun(state, false)) return;
+    for (int i = 0; !warmed && i < kWarmStarts; ++i)
+        if (!homeRun(state, false)) return;
     warmed = true;
     for (auto _ : state)
         if (!homeRun(state, true)) break;
@@ -274,20 +278,23 @@ int main(int argc, char** argv) {
     if (bare > 0) std::printf("\nthe bare window's first frame: median %.0f ms (worst %.0f ms)\n", bare, worst(s["bare"]));
     if (bare > 0 && !s["sign-in key"].empty()) {
         const double key = bench::median(s["sign-in key"]);
-        std::printf("sign-in form takes a key (%d stored products): median %.0f ms = %.2f x the bare window (worst %.0f ms = "
-                    "%.2f x); goal within 6 x: %s\n",
-                    kProducts, key, key / bare, worst(s["sign-in key"]), worst(s["sign-in key"]) / bare,
-                    key / bare <= 6 ? "met" : "NOT MET");
-        std::printf("  longest UI-thread gap from the first frame to that key: median %.0f ms, worst %.0f ms; goal at most %.0f "
-                    "ms: %s\n",
-                    bench::median(s["sign-in key gap"]), worst(s["sign-in key gap"]), kReportedGapMs,
-                    worst(s["sign-in key gap"]) <= kReportedGapMs ? "met" : "NOT MET");
+        std::printf(
+            "sign-in form takes a key (%d stored products): median %.0f ms = %.2f x the bare window (worst %.0f ms = "
+            "%.2f x); goal within 6 x: %s\n",
+            kProducts, key, key / bare, worst(s["sign-in key"]), worst(s["sign-in key"]) / bare,
+            key / bare <= 6 ? "met" : "NOT MET");
+        std::printf(
+            "  longest UI-thread gap from the first frame to that key: median %.0f ms, worst %.0f ms; goal at most %.0f "
+            "ms: %s\n",
+            bench::median(s["sign-in key gap"]), worst(s["sign-in key gap"]), kReportedGapMs,
+            worst(s["sign-in key gap"]) <= kReportedGapMs ? "met" : "NOT MET");
     }
     if (!s["home"].empty()) {
-        std::printf("home at rest (%d products stored and served): catalogue held after median %.0f ms; longest UI-thread gap "
-                    "from the first frame to %d ms after: median %.0f ms, worst %.0f ms; goal at most %.0f ms: %s\n",
-                    kProducts, bench::median(s["home"]), kSettleMs, bench::median(s["home gap"]), worst(s["home gap"]),
-                    kReportedGapMs, worst(s["home gap"]) <= kReportedGapMs ? "met" : "NOT MET");
+        std::printf(
+            "home at rest (%d products stored and served): catalogue held after median %.0f ms; longest UI-thread gap "
+            "from the first frame to %d ms after: median %.0f ms, worst %.0f ms; goal at most %.0f ms: %s\n",
+            kProducts, bench::median(s["home"]), kSettleMs, bench::median(s["home gap"]), worst(s["home gap"]), kReportedGapMs,
+            worst(s["home gap"]) <= kReportedGapMs ? "met" : "NOT MET");
     }
     delete setting;
     return 0;

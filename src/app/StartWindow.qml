@@ -15,7 +15,8 @@ T.ApplicationWindow {
     // Each kind of drawing the screens use, drawn once in the first frame under a white cover and
     // gone with the logo: a software renderer compiles its code for a kind of drawing the first
     // time it draws one (tens of milliseconds each, while the UI thread waits for the frame), and
-    // the first screens after the splash would otherwise meet those compiles as they open.
+    // the first screens after the splash would otherwise meet those compiles as they open. The
+    // painted kind (the vector icons) is added to it and to its clip by StartWindow.
     Item {
         objectName: "startWarmUp"
         width: 48
@@ -41,7 +42,16 @@ T.ApplicationWindow {
         Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize.width: 8; sourceSize.height: 8; smooth: false }
         Image { width: 8; height: 8; source: "qrc:/assets/images/app_logo.png"; sourceSize.width: 8; sourceSize.height: 8; rotation: 30; antialiasing: true }
         Rectangle { width: 8; height: 8; color: "gray"; rotation: 30; antialiasing: true }
-        Item { width: 8; height: 8; clip: true; Rectangle { width: 16; height: 16; color: "gray" } }
+        Item {
+            objectName: "startWarmUpClip"
+            width: 8
+            height: 8
+            clip: true
+            Rectangle { width: 16; height: 16; color: "gray" }
+            Rectangle { width: 8; height: 8; color: "gray"; opacity: 0.5 }
+            Rectangle { width: 8; height: 8; color: "gray"; rotation: 30; antialiasing: true }
+            Text { text: "Ag1"; font.pixelSize: 12 }
+        }
         Rectangle { anchors.fill: parent; color: "white" }
     }
 

@@ -5,14 +5,47 @@
 #include "shell/window/app_handler.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <memory>
 #include <utility>
 
 namespace pos {
+
+namespace {
+
+// A painted drawing of the warm-up: the screens' vector icons are painted items, each drawn from a
+// texture of its own (not the shared atlas the images use), which the software renderer meets as
+// another kind of drawing. Made here, as QML of the splash knows no painted item of its own.
+class WarmUpPainting : public QQuickPaintedItem {
+public:
+    WarmUpPainting(QQuickItem* parent, qreal side, qreal opacity) : QQuickPaintedItem(parent) {
+        setSize(QSizeF(side, side));
+        setOpacity(opacity);
+        // Under the warm-up's white cover, the item's last child.
+        setZ(-1);
+    }
+    void paint(QPainter* painter) override { painter->fillRect(QRectF(0, 0, width() / 2, height()), Qt::gray); }
+};
+
+void addPaintings(QQuickWindow* window) {
+    auto* warmUp = window->findChild<QQuickItem*>(QStringLiteral("startWarmUp"));
+    auto* clip = window->findChild<QQuickItem*>(QStringLiteral("startWarmUpClip"));
+    if (!warmUp || !clip) return;
+    // A square of a power-of-two side and one of another side, as the icons' and the pictures'
+    // textures are, whole and translucent, and one in a clip.
+    for (const qreal side : {16.0, 15.0}) {
+        new WarmUpPainting(warmUp, side, 1.0);
+        new WarmUpPainting(warmUp, side, 0.5);
+    }
+    new WarmUpPainting(clip, 15, 1.0);
+}
+
+}  // namespace
 
 void afterFirstFrame(QQuickWindow* window, std::function<void()> fn) {
     if (!window) {
@@ -46,6 +79,7 @@ StartWindow::StartWindow(QQmlEngine& engine) {
         return;
     }
     AppHandler::prepareWindow(window_, AppHandler::smallCanvasRequested());
+    addPaintings(window_);
 }
 
 StartWindow::~StartWindow() { delete window_.data(); }

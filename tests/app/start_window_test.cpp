@@ -10,12 +10,13 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -84,9 +85,17 @@ TEST(StartWindow, ShowsTheLogoWhereTheMainWindowWillStandThenLetsItGoAndStaysOnS
         QPointer<QQuickItem> gone = logo;
         QPointer<QQuickItem> warmUp = window->findChild<QQuickItem*>(QStringLiteral("startWarmUp"));
         ASSERT_FALSE(warmUp.isNull());
+        // Among them the painted kind the vector icons are, in the clip too, all under the cover.
+        const auto paintings = warmUp->findChildren<QQuickPaintedItem*>();
+        ASSERT_FALSE(paintings.isEmpty()) << "no painted drawing in the first frame";
+        auto* clip = window->findChild<QQuickItem*>(QStringLiteral("startWarmUpClip"));
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->findChildren<QQuickPaintedItem*>().isEmpty()) << "no painted drawing in a clip";
+        QPointer<QQuickPaintedItem> painting = paintings.front();
         start.handOver();
         EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 5000)) << "the logo was not let go";
         EXPECT_TRUE(QTest::qWaitFor([&] { return warmUp.isNull(); }, 5000)) << "the first frame's drawings were not let go";
+        EXPECT_TRUE(painting.isNull()) << "a painted drawing outlived the others";
         EXPECT_EQ(start.window(), window);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(lastClosed.count(), 0);
