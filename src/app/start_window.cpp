@@ -29,7 +29,8 @@ public:
         // Under the warm-up's white cover, the item's last child.
         setZ(-1);
     }
-    void paint(QPainter* painter) override { painter->fillRect(QRectF(0, 0, width() / 2, height()), Qt::gray); }
+    // Any few pixels in the painter's own pen: the drawing is never seen.
+    void paint(QPainter* painter) override { painter->drawLine(QPointF(0, 0), QPointF(width(), height())); }
 };
 
 void addPaintings(QQuickWindow* window) {
