@@ -98,10 +98,13 @@ QImage SvgPictures::picture(const Key& key) {
 }
 
 void SvgPictures::prepare(const Key& key) {
-    auto job = std::make_shared<Job>();
+    std::shared_ptr<Job> job;
     {
+        // Asked again for every box an icon is laid out in: a picture made or being made costs
+        // only this look.
         QMutexLocker lock(&mutex_);
         if (pictures_.contains(key) || preparing_.contains(key)) return;
+        job = std::make_shared<Job>();
         preparing_.insert(key, job);
     }
     worker_.start([this, key, job] {
