@@ -251,12 +251,14 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
         // the network stack send the same sale or payment again.
         nreq.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
         nreq.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        idle_.beforeOneShot(*nam_);
         auto* body = new OneShotBody(payload);
         raw = nam_->sendCustomRequest(nreq, request.method.toLatin1(), body);
         body->setParent(raw);
     } else {
         raw = nam_->sendCustomRequest(nreq, request.method.toLatin1());
     }
+    const IdleConnections::Exchange onItsWay(idle_);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(raw, [](QNetworkReply* r) { r->deleteLater(); });
 
     // Time-outs: the connect phase lasts until the request has been written; after that, the

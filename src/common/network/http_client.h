@@ -3,6 +3,7 @@
 // interceptors (request hooks and failure hooks), per-call base addresses, connect and
 // transfer time-outs, and one failure type for every call that does not end with 2xx.
 #include "common/core/json.h"
+#include "common/network/idle_connections.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -155,6 +156,7 @@ private:
 
     HttpClientOptions options_;
     std::unique_ptr<QNetworkAccessManager> nam_;
+    IdleConnections idle_;
     std::vector<std::shared_ptr<Interceptor>> interceptors_;
 };
 

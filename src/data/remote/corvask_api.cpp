@@ -95,6 +95,7 @@ QCoro::Task<json::Json> CorvaskApiImpl::post(QString baseUrl, QString path, std:
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         req.setHeader(QNetworkRequest::ContentLengthHeader, qint64(form->size()));
         req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        idle_.beforeOneShot(*nam_);
         auto* body = new net::OneShotBody(*form, nullptr);
         raw = nam_->post(req, body);
         body->setParent(raw);
@@ -102,6 +103,7 @@ QCoro::Task<json::Json> CorvaskApiImpl::post(QString baseUrl, QString path, std:
         // Nothing to send: a request the stack could repeat harmlessly.
         raw = nam_->sendCustomRequest(req, "POST");
     }
+    const net::IdleConnections::Exchange onItsWay(idle_);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(raw, [](QNetworkReply* r) { r->deleteLater(); });
     bool timedOut = false;
     QTimer timer;

@@ -4,6 +4,7 @@
 // session (its token, shift renewal, sign-out on 401) ever reaches the LAN address, and no
 // request is repeated on its own, so a charge is never sent twice.
 #include "common/core/json.h"
+#include "common/network/idle_connections.h"
 #include "data/models/order/payment_method.h"
 #include "data/remote/corvask/corvask_request.h"
 
@@ -60,6 +61,7 @@ private:
 
     CorvaskClientOptions options_;
     std::unique_ptr<QNetworkAccessManager> nam_;
+    net::IdleConnections idle_;
 };
 
 }  // namespace pos

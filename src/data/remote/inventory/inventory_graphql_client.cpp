@@ -283,9 +283,11 @@ QCoro::Task<gql::Response> InventoryGraphQLClient::execute(gql::Request request)
     }
 
     // Read once: a connection that drops fails the call rather than sending a mutation twice.
+    idle_.beforeOneShot(*network_);
     auto* upload = new net::OneShotBody(payload);
     QNetworkReply* raw = network_->post(nreq, upload);
     upload->setParent(raw);
+    const net::IdleConnections::Exchange onItsWay(idle_);
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(raw, [](QNetworkReply* r) { r->deleteLater(); });
 
     const int timeoutMs = options_.timeoutMs;

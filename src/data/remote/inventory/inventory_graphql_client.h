@@ -11,6 +11,7 @@
 //
 // In debug builds each request is written as a curl command to the development log "InventoryGQL"
 // (standard error, not the application's log file), the Authorization value masked.
+#include "common/network/idle_connections.h"
 #include "data/models/inventory/graphql_operation.h"
 
 #include <QString>
@@ -48,6 +49,7 @@ private:
     InventoryClientOptions options_;
     // Shared only so that a request can tell, after a wait, whether the client is still there.
     std::shared_ptr<QNetworkAccessManager> network_;
+    net::IdleConnections idle_;
 };
 
 // The token's "tenantId" claim: a three-part JSON Web Token whose payload is a JSON object with
