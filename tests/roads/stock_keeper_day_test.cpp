@@ -532,7 +532,7 @@ public:
         typeInto("skuField", QStringLiteral("MILK-1L"));
         if (HasFatalFailure()) return;
         QTest::keyClick(ui.window(), Qt::Key_Return);
-        ASSERT_TRUE(shows(QStringLiteral("lineCard_0"), 8000)) << stuck().toStdString();
+        ASSERT_TRUE(shows(QStringLiteral("lineCard_0"), 8000)) << stuck().toStdString() << " TOASTS " << toastsSince(0).join(" | ").toStdString();
         EXPECT_EQ(textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineUnitCost")), QStringLiteral("15")) << "a litre costs 15 đ";
 
         const QStringList units = pick(inside(QStringLiteral("lineCard_0"), QStringLiteral("lineUnit")), QStringLiteral("Millilitre"));
@@ -656,10 +656,16 @@ public:
             ASSERT_TRUE(tap("pickerCard_0"));
             ASSERT_TRUE(ui.waitFor([&] { return !shown(QStringLiteral("inventoryPickerSheet")); }));
         }
+        // Out of a warehouse only what it holds is offered, known once its stock is read: the
+        // header counts it (on a phone the scanner alone shows, over the same count).
+        ASSERT_TRUE(ui.waitFor([&] {
+            QQuickItem* offered = ui.find(QStringLiteral("pickerHeaderBadge"));
+            return offered && offered->property("count").toInt() > 0;
+        }, 8000)) << "the warehouse's materials are never offered " << stuck().toStdString();
         typeInto("skuField", QStringLiteral("COF-1KG"));
         if (HasFatalFailure()) return;
         QTest::keyClick(ui.window(), Qt::Key_Return);
-        ASSERT_TRUE(shows(QStringLiteral("lineCard_0"), 8000)) << stuck().toStdString();
+        ASSERT_TRUE(shows(QStringLiteral("lineCard_0"), 8000)) << stuck().toStdString() << " notices: " << toastsSince(0).join(" | ").toStdString();
         typeInto(inside(QStringLiteral("lineCard_0"), QStringLiteral("lineQuantity")), QStringLiteral("2"));
         if (HasFatalFailure()) return;
         const QString cost = textIn(QStringLiteral("lineCard_0"), QStringLiteral("lineUnitCost"));
@@ -1055,6 +1061,13 @@ public:
         const int before = sent(operation);
         QQuickItem* button = confirmButtonIn(group);
         ASSERT_NE(button, nullptr) << walk->step << ": no " << group << " " << stuck().toStdString();
+        // A person taps it once it can be tapped: out of a warehouse it waits for the stock read
+        // that follows the request's own.
+        ASSERT_TRUE(ui.waitFor([&] {
+            QQuickItem* shownButton = confirmButtonIn(group);
+            return shownButton && !shownButton->property("disabled").toBool();
+        }, 8000)) << walk->step << ": the confirm button of " << group << " stays disabled " << stuck().toStdString();
+        button = confirmButtonIn(group);
         walk->tapItem(button);
         ASSERT_TRUE(ui.waitFor([&] { return sent(operation) > before || DialogCenter::instance().top() || VerificationCenter::instance().current() ||
                                             !confirmButtonIn(group); }, 8000))
@@ -1115,6 +1128,11 @@ public:
     }
     // The counted card of an ingredient, found by its SKU in the audit's quick add.
     void countBySku(const char* sku, int card, const QString& unit, const QString& counted) {
+        // What the warehouse holds is offered once its stock is read, and the header counts it.
+        ASSERT_TRUE(ui.waitFor([&] {
+            QQuickItem* offered = ui.find(QStringLiteral("quickAddBadgeText"));
+            return offered && offered->property("text").toString().toInt() > 0;
+        }, 8000)) << "the warehouse's materials are never offered " << stuck().toStdString();
         typeInto("quickAddScan", QString::fromLatin1(sku));
         if (HasFatalFailure()) return;
         QTest::keyClick(ui.window(), Qt::Key_Return);

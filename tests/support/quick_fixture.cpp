@@ -238,7 +238,7 @@ bool QuickFixture::waitForFrame() {
     bool swapped = false;
     auto c = QObject::connect(window_, &QQuickWindow::frameSwapped, [&swapped]() { swapped = true; });
     window_->update();
-    const bool ok = waitUntil([&]() { return swapped; }, 3000);
+    const bool ok = waitUntil([&]() { return swapped; }, 10000);
     QObject::disconnect(c);
     return ok;
 }

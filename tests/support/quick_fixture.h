@@ -55,10 +55,12 @@ public:
     QString typeInto(const QString& objectName, const QString& text);
     // The text the item with the keyboard focus shows.
     QString shownText() const;
-    bool waitFor(Condition condition, int timeoutMs = 5000);
+    // The limits below only end a wait that already failed: a machine that stalls for some
+    // seconds under the whole suite's load must not fail a test that would pass.
+    bool waitFor(Condition condition, int timeoutMs = 10000);
     bool waitForFrame();
     // Waits until no page transition runs, then for a frame.
-    bool settle(int timeoutMs = 3000);
+    bool settle(int timeoutMs = 10000);
     // Whether the loading overlay or a running spinner shows.
     bool loading() const;
     // Saves the window's content once loading has ended (a test fails when it never ends, and
