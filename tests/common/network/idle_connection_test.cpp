@@ -48,8 +48,10 @@ private:
             if (headEnd < 0) return;
             const QByteArray head = pending.left(headEnd).toLower();
             qsizetype length = 0;
-            if (const qsizetype at = head.indexOf("content-length:"); at >= 0)
-                length = head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+            if (const qsizetype at = head.indexOf("content-length:"); at >= 0) {
+                const qsizetype lineEnd = head.indexOf("\r\n", at);  // -1 on the head's last line
+                length = head.mid(at + 15, lineEnd < 0 ? -1 : lineEnd - at - 15).trimmed().toLongLong();
+            }
             if (pending.size() < headEnd + 4 + length) return;
             bodies_ << pending.mid(headEnd + 4, length);
             pending.remove(0, headEnd + 4 + length);
